@@ -1,0 +1,2 @@
+// Placeholder until the engine's program lands.
+int main() { return 0; }

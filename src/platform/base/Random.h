@@ -1,0 +1,27 @@
+#pragma once
+// The one seeded generator of the game (--seed). Nothing calls rand() or reads
+// the clock for randomness, so a run is repeatable from its seed.
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class Random {
+ public:
+  static void Seed(std::uint64_t seed);
+  static std::uint64_t GetSeed();
+
+  // [minInclusive, maxExclusive) like the game's draws; max <= min gives min.
+  static int Range(int minInclusive, int maxExclusive);
+  // [minInclusive, maxInclusive] for floats.
+  static float Range(float minInclusive, float maxInclusive);
+  // [0, 1)
+  static float Value();
+
+  static std::mt19937_64& Generator();
+
+ private:
+  static std::uint64_t seed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// What the scene hands the renderer each frame. World units are design pixels:
+// the 640x960 portrait screen, origin at its centre, y up. A command with a
+// smaller z is nearer the camera and drawn later (on top); equal z keeps
+// submission order.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Vec2 {
+  float x = 0, y = 0;
+  friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+struct Color {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  static constexpr Color White() { return {255, 255, 255, 255}; }
+  static constexpr Color Black() { return {0, 0, 0, 255}; }
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+// An axis-aligned rectangle in world units: centre and size.
+struct Rect {
+  Vec2 center;
+  Vec2 size;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct DrawCommand {
+  enum class Kind { Sprite, Sliced, Text, Fill, Line };
+  Kind kind = Kind::Sprite;
+  float z = 0;
+
+  // Placement in world units. For sprites, size is the drawn size (0,0 means
+  // the image's own size times scale). Rotation in degrees, counter-clockwise.
+  Vec2 center;
+  Vec2 size;
+  Vec2 scale{1, 1};
+  float rotation = 0;
+  bool flipX = false, flipY = false;
+  Color color;  // tint and alpha
+
+  // Sprite and Sliced: "collection/name" under assets/sprites.
+  std::string sprite;
+  // Sliced: border widths in the image's own pixels (left, top, right, bottom).
+  float borderL = 0, borderT = 0, borderR = 0, borderB = 0;
+
+  // Text: UTF-8, '\n' breaks lines; wrapWidth > 0 wraps at that width.
+  std::string text;
+  std::string font;  // file name under the DejaVu folder or assets/fonts; empty = DejaVu Sans Bold
+  int fontSize = 24;
+  TextAlign align = TextAlign::Center;
+  float wrapWidth = 0;
+  std::optional<Color> outline;  // drawn around the glyphs
+  std::optional<Color> shadow;   // drawn offset down-right
+
+  // Line: from center to lineEnd with the given width.
+  Vec2 lineEnd;
+  float lineWidth = 2;
+
+  // Optional clip rectangle in world units (scroll areas).
+  std::optional<Rect> clip;
+};
+
+class DrawList {
+ public:
+  void Add(DrawCommand cmd) { cmds_.push_back(std::move(cmd)); }
+  void Clear() { cmds_.clear(); }
+  // Sorts far to near, stable so equal z keeps submission order.
+  void Sort();
+  const std::vector<DrawCommand>& Commands() const { return cmds_; }
+  std::vector<DrawCommand>& Commands() { return cmds_; }
+
+ private:
+  std::vector<DrawCommand> cmds_;
+};
+
+}  // namespace engine

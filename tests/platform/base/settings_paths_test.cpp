@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/base/Paths.h"
+#include "platform/base/Random.h"
+#include "platform/base/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    static int counter = 0;
+    path = fs::temp_directory_path() / ("wx_base_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+void Write(const fs::path& p, const std::string& s) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << s;
+}
+}  // namespace
+
+TEST(Settings, PlayerCopyOverridesKeyByKey) {
+  TempDir assets, data;
+  Write(assets.path / "settings.json", R"({"server":{"base":"a","port":1},"k":"v"})");
+  Write(data.path / "settings.json", R"({"server":{"base":"b"}})");
+  engine::Paths::SetAssetsDir(assets.path);
+  engine::Paths::SetDataDir(data.path);
+  engine::Settings::Reload();
+  EXPECT_EQ(engine::Settings::GetString("server.base"), "b");
+  EXPECT_EQ(engine::Settings::GetInt("server.port"), 1);
+  EXPECT_EQ(engine::Settings::GetString("k"), "v");
+  EXPECT_EQ(engine::Settings::GetString("missing.path", "fb"), "fb");
+  EXPECT_EQ(engine::Settings::GetInt("k", 7), 7);  // wrong type gives the fallback
+
+  Write(data.path / "settings.json", "{not json");
+  engine::Settings::Reload();
+  EXPECT_EQ(engine::Settings::GetString("server.base"), "a");
+  engine::Settings::Reset();
+}
+
+TEST(Resources, LoadTextAndRefuseEscapes) {
+  TempDir assets;
+  Write(assets.path / "GameInfo.xml", "<QUENLOR/>");
+  Write(assets.path.parent_path() / "outside.txt", "secret");
+  engine::Paths::SetAssetsDir(assets.path);
+  EXPECT_EQ(engine::Resources::LoadText("GameInfo").value_or(""), "<QUENLOR/>");
+  EXPECT_FALSE(engine::Resources::LoadText("Nope").has_value());
+  EXPECT_FALSE(engine::Resources::LoadText("../outside.txt").has_value());
+  fs::remove(assets.path.parent_path() / "outside.txt");
+}
+
+TEST(Random, SeedRepeatsAndRangeIsUpperExclusive) {
+  engine::Random::Seed(42);
+  int a[5];
+  for (int& v : a) v = engine::Random::Range(0, 1000);
+  engine::Random::Seed(42);
+  for (int v : a) EXPECT_EQ(engine::Random::Range(0, 1000), v);
+  for (int i = 0; i < 200; ++i) {
+    int v = engine::Random::Range(1, 3);
+    EXPECT_TRUE(v == 1 || v == 2);
+  }
+  EXPECT_EQ(engine::Random::Range(5, 5), 5);
+}
