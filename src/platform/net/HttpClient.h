@@ -1,0 +1,62 @@
+#pragma once
+// A small blocking HTTP client over libcurl: form POSTs, GETs and byte
+// downloads, with time-outs and gzip answers decoded. The game calls it only
+// outside guest mode; guest play never touches the network.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Form fields in the order they are sent.
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpResponse {
+  long status = 0;             // HTTP status; 0 when no answer arrived
+  std::string body;            // decoded body (gunzipped when it came gzipped)
+  std::string contentEncoding; // as the server sent it
+  std::string error;           // transport error text; empty on success
+
+  bool Ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+struct HttpOptions {
+  double timeoutSeconds = 15.0;
+  double connectTimeoutSeconds = 5.0;
+  // Decoded answers larger than this are refused (gzip bombs).
+  std::size_t maxBodyBytes = 64u * 1024u * 1024u;
+};
+
+class HttpClient {
+ public:
+  explicit HttpClient(HttpOptions options = {});
+
+  // application/x-www-form-urlencoded POST, fields in the given order.
+  HttpResponse PostForm(const std::string& url, const HttpFields& fields) const;
+  HttpResponse Get(const std::string& url) const;
+  // A picture or any other file: the raw bytes of a GET.
+  HttpResponse Download(const std::string& url) const { return Get(url); }
+
+  // "a=1&b=x%20y": names and values percent-encoded, order kept.
+  static std::string EncodeForm(const HttpFields& fields);
+  static std::string UrlEncode(std::string_view text);
+
+  const HttpOptions& Options() const { return options_; }
+
+ private:
+  HttpResponse Perform(const std::string& url, const std::string* postBody) const;
+  HttpOptions options_;
+};
+
+// True when the bytes start with the gzip magic.
+bool LooksGzipped(std::string_view bytes);
+
+// Inflates a gzip (or zlib) stream; nullopt on corrupt input or when the
+// output would exceed maxBytes.
+std::optional<std::string> Gunzip(std::string_view bytes,
+                                  std::size_t maxBytes = 64u * 1024u * 1024u);
+
+}  // namespace engine
