@@ -1,7 +1,6 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +8,7 @@
 #include <mutex>
 
 #include "platform/base/Log.h"
+#include "platform/crypto/Crypto.h"
 
 namespace engine {
 
@@ -152,7 +152,7 @@ HttpResponse HttpClient::Perform(const std::string& url, const std::string* post
   std::transform(encoding.begin(), encoding.end(), encoding.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   if (encoding == "gzip" || LooksGzipped(sink.data)) {
-    auto plain = Gunzip(sink.data, options_.maxBodyBytes);
+    auto plain = crypto::GzipDecompress(sink.data, options_.maxBodyBytes);
     if (!plain) {
       response.error = "corrupt gzip answer";
       return response;
@@ -167,33 +167,6 @@ HttpResponse HttpClient::Perform(const std::string& url, const std::string* post
 bool LooksGzipped(std::string_view bytes) {
   return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1F &&
          static_cast<unsigned char>(bytes[1]) == 0x8B;
-}
-
-std::optional<std::string> Gunzip(std::string_view bytes, std::size_t maxBytes) {
-  z_stream zs{};
-  // 15 + 32: detect gzip or zlib headers.
-  if (inflateInit2(&zs, 15 + 32) != Z_OK) return std::nullopt;
-  struct Guard {
-    z_stream* s;
-    ~Guard() { inflateEnd(s); }
-  } guard{&zs};
-
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  zs.avail_in = static_cast<uInt>(bytes.size());
-  std::string out;
-  char buffer[16384];
-  int rc = Z_OK;
-  while (rc != Z_STREAM_END) {
-    zs.next_out = reinterpret_cast<Bytef*>(buffer);
-    zs.avail_out = sizeof(buffer);
-    rc = inflate(&zs, Z_NO_FLUSH);
-    if (rc != Z_OK && rc != Z_STREAM_END) return std::nullopt;
-    const std::size_t produced = sizeof(buffer) - zs.avail_out;
-    if (out.size() + produced > maxBytes) return std::nullopt;
-    out.append(buffer, produced);
-    if (rc == Z_OK && zs.avail_in == 0 && produced == 0) return std::nullopt;  // truncated
-  }
-  return out;
 }
 
 }  // namespace engine

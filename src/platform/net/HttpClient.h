@@ -54,9 +54,4 @@ class HttpClient {
 // True when the bytes start with the gzip magic.
 bool LooksGzipped(std::string_view bytes);
 
-// Inflates a gzip (or zlib) stream; nullopt on corrupt input or when the
-// output would exceed maxBytes.
-std::optional<std::string> Gunzip(std::string_view bytes,
-                                  std::size_t maxBytes = 64u * 1024u * 1024u);
-
 }  // namespace engine

@@ -4,29 +4,17 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/crypto/Crypto.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
 
-std::string GzipBytes(const std::string& plain) {
-  z_stream zs{};
-  deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&zs, plain.size()) + 32, '\0');
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
-  zs.avail_in = static_cast<uInt>(plain.size());
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = static_cast<uInt>(out.size());
-  deflate(&zs, Z_FINISH);
-  out.resize(zs.total_out);
-  deflateEnd(&zs);
-  return out;
-}
+std::string GzipBytes(const std::string& plain) { return engine::crypto::GzipCompress(plain).value(); }
 
 // Serves a fixed number of requests on 127.0.0.1 with one canned answer each,
 // records what arrived, and gives up after a few seconds whatever happens.
@@ -191,13 +179,8 @@ TEST(HttpClient, ReportsFailuresInsteadOfAnswers) {
   EXPECT_FALSE(big.Ok());
 }
 
-TEST(Gunzip, RefusesTruncatedAndOversizedStreams) {
-  const std::string plain(10000, 'a');
-  const std::string packed = GzipBytes(plain);
-  EXPECT_EQ(engine::Gunzip(packed), plain);
-  EXPECT_EQ(engine::Gunzip(packed.substr(0, packed.size() / 2)), std::nullopt);
-  EXPECT_EQ(engine::Gunzip(packed, 100), std::nullopt);
-  EXPECT_EQ(engine::Gunzip("plain text"), std::nullopt);
-  EXPECT_TRUE(engine::LooksGzipped(packed));
+TEST(HttpClient, SpotsGzipBodiesByTheirMagic) {
+  EXPECT_TRUE(engine::LooksGzipped(GzipBytes("x")));
   EXPECT_FALSE(engine::LooksGzipped("<QUENLOR/>"));
+  EXPECT_FALSE(engine::LooksGzipped("\x1F"));
 }
