@@ -37,6 +37,8 @@ struct DrawCommand {
 
   // Placement in world units. For sprites, size is the drawn size (0,0 means
   // the image's own size times scale). Rotation in degrees, counter-clockwise.
+  // The renderer draws size * scale (a zero size axis takes the image's own
+  // size); a negative scale axis mirrors like a flip.
   Vec2 center;
   Vec2 size;
   Vec2 scale{1, 1};
@@ -50,6 +52,9 @@ struct DrawCommand {
   float borderL = 0, borderT = 0, borderR = 0, borderB = 0;
 
   // Text: UTF-8, '\n' breaks lines; wrapWidth > 0 wraps at that width.
+  // The block is centred on center vertically; horizontally center is its
+  // left edge, middle or right edge for Left, Center, Right. color.a fades the
+  // whole label, outline and shadow included.
   std::string text;
   std::string font;  // file name under the DejaVu folder or assets/fonts; empty = DejaVu Sans Bold
   int fontSize = 24;
@@ -62,7 +67,8 @@ struct DrawCommand {
   Vec2 lineEnd;
   float lineWidth = 2;
 
-  // Optional clip rectangle in world units (scroll areas).
+  // Optional clip rectangle in world units (scroll areas), in the same space
+  // as center.
   std::optional<Rect> clip;
 };
 

@@ -1,0 +1,426 @@
+#include "platform/render/RenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/SdlHandles.h"
+#include "platform/render/SpriteStore.h"
+#include "platform/render/TextRenderer.h"
+
+namespace engine {
+namespace {
+constexpr std::size_t kRasterCapacity = 512;
+constexpr std::size_t kTextCapacity = 512;
+constexpr float kPlaceholderSize = 64;
+
+void InitLibrariesOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) spdlog::warn("PNG sprites unavailable: {}", IMG_GetError());
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) spdlog::warn("text unavailable: {}", TTF_GetError());
+}
+
+SDL_FPoint P(Vec2 v) { return {v.x, v.y}; }
+
+SDL_Vertex Vertex(Vec2 p, Color c) { return SDL_Vertex{P(p), SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{0, 0}}; }
+}  // namespace
+
+struct RenderBackend::Impl {
+  RenderConfig config;
+  bool videoInit = false;
+  sdl::Window window;
+  sdl::Surface target;  // headless
+  sdl::Renderer renderer;
+  std::unique_ptr<SpriteStore> sprites;
+  std::unique_ptr<TextRenderer> texts;
+
+  Letterbox box;
+  SDL_Rect viewport{0, 0, int(kDesignWidth), int(kDesignHeight)};
+  std::optional<SDL_Rect> currentClip;
+  bool rendered = false;
+  // The window's back buffer is gone after present, so a screenshot redraws.
+  std::vector<DrawCommand> lastCommands;
+  Color lastClear;
+
+  ~Impl() {
+    texts.reset();
+    sprites.reset();
+    renderer.reset();
+    window.reset();
+    if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void UpdateLayout() {
+    int w = int(kDesignWidth), h = int(kDesignHeight);
+    if (window) SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    box = Letterbox::Fit(w, h);
+    viewport = {int(std::lround(box.offsetX)), int(std::lround(box.offsetY)),
+                int(std::lround(kDesignWidth * box.scale)), int(std::lround(kDesignHeight * box.scale))};
+  }
+
+  void SetClip(const std::optional<Rect>& clip) {
+    SDL_Rect want = viewport;
+    if (clip) {
+      Vec2 tl = box.ToOutput({clip->center.x - clip->size.x * 0.5f, clip->center.y + clip->size.y * 0.5f});
+      Vec2 br = box.ToOutput({clip->center.x + clip->size.x * 0.5f, clip->center.y - clip->size.y * 0.5f});
+      SDL_Rect r{int(std::lround(tl.x)), int(std::lround(tl.y)), int(std::lround(br.x - tl.x)),
+                 int(std::lround(br.y - tl.y))};
+      if (!SDL_IntersectRect(&r, &viewport, &want)) want = {viewport.x, viewport.y, 0, 0};
+    }
+    if (currentClip && SDL_RectEquals(&*currentClip, &want)) return;
+    currentClip = want;
+    if (want.w <= 0 || want.h <= 0) {
+      // SDL takes an empty rectangle as "no clipping"; a 1x1 box outside shows nothing.
+      SDL_Rect none{-2, -2, 1, 1};
+      SDL_RenderSetClipRect(renderer.get(), &none);
+    } else {
+      SDL_RenderSetClipRect(renderer.get(), &want);
+    }
+  }
+
+  void Placeholder(const DrawCommand& c) {
+    Vec2 size = c.size;
+    if (size.x == 0) size.x = kPlaceholderSize;
+    if (size.y == 0) size.y = kPlaceholderSize;
+    DrawCommand box = c;
+    box.kind = DrawCommand::Kind::Fill;
+    box.size = size;
+    box.color = Color{255, 0, 255, c.color.a};
+    Fill(box);
+  }
+
+  // Corners of a rectangle of the given design size around c.center, rotated.
+  void Quad(const DrawCommand& c, Vec2 size, Vec2 out[4]) {
+    float rad = c.rotation * float(M_PI) / 180.0f;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    Vec2 h{size.x * 0.5f, size.y * 0.5f};
+    const Vec2 local[4] = {{-h.x, h.y}, {h.x, h.y}, {h.x, -h.y}, {-h.x, -h.y}};
+    for (int i = 0; i < 4; ++i) {
+      Vec2 w{c.center.x + local[i].x * cs - local[i].y * sn, c.center.y + local[i].x * sn + local[i].y * cs};
+      out[i] = box.ToOutput(w);
+    }
+  }
+
+  void FillQuad(const Vec2 q[4], Color color) {
+    SDL_Vertex v[4] = {Vertex(q[0], color), Vertex(q[1], color), Vertex(q[2], color), Vertex(q[3], color)};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer.get(), nullptr, v, 4, idx, 6);
+  }
+
+  void Fill(const DrawCommand& c) {
+    Vec2 size{std::abs(c.size.x * c.scale.x), std::abs(c.size.y * c.scale.y)};
+    if (size.x <= 0 || size.y <= 0 || c.color.a == 0) return;
+    if (c.rotation == 0) {
+      Vec2 tl = box.ToOutput({c.center.x - size.x * 0.5f, c.center.y + size.y * 0.5f});
+      SDL_FRect r{tl.x, tl.y, size.x * box.scale, size.y * box.scale};
+      SDL_SetRenderDrawColor(renderer.get(), c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRectF(renderer.get(), &r);
+      return;
+    }
+    Vec2 q[4];
+    Quad(c, size, q);
+    FillQuad(q, c.color);
+  }
+
+  void Line(const DrawCommand& c) {
+    Vec2 a = box.ToOutput(c.center), b = box.ToOutput(c.lineEnd);
+    float dx = b.x - a.x, dy = b.y - a.y;
+    float len = std::sqrt(dx * dx + dy * dy);
+    float half = c.lineWidth * box.scale * 0.5f;
+    if (len <= 0 || half <= 0 || c.color.a == 0) return;
+    Vec2 n{-dy / len * half, dx / len * half};
+    Vec2 q[4] = {{a.x + n.x, a.y + n.y}, {b.x + n.x, b.y + n.y}, {b.x - n.x, b.y - n.y}, {a.x - n.x, a.y - n.y}};
+    FillQuad(q, c.color);
+  }
+
+  static SDL_RendererFlip Flip(const DrawCommand& c) {
+    int f = SDL_FLIP_NONE;
+    if (c.flipX != (c.scale.x < 0)) f |= SDL_FLIP_HORIZONTAL;
+    if (c.flipY != (c.scale.y < 0)) f |= SDL_FLIP_VERTICAL;
+    return SDL_RendererFlip(f);
+  }
+
+  void Tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+  }
+
+  void Sprite(const DrawCommand& c) {
+    if (c.sprite.empty()) {
+      Log::WarnOnce("sprite-empty", "a sprite was drawn without a name");
+      return;
+    }
+    auto natural = sprites->NaturalSize(c.sprite);
+    if (!natural) {
+      Log::WarnOnce("sprite:" + c.sprite, "sprite \"" + c.sprite + "\" not found");
+      DrawCommand p = c;
+      p.size = {(c.size.x != 0 ? c.size.x : kPlaceholderSize), (c.size.y != 0 ? c.size.y : kPlaceholderSize)};
+      Placeholder(p);
+      return;
+    }
+    Vec2 design{(c.size.x != 0 ? c.size.x : natural->x) * std::abs(c.scale.x),
+                (c.size.y != 0 ? c.size.y : natural->y) * std::abs(c.scale.y)};
+    if (design.x <= 0 || design.y <= 0 || c.color.a == 0) return;
+    float rasterScale = box.scale * std::max(design.x / natural->x, design.y / natural->y);
+    if (c.kind == DrawCommand::Kind::Sliced) rasterScale = box.scale * std::max(std::abs(c.scale.x), std::abs(c.scale.y));
+    auto img = sprites->Get(c.sprite, rasterScale);
+    if (!img) {
+      DrawCommand p = c;
+      p.size = design;
+      p.scale = {1, 1};
+      Placeholder(p);
+      return;
+    }
+    Tint(img->texture, c.color);
+    Vec2 centre = box.ToOutput(c.center);
+    float w = design.x * box.scale, h = design.y * box.scale;
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (c.kind == DrawCommand::Kind::Sliced) {
+      Sliced(c, *img, dst);
+      return;
+    }
+    SDL_RenderCopyExF(renderer.get(), img->texture, nullptr, &dst, -double(c.rotation), nullptr, Flip(c));
+  }
+
+  // Nine pieces: corners keep their size, edges stretch one way, the middle both.
+  void Sliced(const DrawCommand& c, const SpriteStore::Drawable& img, const SDL_FRect& dst) {
+    float kx = img.width / img.natural.x, ky = img.height / img.natural.y;  // texture px per image px
+    float sx = box.scale * std::abs(c.scale.x), sy = box.scale * std::abs(c.scale.y);  // output px per image px
+    float L = std::max(0.0f, c.borderL), R = std::max(0.0f, c.borderR);
+    float T = std::max(0.0f, c.borderT), B = std::max(0.0f, c.borderB);
+    // Borders wider than the image itself are cut back to it.
+    if (L + R > img.natural.x) { float f = img.natural.x / (L + R); L *= f; R *= f; }
+    if (T + B > img.natural.y) { float f = img.natural.y / (T + B); T *= f; B *= f; }
+    const float srcX[4] = {0, L * kx, img.width - R * kx, float(img.width)};
+    const float srcY[4] = {0, T * ky, img.height - B * ky, float(img.height)};
+    SDL_RendererFlip flip = Flip(c);
+    bool fx = flip & SDL_FLIP_HORIZONTAL, fy = flip & SDL_FLIP_VERTICAL;
+    float dl = (fx ? R : L) * sx, dr = (fx ? L : R) * sx;
+    float dt = (fy ? B : T) * sy, db = (fy ? T : B) * sy;
+    // Drawn smaller than its corners: the corners shrink to fit.
+    if (dl + dr > dst.w) { float f = dst.w / (dl + dr); dl *= f; dr *= f; }
+    if (dt + db > dst.h) { float f = dst.h / (dt + db); dt *= f; db *= f; }
+    const float dstX[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
+    const float dstY[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    SDL_FPoint pivot{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        int sc = fx ? 2 - col : col, sr = fy ? 2 - row : row;
+        SDL_Rect src{int(std::lround(srcX[sc])), int(std::lround(srcY[sr])),
+                     int(std::lround(srcX[sc + 1])) - int(std::lround(srcX[sc])),
+                     int(std::lround(srcY[sr + 1])) - int(std::lround(srcY[sr]))};
+        SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+        if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+        SDL_FPoint centre{pivot.x - d.x, pivot.y - d.y};
+        SDL_RenderCopyExF(renderer.get(), img.texture, &src, &d, -double(c.rotation), &centre, flip);
+      }
+    }
+  }
+
+  void Text(const DrawCommand& c) {
+    if (c.text.empty() || c.color.a == 0) return;
+    TextRenderer::Style style;
+    style.font = c.font;
+    style.pixelSize = std::max(1, int(std::lround(c.fontSize * box.scale)));
+    style.color = c.color;
+    style.wrapPixels = c.wrapWidth > 0 ? c.wrapWidth * box.scale : 0;
+    style.align = c.align;
+    style.outline = c.outline;
+    style.shadow = c.shadow;
+    auto t = texts->Get(c.text, style);
+    if (!t) return;
+    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->texture, c.color.a);
+    float w = t->width * std::abs(c.scale.x), h = t->height * std::abs(c.scale.y);
+    Vec2 anchor = box.ToOutput(c.center);
+    float left = anchor.x - w * 0.5f;
+    if (c.align == TextAlign::Left) left = anchor.x;
+    if (c.align == TextAlign::Right) left = anchor.x - w;
+    SDL_FRect dst{left, anchor.y - h * 0.5f, w, h};
+    SDL_FPoint pivot{anchor.x - left, h * 0.5f};
+    SDL_RenderCopyExF(renderer.get(), t->texture, nullptr, &dst, -double(c.rotation), &pivot, Flip(c));
+  }
+
+  void Draw(const std::vector<DrawCommand>& cmds, Color clear) {
+    UpdateLayout();
+    currentClip.reset();
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());  // the bars
+    SDL_SetRenderDrawColor(renderer.get(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer.get(), &viewport);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& c : cmds) {
+      SetClip(c.clip);
+      switch (c.kind) {
+        case DrawCommand::Kind::Sprite:
+        case DrawCommand::Kind::Sliced: Sprite(c); break;
+        case DrawCommand::Kind::Text: Text(c); break;
+        case DrawCommand::Kind::Fill: Fill(c); break;
+        case DrawCommand::Kind::Line: Line(c); break;
+      }
+    }
+  }
+};
+
+std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config) {
+  InitLibrariesOnce();
+  auto impl = std::make_unique<Impl>();
+  impl->config = config;
+  if (config.headless) {
+    impl->target.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (impl->target) impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->target.get()));
+    if (!impl->renderer) {
+      spdlog::error("headless renderer cannot be created: {}", SDL_GetError());
+      return nullptr;
+    }
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      spdlog::error("no video device: {}", SDL_GetError());
+      return nullptr;
+    }
+    impl->videoInit = true;
+    int w = config.windowWidth > 0 ? config.windowWidth : int(kDesignWidth);
+    int h = config.windowHeight > 0 ? config.windowHeight : int(kDesignHeight);
+    impl->window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!impl->window) {
+      spdlog::error("window cannot be created: {}", SDL_GetError());
+      return nullptr;
+    }
+    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!impl->renderer) {
+      spdlog::info("no hardware renderer ({}); drawing in software", SDL_GetError());
+      impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!impl->renderer) {
+      spdlog::error("renderer cannot be created: {}", SDL_GetError());
+      return nullptr;
+    }
+  }
+  impl->sprites = std::make_unique<SpriteStore>(impl->renderer.get(), kRasterCapacity);
+  impl->texts = std::make_unique<TextRenderer>(impl->renderer.get(), kTextCapacity);
+  impl->UpdateLayout();
+  return std::unique_ptr<RenderBackend>(new RenderBackend(std::move(impl)));
+}
+
+RenderBackend::RenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+RenderBackend::~RenderBackend() = default;
+
+bool RenderBackend::Headless() const { return !impl_->window; }
+
+void RenderBackend::Render(DrawList& list, Color clear) {
+  list.Sort();
+  impl_->Draw(list.Commands(), clear);
+  SDL_RenderPresent(impl_->renderer.get());
+  impl_->rendered = true;
+  if (impl_->window) {
+    impl_->lastCommands = list.Commands();
+    impl_->lastClear = clear;
+  }
+}
+
+bool RenderBackend::SaveScreenshot(const std::filesystem::path& png) {
+  if (!impl_->rendered) {
+    spdlog::warn("screenshot {} asked before the first frame", png.filename().string());
+    return false;
+  }
+  std::error_code ec;
+  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+  SDL_Surface* shot = impl_->target.get();
+  sdl::Surface read;
+  if (impl_->window) {
+    impl_->Draw(impl_->lastCommands, impl_->lastClear);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer.get(), &w, &h);
+    read.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!read || SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels,
+                                      read->pitch) != 0) {
+      spdlog::error("screenshot cannot be read back: {}", SDL_GetError());
+      return false;
+    }
+    shot = read.get();
+  }
+  if (IMG_SavePNG(shot, png.string().c_str()) != 0) {
+    spdlog::error("screenshot {} cannot be written: {}", png.filename().string(), IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+void RenderBackend::PollEvents(std::vector<InputEvent>& out) {
+  if (!impl_->window) return;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(impl_->window.get(), &ww, &wh);
+  Letterbox box = Letterbox::Fit(ww, wh);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    InputEvent ev;
+    switch (e.type) {
+      case SDL_QUIT:
+        ev.type = InputEvent::Type::Quit;
+        out.push_back(ev);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          SDL_GetWindowSize(impl_->window.get(), &ww, &wh);
+          box = Letterbox::Fit(ww, wh);
+          ev.type = InputEvent::Type::WindowResized;
+          out.push_back(ev);
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) break;  // a held Escape is one back press
+        ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+        ev.key = SDL_GetKeyName(e.key.keysym.sym);
+        out.push_back(ev);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION: {
+        Vec2 p = e.type == SDL_MOUSEMOTION ? Vec2{float(e.motion.x), float(e.motion.y)}
+                                           : Vec2{float(e.button.x), float(e.button.y)};
+        if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
+        // A press in the bars is not a touch of the game; moves and releases
+        // clamp to the edge so a drag that leaves the screen still ends.
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        auto d = box.ToDesign(p, !down);
+        if (!d) break;
+        ev.type = down ? InputEvent::Type::PointerDown
+                  : e.type == SDL_MOUSEBUTTONUP ? InputEvent::Type::PointerUp
+                                                : InputEvent::Type::PointerMove;
+        ev.position = *d;
+        out.push_back(ev);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+Vec2 RenderBackend::SpriteSize(const std::string& sprite) {
+  if (sprite.empty()) return {};
+  auto n = impl_->sprites->NaturalSize(sprite);
+  if (!n) {
+    Log::WarnOnce("sprite:" + sprite, "sprite \"" + sprite + "\" not found");
+    return {};
+  }
+  return *n;
+}
+
+Vec2 RenderBackend::MeasureText(const std::string& text, const std::string& font, int size, float wrapWidth) {
+  return impl_->texts->Measure(text, font, std::max(1, size), std::max(0.0f, wrapWidth));
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Text labels through SDL2_ttf: fonts by file name (assets/fonts first, then
+// the DejaVu folder), rendered texts kept as textures in a bounded cache.
+#include <SDL.h>
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/LruCache.h"
+#include "platform/render/SdlHandles.h"
+
+namespace engine {
+
+class TextRenderer {
+ public:
+  struct Style {
+    std::string font;
+    int pixelSize = 24;
+    Color color;  // alpha is left to the caller (texture alpha mod)
+    float wrapPixels = 0;
+    TextAlign align = TextAlign::Center;
+    std::optional<Color> outline;
+    std::optional<Color> shadow;
+  };
+  struct Drawable {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+
+  TextRenderer(SDL_Renderer* renderer, std::size_t capacity);
+
+  // nullopt for empty text or when no font can be had.
+  std::optional<Drawable> Get(const std::string& text, const Style& style);
+  // Pixel size of the plain text (no outline or shadow).
+  Vec2 Measure(const std::string& text, const std::string& font, int pixelSize, float wrapPixels);
+
+  static int OutlinePixels(int pixelSize);
+  static int ShadowPixels(int pixelSize);
+
+  std::size_t CachedTexts() const { return texts_.Size(); }
+
+ private:
+  TTF_Font* Font(const std::string& name, int pixelSize, int outline);
+  sdl::Surface RenderSurface(const std::string& text, const Style& style);
+
+  SDL_Renderer* renderer_;
+  std::map<std::tuple<std::string, int, int>, sdl::Font> fonts_;
+  LruCache<std::string, sdl::Texture> texts_;
+  LruCache<std::string, Vec2> measures_;
+};
+
+// Where a font file name resolves: assets/fonts/<name>, else the system's
+// DejaVu folder. Empty means DejaVu Sans Bold. nullopt for names with
+// folders in them or files that do not exist.
+std::optional<std::string> ResolveFont(const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,410 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <unistd.h>
+
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/render/RenderBackend.h"
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::DrawCommand;
+using engine::DrawList;
+using engine::RenderBackend;
+using engine::Vec2;
+using Kind = DrawCommand::Kind;
+
+namespace {
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+std::string Square(int size, const std::string& fill) {
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(size) + "' height='" +
+         std::to_string(size) + "'><rect width='" + std::to_string(size) + "' height='" + std::to_string(size) +
+         "' fill='" + fill + "'/></svg>";
+}
+
+// Writes a few sprites into a temporary assets folder and renders headless.
+class RenderTest : public ::testing::Test {
+ protected:
+  fs::path dir;     // holds assets/ and the screenshots
+  fs::path assets;
+  std::unique_ptr<RenderBackend> backend;
+
+  void SetUp() override {
+    static int counter = 0;
+    dir = fs::temp_directory_path() / ("wx_render_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+    assets = dir / "assets";
+    fs::create_directories(assets / "sprites" / "test");
+    Write("red.svg", Square(40, "#ff0000"));
+    Write("white.svg", Square(40, "#ffffff"));
+    // Left half red, right half blue: shows rotation and flips.
+    Write("halves.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+          "<rect width='20' height='40' fill='#ff0000'/><rect x='20' width='20' height='40' fill='#0000ff'/></svg>");
+    // 30x30 frame: a 10 px blue border around a yellow middle.
+    Write("frame.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='30'>"
+          "<rect width='30' height='30' fill='#0000ff'/><rect x='10' y='10' width='10' height='10' fill='#ffff00'/></svg>");
+    engine::Paths::SetAssetsDir(assets);
+    engine::Log::ResetOnce();
+    backend = RenderBackend::Create({});
+    ASSERT_NE(backend, nullptr);
+  }
+  void TearDown() override {
+    backend.reset();
+    fs::remove_all(dir);
+  }
+  void Write(const std::string& name, const std::string& svg) {
+    std::ofstream(assets / "sprites" / "test" / name) << svg;
+  }
+
+  // Renders, saves the PNG and reads it back.
+  std::shared_ptr<SDL_Surface> Shot(DrawList& list, Color clear = Color::Black()) {
+    backend->Render(list, clear);
+    fs::path png = dir / "shot.png";
+    EXPECT_TRUE(backend->SaveScreenshot(png));
+    SDL_Surface* raw = IMG_Load(png.string().c_str());
+    EXPECT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return std::shared_ptr<SDL_Surface>(rgba, SDL_FreeSurface);
+  }
+};
+
+// A pixel at a design-space point (origin at the centre, y up).
+Rgba At(const std::shared_ptr<SDL_Surface>& s, float x, float y) {
+  int px = int(x + s->w / 2.0f), py = int(s->h / 2.0f - y);
+  const auto* p = static_cast<const std::uint8_t*>(s->pixels) + py * s->pitch + px * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void ExpectColor(Rgba got, int r, int g, int b, int tolerance = 3) {
+  EXPECT_NEAR(got.r, r, tolerance);
+  EXPECT_NEAR(got.g, g, tolerance);
+  EXPECT_NEAR(got.b, b, tolerance);
+}
+
+DrawCommand SpriteAt(const std::string& name, Vec2 c, float z = 0) {
+  DrawCommand d;
+  d.kind = Kind::Sprite;
+  d.sprite = name;
+  d.center = c;
+  d.z = z;
+  return d;
+}
+
+DrawCommand FillAt(Vec2 c, Vec2 size, Color color, float z = 0) {
+  DrawCommand d;
+  d.kind = Kind::Fill;
+  d.center = c;
+  d.size = size;
+  d.color = color;
+  d.z = z;
+  return d;
+}
+
+struct LogCapture {
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+  std::shared_ptr<spdlog::logger> old = spdlog::default_logger();
+  LogCapture() { spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink)); }
+  ~LogCapture() { spdlog::set_default_logger(old); }
+  int Count(const std::string& text) {
+    int n = 0;
+    for (const auto& line : sink->last_formatted())
+      if (line.find(text) != std::string::npos) ++n;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(RenderTest, SpriteFillTintAndLabelLandWhereTheyAreDrawn) {
+  DrawList list;
+  list.Add(SpriteAt("test/red", {-200, 300}));  // own size 40x40
+  list.Add(FillAt({100, 100}, {60, 30}, {0, 255, 0, 255}));
+  DrawCommand tinted = SpriteAt("test/white", {200, -300});
+  tinted.color = {0, 0, 255, 255};
+  list.Add(tinted);
+  DrawCommand half = SpriteAt("test/white", {0, -300});
+  half.color = {255, 255, 255, 128};
+  list.Add(half);
+  DrawCommand label;
+  label.kind = Kind::Text;
+  label.text = "WWW";
+  label.fontSize = 48;
+  label.color = {255, 255, 0, 255};
+  label.center = {0, 0};
+  list.Add(label);
+
+  auto s = Shot(list);
+  ASSERT_EQ(s->w, 640);
+  ASSERT_EQ(s->h, 960);
+  ExpectColor(At(s, -200, 300), 255, 0, 0);
+  ExpectColor(At(s, -200 + 18, 300 + 18), 255, 0, 0);  // inside the corner
+  ExpectColor(At(s, -200 + 24, 300), 0, 0, 0);         // just outside
+  ExpectColor(At(s, 100 + 28, 100 + 13), 0, 255, 0);
+  ExpectColor(At(s, 100, 100 + 17), 0, 0, 0);
+  ExpectColor(At(s, 200, -300), 0, 0, 255);
+  ExpectColor(At(s, 0, -300), 128, 128, 128, 4);
+  // The label: yellow glyph pixels near the centre, nothing far from it.
+  int yellow = 0;
+  for (int x = -60; x <= 60; ++x) {
+    Rgba p = At(s, float(x), 0);
+    if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
+  }
+  EXPECT_GT(yellow, 10);
+  ExpectColor(At(s, 0, 60), 0, 0, 0);
+  ExpectColor(At(s, -200, 0), 0, 0, 0);
+}
+
+TEST_F(RenderTest, NearerIsDrawnOnTopWhateverTheSubmissionOrder) {
+  DrawList list;
+  list.Add(FillAt({0, 0}, {100, 100}, {255, 0, 0, 255}, -1));  // nearer, added first
+  list.Add(FillAt({0, 0}, {100, 100}, {0, 255, 0, 255}, 0));
+  list.Add(FillAt({200, 0}, {50, 50}, {0, 0, 255, 255}, 2));
+  list.Add(FillAt({200, 0}, {50, 50}, {255, 255, 255, 255}, 2));  // same z: later on top
+  auto s = Shot(list);
+  ExpectColor(At(s, 0, 0), 255, 0, 0);
+  ExpectColor(At(s, 200, 0), 255, 255, 255);
+}
+
+TEST_F(RenderTest, RotationIsCounterClockwiseAndFlipsMirror) {
+  // "halves" is red on the left, blue on the right; drawn 200x200 at the origin.
+  struct Case {
+    float rotation;
+    bool flipX;
+    Vec2 bluePoint, redPoint;
+  };
+  const Case cases[] = {
+      {0, false, {50, 0}, {-50, 0}},
+      {0, true, {-50, 0}, {50, 0}},
+      {90, false, {0, 50}, {0, -50}},   // the right side turns up
+      {-90, false, {0, -50}, {0, 50}},
+      {180, false, {-50, 0}, {50, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("rotation " + std::to_string(c.rotation) + (c.flipX ? " flipped" : ""));
+    DrawList list;
+    DrawCommand d = SpriteAt("test/halves", {0, 0});
+    d.size = {200, 200};
+    d.rotation = c.rotation;
+    d.flipX = c.flipX;
+    list.Add(d);
+    auto s = Shot(list);
+    ExpectColor(At(s, c.bluePoint.x, c.bluePoint.y), 0, 0, 255, 6);
+    ExpectColor(At(s, c.redPoint.x, c.redPoint.y), 255, 0, 0, 6);
+  }
+}
+
+TEST_F(RenderTest, SlicedKeepsItsCornersUnscaled) {
+  DrawList list;
+  DrawCommand d = SpriteAt("test/frame", {0, 0});
+  d.kind = Kind::Sliced;
+  d.size = {300, 120};  // from 30x30: the middle stretches, the 10 px borders stay
+  d.borderL = d.borderT = d.borderR = d.borderB = 10;
+  list.Add(d);
+  auto s = Shot(list);
+  // Left edge at x = -150, top at y = 60.
+  ExpectColor(At(s, -150 + 5, 60 - 5), 0, 0, 255);    // in the corner
+  ExpectColor(At(s, -150 + 15, 60 - 15), 255, 255, 0);  // scaled corners would still be blue here
+  ExpectColor(At(s, 150 - 15, -60 + 15), 255, 255, 0);
+  ExpectColor(At(s, 150 - 5, 0), 0, 0, 255);            // right edge band
+  ExpectColor(At(s, 0, 60 - 5), 0, 0, 255);              // top edge band
+  ExpectColor(At(s, 0, 0), 255, 255, 0);
+  ExpectColor(At(s, 0, 60 + 5), 0, 0, 0);
+}
+
+TEST_F(RenderTest, MissingSpriteDrawsMagentaAndLogsItsNameOnce) {
+  LogCapture log;
+  DrawList list;
+  list.Add(SpriteAt("test/nothing_here", {0, 0}));  // no size: 64x64
+  DrawCommand sized = SpriteAt("test/nothing_here", {200, 200});
+  sized.size = {100, 20};
+  list.Add(sized);
+  auto s = Shot(list);
+  ExpectColor(At(s, 0, 0), 255, 0, 255);
+  ExpectColor(At(s, 30, 30), 255, 0, 255);
+  ExpectColor(At(s, 36, 0), 0, 0, 0);
+  ExpectColor(At(s, 245, 200), 255, 0, 255);
+  ExpectColor(At(s, 200, 215), 0, 0, 0);
+  backend->Render(list, Color::Black());
+  EXPECT_EQ(backend->SpriteSize("test/nothing_here"), (Vec2{0, 0}));
+  EXPECT_EQ(log.Count("test/nothing_here"), 1);
+  // A name that climbs out of the assets folder is just as missing.
+  std::ofstream(dir / "outside.svg") << Square(40, "#ff0000");
+  EXPECT_EQ(backend->SpriteSize("../../outside"), (Vec2{0, 0}));
+  EXPECT_EQ(backend->SpriteSize("test/../test/red"), (Vec2{40, 40}));
+}
+
+TEST_F(RenderTest, ClipRectangleCutsDrawing) {
+  DrawList list;
+  DrawCommand d = FillAt({0, 0}, {200, 200}, {255, 255, 255, 255});
+  d.clip = engine::Rect{{50, 0}, {50, 50}};  // x 25..75, y -25..25
+  list.Add(d);
+  DrawCommand after = FillAt({0, 200}, {20, 20}, {0, 255, 0, 255});  // unclipped
+  list.Add(after);
+  auto s = Shot(list);
+  ExpectColor(At(s, 50, 0), 255, 255, 255);
+  ExpectColor(At(s, 70, 20), 255, 255, 255);
+  ExpectColor(At(s, 0, 0), 0, 0, 0);
+  ExpectColor(At(s, 50, 40), 0, 0, 0);
+  ExpectColor(At(s, 0, 200), 0, 255, 0);
+}
+
+TEST_F(RenderTest, PngSpritesLineAndNaturalSizes) {
+  SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 0, 255, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(img, (assets / "sprites" / "test" / "cyan.png").string().c_str()), 0);
+  SDL_FreeSurface(img);
+
+  EXPECT_EQ(backend->SpriteSize("test/cyan"), (Vec2{16, 8}));
+  EXPECT_EQ(backend->SpriteSize("test/red"), (Vec2{40, 40}));
+
+  DrawList list;
+  DrawCommand d = SpriteAt("test/cyan", {0, 0});
+  d.scale = {4, 4};  // 64x32
+  list.Add(d);
+  DrawCommand line;
+  line.kind = Kind::Line;
+  line.center = {-200, -200};
+  line.lineEnd = {200, -200};
+  line.lineWidth = 10;
+  line.color = {255, 0, 0, 255};
+  list.Add(line);
+  auto s = Shot(list);
+  ExpectColor(At(s, 30, 14), 0, 255, 255);
+  ExpectColor(At(s, 0, 20), 0, 0, 0);
+  ExpectColor(At(s, 0, -200), 255, 0, 0);
+  ExpectColor(At(s, 0, -196), 255, 0, 0);
+  ExpectColor(At(s, 0, -210), 0, 0, 0);
+}
+
+TEST_F(RenderTest, MeasureTextFollowsLengthLinesAndWrap) {
+  Vec2 one = backend->MeasureText("Wobble", "", 24, 0);
+  Vec2 two = backend->MeasureText("Wobble Wobble", "", 24, 0);
+  Vec2 lines = backend->MeasureText("Wobble\nWobble", "", 24, 0);
+  Vec2 wrapped = backend->MeasureText("Wobble Wobble", "", 24, one.x + 10);
+  Vec2 big = backend->MeasureText("Wobble", "", 48, 0);
+  EXPECT_GT(one.x, 0);
+  EXPECT_GT(two.x, one.x * 1.8f);
+  EXPECT_NEAR(lines.x, one.x, 1);
+  EXPECT_GT(lines.y, one.y * 1.8f);
+  EXPECT_LE(wrapped.x, one.x + 10);
+  EXPECT_NEAR(wrapped.y, lines.y, 1);
+  EXPECT_NEAR(big.x, one.x * 2, one.x * 0.1f);
+  EXPECT_EQ(backend->MeasureText("", "", 24, 0), (Vec2{0, 0}));
+  // An unknown font falls back to the default one.
+  EXPECT_EQ(backend->MeasureText("Wobble", "NoSuchFont.ttf", 24, 0), one);
+  EXPECT_EQ(backend->MeasureText("Wobble", "../../etc/passwd", 24, 0), one);
+}
+
+TEST_F(RenderTest, OutlineAndShadowSurroundTheGlyphs) {
+  DrawList list;
+  DrawCommand label;
+  label.kind = Kind::Text;
+  label.text = "I";
+  label.fontSize = 96;
+  label.color = {255, 255, 255, 255};
+  label.outline = Color{255, 0, 0, 255};
+  label.shadow = Color{0, 0, 255, 255};
+  list.Add(label);
+  auto s = Shot(list, {0, 255, 0, 255});
+  // Along a row through the glyph: green, then red outline, then white.
+  bool sawRed = false, sawWhite = false, sawBlue = false;
+  for (int x = -40; x <= 40; ++x) {
+    Rgba p = At(s, float(x), 0);
+    if (p.r > 200 && p.g < 50 && p.b < 50) sawRed = true;
+    if (p.r > 240 && p.g > 240 && p.b > 240) sawWhite = true;
+    if (p.b > 200 && p.r < 50 && p.g < 50) sawBlue = true;
+  }
+  EXPECT_TRUE(sawRed);
+  EXPECT_TRUE(sawWhite);
+  EXPECT_TRUE(sawBlue);
+}
+
+TEST(RenderWindow, LetterboxedWindowScreenshotAndPointerEvents) {
+  std::unique_ptr<RenderBackend> window = RenderBackend::Create({false, 1280, 800, "test"});
+  if (!window) GTEST_SKIP() << "no video driver that can open a window";
+  DrawList list;
+  list.Add(FillAt({0, 0}, {640, 960}, {255, 255, 255, 255}));
+  window->Render(list, {0, 0, 255, 255});
+  fs::path png = fs::temp_directory_path() / ("wx_render_window_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(window->SaveScreenshot(png));
+  SDL_Surface* raw = IMG_Load(png.string().c_str());
+  ASSERT_NE(raw, nullptr);
+  std::shared_ptr<SDL_Surface> s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  SDL_FreeSurface(raw);
+  fs::remove(png);
+  ASSERT_EQ(s->w, 1280);
+  ASSERT_EQ(s->h, 800);
+  auto px = [&](int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return Rgba{p[0], p[1], p[2], p[3]};
+  };
+  ExpectColor(px(100, 400), 0, 0, 0);      // the bar
+  ExpectColor(px(640, 400), 255, 255, 255);
+  ExpectColor(px(1200, 10), 0, 0, 0);
+
+  auto push = [](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x, e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  };
+  std::vector<engine::InputEvent> drained;
+  window->PollEvents(drained);  // whatever the window sent while opening
+  push(SDL_MOUSEBUTTONDOWN, 100, 400);  // in the bar: dropped
+  push(SDL_MOUSEBUTTONDOWN, 640, 400);
+  push(SDL_MOUSEMOTION, 1270, 400);  // into the bar: clamped
+  push(SDL_MOUSEBUTTONUP, 1270, 400);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&key);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  std::vector<engine::InputEvent> ev;
+  window->PollEvents(ev);
+  using T = engine::InputEvent::Type;
+  ASSERT_EQ(ev.size(), 5u);
+  EXPECT_EQ(ev[0].type, T::PointerDown);
+  EXPECT_NEAR(ev[0].position.x, 0, 0.01);
+  EXPECT_NEAR(ev[0].position.y, 0, 0.01);
+  EXPECT_EQ(ev[1].type, T::PointerMove);
+  EXPECT_NEAR(ev[1].position.x, 320, 0.01);
+  EXPECT_EQ(ev[2].type, T::PointerUp);
+  EXPECT_EQ(ev[3].type, T::KeyDown);
+  EXPECT_EQ(ev[3].key, "Escape");
+  EXPECT_EQ(ev[4].type, T::Quit);
+}
+
+TEST(RenderBackendLife, SeveralBackendsInSequenceEachDraw) {
+  for (int i = 0; i < 3; ++i) {
+    auto b = RenderBackend::Create({});
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->SaveScreenshot(fs::temp_directory_path() / "wx_never.png"));  // nothing rendered yet
+    DrawList list;
+    DrawCommand t;
+    t.kind = Kind::Text;
+    t.text = "again";
+    list.Add(t);
+    b->Render(list, Color::Black());
+    EXPECT_GT(b->MeasureText("again", "", 24, 0).x, 0);
+  }
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/render/Letterbox.h"
+#include "platform/render/LruCache.h"
+#include "platform/render/SpriteStore.h"
+
+using engine::Letterbox;
+using engine::Vec2;
+
+TEST(Letterbox, WindowPointsMapToDesignSpace) {
+  struct Case {
+    int w, h;
+    Vec2 window;
+    bool clamp;
+    bool inside;
+    Vec2 design;
+  };
+  const float s = 800.0f / 960.0f;      // 1280x800: bars left and right
+  const float barX = (1280 - 640 * s) / 2;
+  const Case cases[] = {
+      {640, 960, {0, 0}, false, true, {-320, 480}},
+      {640, 960, {320, 480}, false, true, {0, 0}},
+      {640, 960, {640, 960}, false, true, {320, -480}},
+      {1280, 800, {640, 400}, false, true, {0, 0}},
+      {1280, 800, {barX, 0}, false, true, {-320, 480}},
+      {1280, 800, {1280 - barX, 800}, false, true, {320, -480}},
+      {1280, 800, {barX + 100 * s, 400 - 50 * s}, false, true, {-220, 50}},
+      {1280, 800, {100, 400}, false, false, {}},         // in the left bar
+      {1280, 800, {100, 400}, true, true, {-320, 0}},     // clamped to the edge
+      {1280, 800, {1270, 10}, true, true, {320, 480 - 10 / s}},
+      {640, 2000, {320, 20}, false, false, {}},           // bars above and below
+      {640, 2000, {320, 1000}, false, true, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.window.x) + "," +
+                 std::to_string(c.window.y));
+    Letterbox box = Letterbox::Fit(c.w, c.h);
+    auto d = box.ToDesign(c.window, c.clamp);
+    ASSERT_EQ(d.has_value(), c.inside);
+    if (!d) continue;
+    EXPECT_NEAR(d->x, c.design.x, 0.01);
+    EXPECT_NEAR(d->y, c.design.y, 0.01);
+    Vec2 back = box.ToOutput(*d);  // inverse, for points inside
+    if (!c.clamp) {
+      EXPECT_NEAR(back.x, c.window.x, 0.01);
+      EXPECT_NEAR(back.y, c.window.y, 0.01);
+    }
+  }
+}
+
+TEST(Letterbox, DegenerateWindowDoesNotDivideByZero) {
+  Letterbox box = Letterbox::Fit(0, 0);
+  auto d = box.ToDesign({10, 10}, true);
+  ASSERT_TRUE(d.has_value());
+  EXPECT_TRUE(std::isfinite(d->x) && std::isfinite(d->y));
+}
+
+TEST(SpriteStore, RasterStepCoversTheDrawnSizeWithinNinePercent) {
+  EXPECT_FLOAT_EQ(engine::SpriteStore::RasterStep(1.0f), 1.0f);
+  EXPECT_FLOAT_EQ(engine::SpriteStore::RasterStep(2.0f), 2.0f);
+  for (float s : {0.01f, 0.3f, 0.8333f, 1.001f, 1.05f, 1.5f, 3.7f, 11.0f}) {
+    float r = engine::SpriteStore::RasterStep(s);
+    EXPECT_GE(r, s * 0.9999f) << s;
+    EXPECT_LE(r, s * 1.0906f) << s;
+  }
+  // A scale tween from 1 to 2 needs only a handful of rasters.
+  float last = 0;
+  int distinct = 0;
+  for (float s = 1.0f; s <= 2.0f; s += 0.01f) {
+    float r = engine::SpriteStore::RasterStep(s);
+    if (r != last) ++distinct, last = r;
+  }
+  EXPECT_LE(distinct, 9);
+  EXPECT_GT(engine::SpriteStore::RasterStep(0.0f), 0.0f);
+}
+
+TEST(LruCache, KeepsTheRecentlyUsedWithinCapacity) {
+  engine::LruCache<std::string, int> cache(3);
+  cache.Put("a", 1);
+  cache.Put("b", 2);
+  cache.Put("c", 3);
+  ASSERT_NE(cache.Find("a"), nullptr);  // a is now the most recent
+  cache.Put("d", 4);                    // evicts b, the least recent
+  EXPECT_EQ(cache.Size(), 3u);
+  EXPECT_EQ(cache.Find("b"), nullptr);
+  EXPECT_EQ(*cache.Find("a"), 1);
+  EXPECT_EQ(*cache.Find("d"), 4);
+  cache.Put("a", 10);  // replacing keeps one entry
+  EXPECT_EQ(cache.Size(), 3u);
+  EXPECT_EQ(*cache.Find("a"), 10);
+  for (int i = 0; i < 1000; ++i) cache.Put("k" + std::to_string(i), i);
+  EXPECT_EQ(cache.Size(), 3u);
+}
