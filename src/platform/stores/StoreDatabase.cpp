@@ -235,10 +235,15 @@ bool StoreState::OpenFile(const fs::path& path) {
     }
   }
   if (rc != SQLITE_OK) {
-    Log::WarnOnce("stores.open", "store database " + path.filename().string() + " unavailable (" + why +
-                                     "); changes are kept in memory and retried at the next save");
+    // Once per file: a flush retries the open and would repeat it.
+    if (!warnedUnavailable) {
+      spdlog::warn("store database {} unavailable ({}); changes are kept in memory and retried at the next save",
+                   path.filename().string(), why);
+      warnedUnavailable = true;
+    }
     return false;
   }
+  warnedUnavailable = false;
   if (failWrites) Exec(db.get(), "PRAGMA query_only=ON");
   if (!prefs.LoadFrom(db.get()) || !saves.LoadFrom(db.get())) {
     spdlog::error("store database {} could not be read: {}", path.filename().string(), sqlite3_errmsg(db.get()));
@@ -249,7 +254,9 @@ bool StoreState::OpenFile(const fs::path& path) {
 sqlite3* StoreState::Db(bool retry) {
   if (db) return db.get();
   if (triedOpen && !retry) return nullptr;
-  OpenFile(file.empty() ? Paths::DataDir() / StoreDatabase::kFileName : file);
+  // Resolved once, so that the flush at exit needs nothing but this object.
+  if (file.empty()) file = Paths::DataDir() / StoreDatabase::kFileName;
+  OpenFile(file);
   return db.get();
 }
 
@@ -312,6 +319,7 @@ void StoreDatabase::Reset() {
   s.saves.Discard();
   s.file.clear();
   s.failWrites = false;
+  s.warnedUnavailable = false;
   s.ForgetKey();
 }
 

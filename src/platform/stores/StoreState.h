@@ -57,9 +57,10 @@ struct StoreState {
   ~StoreState();
 
   SqliteHandle db;
-  std::filesystem::path file;   // empty: use DataDir()/wobblix.db
+  std::filesystem::path file;   // empty until opened: DataDir()/wobblix.db
   bool triedOpen = false;       // an open was attempted for the current file
   bool failWrites = false;
+  bool warnedUnavailable = false;
   KvTable prefs{"prefs"};
   KvTable saves{"save_store"};
   std::vector<std::uint8_t> saveKey;  // cleansed on close
