@@ -1,5 +1,8 @@
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/crypto/Crypto.h"
 
 namespace engine::crypto {
@@ -50,17 +53,23 @@ std::optional<Bytes> HexDecode(std::string_view hex) {
 }
 
 std::string Base64Encode(std::span<const std::uint8_t> data) {
-  std::string out(4 * ((data.size() + 2) / 3), '\0');
-  if (data.empty()) return out;
-  int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
-  out.resize(static_cast<std::size_t>(n));
+  // EVP_EncodeBlock takes an int length, so long inputs go in whole 3-byte groups.
+  constexpr std::size_t kPiece = 3 * 4096;
+  unsigned char buf[4 * 4096 + 1];
+  std::string out;
+  out.reserve(4 * ((data.size() + 2) / 3));
+  for (std::size_t at = 0; at < data.size(); at += kPiece) {
+    const std::size_t len = std::min(kPiece, data.size() - at);
+    int n = EVP_EncodeBlock(buf, data.data() + at, static_cast<int>(len));
+    out.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
+  }
   return out;
 }
 
 std::optional<Bytes> Base64Decode(std::string_view text) {
   // EVP_DecodeBlock skips leading/trailing whitespace and does not tell how
   // much padding there was, so the shape is checked here first.
-  if (text.size() % 4 != 0) return std::nullopt;
+  if (text.size() % 4 != 0 || text.size() > INT_MAX) return std::nullopt;
   std::size_t pad = 0;
   if (!text.empty() && text.back() == '=') pad = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
   for (std::size_t i = 0; i < text.size() - pad; ++i) {
@@ -68,7 +77,8 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
   }
   if (text.empty()) return Bytes{};
   Bytes out(text.size() / 4 * 3);
-  int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  int n = EVP_DecodeBlock(out.data(), in, static_cast<int>(text.size()));
   if (n < 0 || static_cast<std::size_t>(n) != out.size()) return std::nullopt;
   out.resize(out.size() - pad);
   return out;

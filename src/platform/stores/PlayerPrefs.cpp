@@ -1,7 +1,5 @@
 #include "platform/stores/PlayerPrefs.h"
 
-#include <charconv>
-
 #include "platform/stores/StoreDatabase.h"
 #include "platform/stores/StoreState.h"
 
@@ -16,31 +14,16 @@ detail::KvTable& Table() {
   return s.prefs;
 }
 
-template <typename T>
-T Parse(const std::string& text, T def) {
-  T v{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  return ec == std::errc() && end == text.data() + text.size() ? v : def;
-}
-
-template <typename T>
-std::string Format(T v) {
-  char buf[64];
-  // Shortest text that reads back to the same value.
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
-
 }  // namespace
 
 int PlayerPrefs::GetInt(const std::string& key, int def) {
   const auto* row = Table().Find(key);
-  return row && row->kind == kInt ? Parse<int>(row->value, def) : def;
+  return row && row->kind == kInt ? detail::ParseNumber<int>(row->value, def) : def;
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float def) {
   const auto* row = Table().Find(key);
-  return row && row->kind == kFloat ? Parse<float>(row->value, def) : def;
+  return row && row->kind == kFloat ? detail::ParseNumber<float>(row->value, def) : def;
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
@@ -48,9 +31,11 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
   return row && row->kind == kString ? row->value : def;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Table().Put(key, {kInt, Format(value)}); }
+void PlayerPrefs::SetInt(const std::string& key, int value) { Table().Put(key, {kInt, detail::FormatNumber(value)}); }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Table().Put(key, {kFloat, Format(value)}); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+  Table().Put(key, {kFloat, detail::FormatNumber(value)});
+}
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Table().Put(key, {kString, value}); }
 

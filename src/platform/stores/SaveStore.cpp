@@ -1,7 +1,5 @@
 #include "platform/stores/SaveStore.h"
 
-#include <charconv>
-
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/crypto/Crypto.h"
@@ -72,17 +70,7 @@ std::optional<std::string> OpenRow(const std::string& bare, const detail::KvRow&
 
 template <typename T>
 T Parse(const std::optional<std::string>& text, T def) {
-  if (!text) return def;
-  T v{};
-  auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-  return ec == std::errc() && end == text->data() + text->size() ? v : def;
-}
-
-template <typename T>
-std::string Format(T v) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+  return text ? detail::ParseNumber<T>(*text, def) : def;
 }
 
 }  // namespace
@@ -112,9 +100,9 @@ bool SaveStore::Save(const std::string& key, const std::string& value) {
 }
 
 bool SaveStore::Save(const std::string& key, const char* value) { return Save(key, std::string(value ? value : "")); }
-bool SaveStore::Save(const std::string& key, int value) { return Save(key, Format(value)); }
+bool SaveStore::Save(const std::string& key, int value) { return Save(key, detail::FormatNumber(value)); }
 bool SaveStore::Save(const std::string& key, bool value) { return Save(key, std::string(value ? "true" : "false")); }
-bool SaveStore::Save(const std::string& key, float value) { return Save(key, Format(value)); }
+bool SaveStore::Save(const std::string& key, float value) { return Save(key, detail::FormatNumber(value)); }
 
 std::optional<std::string> SaveStore::LoadString(const std::string& key) {
   const std::string bare = BareKey(key);

@@ -3,6 +3,7 @@
 // destructor can flush them at exit.
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -78,5 +79,21 @@ struct StoreState {
 };
 
 StoreState& State();
+
+// Numbers are kept as their shortest exact text; a text that is not wholly a
+// number gives `def`.
+template <typename T>
+T ParseNumber(const std::string& text, T def) {
+  T v{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  return ec == std::errc() && end == text.data() + text.size() ? v : def;
+}
+
+template <typename T>
+std::string FormatNumber(T v) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
 
 }  // namespace engine::detail

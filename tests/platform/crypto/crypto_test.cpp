@@ -89,6 +89,12 @@ TEST(Base64, Rfc4648VectorsBothWays) {
   Bytes all(256);
   for (int i = 0; i < 256; ++i) all[i] = static_cast<uint8_t>(i);
   EXPECT_EQ(Base64Decode(Base64Encode(all)).value(), all);
+  Bytes big(30001);  // longer than one encoding piece
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 7 + i / 256);
+  const std::string enc = Base64Encode(big);
+  EXPECT_EQ(enc.size(), 40004u);
+  EXPECT_EQ(enc.find('='), 40002u);
+  EXPECT_EQ(Base64Decode(enc).value(), big);
 }
 
 TEST(Base64, RefusesMalformedText) {
