@@ -1,0 +1,129 @@
+#include "protocol/PurchaseRequests.h"
+
+#include "platform/base/Log.h"
+#include "protocol/GuestAnswers.h"
+#include "protocol/ProtocolAnswer.h"
+#include "protocol/ProtocolBase.h"
+#include "protocol/ProtocolHost.h"
+#include "protocol/ProtocolLog.h"
+
+namespace {
+GuestBuyJewel GuestJewels(const std::string& pack) {
+  GuestBuyJewel a;
+  if (auto j = GuestAnswers::BuyJewel(ProtocolEnv::Game(), pack)) a.jewel = std::to_string(*j);
+  return a;
+}
+
+template <class Cls>
+void JewelResponse(const std::optional<std::string>& resData, const char* name, bool onlineRecord) {
+  ProtocolLog::Answer(name, resData);
+  std::any answer;
+  if (ProtocolBase::Mode() == PlayMode::Guest) {
+    answer = GuestJewels(Cls::CurrentLid);
+  } else if (auto online = ReadOnlineAnswer(resData)) {
+    if (onlineRecord) answer = *online;
+  } else {
+    return ProtocolHost::HideLoadingForce();
+  }
+  if (!Cls::SendGameObjectName.empty() &&
+      !ProtocolHost::Send(Cls::SendGameObjectName, Cls::SendGameObjectMethod, answer))
+    return ProtocolHost::HideLoadingForce();
+  ProtocolHost::HideLoading();
+}
+}  // namespace
+
+void ProtocolBuyJewel::Request(const std::string& packId, ResDelegate callback) {
+  mPurchaseID = packId;
+  mResDelegate = std::move(callback);
+  auto f = ProtocolBase::SetProtocolBaseInfo();
+  f.emplace_back("lid", packId);
+  (void)f;  // built and never sent
+}
+
+void ProtocolBuyJewel::Response(const std::optional<std::string>& resData) {
+  ProtocolHost::HideLoadingForce();
+  ProtocolLog::Answer("ProtocolBuyJewel", resData);
+  const auto mode = ProtocolBase::Mode();
+  ProtocolBase::WritResDataToFileInLocal(
+      resData, mode == PlayMode::Guest ? "m_xml_buy_jewel_nf.xml" : "m_xml_buy_jewel.xml");
+  GuestBuyJewel answer;
+  if (mode == PlayMode::Guest) answer = GuestJewels(mPurchaseID);
+  if (mResDelegate) {
+    auto cb = std::move(mResDelegate);
+    mResDelegate = nullptr;
+    cb(answer);
+  }
+  ProtocolHost::HideLoading();
+}
+
+void Protocol_Buy_Jewel::Response(const std::optional<std::string>& resData) {
+  ProtocolBase::DumpMac(resData, "Buy_Jewel.xml");
+  JewelResponse<Protocol_Buy_Jewel>(resData, "Protocol_Buy_Jewel", true);
+}
+
+void Protocol_Buy_Jewel_NF::Response(const std::optional<std::string>& resData) {
+  ProtocolBase::DumpMac(resData, "Buy_Jewel_NF.xml");
+  JewelResponse<Protocol_Buy_Jewel_NF>(resData, "Protocol_Buy_Jewel_NF", false);
+}
+
+std::string ProtocolBuySummerPack::phpFileName() {
+  return ProtocolBase::Mode() == PlayMode::Guest ? "m_xml_buy_bundle_nf.php" : "m_xml_buy_bundle.php";
+}
+
+void ProtocolBuySummerPack::Request(std::function<void()> callback) {
+  mResDelegate = std::move(callback);
+  ProtocolBase::Post(phpFileName(), ProtocolBase::SetProtocolBaseInfo(), &Response);
+}
+
+void ProtocolBuySummerPack::Response(const std::optional<std::string>& resData) {
+  ProtocolHost::HideLoadingForce();
+  ProtocolLog::Answer("ProtocolBuySummerPack", resData);
+  const bool guest = ProtocolBase::Mode() == PlayMode::Guest;
+  if (ReadOnlineAnswer(resData)) {
+    auto& game = ProtocolEnv::Game();
+    if (guest) {
+      game.SetCoin(game.Coin() + coinIncrease);
+      for (const char* id : {"5", "6", "7"}) game.IncInGameItemCount(id, itemIncrease);
+      // A bought bundle must survive a quit before the next save.
+      game.Save();
+    }
+  }
+  ProtocolBase::WritResDataToFileInLocal(resData, guest ? "m_xml_buy_bundle_nf.xml" : "m_xml_buy_bundle.xml");
+  if (mResDelegate) {
+    auto cb = std::move(mResDelegate);
+    mResDelegate = nullptr;
+    cb();
+  }
+}
+
+void WX_Protocol_NewYearReward::Request(const std::string& objectName, const std::string& methodName) {
+  SendGameObjectName = objectName;
+  SendGameObjectMethod = methodName;
+  switch (ProtocolBase::Mode()) {
+    case PlayMode::Facebook: {
+      engine::HttpFields f;
+      ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
+      ProtocolBase::SetAccessToken(f);
+      ProtocolBase::SetVersion(f);
+      ProtocolBase::Post("xml_receipt_new_year_reward.php", f, &Response);
+      break;
+    }
+    case PlayMode::Guest: Response(std::nullopt); break;
+    case PlayMode::None: break;
+  }
+}
+
+void WX_Protocol_NewYearReward::Response(const std::optional<std::string>& resData) {
+  ProtocolLog::Answer("WX_Protocol_NewYearReward", resData);
+  ProtocolBase::DumpMac(resData, "NewYearReward.xml");
+  if (!resData && ProtocolBase::Mode() != PlayMode::Guest) {
+    ProtocolHost::HideLoadingForce();
+    ProtocolHost::Send(SendGameObjectName, "NetworkFail");
+    return;
+  }
+  if (!ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod)) {
+    ProtocolHost::HideLoadingForce();
+    return;
+  }
+  ProtocolHost::HideLoadingForce();
+}

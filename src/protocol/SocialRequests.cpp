@@ -1,0 +1,252 @@
+#include "protocol/SocialRequests.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+#include "platform/base/Log.h"
+#include "protocol/ProtocolAnswer.h"
+#include "protocol/ProtocolBase.h"
+#include "protocol/ProtocolHost.h"
+#include "protocol/ProtocolLog.h"
+
+namespace {
+engine::HttpFields DeviceVersion() {
+  engine::HttpFields f;
+  ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
+  ProtocolBase::SetVersion(f);
+  return f;
+}
+engine::HttpFields Common() {
+  auto f = DeviceVersion();
+  ProtocolBase::SetAccessToken(f);
+  return f;
+}
+// The tail fields go out on the phones and the desktop builds, not elsewhere.
+bool WithTail() { return ProtocolEnv::Runtime() != RuntimePlatform::Other; }
+
+// Sends and hides the cover when asked; a missing receiver ends in the failure path.
+void Deliver(const std::string& object, const std::string& method, bool hideCover, const std::any& arg = {}) {
+  if (!ProtocolHost::Send(object, method, arg)) {
+    ProtocolHost::HideLoadingForce();
+    return;
+  }
+  if (hideCover) ProtocolHost::HideLoading();
+}
+}  // namespace
+
+// ---- posted in every mode
+
+void Protocol_Invite::Request(const std::string& recvURL, const std::string& type) {
+  Type = type;
+  engine::HttpFields f;
+  ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
+  ProtocolBase::SetAccessToken(f);
+  f.emplace_back("recvURL", recvURL);
+  ProtocolBase::SetVersion(f);
+  ProtocolBase::Post("m_invite.php", f, &Response);
+}
+
+void Protocol_Invite::Response(const std::optional<std::string>& resData) {
+  ProtocolBase::DumpMac(resData, "Invite.xml");
+  if (!resData) return ProtocolHost::HideLoadingForce();
+  if (Type == "InviteFriends") Deliver("Popup_InviteFriends", "FacebookSendComplete", true);
+  else if (Type == "InviteFriends_OneMore") Deliver("Popup_InviteFriends", "FacebookSendComplete_OneMore", false);
+}
+
+void Protocol_Accept_Gift::Request(const std::string& type, const std::string& uids) {
+  Type = type;
+  auto f = Common();
+  f.emplace_back("message_type", type);
+  f.emplace_back("uids", uids);
+  ProtocolBase::Post("m_xml_accept_gift.php", f, &Response);
+}
+
+void Protocol_Accept_Gift::Response(const std::optional<std::string>& resData) {
+  ProtocolBase::DumpMac(resData, "Accept_Gift.xml");
+  auto online = ReadOnlineAnswer(resData);
+  if (!online) return ProtocolHost::HideLoadingForce();
+  if (Type == "coin" &&
+      !ProtocolHost::Send("WX_Popup_MessageCenter", "FacebookSendComplete_SendCoin_Accept", *online))
+    return ProtocolHost::HideLoadingForce();
+  ProtocolHost::HideLoading();
+}
+
+void Protocol_Action_Booster_Accept::Request(const std::string& recvURL, const std::string& objectName,
+                                             const std::string& methodName) {
+  SendGameObjectName = objectName;
+  SendGameObjectMethod = methodName;
+  auto f = Common();
+  f.emplace_back("recvURL", recvURL);
+  ProtocolBase::Post("m_action_booster_accept.php", f, &Response);
+}
+
+void Protocol_Action_Booster_Accept::Response(const std::optional<std::string>& resData) {
+  ProtocolBase::DumpMac(resData, "Action_Booster_Accept.xml");
+  auto online = ReadOnlineAnswer(resData);
+  if (!online) return ProtocolHost::HideLoadingForce();
+  Deliver(SendGameObjectName, SendGameObjectMethod, true, *online);
+}
+
+void Protocol_Action_Booster_Send::Request(const std::string& sendtype, const std::string& recvURL,
+                                           const std::string& objectName, const std::string& methodName) {
+  SendGameObjectName = objectName;
+  SendGameObjectMethod = methodName;
+  auto f = DeviceVersion();
+  f.emplace_back("sendtype", sendtype);
+  ProtocolBase::SetAccessToken(f);
+  f.emplace_back("recvURL", recvURL);
+  ProtocolBase::Post("m_action_booster_send.php", f, &Response);
+}
+
+void Protocol_Action_Booster_Send::Response(const std::optional<std::string>& resData) {
+  ProtocolBase::DumpMac(resData, "Action_Booster_Send.xml");
+  if (!resData) return ProtocolHost::HideLoadingForce();
+  Deliver(SendGameObjectName, SendGameObjectMethod, true);
+}
+
+void Protocol_Collect_Friend_Bonus::Request(const std::string& target_uid, const std::string& objectName,
+                                            const std::string& methodName) {
+  SendGameObjectName = objectName;
+  SendGameObjectMethod = methodName;
+  auto f = Common();
+  f.emplace_back("target_uid", target_uid);
+  ProtocolBase::Post("m_xml_collect_friend_bonus.php", f, &Response);
+}
+
+void Protocol_Collect_Friend_Bonus::Response(const std::optional<std::string>& resData) {
+  ProtocolBase::DumpMac(resData, "Collect_Friend_Bonus.xml");
+  auto online = ReadOnlineAnswer(resData);
+  // The slot hides the cover itself.
+  if (!online || !ProtocolHost::Send(SendGameObjectName, "Protocol_Collect_Friend_Bonus_Response", *online))
+    ProtocolHost::HideLoadingForce();
+}
+
+// ---- answered at once in guest mode
+
+void Protocol_Action_Item_Send::Request(const std::string& sendtype, const std::string& recvURL,
+                                        const std::string& type) {
+  Type = type;
+  switch (ProtocolBase::Mode()) {
+    case PlayMode::Facebook: {
+      auto f = DeviceVersion();
+      if (WithTail()) {
+        ProtocolBase::SetAccessToken(f);
+        f.emplace_back("sendtype", sendtype);
+        f.emplace_back("recvURL", recvURL);
+      }
+      ProtocolBase::Post("m_action_item_send.php", f, &Response);
+      break;
+    }
+    case PlayMode::Guest: Response(std::nullopt); break;
+    case PlayMode::None: break;
+  }
+}
+
+void Protocol_Action_Item_Send::Response(const std::optional<std::string>& resData) {
+  ProtocolBase::DumpMac(resData, "Action_Item_Send.xml");
+  if (!resData && ProtocolBase::Mode() != PlayMode::Guest) return ProtocolHost::HideLoadingForce();
+  struct Route {
+    const char* type;
+    const char* object;
+    const char* method;
+    bool hide;
+  };
+  static constexpr Route kRoutes[] = {
+      {"Popup_AskLives", "Popup_AskLives", "FacebookSendComplete", true},
+      {"Popup_AskLives_OneMore", "Popup_AskLives", "FacebookSendComplete_OneMore", false},
+      {"Popup_AskKeys", "Popup_AskKeys", "FacebookSendComplete", true},
+      {"WX_Popup_MessageCenter", "WX_Popup_MessageCenter", "FacebookSendComplete", true},
+      {"WX_Popup_MessageCenter_OneMore", "WX_Popup_MessageCenter", "FacebookSendComplete_OneMore", false},
+      {"WX_Popup_MessageCenter_RecvLife_AcceptSend", "WX_Popup_MessageCenter",
+       "FacebookSendComplete_RecvLife_AcceptSend", true},
+      {"WX_Popup_MessageCenter_ReqLife_Send", "WX_Popup_MessageCenter", "FacebookSendComplete_ReqLife_Send", true},
+      {"FacebookSendComplete_ReqBoost_Send", "WX_Popup_MessageCenter", "FacebookSendComplete_ReqBoost_Send", true},
+  };
+  for (const auto& r : kRoutes)
+    if (Type == r.type) return Deliver(r.object, r.method, r.hide);
+  std::string slot = Type;
+  for (auto pos = slot.find("Normal_"); pos != std::string::npos; pos = slot.find("Normal_")) slot.erase(pos, 7);
+  Type = slot;
+  Deliver(slot, "CompleteFacebook", true);
+}
+
+std::string Protocol_Action_Key_Request::Tid() {
+  int zone = 0;
+  if (auto z = ProtocolEnv::Game().TreeLevelZone()) std::from_chars(z->data(), z->data() + z->size(), zone);
+  return std::to_string(zone - 1);
+}
+
+void Protocol_Action_Key_Request::Request(const std::string& sendtype, const std::string& recvURL,
+                                          const std::string& type) {
+  spdlog::info("Protocol_Action_Key_Request / Request()");
+  Type = type;
+  switch (ProtocolBase::Mode()) {
+    case PlayMode::Facebook: {
+      auto f = DeviceVersion();
+      if (WithTail()) {
+        ProtocolBase::SetAccessToken(f);
+        f.emplace_back("sendtype", sendtype);
+        f.emplace_back("recvURL", recvURL);
+        f.emplace_back("tid", Tid());
+      }
+      ProtocolBase::Post("m_action_key_request.php", f, &Response);
+      break;
+    }
+    case PlayMode::Guest: Response(std::nullopt); break;
+    case PlayMode::None: break;
+  }
+}
+
+void Protocol_Action_Key_Request::Response(const std::optional<std::string>& resData) {
+  ProtocolLog::Answer("Protocol_Action_Key_Request", resData);
+  ProtocolBase::DumpMac(resData, "Action_Key_Request.xml");
+  if (!resData && ProtocolBase::Mode() != PlayMode::Guest) return ProtocolHost::HideLoadingForce();
+  if (Type == "More") Deliver("Popup_AskKeys", "FacebookSendComplete_OneMore", false);
+  else if (Type == "Normal") Deliver("Popup_AskKeys", "ClosePopup", true);
+}
+
+std::string Protocol_Action_Key_Send::RebuildRecvURL(const std::string& recvURL) {
+  auto j = nlohmann::json::parse(recvURL, nullptr, false);
+  // Not a JSON object with a list under "to": sent as it came.
+  if (!j.is_object() || !j.contains("to") || !j["to"].is_array()) return recvURL;
+  std::vector<std::string> ids;
+  for (const auto& id : j["to"]) ids.push_back(id.is_string() ? id.get<std::string>() : id.dump());
+  std::string out;
+  for (const auto& [sender, box] : ProtocolEnv::Game().Messages()) {
+    if (!sender || std::find(ids.begin(), ids.end(), *sender) == ids.end()) continue;
+    if (!out.empty()) out += "&";
+    out += *sender + "=" + box.value_or("");
+  }
+  return out;
+}
+
+void Protocol_Action_Key_Send::Request(const std::string& sendtype, const std::string& recvURL,
+                                       const std::string& type) {
+  spdlog::info("Protocol_Action_Key_Send / Request()");
+  Type = type;
+  switch (ProtocolBase::Mode()) {
+    case PlayMode::Facebook: {
+      auto f = DeviceVersion();
+      if (WithTail()) {
+        ProtocolBase::SetAccessToken(f);
+        f.emplace_back("sendtype", sendtype);
+        f.emplace_back("recvURL", RebuildRecvURL(recvURL));
+      }
+      ProtocolBase::Post("m_action_key_send.php", f, &Response);
+      break;
+    }
+    case PlayMode::Guest: Response(std::nullopt); break;
+    case PlayMode::None: break;
+  }
+}
+
+void Protocol_Action_Key_Send::Response(const std::optional<std::string>& resData) {
+  spdlog::info("Protocol_Action_Key_Send / Response()");
+  ProtocolBase::DumpMac(resData, "Action_Key_Send.xml");
+  if (!resData && ProtocolBase::Mode() != PlayMode::Guest) return ProtocolHost::HideLoadingForce();
+  if (Type == "FacebookSendComplete_ReqKey_Send" &&
+      !ProtocolHost::Send("WX_Popup_MessageCenter", "FacebookSendComplete_ReqKey_Send"))
+    return ProtocolHost::HideLoadingForce();
+  ProtocolHost::HideLoading();
+}
