@@ -1,0 +1,19 @@
+#include "platform/core/BoxCollider.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+float BoxCollider::WorldZ() const { return gameObject()->TransformPoint(center_).z; }
+
+bool BoxCollider::Contains(Vec2 p) const {
+  // Axis-aligned in world space: the object's rotation does not turn the box.
+  Vec3 c = gameObject()->TransformPoint(center_);
+  Vec3 s = gameObject()->lossyScale();
+  float hw = size_.x * std::fabs(s.x) * 0.5f, hh = size_.y * std::fabs(s.y) * 0.5f;
+  return p.x >= c.x - hw && p.x <= c.x + hw && p.y >= c.y - hh && p.y <= c.y + hh;
+}
+
+}  // namespace engine

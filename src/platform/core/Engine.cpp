@@ -1,0 +1,170 @@
+#include "platform/core/Engine.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Random.h"
+#include "platform/core/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/MessageBroker.h"
+#include "platform/core/Pool.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Time.h"
+#include "platform/core/Tween.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+namespace {
+struct State {
+  EngineOptions options;
+  std::unique_ptr<Renderer> renderer = std::make_unique<NullRenderer>();
+  std::vector<std::function<void()>> before, after;
+  std::vector<std::function<void(int)>> frameHooks;
+  bool started = false;
+  bool quit = false;
+  int rendered = 0;
+  Color clear = Color::Black();
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+void RenderFrame() {
+  const Camera& cam = *Camera::Main();
+  DrawList list;
+  GameObject::VisitLoaded([&](GameObject* o) {
+    for (auto& c : o->components())
+      if (c->enabled()) c->Render(list, cam);
+    return true;
+  });
+  S().renderer->Render(list, S().clear);
+  ++S().rendered;
+  detail::World::ClearDirty();
+}
+}  // namespace
+
+bool Engine::Init(const EngineOptions& options) {
+  S().options = options;
+  Random::Seed(options.seed);
+  if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
+  if (!options.logLevel.empty() && !Log::SetLevel(options.logLevel)) {
+    spdlog::error("Unknown log level \"{}\"", options.logLevel);
+    return false;
+  }
+  return true;
+}
+
+const EngineOptions& Engine::Options() { return S().options; }
+
+void Engine::SetRenderer(std::unique_ptr<engine::Renderer> renderer) {
+  S().renderer = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+  detail::World::MarkDirty();
+}
+
+Renderer& Engine::GetRenderer() { return *S().renderer; }
+
+void Engine::AddStartupHook(Phase phase, std::function<void()> hook) {
+  (phase == Phase::BeforeFirstScene ? S().before : S().after).push_back(std::move(hook));
+}
+
+void Engine::AddFrameHook(std::function<void(int)> hook) { S().frameHooks.push_back(std::move(hook)); }
+
+void Engine::Start() {
+  if (S().started) return;
+  S().started = true;
+  for (auto& h : S().before) detail::World::Safe("start-up hook", h);
+  if (!S().options.firstScene.empty()) SceneManager::LoadNow(S().options.firstScene);
+  for (auto& h : S().after) detail::World::Safe("start-up hook", h);
+  Step();
+}
+
+bool Engine::Started() { return S().started; }
+
+void Engine::Step() { StepWithDelta(Time::kHeadlessFrame); }
+
+void Engine::StepWithDelta(double seconds) {
+  Time::BeginFrame(seconds);
+  std::vector<InputEvent> events;
+  S().renderer->PollEvents(events);
+  for (auto& e : events) Input::Feed(std::move(e));
+  Input::Dispatch();
+  if (Input::QuitRequested()) S().quit = true;
+  detail::World::RunStarts();
+  detail::World::RunUpdates();
+  Routines::ResumeDue();
+  Tween::StepAll(Time::deltaTime(), Time::unscaledDeltaTime());
+  detail::World::RunLateUpdates();
+  if (detail::World::Dirty()) RenderFrame();
+  int frame = Time::frameCount();
+  auto hooks = S().frameHooks;
+  for (auto& h : hooks) detail::World::Safe("frame hook", [&] { h(frame); });
+  detail::World::ProcessDestroys();
+  SceneManager::ProcessPending();
+}
+
+void Engine::RunFrames(int n) {
+  if (!S().started) Start(), --n;
+  for (int i = 0; i < n && !S().quit; ++i) Step();
+}
+
+void Engine::Run() {
+  using Clock = std::chrono::steady_clock;
+  if (!S().started) Start();
+  auto last = Clock::now();
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  while (!S().quit) {
+    auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    // A stalled frame (window dragged, debugger) must not jump the game ahead.
+    if (dt > 0.1) dt = 0.1;
+    StepWithDelta(dt);
+    auto spent = Clock::now() - now;
+    if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+  }
+}
+
+void Engine::Quit() { S().quit = true; }
+bool Engine::QuitRequested() { return S().quit; }
+
+bool Engine::IsHeadless() { return S().options.headless; }
+bool Engine::IsDeveloper() { return S().options.developer; }
+bool Engine::IsMuted() { return S().options.mute; }
+
+void Engine::MarkDirty() { detail::World::MarkDirty(); }
+bool Engine::Dirty() { return detail::World::Dirty(); }
+int Engine::RenderedFrames() { return S().rendered; }
+
+void Engine::SetClearColor(Color c) {
+  S().clear = c;
+  detail::World::MarkDirty();
+}
+
+bool Engine::SaveScreenshot(const std::filesystem::path& png) { return S().renderer->SaveScreenshot(png); }
+
+void Engine::Reset() {
+  SceneManager::Reset();  // destroys every object first
+  Routines::Reset();
+  Tween::Reset();
+  Input::Reset();
+  Time::Reset();
+  Templates::Reset();
+  Pool::Reset();
+  MessageBroker::Reset();
+  Camera::Reset();
+  auto renderer = std::move(S().renderer);
+  S() = State{};
+  detail::World::MarkDirty();
+}
+
+void Engine::Shutdown() { Reset(); }
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// The main loop. A frame: input dispatch, Start/Update, routines whose wait
+// is over, tweens, LateUpdate, render, then destroys and scene loads.
+//
+// Start-up runs in four phases: hooks before the first scene, the first
+// scene's creation, hooks after it, then the first frame.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Renderer.h"
+
+namespace engine {
+
+struct EngineOptions {
+  bool headless = true;
+  int windowW = 640, windowH = 960;
+  std::uint64_t seed = 1;
+  std::filesystem::path dataDir;  // empty: the default data folder
+  std::string logLevel;           // empty: leave as is
+  bool mute = false;
+  bool developer = false;
+  std::string firstScene = "Loader";
+};
+
+enum class Phase { BeforeFirstScene, AfterFirstScene };
+
+class Engine {
+ public:
+  // Seeds the generator, sets the log level and the data folder. False (and
+  // a log line) for a bad log level; everything else still applies.
+  static bool Init(const EngineOptions& options);
+  static const EngineOptions& Options();
+  // Null renderer unless one is set (the program sets the SDL one).
+  static void SetRenderer(std::unique_ptr<engine::Renderer> renderer);
+  static engine::Renderer& GetRenderer();
+
+  static void AddStartupHook(Phase phase, std::function<void()> hook);
+  // Called after each frame's render with the frame number (screenshots).
+  static void AddFrameHook(std::function<void(int frame)> hook);
+
+  // The four start-up phases; the last is the first frame.
+  static void Start();
+  static bool Started();
+  // One frame; headless frames last 1/60 s.
+  static void Step();
+  static void StepWithDelta(double seconds);
+  static void RunFrames(int n);
+  // The window loop, until Quit or the window closes.
+  static void Run();
+  static void Quit();
+  static bool QuitRequested();
+
+  static bool IsHeadless();
+  static bool IsDeveloper();
+  static bool IsMuted();
+
+  // Something on screen changed or moves; the window redraws only then.
+  static void MarkDirty();
+  static bool Dirty();
+  static int RenderedFrames();
+  static void SetClearColor(Color c);
+  static bool SaveScreenshot(const std::filesystem::path& png);
+
+  // Tests: destroy every object and clear every registry and static state.
+  static void Reset();
+  static void Shutdown();
+};
+
+}  // namespace engine

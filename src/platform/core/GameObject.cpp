@@ -1,0 +1,377 @@
+#include "platform/core/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+using detail::World;
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+Vec3 RotateZ(Vec3 p, float degrees) {
+  if (degrees == 0) return p;
+  float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+  return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+}
+
+float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+}  // namespace
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  auto* o = new GameObject();
+  ++World::objects_;
+  o->name_ = std::move(name);
+  if (parent) {
+    o->parent_ = parent;
+    o->scene_ = parent->scene_;
+    o->activeInHierarchy_ = parent->activeInHierarchy_;
+    parent->children_.push_back(o);
+    if (parent->destroyQueued_) {
+      o->destroyQueued_ = true;
+      o->life_->alive = false;
+    }
+  } else {
+    Scene* s = SceneManager::TargetScene();
+    o->scene_ = s;
+    s->mutableRoots().push_back(o);
+  }
+  World::MarkDirty();
+  return o;
+}
+
+void GameObject::Destroy(GameObject* obj) {
+  if (!obj || obj->destroyQueued_) return;
+  World::QueueDestroy(obj);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+  GameObject* found = nullptr;
+  VisitLoaded([&](GameObject* o) {
+    if (o->name_ == name) {
+      found = o;
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* obj) {
+  if (!obj) return;
+  GameObject* top = obj;
+  while (top->parent_) top = top->parent_;
+  if (top->scene_ == SceneManager::KeptScene()) return;
+  World::MakeRoot(top, SceneManager::KeptScene());
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  World::MarkDirty();
+  World::RefreshActive(this);
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  for (GameObject* p = parent; p; p = p->parent_)
+    if (p == this) {
+      spdlog::error("SetParent: {} cannot go under its own descendant {}", name_, parent->name_);
+      return;
+    }
+  Vec3 wp = position(), ws = lossyScale();
+  float wr = rotationZ();
+  if (parent) {
+    World::Detach(this);
+    parent_ = parent;
+    parent->children_.push_back(this);
+    World::SetSceneOnTree(this, parent->scene_);
+    if (parent->destroyQueued_ && !destroyQueued_) {
+      // Goes with the parent at the end of the frame.
+      VisitTree([](GameObject* o) {
+        o->destroyQueued_ = true;
+        o->life_->alive = false;
+        for (auto& c : o->components_) c->life_->alive = false;
+        return true;
+      });
+    }
+  } else {
+    World::MakeRoot(this, scene_);
+  }
+  if (destroyQueued_ && !(parent_ && parent_->destroyQueued_)) World::QueueDestroy(this);
+  if (worldPositionStays) {
+    SetPosition(wp);
+    localRotZ_ = wr - (parent_ ? parent_->rotationZ() : 0.0f);
+    Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
+    localScale_ = {SafeDiv(ws.x, ps.x), SafeDiv(ws.y, ps.y), SafeDiv(ws.z, ps.z)};
+  }
+  World::MarkDirty();
+  World::RefreshActive(this);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (GameObject* c : children_) {
+    if (c->name_ == name) return c;
+    if (GameObject* d = c->FindChild(name)) return d;
+  }
+  return nullptr;
+}
+
+void GameObject::Moved() { World::MarkDirty(); }
+
+void GameObject::SetLocalPosition(Vec3 p) {
+  localPos_ = p;
+  Moved();
+}
+
+Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPos_) : localPos_; }
+
+void GameObject::SetPosition(Vec3 world) {
+  localPos_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Moved();
+}
+
+void GameObject::SetLocalScale(Vec3 s) {
+  localScale_ = s;
+  Moved();
+}
+
+Vec3 GameObject::lossyScale() const {
+  return parent_ ? engine::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void GameObject::SetLocalRotationZ(float degrees) {
+  localRotZ_ = degrees;
+  Moved();
+}
+
+float GameObject::rotationZ() const { return parent_ ? parent_->rotationZ() + localRotZ_ : localRotZ_; }
+
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+  Vec3 p = RotateZ(engine::Scale(local, localScale_), localRotZ_) + localPos_;
+  return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+  Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+  p = RotateZ(p - localPos_, -localRotZ_);
+  return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->go_ = this;
+  if (destroyQueued_) raw->life_->alive = false;
+  components_.push_back(std::move(c));
+  World::Register(raw);
+  World::MarkDirty();
+  World::Safe("Awake", [&] { raw->Awake(); });
+  World::RefreshComponent(raw);
+}
+
+void GameObject::VisitTree(const std::function<bool(GameObject*)>& fn, bool includeInactive) const {
+  // Iterative so that deep trees and early exits stay cheap.
+  std::vector<const GameObject*> stack{this};
+  while (!stack.empty()) {
+    const GameObject* o = stack.back();
+    stack.pop_back();
+    if (!includeInactive && !o->activeInHierarchy_) continue;
+    if (!fn(const_cast<GameObject*>(o))) return;
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+}
+
+void GameObject::VisitLoaded(const std::function<bool(GameObject*)>& fn) {
+  std::vector<GameObject*> stack;
+  for (Scene* s : SceneManager::AllScenes()) {
+    const auto& roots = s->rootObjects();
+    for (auto r = roots.rbegin(); r != roots.rend(); ++r) stack.push_back(*r);
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      if (!o->activeInHierarchy_ || o->destroyQueued_) continue;
+      if (!fn(o)) return;
+      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- World
+
+namespace detail {
+
+std::vector<Component*> World::comps_;
+std::vector<GameObject*> World::destroyQueue_;
+bool World::dirty_ = true;
+int World::objects_ = 0;
+
+void World::LogCallbackError(const char* what, const char* message) {
+  spdlog::error("Exception in {}: {}", what, message);
+}
+
+void World::Register(Component* c) {
+  c->slot_ = comps_.size();
+  comps_.push_back(c);
+}
+
+void World::RunStarts() {
+  std::size_t n = comps_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = comps_[i];
+    if (c && !c->started_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      Safe("Start", [&] { c->Start(); });
+    }
+  }
+}
+
+void World::RunUpdates() {
+  std::size_t n = comps_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = comps_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) Safe("Update", [&] { c->Update(); });
+  }
+}
+
+void World::RunLateUpdates() {
+  std::size_t n = comps_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = comps_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) Safe("LateUpdate", [&] { c->LateUpdate(); });
+  }
+}
+
+void World::RefreshComponent(Component* c) {
+  bool on = c->isActiveAndEnabled();
+  if (on && !c->enabledCalled_) {
+    c->enabledCalled_ = true;
+    Safe("OnEnable", [&] { c->OnEnable(); });
+  } else if (!on && c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    Safe("OnDisable", [&] { c->OnDisable(); });
+    Routines::StopOwner(c);
+  }
+}
+
+void World::RefreshActive(GameObject* o) {
+  bool now = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+  if (now == o->activeInHierarchy_) return;
+  o->activeInHierarchy_ = now;
+  std::vector<Component*> cs;
+  for (auto& c : o->components_) cs.push_back(c.get());
+  for (Component* c : cs) RefreshComponent(c);
+  auto kids = o->children_;
+  for (GameObject* k : kids) RefreshActive(k);
+}
+
+void World::QueueDestroy(GameObject* o) {
+  o->VisitTree([](GameObject* d) {
+    d->destroyQueued_ = true;
+    d->life_->alive = false;
+    for (auto& c : d->components_) c->life_->alive = false;
+    return true;
+  });
+  destroyQueue_.push_back(o);
+  MarkDirty();
+}
+
+void World::Detach(GameObject* o) {
+  if (o->parent_) {
+    auto& sib = o->parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+    o->parent_ = nullptr;
+  } else if (o->scene_) {
+    auto& roots = o->scene_->mutableRoots();
+    roots.erase(std::remove(roots.begin(), roots.end(), o), roots.end());
+  }
+}
+
+void World::SetSceneOnTree(GameObject* o, Scene* s) {
+  o->VisitTree([s](GameObject* d) {
+    d->scene_ = s;
+    return true;
+  });
+}
+
+void World::MakeRoot(GameObject* o, Scene* s) {
+  Detach(o);
+  SetSceneOnTree(o, s);
+  s->mutableRoots().push_back(o);
+  RefreshActive(o);
+}
+
+void World::DeleteTree(GameObject* o) {
+  for (GameObject* k : o->children_) DeleteTree(k);
+  for (auto& c : o->components_) {
+    if (c->slot_ < comps_.size() && comps_[c->slot_] == c.get()) comps_[c->slot_] = nullptr;
+  }
+  --objects_;
+  delete o;
+}
+
+void World::ProcessDestroys() {
+  for (int guard = 0; guard < 64 && !destroyQueue_.empty(); ++guard) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (GameObject* o : queue) {
+      // Children queued on their own go with their queued ancestor.
+      bool underQueued = false;
+      for (GameObject* p = o->parent_; p; p = p->parent_)
+        if (p->destroyQueued_) underQueued = true;
+      if (underQueued) continue;
+      std::vector<GameObject*> tree;
+      o->VisitTree([&](GameObject* d) {
+        tree.push_back(d);
+        return true;
+      });
+      for (GameObject* d : tree) {
+        for (auto& c : d->components_) {
+          if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            Safe("OnDisable", [&] { c->OnDisable(); });
+          }
+          Routines::StopOwner(c.get());
+        }
+      }
+      for (GameObject* d : tree)
+        for (auto& c : d->components_) {
+          Safe("OnDestroy", [&] { c->OnDestroy(); });
+          Routines::StopOwner(c.get());
+        }
+      if (o->scene_ && o->scene_->root() == o) SceneManager::ForgetRoot(o->scene_);
+      Detach(o);
+      DeleteTree(o);
+    }
+  }
+  if (!destroyQueue_.empty()) spdlog::error("Destroy: objects still queued after 64 rounds");
+  // Compact the update list.
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < comps_.size(); ++r) {
+    if (!comps_[r]) continue;
+    comps_[r]->slot_ = w;
+    comps_[w++] = comps_[r];
+  }
+  comps_.resize(w);
+}
+
+void World::DestroyAll() {
+  for (Scene* s : SceneManager::AllScenes()) {
+    auto roots = s->rootObjects();
+    for (GameObject* r : roots) GameObject::Destroy(r);
+  }
+  ProcessDestroys();
+  comps_.clear();
+  destroyQueue_.clear();
+  dirty_ = true;
+}
+
+}  // namespace detail
+}  // namespace engine

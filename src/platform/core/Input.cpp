@@ -1,0 +1,129 @@
+#include "platform/core/Input.h"
+
+#include <set>
+
+#include "platform/core/BoxCollider.h"
+#include "platform/core/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+namespace {
+struct State {
+  std::vector<InputEvent> queue;
+  bool held = false, down = false, up = false;
+  Vec2 design;
+  std::set<std::string, std::less<>> keysDown, keysHeld;
+  ObjectRef pressed;
+  bool ui = true;
+  bool quit = false;
+  bool hadEvents = false;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+template <class F>
+void Deliver(GameObject* o, const char* what, F call) {
+  if (!o) return;
+  std::vector<Component*> cs;
+  for (auto& c : o->components()) cs.push_back(c.get());
+  for (Component* c : cs)
+    if (c->isActiveAndEnabled()) detail::World::Safe(what, [&] { call(c); });
+}
+
+GameObject* PickAt(Vec2 design) {
+  Vec3 w = Camera::Main()->DesignToWorld(design);
+  BoxCollider* c = Input::Pick({w.x, w.y});
+  return c ? c->gameObject() : nullptr;
+}
+}  // namespace
+
+bool Input::GetPointerDown() { return S().down; }
+bool Input::GetPointer() { return S().held; }
+bool Input::GetPointerUp() { return S().up; }
+Vec3 Input::PointerPosition() { return Camera::Main()->DesignToWorld(S().design); }
+Vec2 Input::PointerDesignPosition() { return S().design; }
+bool Input::GetKeyDown(std::string_view key) { return S().keysDown.count(key) > 0; }
+bool Input::GetKey(std::string_view key) { return S().keysHeld.count(key) > 0; }
+
+BoxCollider* Input::Pick(Vec2 p, float maxDistance) {
+  float camZ = Camera::Main()->position().z;
+  BoxCollider* best = nullptr;
+  float bestZ = 0;
+  GameObject::VisitLoaded([&](GameObject* o) {
+    for (auto& comp : o->components()) {
+      auto* c = dynamic_cast<BoxCollider*>(comp.get());
+      if (!c || !c->enabled() || !c->clickable() || !c->Contains(p)) continue;
+      float z = c->WorldZ();
+      float d = z - camZ;
+      if (d < 0 || d > maxDistance) continue;
+      if (!best || z <= bestZ) {  // later in tree order wins ties
+        best = c;
+        bestZ = z;
+      }
+    }
+    return true;
+  });
+  return best;
+}
+
+void Input::SetUIEnabled(bool enabled) { S().ui = enabled; }
+bool Input::UIEnabled() { return S().ui; }
+
+void Input::Feed(InputEvent event) { S().queue.push_back(std::move(event)); }
+bool Input::QuitRequested() { return S().quit; }
+bool Input::HadEventsThisFrame() { return S().hadEvents; }
+
+void Input::Dispatch() {
+  auto& s = S();
+  s.down = s.up = false;
+  s.keysDown.clear();
+  auto events = std::move(s.queue);
+  s.queue.clear();
+  s.hadEvents = !events.empty();
+  if (s.hadEvents) detail::World::MarkDirty();
+  for (auto& e : events) {
+    switch (e.type) {
+      case InputEvent::Type::PointerDown: {
+        s.held = s.down = true;
+        s.design = e.position;
+        if (!s.ui) break;
+        GameObject* o = PickAt(s.design);
+        s.pressed = o;
+        Deliver(o, "OnPointerDown", [](Component* c) { c->OnPointerDown(); });
+        break;
+      }
+      case InputEvent::Type::PointerMove: s.design = e.position; break;
+      case InputEvent::Type::PointerUp: {
+        bool wasHeld = s.held;
+        s.held = false;
+        s.up = true;
+        s.design = e.position;
+        GameObject* target = s.pressed.get();
+        s.pressed = {};
+        if (!s.ui || !wasHeld || !target) break;
+        Deliver(target, "OnPointerUp", [](Component* c) { c->OnPointerUp(); });
+        if (PickAt(s.design) == target) Deliver(target, "OnClick", [](Component* c) { c->OnClick(); });
+        break;
+      }
+      case InputEvent::Type::KeyDown:
+        s.keysDown.insert(e.key);
+        s.keysHeld.insert(e.key);
+        break;
+      case InputEvent::Type::KeyUp: {
+        auto it = s.keysHeld.find(e.key);
+        if (it != s.keysHeld.end()) s.keysHeld.erase(it);
+        break;
+      }
+      case InputEvent::Type::Quit: s.quit = true; break;
+      case InputEvent::Type::WindowResized: break;
+    }
+  }
+}
+
+void Input::Reset() { S() = State{}; }
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Pointer and key state of the current frame, fed by the window or by scripted
+// events, and the pointer callbacks of picked colliders.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/InputEvent.h"
+
+namespace engine {
+
+class BoxCollider;
+
+class Input {
+ public:
+  static bool GetPointerDown();  // went down this frame
+  static bool GetPointer();      // held
+  static bool GetPointerUp();    // went up this frame
+  static Vec3 PointerPosition();        // world units
+  static Vec2 PointerDesignPosition();  // design space
+  // SDL key names; "Escape" is the back key.
+  static bool GetKeyDown(std::string_view key);
+  static bool GetKey(std::string_view key);
+
+  // The topmost clickable collider under a world point: the smallest z wins,
+  // ties go to the later one in tree order. Only colliders in front of the
+  // camera and within maxDistance of it count.
+  static BoxCollider* Pick(Vec2 worldPoint, float maxDistance = 2500);
+
+  // Off: pointer callbacks (OnPointerDown/Up, OnClick) are not delivered; the
+  // pointer state above still is.
+  static void SetUIEnabled(bool enabled);
+  static bool UIEnabled();
+
+  // Queues an event for the next frame's input dispatch.
+  static void Feed(InputEvent event);
+  static bool QuitRequested();
+
+  // Engine: apply the queued events and deliver callbacks (start of a frame).
+  static void Dispatch();
+  static bool HadEventsThisFrame();
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// What the engine needs of a renderer. The program adapts the SDL backend to
+// this; tests run with the null renderer.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/InputEvent.h"
+
+namespace engine {
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void Render(DrawList& list, Color clear) = 0;
+  virtual bool SaveScreenshot(const std::filesystem::path& png) = 0;
+  virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+  virtual Vec2 SpriteSize(const std::string& sprite) = 0;
+  virtual Vec2 MeasureText(const std::string& text, const std::string& font, int size, float wrapWidth) = 0;
+};
+
+// Draws nothing; remembers the last draw list so tests can look at it.
+class NullRenderer : public Renderer {
+ public:
+  void Render(DrawList& list, Color) override {
+    list.Sort();
+    last = list.Commands();
+    ++frames;
+  }
+  bool SaveScreenshot(const std::filesystem::path&) override { return false; }
+  void PollEvents(std::vector<InputEvent>&) override {}
+  Vec2 SpriteSize(const std::string&) override { return {0, 0}; }
+  Vec2 MeasureText(const std::string& text, const std::string&, int size, float) override {
+    return {static_cast<float>(text.size()) * size * 0.6f, static_cast<float>(size)};
+  }
+
+  std::vector<DrawCommand> last;
+  int frames = 0;
+};
+
+}  // namespace engine

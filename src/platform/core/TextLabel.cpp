@@ -1,0 +1,73 @@
+#include "platform/core/TextLabel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+void TextLabel::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  detail::World::MarkDirty();
+}
+void TextLabel::SetFontSize(int size) {
+  fontSize_ = std::max(size, 1);
+  detail::World::MarkDirty();
+}
+void TextLabel::SetFont(std::string font) {
+  font_ = std::move(font);
+  detail::World::MarkDirty();
+}
+void TextLabel::SetColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  detail::World::MarkDirty();
+}
+void TextLabel::SetAlpha(float alpha01) {
+  Color c = color_;
+  c.a = static_cast<std::uint8_t>(std::clamp(std::round(alpha01 * 255.0f), 0.0f, 255.0f));
+  SetColor(c);
+}
+void TextLabel::SetAlign(TextAlign a) {
+  align_ = a;
+  detail::World::MarkDirty();
+}
+void TextLabel::SetWrapWidth(float w) {
+  wrapWidth_ = std::max(w, 0.0f);
+  detail::World::MarkDirty();
+}
+void TextLabel::SetOutline(std::optional<Color> c) {
+  outline_ = c;
+  detail::World::MarkDirty();
+}
+void TextLabel::SetZOffset(float z) {
+  zOffset_ = z;
+  detail::World::MarkDirty();
+}
+
+void TextLabel::Render(DrawList& list, const Camera& camera) {
+  if (color_.a == 0 || text_.empty()) return;
+  GameObject* o = gameObject();
+  Vec3 p = o->position();
+  Vec3 s = o->lossyScale();
+  float zoom = camera.Zoom();
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::Kind::Text;
+  cmd.text = text_;
+  cmd.font = font_;
+  cmd.fontSize = std::max(1, static_cast<int>(std::lround(fontSize_ * std::fabs(s.y) * zoom)));
+  cmd.align = align_;
+  cmd.wrapWidth = wrapWidth_ * std::fabs(s.x) * zoom;
+  cmd.outline = outline_;
+  cmd.color = color_;
+  cmd.z = p.z + zOffset_;
+  cmd.center = camera.WorldToDesign(p);
+  cmd.rotation = o->rotationZ();
+  list.Add(std::move(cmd));
+}
+
+}  // namespace engine

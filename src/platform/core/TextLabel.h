@@ -1,0 +1,50 @@
+#pragma once
+// Draws a line or block of text at its object's world position.
+#include <optional>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class TextLabel : public Component {
+ public:
+  TextLabel() = default;
+  explicit TextLabel(std::string text, int fontSize = 24) : text_(std::move(text)), fontSize_(fontSize) {}
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text);
+  int fontSize() const { return fontSize_; }
+  void SetFontSize(int size);
+  // File name under the fonts folder; empty is the default bold face.
+  const std::string& font() const { return font_; }
+  void SetFont(std::string font);
+  Color color() const { return color_; }
+  void SetColor(Color c);
+  float alpha() const { return color_.a / 255.0f; }
+  void SetAlpha(float alpha01);
+  TextAlign align() const { return align_; }
+  void SetAlign(TextAlign a);
+  // 0: no wrapping.
+  float wrapWidth() const { return wrapWidth_; }
+  void SetWrapWidth(float w);
+  const std::optional<Color>& outline() const { return outline_; }
+  void SetOutline(std::optional<Color> c);
+  float zOffset() const { return zOffset_; }
+  void SetZOffset(float z);
+
+  void Render(DrawList& list, const Camera& camera) override;
+
+ private:
+  std::string text_;
+  int fontSize_ = 24;
+  std::string font_;
+  Color color_ = Color::White();
+  TextAlign align_ = TextAlign::Center;
+  float wrapWidth_ = 0;
+  std::optional<Color> outline_;
+  float zOffset_ = 0;
+};
+
+}  // namespace engine

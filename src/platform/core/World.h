@@ -1,0 +1,68 @@
+#pragma once
+// Engine internals shared by the core's .cpp files: the update list of
+// components, the destroy queue and the activation rules.
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::detail {
+
+class World {
+ public:
+  static void Register(Component* c);
+  static void RunStarts();
+  static void RunUpdates();
+  static void RunLateUpdates();
+
+  // Fires OnEnable/OnDisable on o's subtree after a change that may have
+  // switched its active-in-hierarchy state.
+  static void RefreshActive(GameObject* o);
+  static void RefreshComponent(Component* c);
+
+  static void QueueDestroy(GameObject* o);
+  // Deletes every queued object now (end of frame, scene loads).
+  static void ProcessDestroys();
+  // Destroys every object of every scene now (tests, shutdown).
+  static void DestroyAll();
+
+  // Makes o a root object of scene s (detaching it from its parent).
+  static void MakeRoot(GameObject* o, Scene* s);
+
+  static void MarkDirty() { dirty_ = true; }
+  static bool Dirty() { return dirty_; }
+  static void ClearDirty() { dirty_ = false; }
+  static int ObjectCount() { return objects_; }
+
+  // Calls fn, logging anything it throws with the callback's name.
+  template <class F>
+  static void Safe(const char* what, F&& fn);
+  static void LogCallbackError(const char* what, const char* message);
+
+ private:
+  static void Detach(GameObject* o);
+  static void DeleteTree(GameObject* o);
+  static void SetSceneOnTree(GameObject* o, Scene* s);
+
+  static std::vector<Component*> comps_;
+  static std::vector<GameObject*> destroyQueue_;
+  static bool dirty_;
+  static int objects_;
+  friend class engine::GameObject;
+};
+
+template <class F>
+void World::Safe(const char* what, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogCallbackError(what, e.what());
+  } catch (...) {
+    LogCallbackError(what, "unknown exception");
+  }
+}
+
+}  // namespace engine::detail
