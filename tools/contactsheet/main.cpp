@@ -74,6 +74,17 @@ std::vector<std::string> Unsupported(const std::string& svg) {
   std::vector<std::string> out;
   for (const auto& [re, what] : rules)
     if (std::regex_search(svg, std::regex(re))) out.push_back("uses a " + what);
+  // nanosvg reads bare numbers on a bounding-box gradient as user units, so
+  // "0.5" lands half a pixel from the corner; only percentages scale.
+  static const std::regex gradient("<(linear|radial)Gradient\\b[^>]*>");
+  static const std::regex bareCoord("\\s(x1|y1|x2|y2|cx|cy|r|fx|fy)=\"(0*\\.[0-9]*[1-9][0-9]*|[1-9][0-9.]*)\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), gradient); it != std::sregex_iterator(); ++it) {
+    const std::string tag = it->str();
+    if (tag.find("userSpaceOnUse") == std::string::npos && std::regex_search(tag, bareCoord)) {
+      out.push_back("gradient coordinates need % in bounding-box units");
+      break;
+    }
+  }
   return out;
 }
 
@@ -97,9 +108,8 @@ Sprite LoadSprite(const fs::path& file, float zoom) {
     return s;
   }
   // Native size (times the zoom), shrunk only when it would not fit its cell.
-  const float fit = std::min({zoom, static_cast<float>(kCellW - 8) / static_cast<float>(s.width),
-                              static_cast<float>(kImageH - 8) / static_cast<float>(s.height)});
-  const float k = std::min(zoom, fit);
+  const float k = std::min({zoom, static_cast<float>(kCellW - 8) / static_cast<float>(s.width),
+                            static_cast<float>(kImageH - 8) / static_cast<float>(s.height)});
   SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
   s.image.reset(IMG_LoadSizedSVG_RW(rw, std::max(1, static_cast<int>(s.width * k + 0.5f)),
                                     std::max(1, static_cast<int>(s.height * k + 0.5f))));
