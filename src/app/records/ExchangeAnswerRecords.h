@@ -1,0 +1,121 @@
+#pragma once
+// Server answers of exchanges, gifts, offers and the version check.
+#include "app/records/RecordSchema.h"
+#include "app/records/PlayAnswerRecords.h"
+#include "app/records/BonusRecords.h"
+
+// "m_xml_exchange_jewel.php".
+struct QUENLOR_Exchange_Jewel : WX_PlayerFields {
+  std::optional<WX_ITEMINFO> ITEMINFO;
+
+  static const RecordSchema<QUENLOR_Exchange_Jewel>& Schema();
+};
+
+// "m_xml_accept_gift.php".
+struct QUENLOR_Accept_Gift : WX_PlayerFields {
+  RecordText add_life;
+  RecordText add_coin;
+
+  static const RecordSchema<QUENLOR_Accept_Gift>& Schema();
+};
+
+// "m_xml_open_tbox.php".
+struct QUENLOR_Open_Tbox {
+  RecordText jewel;
+  RecordText level_zone;
+  RecordText coin;
+  RecordText game_level;
+
+  static const RecordSchema<QUENLOR_Open_Tbox>& Schema();
+};
+
+// "m_xml_daily_card.php".
+struct QUENLOR_Daily_Card {
+  RecordText jewel;
+  RecordText coin;
+  RecordText total_reward;
+  RecordText daily_reward;
+  RecordText card_reward;
+  RecordText dailyspin;
+  RecordText card_1;
+  RecordText card_2;
+  RecordText card_3;
+  RecordText card_4;
+  RecordText card_5;
+  RecordText target_card;
+  std::optional<WX_DAILYBONUSINFO> DAILYBONUSINFO;
+
+  static const RecordSchema<QUENLOR_Daily_Card>& Schema();
+};
+
+// "m_action_booster_accept.php".
+struct QUENLOR_Action_Booster_Accept {
+  RecordText jewel;
+  RecordText coin;
+  RecordText total_reward;
+  RecordText daily_reward;
+  RecordText card_reward;
+  RecordText card_1;
+  RecordText card_2;
+  RecordText card_3;
+  RecordText card_4;
+  RecordText card_5;
+  RecordText target_card;
+
+  static const RecordSchema<QUENLOR_Action_Booster_Accept>& Schema();
+};
+
+// "m_action_booster_send.php".
+struct QUENLOR_Action_Booster_Send {
+  RecordText jewel;
+  RecordText coin;
+  RecordText total_reward;
+  RecordText daily_reward;
+  RecordText card_reward;
+  RecordText card_1;
+  RecordText card_2;
+  RecordText card_3;
+  RecordText card_4;
+  RecordText card_5;
+  RecordText target_card;
+
+  static const RecordSchema<QUENLOR_Action_Booster_Send>& Schema();
+};
+
+// A jewel-pack purchase: the balance after it.
+struct QUENLOR_Buy_Jewel {
+  RecordText jewel;
+
+  static const RecordSchema<QUENLOR_Buy_Jewel>& Schema();
+};
+
+// Same form as QUENLOR_Buy_Jewel.
+struct QUENLOR_Buy_Jewel_NF {
+  RecordText jewel;
+
+  static const RecordSchema<QUENLOR_Buy_Jewel_NF>& Schema();
+};
+
+// "m_xml_collect_friend_bonus.php": coins to add.
+struct QUENLOR_Collect_Friend_Bonus {
+  RecordText collect_reward;
+
+  static const RecordSchema<QUENLOR_Collect_Friend_Bonus>& Schema();
+};
+
+// "m_xml_version.php".
+struct QUENLOR_Version {
+  RecordText version_check;
+  RecordText force_update;
+
+  static const RecordSchema<QUENLOR_Version>& Schema();
+};
+
+// "m_xml_buy_bundle.php".
+struct BuySummerPackRes {
+  RecordText result;
+  RecordText coin;
+  std::optional<WX_ITEMINFO> ITEMINFO;
+
+  static const RecordSchema<BuySummerPackRes>& Schema();
+};

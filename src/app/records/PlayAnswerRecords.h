@@ -1,0 +1,170 @@
+#pragma once
+// Server answers of play and items. Every answer document's root element is
+// "QUENLOR"; read them with ParseAnswer<T> (RecordDocument.h).
+#include "app/records/RecordSchema.h"
+#include "app/records/ItemRecords.h"
+#include "app/records/KeyBoxRecords.h"
+
+// The player's server profile that five answers carry first.
+struct WX_PlayerFields {
+  RecordText mid;
+  RecordText uid;
+  RecordText game_level;
+  RecordText experience;
+  RecordText star_point;
+  RecordText wdate;
+  RecordText coin;
+  RecordText jewel;
+  RecordText life;
+  RecordText max_life;
+  RecordText fb_credit;
+  RecordText fb_fname;
+  RecordText fb_name;
+  RecordText fb_imgsrc;
+  RecordText total_spend;
+  RecordText total_play;
+  RecordText neighbor_count;
+  RecordText life_reward_date;
+  RecordText start_unix_time;
+  RecordText level_zone;
+  RecordText sound_stat;
+  RecordText life_process_time;
+  RecordText unix_life_reward_date;
+};
+
+template <class R>
+void AddPlayerFields(RecordSchema<R>& r) {
+  r
+      .Text("mid", &R::mid)
+      .Text("uid", &R::uid)
+      .Text("game_level", &R::game_level)
+      .Text("experience", &R::experience)
+      .Text("star_point", &R::star_point)
+      .Text("wdate", &R::wdate)
+      .Text("coin", &R::coin)
+      .Text("jewel", &R::jewel)
+      .Text("life", &R::life)
+      .Text("max_life", &R::max_life)
+      .Text("fb_credit", &R::fb_credit)
+      .Text("fb_fname", &R::fb_fname)
+      .Text("fb_name", &R::fb_name)
+      .Text("fb_imgsrc", &R::fb_imgsrc)
+      .Text("total_spend", &R::total_spend)
+      .Text("total_play", &R::total_play)
+      .Text("neighbor_count", &R::neighbor_count)
+      .Text("life_reward_date", &R::life_reward_date)
+      .Text("start_unix_time", &R::start_unix_time)
+      .Text("level_zone", &R::level_zone)
+      .Text("sound_stat", &R::sound_stat)
+      .Text("life_process_time", &R::life_process_time)
+      .Text("unix_life_reward_date", &R::unix_life_reward_date);
+}
+
+// Six more player fields after the player fields of two answers.
+struct WX_ExtendedPlayerFields {
+  RecordText dailyspin;
+  RecordText days;
+  RecordText dailyspin_leftTime;
+  RecordText friends_count;
+  RecordText MAX_LEVEL;
+  RecordText BONUS_TERM;
+};
+
+template <class R>
+void AddExtendedPlayerFields(RecordSchema<R>& r) {
+  r
+      .Text("dailyspin", &R::dailyspin)
+      .Text("days", &R::days)
+      .Text("dailyspin_leftTime", &R::dailyspin_leftTime)
+      .Text("friends_count", &R::friends_count)
+      .Text("MAX_LEVEL", &R::MAX_LEVEL)
+      .Text("BONUS_TERM", &R::BONUS_TERM);
+}
+
+// "m_xml_game_start.php".
+struct WOBBLIX_GameStart {
+  RecordText result;
+  RecordText session_key;
+  RecordText coin;
+  RecordText gid;
+  RecordText wid;
+  RecordText game_level;
+  RecordText area_id;
+  RecordText name;
+  RecordText start_script_id;
+  RecordText ending_script_id;
+  RecordText lobby_script_id;
+  RecordText character_id;
+  RecordText board_width;
+  RecordText board_height;
+  RecordText board_data;
+  RecordText bg_src;
+  RecordText moves;
+  RecordText penalty_block;
+  RecordText power_block;
+  RecordText block_pool;
+  RecordText mission;
+  RecordText score_star_requirement;
+  RecordText target_break_blocks;
+  RecordText target_drop_blocks;
+  RecordText target_tile_blocks;
+  RecordText star_point_1;
+  RecordText star_point_2;
+  RecordText star_point_3;
+  RecordText star_reward_1;
+  RecordText star_reward_2;
+  RecordText star_reward_3;
+  RecordText wx_checked;  // attribute "checked"
+  RecordText map_x;
+  RecordText map_y;
+  RecordText preset_iid;
+  RecordText bgm_bid;
+
+  static const RecordSchema<WOBBLIX_GameStart>& Schema();
+};
+
+// "m_xml_game_end.php".
+struct WOBBLIX_GameEnd : WX_PlayerFields {
+  RecordText reward_coin;
+  RecordText result;
+
+  static const RecordSchema<WOBBLIX_GameEnd>& Schema();
+};
+
+// "m_xml_use_item.php".
+struct WOBBLIX_UseItem : WX_PlayerFields, WX_ExtendedPlayerFields {
+  std::optional<WX_ITEMINFO> ITEMINFO;
+
+  static const RecordSchema<WOBBLIX_UseItem>& Schema();
+};
+
+// "m_ticket.php".
+struct WOBBLIX_Ticket {
+  RecordText ticket;
+
+  static const RecordSchema<WOBBLIX_Ticket>& Schema();
+};
+
+// "m_xml_check_free_key.php".
+struct WOBBLIX_CheckFreeKey : WX_PlayerFields, WX_ExtendedPlayerFields {
+  std::optional<WX_TBOXINFO> TBOXINFO;
+
+  static const RecordSchema<WOBBLIX_CheckFreeKey>& Schema();
+};
+
+// "xml_receipt_new_year_reward.php".
+struct WOBBLIX_NewYearReward {
+  RecordText ticket;
+
+  static const RecordSchema<WOBBLIX_NewYearReward>& Schema();
+};
+
+// "m_xml_activation.php": an empty "QUENLOR".
+struct WOBBLIX_Activation {
+  static const RecordSchema<WOBBLIX_Activation>& Schema();
+};
+
+// "m_xml_error_report.php": an empty "QUENLOR".
+struct WOBBLIX_ErrorReport {
+  static const RecordSchema<WOBBLIX_ErrorReport>& Schema();
+};
