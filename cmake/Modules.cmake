@@ -191,6 +191,19 @@ function(wx_tools)
             wx_link_module(tool_${n} ${m})
           endforeach()
         endif()
+        # tools/<name>/TESTS: one CTest per line, "<test name> <args...>";
+        # the tool runs from the source folder with its arguments.
+        if(EXISTS ${d}/TESTS)
+          file(STRINGS ${d}/TESTS tlist)
+          foreach(line ${tlist})
+            separate_arguments(parts UNIX_COMMAND "${line}")
+            list(POP_FRONT parts tname)
+            add_test(NAME tool_${n}_${tname} COMMAND tool_${n} ${parts}
+                     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+            set_tests_properties(tool_${n}_${tname} PROPERTIES
+              ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WOBBLIX_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+          endforeach()
+        endif()
       endif()
     endif()
   endforeach()
