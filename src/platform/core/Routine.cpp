@@ -113,13 +113,17 @@ void Resume(RoutineRecord* r) {
   }
 }
 
+// Wait lengths arrive as floats (0.1f is a hair over 0.1): without slack a
+// wait of n frames' length would take n + 1 frames.
+constexpr double kTimeSlack = 1e-5;
+
 bool Due(RoutineRecord* r) {
   if (Time::frameCount() <= r->waitFrame) return false;
   switch (r->wait) {
     case detail::kNone:
     case detail::kFrame: return true;
-    case detail::kScaled: return Time::timeAsDouble() >= r->value - 1e-9;
-    case detail::kReal: return Time::unscaledTimeAsDouble() >= r->value - 1e-9;
+    case detail::kScaled: return Time::timeAsDouble() >= r->value - kTimeSlack;
+    case detail::kReal: return Time::unscaledTimeAsDouble() >= r->value - kTimeSlack;
     case detail::kFixed: return static_cast<double>(Time::fixedStepCount()) >= r->value;
     case detail::kUntil: {
       bool ok = false;

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/HeadlessEngine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gLog;
+
+struct Recorder : Component {
+  std::string id;
+  explicit Recorder(std::string i) : id(std::move(i)) {}
+  void Awake() override { gLog.push_back(id + ":Awake"); }
+  void OnEnable() override { gLog.push_back(id + ":OnEnable"); }
+  void Start() override { gLog.push_back(id + ":Start"); }
+  void Update() override { gLog.push_back(id + ":Update"); }
+  void LateUpdate() override { gLog.push_back(id + ":LateUpdate"); }
+  void OnDisable() override { gLog.push_back(id + ":OnDisable"); }
+  void OnDestroy() override { gLog.push_back(id + ":OnDestroy"); }
+};
+
+struct Marker : Component {};
+
+using V = std::vector<std::string>;
+
+TEST(Lifecycle, CallbacksOverCreateDeactivateReactivateDestroy) {
+  test::HeadlessEngine eng;
+  eng.Start();
+  GameObject* parent = nullptr;
+  GameObject* hidden = nullptr;
+  Recorder* rec = nullptr;
+  struct Row {
+    const char* what;
+    std::function<void()> act;
+    V expected;
+  };
+  std::vector<Row> rows = {
+      {"create", [&] {
+         parent = GameObject::Create("P");
+         rec = GameObject::Create("C", parent)->AddComponent<Recorder>("c");
+       }, {"c:Awake", "c:OnEnable"}},
+      {"first frame", [&] { eng.Step(); }, {"c:Start", "c:Update", "c:LateUpdate"}},
+      {"parent off", [&] { parent->SetActive(false); }, {"c:OnDisable"}},
+      {"frame while off", [&] { eng.Step(); }, {}},
+      {"parent on", [&] { parent->SetActive(true); }, {"c:OnEnable"}},
+      {"frame, no second Start", [&] { eng.Step(); }, {"c:Update", "c:LateUpdate"}},
+      {"component disabled", [&] { rec->SetEnabled(false); }, {"c:OnDisable"}},
+      {"disabled: no frame calls", [&] { eng.Step(); }, {}},
+      {"component enabled", [&] { rec->SetEnabled(true); }, {"c:OnEnable"}},
+      {"added to inactive object: Awake only", [&] {
+         hidden = GameObject::Create("H");
+         hidden->SetActive(false);
+         hidden->AddComponent<Recorder>("h");
+       }, {"h:Awake"}},
+      {"activated: OnEnable, Start waits for a frame", [&] { hidden->SetActive(true); }, {"h:OnEnable"}},
+      {"both run", [&] { eng.Step(); },
+       {"h:Start", "c:Update", "h:Update", "c:LateUpdate", "h:LateUpdate"}},
+      {"destroy is deferred", [&] { GameObject::Destroy(parent); }, {}},
+      {"takes effect at frame end", [&] { eng.Step(); },
+       {"h:Update", "h:LateUpdate", "c:OnDisable", "c:OnDestroy"}},
+  };
+  gLog.clear();
+  for (auto& r : rows) {
+    gLog.clear();
+    r.act();
+    EXPECT_EQ(gLog, r.expected) << r.what;
+  }
+}
+
+TEST(Lifecycle, DestroyedObjectsAreGoneForLookupsAtOnceAndFreedAtFrameEnd) {
+  test::HeadlessEngine eng;
+  eng.Start();
+  GameObject* a = GameObject::Create("A");
+  GameObject* child = GameObject::Create("Kid", a);
+  auto* m = child->AddComponent<Marker>();
+  ObjectRef ref = child;
+  ComponentRef<Marker> cref = m;
+  GameObject::Destroy(a);
+  EXPECT_TRUE(a->IsDestroyed());  // raw pointer still valid this frame
+  EXPECT_EQ(GameObject::Find("Kid"), nullptr);
+  EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), nullptr);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(cref);
+  eng.Step();
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST(Lifecycle, ExceptionInUpdateIsLoggedAndOtherComponentsRun) {
+  struct Thrower : Component {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  struct Counter : Component {
+    int n = 0;
+    void Update() override { ++n; }
+  };
+  test::HeadlessEngine eng;
+  test::LogCapture log;
+  GameObject::Create("T")->AddComponent<Thrower>();
+  auto* c = GameObject::Create("C")->AddComponent<Counter>();
+  eng.Step(3);
+  EXPECT_EQ(c->n, 3);
+  EXPECT_TRUE(log.Contains("boom"));
+}
+
+TEST(Transform, WorldPositionThroughScaledRotatedParents) {
+  test::HeadlessEngine eng;
+  GameObject* p = GameObject::Create("P");
+  p->SetLocalPosition({100, 50, -1});
+  p->SetLocalScale({2, 2, 1});
+  p->SetLocalRotationZ(90);
+  GameObject* c = GameObject::Create("C", p);
+  c->SetLocalPosition({10, 0, -2});
+  EXPECT_TRUE(Near(c->position(), {100, 70, -3}));
+  EXPECT_TRUE(Near(c->lossyScale(), {2, 2, 1}));
+  c->SetPosition({0, 0, 0});
+  EXPECT_TRUE(Near(c->position(), {0, 0, 0}));
+  EXPECT_TRUE(Near(p->InverseTransformPoint(p->TransformPoint({3, 4, 5})), {3, 4, 5}));
+}
+
+TEST(Transform, SetParentKeepsWorldOrLocalValues) {
+  test::HeadlessEngine eng;
+  GameObject* p = GameObject::Create("P");
+  p->SetLocalPosition({100, 0, 0});
+  p->SetLocalScale({2, 2, 2});
+  GameObject* a = GameObject::Create("A");
+  a->SetLocalPosition({50, 50, 0});
+  a->SetParent(p, true);
+  EXPECT_TRUE(Near(a->position(), {50, 50, 0}));
+  EXPECT_TRUE(Near(a->lossyScale(), {1, 1, 1}));
+  GameObject* b = GameObject::Create("B");
+  b->SetLocalPosition({10, 0, 0});
+  b->SetParent(p, false);
+  EXPECT_TRUE(Near(b->localPosition(), {10, 0, 0}));
+  EXPECT_TRUE(Near(b->position(), {120, 0, 0}));
+  // No cycles.
+  p->SetParent(b);
+  EXPECT_EQ(p->parent(), nullptr);
+}
+
+TEST(Tree, FindsByNameAndTypeOverActiveObjectsOnly) {
+  test::HeadlessEngine eng;
+  GameObject* root = GameObject::Create("Root");
+  GameObject* off = GameObject::Create("Off", root);
+  GameObject* deep = GameObject::Create("Deep", off);
+  deep->AddComponent<Marker>();
+  off->SetActive(false);
+  EXPECT_EQ(GameObject::Find("Root"), root);
+  EXPECT_EQ(GameObject::Find("Deep"), nullptr);
+  EXPECT_EQ(root->FindChild("Deep"), deep);  // descendants, inactive included
+  EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
+  EXPECT_NE(root->GetComponentInChildren<Marker>(true), nullptr);
+  EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), nullptr);
+  off->SetActive(true);
+  EXPECT_EQ(GameObject::FindObjectsOfType<Marker>().size(), 1u);
+  EXPECT_FALSE(deep->activeSelf() && !deep->activeInHierarchy());
+}
+
+TEST(Render, DrawsSpritesInDesignSpaceAndRedrawsOnlyOnChange) {
+  test::HeadlessEngine eng;
+  GameObject* o = GameObject::Create("S");
+  o->SetLocalPosition({30, -40, -2});
+  o->SetLocalScale({-1, 1, 1});
+  auto* s = o->AddComponent<SpriteRenderer>("jubbets/red", Vec2{80, 60});
+  s->SetZOffset(-1);
+  eng.Step();
+  ASSERT_EQ(eng.renderer().last.size(), 1u);
+  const DrawCommand& d = eng.renderer().last[0];
+  EXPECT_EQ(d.sprite, "jubbets/red");
+  EXPECT_EQ(d.center, (Vec2{30, -40}));
+  EXPECT_EQ(d.size, (Vec2{80, 60}));
+  EXPECT_FLOAT_EQ(d.z, -3);
+  EXPECT_TRUE(d.flipX);
+  int frames = eng.renderer().frames;
+  eng.Step(5);
+  EXPECT_EQ(eng.renderer().frames, frames) << "idle frames must not redraw";
+  s->SetAlpha(0.5f);
+  eng.Step();
+  EXPECT_EQ(eng.renderer().frames, frames + 1);
+  EXPECT_EQ(eng.renderer().last[0].color.a, 128);
+}
+
+}  // namespace
