@@ -169,9 +169,12 @@ struct RenderBackend::Impl {
     Vec2 design{(c.size.x != 0 ? c.size.x : natural->x) * std::abs(c.scale.x),
                 (c.size.y != 0 ? c.size.y : natural->y) * std::abs(c.scale.y)};
     if (design.x <= 0 || design.y <= 0 || c.color.a == 0) return;
-    float rasterScale = box.scale * std::max(design.x / natural->x, design.y / natural->y);
-    if (c.kind == DrawCommand::Kind::Sliced) rasterScale = box.scale * std::max(std::abs(c.scale.x), std::abs(c.scale.y));
-    auto img = sprites->Get(c.sprite, rasterScale);
+    float w = design.x * box.scale, h = design.y * box.scale;
+    // Sliced art is rasterised at its own size on screen: its corners are drawn 1:1.
+    float sliceScale = box.scale * std::max(std::abs(c.scale.x), std::abs(c.scale.y));
+    auto img = c.kind == DrawCommand::Kind::Sliced
+                   ? sprites->Get(c.sprite, natural->x * sliceScale, natural->y * sliceScale)
+                   : sprites->Get(c.sprite, w, h);
     if (!img) {
       DrawCommand p = c;
       p.size = design;
@@ -179,15 +182,28 @@ struct RenderBackend::Impl {
       Placeholder(p);
       return;
     }
-    Tint(img->texture, c.color);
     Vec2 centre = box.ToOutput(c.center);
-    float w = design.x * box.scale, h = design.y * box.scale;
-    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     if (c.kind == DrawCommand::Kind::Sliced) {
-      Sliced(c, *img, dst);
+      Tint(img->texture, c.color);
+      Sliced(c, *img, SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h});
       return;
     }
-    SDL_RenderCopyExF(renderer.get(), img->texture, nullptr, &dst, -double(c.rotation), nullptr, Flip(c));
+    // A raster within a pixel of the drawn size is copied 1:1, which is far
+    // cheaper in software than a scaled copy and looks the same.
+    if (std::abs(img->width - w) <= 1 && std::abs(img->height - h) <= 1) {
+      w = float(img->width);
+      h = float(img->height);
+    }
+    if (std::fmod(c.rotation, 360.0f) != 0 || Flip(c) != SDL_FLIP_NONE) {
+      // Smoothed in software, at a cost: the game turns only a few sprites at once.
+      Tint(img->texture, c.color);
+      SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+      SDL_RenderCopyExF(renderer.get(), img->texture, nullptr, &dst, -double(c.rotation), nullptr, Flip(c));
+      return;
+    }
+    Tint(img->texture, c.color);
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    SDL_RenderCopyF(renderer.get(), img->texture, nullptr, &dst);
   }
 
   // Nine pieces: corners keep their size, edges stretch one way, the middle both.
@@ -208,9 +224,15 @@ struct RenderBackend::Impl {
     // Drawn smaller than its corners: the corners shrink to fit.
     if (dl + dr > dst.w) { float f = dst.w / (dl + dr); dl *= f; dr *= f; }
     if (dt + db > dst.h) { float f = dst.h / (dt + db); dt *= f; db *= f; }
-    const float dstX[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
-    const float dstY[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    float dstX[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
+    float dstY[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
     SDL_FPoint pivot{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+    bool plain = flip == SDL_FLIP_NONE && std::fmod(c.rotation, 360.0f) == 0;
+    if (plain) {
+      // Pieces that share whole-pixel edges leave no seam between them.
+      for (float& x : dstX) x = std::round(x);
+      for (float& y : dstY) y = std::round(y);
+    }
     for (int row = 0; row < 3; ++row) {
       for (int col = 0; col < 3; ++col) {
         int sc = fx ? 2 - col : col, sr = fy ? 2 - row : row;
@@ -219,6 +241,10 @@ struct RenderBackend::Impl {
                      int(std::lround(srcY[sr + 1])) - int(std::lround(srcY[sr]))};
         SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
         if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+        if (plain) {
+          SDL_RenderCopyF(renderer.get(), img.texture, &src, &d);
+          continue;
+        }
         SDL_FPoint centre{pivot.x - d.x, pivot.y - d.y};
         SDL_RenderCopyExF(renderer.get(), img.texture, &src, &d, -double(c.rotation), &centre, flip);
       }
@@ -237,20 +263,25 @@ struct RenderBackend::Impl {
     style.shadow = c.shadow;
     auto t = texts->Get(c.text, style);
     if (!t) return;
-    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t->texture, c.color.a);
     float w = t->width * std::abs(c.scale.x), h = t->height * std::abs(c.scale.y);
     Vec2 anchor = box.ToOutput(c.center);
     float left = anchor.x - w * 0.5f;
     if (c.align == TextAlign::Left) left = anchor.x;
     if (c.align == TextAlign::Right) left = anchor.x - w;
+    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->texture, c.color.a);
     SDL_FRect dst{left, anchor.y - h * 0.5f, w, h};
-    SDL_FPoint pivot{anchor.x - left, h * 0.5f};
-    SDL_RenderCopyExF(renderer.get(), t->texture, nullptr, &dst, -double(c.rotation), &pivot, Flip(c));
+    if (std::fmod(c.rotation, 360.0f) != 0 || Flip(c) != SDL_FLIP_NONE) {
+      SDL_FPoint pivot{anchor.x - left, h * 0.5f};
+      SDL_RenderCopyExF(renderer.get(), t->texture, nullptr, &dst, -double(c.rotation), &pivot, Flip(c));
+      return;
+    }
+    SDL_RenderCopyF(renderer.get(), t->texture, nullptr, &dst);
   }
 
   void Draw(const std::vector<DrawCommand>& cmds, Color clear) {
     UpdateLayout();
+    sprites->BeginFrame();
     currentClip.reset();
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);

@@ -26,8 +26,8 @@ sdl::Texture ToTexture(SDL_Renderer* r, SDL_Surface* s) {
 }
 }  // namespace
 
-SpriteStore::SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity)
-    : renderer_(renderer), rasters_(rasterCapacity) {}
+SpriteStore::SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, int exactPerFrame)
+    : renderer_(renderer), rasters_(rasterCapacity), exactPerFrame_(exactPerFrame), exactLeft_(exactPerFrame) {}
 
 float SpriteStore::RasterStep(float scale) {
   if (!(scale > 0)) return 1.0f / 256;
@@ -85,7 +85,27 @@ std::optional<Vec2> SpriteStore::NaturalSize(const std::string& name) {
   return img->natural;
 }
 
-std::optional<SpriteStore::Drawable> SpriteStore::Get(const std::string& name, float scale) {
+std::optional<SpriteStore::Drawable> SpriteStore::Raster(const std::string& name, Image& img, int w, int h) {
+  RasterKey key{name, w, h};
+  if (sdl::Texture* t = rasters_.Find(key)) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t->get(), nullptr, nullptr, &tw, &th);
+    return Drawable{t->get(), tw, th, img.natural};
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(img.svgData.data(), int(img.svgData.size()));
+  sdl::Surface s(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+  if (rw) SDL_RWclose(rw);
+  if (!s) {
+    Log::WarnOnce("sprite-raster:" + name, "sprite \"" + name + "\" cannot be rasterised: " + IMG_GetError());
+    return std::nullopt;
+  }
+  sdl::Texture tex = ToTexture(renderer_, s.get());
+  if (!tex) return std::nullopt;
+  sdl::Texture& stored = rasters_.Put(key, std::move(tex));
+  return Drawable{stored.get(), s->w, s->h, img.natural};
+}
+
+std::optional<SpriteStore::Drawable> SpriteStore::GetStepped(const std::string& name, float scale) {
   Image* img = Load(name);
   if (!img) return std::nullopt;
   if (!img->svg) {
@@ -96,23 +116,22 @@ std::optional<SpriteStore::Drawable> SpriteStore::Get(const std::string& name, f
   float step = RasterStep(scale);
   int w = std::clamp(int(std::lround(img->natural.x * step)), 1, kMaxRaster);
   int h = std::clamp(int(std::lround(img->natural.y * step)), 1, kMaxRaster);
-  RasterKey key{name, w, h};
-  if (sdl::Texture* t = rasters_.Find(key)) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t->get(), nullptr, nullptr, &tw, &th);
-    return Drawable{t->get(), tw, th, img->natural};
+  return Raster(name, *img, w, h);
+}
+
+std::optional<SpriteStore::Drawable> SpriteStore::Get(const std::string& name, float width, float height) {
+  Image* img = Load(name);
+  if (!img) return std::nullopt;
+  if (img->svg) {
+    int w = std::clamp(int(std::lround(width)), 1, kMaxRaster);
+    int h = std::clamp(int(std::lround(height)), 1, kMaxRaster);
+    bool cached = rasters_.Find(RasterKey{name, w, h}) != nullptr;
+    if (cached || exactLeft_ > 0) {
+      if (!cached) --exactLeft_;
+      return Raster(name, *img, w, h);
+    }
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(img->svgData.data(), int(img->svgData.size()));
-  sdl::Surface s(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
-  if (rw) SDL_RWclose(rw);
-  if (!s) {
-    Log::WarnOnce("sprite-raster:" + name, "sprite \"" + name + "\" cannot be rasterised: " + IMG_GetError());
-    return std::nullopt;
-  }
-  sdl::Texture tex = ToTexture(renderer_, s.get());
-  if (!tex) return std::nullopt;
-  sdl::Texture& stored = rasters_.Put(key, std::move(tex));
-  return Drawable{stored.get(), s->w, s->h, img->natural};
+  return GetStepped(name, std::max(width / img->natural.x, height / img->natural.y));
 }
 
 }  // namespace engine

@@ -35,21 +35,25 @@ void Over(SDL_Surface* dst, SDL_Surface* src, int dx, int dy, const Color* tint 
       int tx = x + dx;
       if (tx < 0 || tx >= dst->w) continue;
       std::uint32_t s = sp[x];
-      float sa = float(s >> 24) / 255.0f;
-      float sr = float((s >> 16) & 0xff), sg = float((s >> 8) & 0xff), sb = float(s & 0xff);
+      std::uint32_t a = s >> 24;
       if (tint) {
-        sa *= tint->a / 255.0f;
-        sr = tint->r, sg = tint->g, sb = tint->b;
+        a = (a * tint->a + 127) / 255;
+        s = (std::uint32_t(tint->r) << 16) | (std::uint32_t(tint->g) << 8) | tint->b;
       }
-      if (sa <= 0) continue;
+      if (a == 0) continue;
       std::uint32_t d = dp[tx];
-      float da = float(d >> 24) / 255.0f;
-      float oa = sa + da * (1 - sa);
-      auto mix = [&](float sc, float dc) {
-        return std::uint32_t(std::lround((sc * sa + dc * da * (1 - sa)) / oa)) & 0xff;
+      std::uint32_t da = d >> 24;
+      if (a == 255 || da == 0) {  // the usual cases: nothing to mix
+        dp[tx] = (a << 24) | (s & 0xffffff);
+        continue;
+      }
+      float sa = a / 255.0f, dA = da / 255.0f;
+      float oa = sa + dA * (1 - sa);
+      auto mix = [&](int shift) {
+        float sc = float((s >> shift) & 0xff), dc = float((d >> shift) & 0xff);
+        return std::uint32_t((sc * sa + dc * dA * (1 - sa)) / oa + 0.5f) << shift;
       };
-      dp[tx] = (std::uint32_t(std::lround(oa * 255)) << 24) | (mix(sr, float((d >> 16) & 0xff)) << 16) |
-               (mix(sg, float((d >> 8) & 0xff)) << 8) | mix(sb, float(d & 0xff));
+      dp[tx] = (std::uint32_t(oa * 255 + 0.5f) << 24) | mix(16) | mix(8) | mix(0);
     }
   }
 }
