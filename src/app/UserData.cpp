@@ -1,0 +1,88 @@
+#include "app/UserData.h"
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+const char* IngameItemName(eIngameItem item) {
+  switch (item) {
+    case eIngameItem::Hammer: return "Hammer";
+    case eIngameItem::Wand: return "Wand";
+    case eIngameItem::Swap: return "Swap";
+  }
+  return "";
+}
+
+std::optional<eIngameItem> IngameItemFromName(std::string_view name) {
+  for (auto item : {eIngameItem::Hammer, eIngameItem::Wand, eIngameItem::Swap})
+    if (name == IngameItemName(item)) return item;
+  return std::nullopt;
+}
+
+std::optional<eIngameItem> IngameItemFromId(std::string_view iid) {
+  if (iid == "5") return eIngameItem::Hammer;
+  if (iid == "6") return eIngameItem::Wand;
+  if (iid == "7") return eIngameItem::Swap;
+  return std::nullopt;
+}
+
+std::string UserData::ToJson() const {
+  // ordered_json keeps the members in the record's order.
+  nlohmann::ordered_json j;
+  j["Coin"] = Coin;
+  j["Jewel"] = Jewel;
+  j["GameLevel"] = GameLevel;
+  j["MaxGameLevel"] = MaxGameLevel;
+  nlohmann::ordered_json items = nlohmann::ordered_json::object();
+  for (const auto& [item, count] : DictItemCount) items[IngameItemName(item)] = count;
+  j["DictItemCount"] = items;
+  j["Attend"] = Attend.ToIso();
+  return j.dump();
+}
+
+namespace {
+bool ReadInt(const nlohmann::json& j, int& out) {
+  if (!j.is_number_integer()) return false;
+  const auto v = j.get<long long>();
+  if (v < INT_MIN || v > INT_MAX) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+}  // namespace
+
+UserDataParse UserData::FromJson(std::string_view text) {
+  UserDataParse r;
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    r.complete = false;
+    return r;
+  }
+  auto member = [&](const char* name, int& field) {
+    if (auto it = j.find(name); it != j.end() && !ReadInt(*it, field)) r.complete = false;
+  };
+  member("Coin", r.data.Coin);
+  member("Jewel", r.data.Jewel);
+  member("GameLevel", r.data.GameLevel);
+  member("MaxGameLevel", r.data.MaxGameLevel);
+  if (auto it = j.find("DictItemCount"); it != j.end()) {
+    if (!it->is_object()) {
+      r.complete = false;
+    } else {
+      for (const auto& [name, value] : it->items()) {
+        auto item = IngameItemFromName(name);
+        int count = 0;
+        if (item && ReadInt(value, count))
+          r.data.DictItemCount[*item] = count;
+        else
+          r.complete = false;
+      }
+    }
+  }
+  if (auto it = j.find("Attend"); it != j.end()) {
+    auto when = it->is_string() ? WX_DateTime::Parse(it->get<std::string>()) : std::nullopt;
+    if (when)
+      r.data.Attend = *when;
+    else
+      r.complete = false;
+  }
+  return r;
+}

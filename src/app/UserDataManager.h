@@ -1,0 +1,57 @@
+#pragma once
+// The one owner and only writer of the player's balances. Coin and jewel
+// writes publish UserDataManager::MsgBalanceChanged on the engine's broker;
+// nothing is written to storage until Save().
+#include <memory>
+#include <string>
+
+#include "app/UserData.h"
+
+class UserDataManager {
+ public:
+  // Published after every coin or jewel write, changed or not.
+  struct MsgBalanceChanged {};
+
+  static constexpr const char* Key = "userdata";
+  // Where an unreadable "userdata" text is kept so nothing is lost.
+  static constexpr const char* UnreadableKey = "userdata_unreadable";
+
+  // Start-up hook before the first scene: creates the instance.
+  static void RuntimeInit();
+  // The instance; made on first use if the start-up hook has not run.
+  static UserDataManager& Instance();
+  static void Reset();
+
+  UserDataManager();
+
+  int Coin() const { return _userData.Coin; }
+  void SetCoin(int value);
+  int Jewel() const { return _userData.Jewel; }
+  void SetJewel(int value);
+  int GameLevel() const { return _userData.GameLevel; }
+  // Raises MaxGameLevel when higher.
+  void SetGameLevel(int value);
+  int MaxGameLevel() const { return _userData.MaxGameLevel; }
+  WX_DateTime Attend() const { return _userData.Attend; }
+  void SetAttend(WX_DateTime value) { _userData.Attend = value; }
+
+  // A level the player has reached and the game has a stage for.
+  bool PossiblePlayLevel(int level) const;
+  int GetStarCount(int stageNum) const;
+
+  // Writes the record to "userdata" and flushes the preference store.
+  void Save();
+
+  int InGameItemCount(eIngameItem item) const;
+  // By item id "5", "6" or "7"; any other id gives 0.
+  int InGameItemCount(const std::string& item) const;
+  // New count = max(0, count + delta); stored and returned.
+  int IncInGameItemCount(eIngameItem item, int count);
+  // Any other id than "5", "6", "7" changes nothing and gives 0.
+  int IncInGameItemCount(const std::string& item, int count);
+
+  const UserData& Data() const { return _userData; }
+
+ private:
+  UserData _userData;
+};
