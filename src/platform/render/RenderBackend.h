@@ -30,6 +30,9 @@ class RenderBackend {
   // The last rendered frame as PNG; 640x960 when headless, window size otherwise.
   bool SaveScreenshot(const std::filesystem::path& png);
   // Window events; pointer positions in design space. Nothing when headless.
+  // Only the left button is the pointer. A press in the letterbox bars is
+  // dropped; moves and releases there are clamped to the screen's edge so a
+  // drag that leaves the screen still ends. Held keys do not repeat.
   void PollEvents(std::vector<InputEvent>& out);
   // Natural size in design pixels; {0,0} if the sprite does not exist.
   Vec2 SpriteSize(const std::string& sprite);

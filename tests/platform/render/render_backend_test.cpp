@@ -95,6 +95,18 @@ void ExpectColor(Rgba got, int r, int g, int b, int tolerance = 3) {
   EXPECT_NEAR(got.b, b, tolerance);
 }
 
+// Expected colours at design-space points: {x, y, r, g, b}.
+struct Px {
+  float x, y;
+  int r, g, b;
+};
+void ExpectPixels(const std::shared_ptr<SDL_Surface>& s, std::initializer_list<Px> expected) {
+  for (const Px& e : expected) {
+    SCOPED_TRACE("pixel at " + std::to_string(e.x) + "," + std::to_string(e.y));
+    ExpectColor(At(s, e.x, e.y), e.r, e.g, e.b);
+  }
+}
+
 DrawCommand SpriteAt(const std::string& name, Vec2 c, float z = 0) {
   DrawCommand d;
   d.kind = Kind::Sprite;
@@ -150,12 +162,14 @@ TEST_F(RenderTest, SpriteFillTintAndLabelLandWhereTheyAreDrawn) {
   auto s = Shot(list);
   ASSERT_EQ(s->w, 640);
   ASSERT_EQ(s->h, 960);
-  ExpectColor(At(s, -200, 300), 255, 0, 0);
-  ExpectColor(At(s, -200 + 18, 300 + 18), 255, 0, 0);  // inside the corner
-  ExpectColor(At(s, -200 + 24, 300), 0, 0, 0);         // just outside
-  ExpectColor(At(s, 100 + 28, 100 + 13), 0, 255, 0);
-  ExpectColor(At(s, 100, 100 + 17), 0, 0, 0);
-  ExpectColor(At(s, 200, -300), 0, 0, 255);
+  ExpectPixels(s, {
+      {-200, 300, 255, 0, 0},
+      {-200 + 18, 300 + 18, 255, 0, 0},  // inside the corner
+      {-200 + 24, 300, 0, 0, 0},         // just outside
+      {100 + 28, 100 + 13, 0, 255, 0},
+      {100, 100 + 17, 0, 0, 0},
+      {200, -300, 0, 0, 255},
+  });
   ExpectColor(At(s, 0, -300), 128, 128, 128, 4);
   // The label: yellow glyph pixels near the centre, nothing far from it.
   int yellow = 0;
@@ -216,13 +230,15 @@ TEST_F(RenderTest, SlicedKeepsItsCornersUnscaled) {
   list.Add(d);
   auto s = Shot(list);
   // Left edge at x = -150, top at y = 60.
-  ExpectColor(At(s, -150 + 5, 60 - 5), 0, 0, 255);    // in the corner
-  ExpectColor(At(s, -150 + 15, 60 - 15), 255, 255, 0);  // scaled corners would still be blue here
-  ExpectColor(At(s, 150 - 15, -60 + 15), 255, 255, 0);
-  ExpectColor(At(s, 150 - 5, 0), 0, 0, 255);            // right edge band
-  ExpectColor(At(s, 0, 60 - 5), 0, 0, 255);              // top edge band
-  ExpectColor(At(s, 0, 0), 255, 255, 0);
-  ExpectColor(At(s, 0, 60 + 5), 0, 0, 0);
+  ExpectPixels(s, {
+      {-150 + 5, 60 - 5, 0, 0, 255},    // in the corner
+      {-150 + 15, 60 - 15, 255, 255, 0},  // scaled corners would still be blue here
+      {150 - 15, -60 + 15, 255, 255, 0},
+      {150 - 5, 0, 0, 0, 255},            // right edge band
+      {0, 60 - 5, 0, 0, 255},              // top edge band
+      {0, 0, 255, 255, 0},
+      {0, 60 + 5, 0, 0, 0},
+  });
 }
 
 TEST_F(RenderTest, MissingSpriteDrawsMagentaAndLogsItsNameOnce) {
@@ -233,11 +249,13 @@ TEST_F(RenderTest, MissingSpriteDrawsMagentaAndLogsItsNameOnce) {
   sized.size = {100, 20};
   list.Add(sized);
   auto s = Shot(list);
-  ExpectColor(At(s, 0, 0), 255, 0, 255);
-  ExpectColor(At(s, 30, 30), 255, 0, 255);
-  ExpectColor(At(s, 36, 0), 0, 0, 0);
-  ExpectColor(At(s, 245, 200), 255, 0, 255);
-  ExpectColor(At(s, 200, 215), 0, 0, 0);
+  ExpectPixels(s, {
+      {0, 0, 255, 0, 255},
+      {30, 30, 255, 0, 255},
+      {36, 0, 0, 0, 0},
+      {245, 200, 255, 0, 255},
+      {200, 215, 0, 0, 0},
+  });
   backend->Render(list, Color::Black());
   EXPECT_EQ(backend->SpriteSize("test/nothing_here"), (Vec2{0, 0}));
   EXPECT_EQ(log.Count("test/nothing_here"), 1);
@@ -255,11 +273,13 @@ TEST_F(RenderTest, ClipRectangleCutsDrawing) {
   DrawCommand after = FillAt({0, 200}, {20, 20}, {0, 255, 0, 255});  // unclipped
   list.Add(after);
   auto s = Shot(list);
-  ExpectColor(At(s, 50, 0), 255, 255, 255);
-  ExpectColor(At(s, 70, 20), 255, 255, 255);
-  ExpectColor(At(s, 0, 0), 0, 0, 0);
-  ExpectColor(At(s, 50, 40), 0, 0, 0);
-  ExpectColor(At(s, 0, 200), 0, 255, 0);
+  ExpectPixels(s, {
+      {50, 0, 255, 255, 255},
+      {70, 20, 255, 255, 255},
+      {0, 0, 0, 0, 0},
+      {50, 40, 0, 0, 0},
+      {0, 200, 0, 255, 0},
+  });
 }
 
 TEST_F(RenderTest, PngSpritesLineAndNaturalSizes) {
@@ -283,11 +303,13 @@ TEST_F(RenderTest, PngSpritesLineAndNaturalSizes) {
   line.color = {255, 0, 0, 255};
   list.Add(line);
   auto s = Shot(list);
-  ExpectColor(At(s, 30, 14), 0, 255, 255);
-  ExpectColor(At(s, 0, 20), 0, 0, 0);
-  ExpectColor(At(s, 0, -200), 255, 0, 0);
-  ExpectColor(At(s, 0, -196), 255, 0, 0);
-  ExpectColor(At(s, 0, -210), 0, 0, 0);
+  ExpectPixels(s, {
+      {30, 14, 0, 255, 255},
+      {0, 20, 0, 0, 0},
+      {0, -200, 255, 0, 0},
+      {0, -196, 255, 0, 0},
+      {0, -210, 0, 0, 0},
+  });
 }
 
 TEST_F(RenderTest, MeasureTextFollowsLengthLinesAndWrap) {

@@ -141,6 +141,16 @@ TEST_P(SoundTest, CategoryVolumesClampAndSurviveInit) {
   if (Sound::Audible()) {
     EXPECT_EQ(Mix_VolumeMusic(-1), 32);
   }
+  // Music switched off still starts, silently, and the volume coming back
+  // raises it without a restart.
+  Sound::SetCategoryVolume("BGMs", 0);
+  Sound::PlayMusic("BGM_LOBBY_0001");
+  EXPECT_TRUE(Sound::IsPlaying("BGM_LOBBY_0001"));
+  Sound::SetCategoryVolume("BGMs", 1);
+  EXPECT_TRUE(Sound::IsPlaying("BGM_LOBBY_0001"));
+  if (Sound::Audible()) {
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  }
   Sound::SetCategoryVolume("Voices", 0.5f);
   EXPECT_EQ(Logged("Voices"), 1);
   Sound::Reset();
