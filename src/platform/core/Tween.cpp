@@ -76,7 +76,8 @@ struct Rec {
   Kind kind = Kind::Value;
   ObjectRef target;
   bool bound = false;
-  float duration = 0, elapsed = 0;
+  float duration = 0;
+  double elapsed = 0;
   Ease ease = Ease::Linear;
   TweenOptions opts;
   bool started = false, done = false;
@@ -265,7 +266,10 @@ void Tween::StepAll(float scaledDelta, float unscaledDelta) {
       r.started = true;
       if (o) Capture(r, o);
     }
-    float t = r.duration <= 0 ? 1.0f : std::min(1.0f, (r.elapsed - r.opts.delay) / r.duration);
+    // Frame times add up in floating point: a 1 s tween over 60 frames must
+    // end on the 60th, not the 61st.
+    double run = (r.elapsed - r.opts.delay) / r.duration;
+    float t = r.duration <= 0 || run >= 1 - 1e-5 ? 1.0f : static_cast<float>(run);
     detail::World::Safe("tween update", [&] { Apply(r, o, Evaluate(r.ease, t), t); });
     detail::World::MarkDirty();
     if (t >= 1) {
