@@ -7,6 +7,7 @@ struct WX_DAILYCARD {
   RecordText day;
   RecordText coin;
 
+  bool operator==(const WX_DAILYCARD&) const = default;
   static const RecordSchema<WX_DAILYCARD>& Schema();
 };
 
@@ -17,6 +18,7 @@ struct WX_DAILYBONUSREWARD {
   RecordText r_index;
   RecordText r_amount;
 
+  bool operator==(const WX_DAILYBONUSREWARD&) const = default;
   static const RecordSchema<WX_DAILYBONUSREWARD>& Schema();
 };
 
@@ -25,6 +27,7 @@ struct WX_DAILYCARDINFO {
   RecordList<WX_DAILYCARD> DAILYCARDs;
   RecordList<WX_DAILYBONUSREWARD> DAILYBONUSREWARDs;
 
+  bool operator==(const WX_DAILYCARDINFO&) const = default;
   static const RecordSchema<WX_DAILYCARDINFO>& Schema();
 };
 
@@ -33,6 +36,7 @@ struct WX_DAILYBONUSINFO {
   RecordText reward_index;
   RecordList<WX_DAILYBONUSREWARD> DAILYBONUSREWARDs;
 
+  bool operator==(const WX_DAILYBONUSINFO&) const = default;
   static const RecordSchema<WX_DAILYBONUSINFO>& Schema();
 };
 
@@ -42,6 +46,7 @@ struct WX_REWARD {
   RecordText reward_index;
   RecordText reward_amount;
 
+  bool operator==(const WX_REWARD&) const = default;
   static const RecordSchema<WX_REWARD>& Schema();
 };
 
@@ -52,6 +57,7 @@ struct WX_HISTORY {
   RecordText get;
   RecordList<WX_REWARD> WX_REWARDs;
 
+  bool operator==(const WX_HISTORY&) const = default;
   static const RecordSchema<WX_HISTORY>& Schema();
 };
 
@@ -59,6 +65,7 @@ struct WX_HISTORY {
 struct WX_EVENTDAILYBONUS {
   RecordList<WX_HISTORY> WX_HISTORYs;
 
+  bool operator==(const WX_EVENTDAILYBONUS&) const = default;
   static const RecordSchema<WX_EVENTDAILYBONUS>& Schema();
 };
 
@@ -68,5 +75,6 @@ struct WX_SPECIAL_OFFER {
   RecordText end_date;
   RecordText left_time;
 
+  bool operator==(const WX_SPECIAL_OFFER&) const = default;
   static const RecordSchema<WX_SPECIAL_OFFER>& Schema();
 };

@@ -8,6 +8,7 @@
 struct QUENLOR_Exchange_Jewel : WX_PlayerFields {
   std::optional<WX_ITEMINFO> ITEMINFO;
 
+  bool operator==(const QUENLOR_Exchange_Jewel&) const = default;
   static const RecordSchema<QUENLOR_Exchange_Jewel>& Schema();
 };
 
@@ -16,6 +17,7 @@ struct QUENLOR_Accept_Gift : WX_PlayerFields {
   RecordText add_life;
   RecordText add_coin;
 
+  bool operator==(const QUENLOR_Accept_Gift&) const = default;
   static const RecordSchema<QUENLOR_Accept_Gift>& Schema();
 };
 
@@ -26,6 +28,7 @@ struct QUENLOR_Open_Tbox {
   RecordText coin;
   RecordText game_level;
 
+  bool operator==(const QUENLOR_Open_Tbox&) const = default;
   static const RecordSchema<QUENLOR_Open_Tbox>& Schema();
 };
 
@@ -45,6 +48,7 @@ struct QUENLOR_Daily_Card {
   RecordText target_card;
   std::optional<WX_DAILYBONUSINFO> DAILYBONUSINFO;
 
+  bool operator==(const QUENLOR_Daily_Card&) const = default;
   static const RecordSchema<QUENLOR_Daily_Card>& Schema();
 };
 
@@ -62,6 +66,7 @@ struct QUENLOR_Action_Booster_Accept {
   RecordText card_5;
   RecordText target_card;
 
+  bool operator==(const QUENLOR_Action_Booster_Accept&) const = default;
   static const RecordSchema<QUENLOR_Action_Booster_Accept>& Schema();
 };
 
@@ -79,6 +84,7 @@ struct QUENLOR_Action_Booster_Send {
   RecordText card_5;
   RecordText target_card;
 
+  bool operator==(const QUENLOR_Action_Booster_Send&) const = default;
   static const RecordSchema<QUENLOR_Action_Booster_Send>& Schema();
 };
 
@@ -86,6 +92,7 @@ struct QUENLOR_Action_Booster_Send {
 struct QUENLOR_Buy_Jewel {
   RecordText jewel;
 
+  bool operator==(const QUENLOR_Buy_Jewel&) const = default;
   static const RecordSchema<QUENLOR_Buy_Jewel>& Schema();
 };
 
@@ -93,6 +100,7 @@ struct QUENLOR_Buy_Jewel {
 struct QUENLOR_Buy_Jewel_NF {
   RecordText jewel;
 
+  bool operator==(const QUENLOR_Buy_Jewel_NF&) const = default;
   static const RecordSchema<QUENLOR_Buy_Jewel_NF>& Schema();
 };
 
@@ -100,6 +108,7 @@ struct QUENLOR_Buy_Jewel_NF {
 struct QUENLOR_Collect_Friend_Bonus {
   RecordText collect_reward;
 
+  bool operator==(const QUENLOR_Collect_Friend_Bonus&) const = default;
   static const RecordSchema<QUENLOR_Collect_Friend_Bonus>& Schema();
 };
 
@@ -108,6 +117,7 @@ struct QUENLOR_Version {
   RecordText version_check;
   RecordText force_update;
 
+  bool operator==(const QUENLOR_Version&) const = default;
   static const RecordSchema<QUENLOR_Version>& Schema();
 };
 
@@ -117,5 +127,6 @@ struct BuySummerPackRes {
   RecordText coin;
   std::optional<WX_ITEMINFO> ITEMINFO;
 
+  bool operator==(const BuySummerPackRes&) const = default;
   static const RecordSchema<BuySummerPackRes>& Schema();
 };

@@ -26,6 +26,7 @@ struct WX_ITEM {
   RecordText leftCount;
   RecordText is_buyable;
 
+  bool operator==(const WX_ITEM&) const = default;
   static const RecordSchema<WX_ITEM>& Schema();
 };
 
@@ -33,11 +34,13 @@ struct WX_ITEM {
 struct WX_ITEMINFO {
   RecordList<WX_ITEM> ITEMs;
 
+  bool operator==(const WX_ITEMINFO&) const = default;
   static const RecordSchema<WX_ITEMINFO>& Schema();
 };
 
 // Holds nothing; its element is read as an empty record.
 struct WX_ITEMTYPEINFO {
+  bool operator==(const WX_ITEMTYPEINFO&) const = default;
   static const RecordSchema<WX_ITEMTYPEINFO>& Schema();
 };
 
@@ -49,6 +52,7 @@ struct WX_COINPRICE {
   RecordText price;
   RecordText icon_id;
 
+  bool operator==(const WX_COINPRICE&) const = default;
   static const RecordSchema<WX_COINPRICE>& Schema();
 };
 
@@ -56,6 +60,7 @@ struct WX_COINPRICE {
 struct WX_COINPRICEINFO {
   RecordList<WX_COINPRICE> COINPRICEs;
 
+  bool operator==(const WX_COINPRICEINFO&) const = default;
   static const RecordSchema<WX_COINPRICEINFO>& Schema();
 };
 
@@ -69,6 +74,7 @@ struct WX_LIFEPRICE {
   RecordText leftTime;
   RecordText leftCount;
 
+  bool operator==(const WX_LIFEPRICE&) const = default;
   static const RecordSchema<WX_LIFEPRICE>& Schema();
 };
 
@@ -76,6 +82,7 @@ struct WX_LIFEPRICE {
 struct WX_LIFEPRICEINFO {
   RecordList<WX_LIFEPRICE> LIFEPRICEs;
 
+  bool operator==(const WX_LIFEPRICEINFO&) const = default;
   static const RecordSchema<WX_LIFEPRICEINFO>& Schema();
 };
 
@@ -88,6 +95,7 @@ struct WX_JEWELPRICE {
   RecordText icon_id;
   RecordText imgsrc;
 
+  bool operator==(const WX_JEWELPRICE&) const = default;
   static const RecordSchema<WX_JEWELPRICE>& Schema();
 };
 
@@ -95,6 +103,7 @@ struct WX_JEWELPRICE {
 struct WX_JEWELPRICEINFO {
   RecordList<WX_JEWELPRICE> JEWELPRICEs;
 
+  bool operator==(const WX_JEWELPRICEINFO&) const = default;
   static const RecordSchema<WX_JEWELPRICEINFO>& Schema();
 };
 
@@ -103,6 +112,7 @@ struct WX_OPTION {
   RecordText option;
   RecordText value;
 
+  bool operator==(const WX_OPTION&) const = default;
   static const RecordSchema<WX_OPTION>& Schema();
 };
 
@@ -110,5 +120,6 @@ struct WX_OPTION {
 struct WX_GAMEOPTION {
   RecordList<WX_OPTION> OPTIONs;
 
+  bool operator==(const WX_GAMEOPTION&) const = default;
   static const RecordSchema<WX_GAMEOPTION>& Schema();
 };

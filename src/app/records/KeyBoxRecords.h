@@ -13,6 +13,7 @@ struct WX_STARKEY {
   RecordText map_x;
   RecordText map_y;
 
+  bool operator==(const WX_STARKEY&) const = default;
   static const RecordSchema<WX_STARKEY>& Schema();
 };
 
@@ -20,6 +21,7 @@ struct WX_STARKEY {
 struct WX_STARKEYINFO {
   RecordList<WX_STARKEY> STARKEYs;
 
+  bool operator==(const WX_STARKEYINFO&) const = default;
   static const RecordSchema<WX_STARKEYINFO>& Schema();
 };
 
@@ -27,6 +29,7 @@ struct WX_STARKEYINFO {
 struct WX_SENDER {
   RecordText uid;
 
+  bool operator==(const WX_SENDER&) const = default;
   static const RecordSchema<WX_SENDER>& Schema();
 };
 
@@ -34,6 +37,7 @@ struct WX_SENDER {
 struct WX_KEYSENDER {
   RecordList<WX_SENDER> SENDERs;
 
+  bool operator==(const WX_KEYSENDER&) const = default;
   static const RecordSchema<WX_KEYSENDER>& Schema();
 };
 
@@ -60,6 +64,7 @@ struct WX_TBOX {
   RecordText key_waiting_time;
   RecordText free_key_waiting_time;
 
+  bool operator==(const WX_TBOX&) const = default;
   static const RecordSchema<WX_TBOX>& Schema();
 };
 
@@ -67,5 +72,6 @@ struct WX_TBOX {
 struct WX_TBOXINFO {
   RecordList<WX_TBOX> TBOXs;
 
+  bool operator==(const WX_TBOXINFO&) const = default;
   static const RecordSchema<WX_TBOXINFO>& Schema();
 };

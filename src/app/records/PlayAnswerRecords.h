@@ -30,6 +30,8 @@ struct WX_PlayerFields {
   RecordText sound_stat;
   RecordText life_process_time;
   RecordText unix_life_reward_date;
+
+  bool operator==(const WX_PlayerFields&) const = default;
 };
 
 template <class R>
@@ -68,6 +70,8 @@ struct WX_ExtendedPlayerFields {
   RecordText friends_count;
   RecordText MAX_LEVEL;
   RecordText BONUS_TERM;
+
+  bool operator==(const WX_ExtendedPlayerFields&) const = default;
 };
 
 template <class R>
@@ -120,6 +124,7 @@ struct WOBBLIX_GameStart {
   RecordText preset_iid;
   RecordText bgm_bid;
 
+  bool operator==(const WOBBLIX_GameStart&) const = default;
   static const RecordSchema<WOBBLIX_GameStart>& Schema();
 };
 
@@ -128,6 +133,7 @@ struct WOBBLIX_GameEnd : WX_PlayerFields {
   RecordText reward_coin;
   RecordText result;
 
+  bool operator==(const WOBBLIX_GameEnd&) const = default;
   static const RecordSchema<WOBBLIX_GameEnd>& Schema();
 };
 
@@ -135,6 +141,7 @@ struct WOBBLIX_GameEnd : WX_PlayerFields {
 struct WOBBLIX_UseItem : WX_PlayerFields, WX_ExtendedPlayerFields {
   std::optional<WX_ITEMINFO> ITEMINFO;
 
+  bool operator==(const WOBBLIX_UseItem&) const = default;
   static const RecordSchema<WOBBLIX_UseItem>& Schema();
 };
 
@@ -142,6 +149,7 @@ struct WOBBLIX_UseItem : WX_PlayerFields, WX_ExtendedPlayerFields {
 struct WOBBLIX_Ticket {
   RecordText ticket;
 
+  bool operator==(const WOBBLIX_Ticket&) const = default;
   static const RecordSchema<WOBBLIX_Ticket>& Schema();
 };
 
@@ -149,6 +157,7 @@ struct WOBBLIX_Ticket {
 struct WOBBLIX_CheckFreeKey : WX_PlayerFields, WX_ExtendedPlayerFields {
   std::optional<WX_TBOXINFO> TBOXINFO;
 
+  bool operator==(const WOBBLIX_CheckFreeKey&) const = default;
   static const RecordSchema<WOBBLIX_CheckFreeKey>& Schema();
 };
 
@@ -156,15 +165,18 @@ struct WOBBLIX_CheckFreeKey : WX_PlayerFields, WX_ExtendedPlayerFields {
 struct WOBBLIX_NewYearReward {
   RecordText ticket;
 
+  bool operator==(const WOBBLIX_NewYearReward&) const = default;
   static const RecordSchema<WOBBLIX_NewYearReward>& Schema();
 };
 
 // "m_xml_activation.php": an empty "QUENLOR".
 struct WOBBLIX_Activation {
+  bool operator==(const WOBBLIX_Activation&) const = default;
   static const RecordSchema<WOBBLIX_Activation>& Schema();
 };
 
 // "m_xml_error_report.php": an empty "QUENLOR".
 struct WOBBLIX_ErrorReport {
+  bool operator==(const WOBBLIX_ErrorReport&) const = default;
   static const RecordSchema<WOBBLIX_ErrorReport>& Schema();
 };

@@ -8,7 +8,9 @@
 namespace RecordDocument {
 
 bool Load(pugi::xml_document& doc, std::string_view xml, const std::string& className) {
-  const pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size());
+  // Fragment mode keeps stray top-level text, so it can be refused below.
+  const pugi::xml_parse_result result =
+      doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment);
   if (!result) {
     spdlog::error("{}: not well-formed XML ({} at offset {})", className, result.description(),
                   static_cast<long long>(result.offset));

@@ -28,6 +28,7 @@ struct WX_FRIENDS {
   RecordText sendable;
   RecordText waiting;
 
+  bool operator==(const WX_FRIENDS&) const = default;
   static const RecordSchema<WX_FRIENDS>& Schema();
 };
 
@@ -35,6 +36,7 @@ struct WX_FRIENDS {
 struct WX_FRIENDSINFO {
   RecordList<WX_FRIENDS> FRIENDSs;
 
+  bool operator==(const WX_FRIENDSINFO&) const = default;
   static const RecordSchema<WX_FRIENDSINFO>& Schema();
 };
 
@@ -43,6 +45,7 @@ struct WX_Invite {
   RecordText uid;
   RecordText first_name;
 
+  bool operator==(const WX_Invite&) const = default;
   static const RecordSchema<WX_Invite>& Schema();
 };
 
@@ -50,6 +53,7 @@ struct WX_Invite {
 struct WX_INVITEINFO {
   RecordList<WX_Invite> INVITEs;
 
+  bool operator==(const WX_INVITEINFO&) const = default;
   static const RecordSchema<WX_INVITEINFO>& Schema();
 };
 
@@ -63,6 +67,7 @@ struct WX_MESSAGE {
   RecordText fb_imgsrc;
   RecordText target_box;
 
+  bool operator==(const WX_MESSAGE&) const = default;
   static const RecordSchema<WX_MESSAGE>& Schema();
 };
 
@@ -70,5 +75,6 @@ struct WX_MESSAGE {
 struct WX_MESSAGEINFO {
   RecordList<WX_MESSAGE> MESSAGEs;
 
+  bool operator==(const WX_MESSAGEINFO&) const = default;
   static const RecordSchema<WX_MESSAGEINFO>& Schema();
 };

@@ -14,6 +14,7 @@ struct WX_RANK {
   RecordText try_count;
   RecordText rank;
 
+  bool operator==(const WX_RANK&) const = default;
   static const RecordSchema<WX_RANK>& Schema();
 };
 
@@ -21,6 +22,7 @@ struct WX_RANK {
 struct WX_RANKINFO {
   RecordList<WX_RANK> RANKs;
 
+  bool operator==(const WX_RANKINFO&) const = default;
   static const RecordSchema<WX_RANKINFO>& Schema();
 };
 
@@ -64,6 +66,7 @@ struct WX_GAME {
   RecordText bomb_drop_count;
   RecordText bomb_limit_count;
 
+  bool operator==(const WX_GAME&) const = default;
   static const RecordSchema<WX_GAME>& Schema();
 };
 
@@ -71,5 +74,6 @@ struct WX_GAME {
 struct WX_GAMEINFO {
   RecordList<WX_GAME> GAMEs;
 
+  bool operator==(const WX_GAMEINFO&) const = default;
   static const RecordSchema<WX_GAMEINFO>& Schema();
 };

@@ -25,6 +25,7 @@ struct WX_ZONE {
   RecordText obj_3_script;
   RecordText molehole_type;
 
+  bool operator==(const WX_ZONE&) const = default;
   static const RecordSchema<WX_ZONE>& Schema();
 };
 
@@ -32,6 +33,7 @@ struct WX_ZONE {
 struct WX_ZONEINFO {
   RecordList<WX_ZONE> ZONEs;
 
+  bool operator==(const WX_ZONEINFO&) const = default;
   static const RecordSchema<WX_ZONEINFO>& Schema();
 };
 
@@ -50,6 +52,7 @@ struct WX_TUTORIAL {
   RecordText need_item_id;
   RecordText need_item_count;
 
+  bool operator==(const WX_TUTORIAL&) const = default;
   static const RecordSchema<WX_TUTORIAL>& Schema();
 };
 
@@ -57,6 +60,7 @@ struct WX_TUTORIAL {
 struct WX_TUTORIALINFO {
   RecordList<WX_TUTORIAL> TUTORIALs;
 
+  bool operator==(const WX_TUTORIALINFO&) const = default;
   static const RecordSchema<WX_TUTORIALINFO>& Schema();
 };
 
@@ -66,6 +70,7 @@ struct WX_GAMETEXT {
   RecordText textID;
   RecordText game_text;
 
+  bool operator==(const WX_GAMETEXT&) const = default;
   static const RecordSchema<WX_GAMETEXT>& Schema();
 };
 
@@ -73,6 +78,7 @@ struct WX_GAMETEXT {
 struct WX_GAMETEXTINFO {
   RecordList<WX_GAMETEXT> GAMETEXTs;
 
+  bool operator==(const WX_GAMETEXTINFO&) const = default;
   static const RecordSchema<WX_GAMETEXTINFO>& Schema();
 };
 
@@ -81,6 +87,7 @@ struct WX_LIST {
   RecordText appname;
   RecordText appid;
 
+  bool operator==(const WX_LIST&) const = default;
   static const RecordSchema<WX_LIST>& Schema();
 };
 
@@ -88,6 +95,7 @@ struct WX_LIST {
 struct WX_APPLIST {
   RecordList<WX_LIST> WX_LISTs;
 
+  bool operator==(const WX_APPLIST&) const = default;
   static const RecordSchema<WX_APPLIST>& Schema();
 };
 
@@ -104,6 +112,7 @@ struct WX_CROSS_PROMOTION {
   RecordText store_url;
   RecordText use_yn;
 
+  bool operator==(const WX_CROSS_PROMOTION&) const = default;
   static const RecordSchema<WX_CROSS_PROMOTION>& Schema();
 };
 
@@ -111,31 +120,37 @@ struct WX_CROSS_PROMOTION {
 struct WX_CROSS_PROMOTION_INFO {
   RecordList<WX_CROSS_PROMOTION> PROMOTIONS;
 
+  bool operator==(const WX_CROSS_PROMOTION_INFO&) const = default;
   static const RecordSchema<WX_CROSS_PROMOTION_INFO>& Schema();
 };
 
 // Empty placeholder (element "PATHS").
 struct WX_PATHS {
+  bool operator==(const WX_PATHS&) const = default;
   static const RecordSchema<WX_PATHS>& Schema();
 };
 
 // Empty placeholder (element "BACKUPPATHS").
 struct WX_BACKUPPATHS {
+  bool operator==(const WX_BACKUPPATHS&) const = default;
   static const RecordSchema<WX_BACKUPPATHS>& Schema();
 };
 
 // Empty placeholder (element "BALLINFO").
 struct WX_BALLINFO {
+  bool operator==(const WX_BALLINFO&) const = default;
   static const RecordSchema<WX_BALLINFO>& Schema();
 };
 
 // Empty placeholder (element "BGMINFO").
 struct WX_BGMINFO {
+  bool operator==(const WX_BGMINFO&) const = default;
   static const RecordSchema<WX_BGMINFO>& Schema();
 };
 
 // Empty placeholder (element "BONUSINFO").
 struct WX_BONUSINFO {
+  bool operator==(const WX_BONUSINFO&) const = default;
   static const RecordSchema<WX_BONUSINFO>& Schema();
 };
 
@@ -150,5 +165,6 @@ struct WX_MBOXINFO {
   RecordText opened;
   RecordText leftTime;
 
+  bool operator==(const WX_MBOXINFO&) const = default;
   static const RecordSchema<WX_MBOXINFO>& Schema();
 };

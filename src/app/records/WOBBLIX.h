@@ -70,5 +70,6 @@ struct WOBBLIX {
   std::optional<WX_SPECIAL_OFFER> SPECIAL_OFFER;
   std::optional<WX_CROSS_PROMOTION_INFO> CROSS_PROMOTION_INFO;
 
+  bool operator==(const WOBBLIX&) const = default;
   static const RecordSchema<WOBBLIX>& Schema();
 };
