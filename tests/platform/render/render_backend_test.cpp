@@ -4,6 +4,7 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,6 +24,9 @@ using engine::Vec2;
 using Kind = DrawCommand::Kind;
 
 namespace {
+
+// The window test opens no real window, whoever runs it.
+[[maybe_unused]] const bool kDummyVideo = (::setenv("SDL_VIDEODRIVER", "dummy", 0), true);
 
 struct Rgba {
   int r, g, b, a;

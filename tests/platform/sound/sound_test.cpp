@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 using engine::Sound;
 
 namespace {
+
+// The tests never reach for a real sound card, whoever runs them.
+[[maybe_unused]] const bool kDummyAudio = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
 
 // A mono 16-bit WAV of a quiet tone, long enough to still sound while checked.
 void WriteWav(const fs::path& path, float seconds) {
