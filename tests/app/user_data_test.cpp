@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GamePlayDatasLink.h"
+#include "app/StaticSet.h"
+#include "app/UserDataManager.h"
+#include "platform/core/MessageBroker.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/TempDataDir.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+class Balances : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UserDataManager::Reset();
+    GamePlayDatasLink::Reset();
+    engine::MessageBroker::Reset();
+  }
+  void TearDown() override {
+    UserDataManager::Reset();
+    GamePlayDatasLink::Reset();
+    engine::MessageBroker::Reset();
+  }
+  TempDataDir dir;
+};
+
+void ExpectDefaults(const UserData& d) {
+  EXPECT_EQ(d.Coin, 1000);
+  EXPECT_EQ(d.Jewel, 10);
+  EXPECT_EQ(d.GameLevel, 1);
+  EXPECT_EQ(d.MaxGameLevel, 1);
+  EXPECT_EQ(d.DictItemCount, (UserData{}.DictItemCount));
+  EXPECT_EQ(d.Attend, WX_DateTime::MinValue());
+}
+}  // namespace
+
+TEST_F(Balances, JsonFormAndMergeOverDefaults) {
+  EXPECT_EQ(UserData{}.ToJson(),
+            R"({"Coin":1000,"Jewel":10,"GameLevel":1,"MaxGameLevel":1,)"
+            R"("DictItemCount":{"Hammer":3,"Wand":3,"Swap":3},"Attend":"0001-01-01T00:00:00"})");
+  auto empty = UserData::FromJson("{}");
+  EXPECT_TRUE(empty.complete);
+  ExpectDefaults(empty.data);
+
+  auto some = UserData::FromJson(R"({"Coin":-5,"GameLevel":7,"DictItemCount":{"Wand":0},"Attend":"2024-03-01T10:00:00"})");
+  EXPECT_TRUE(some.complete);
+  EXPECT_EQ(some.data.Coin, -5);
+  EXPECT_EQ(some.data.Jewel, 10);
+  EXPECT_EQ(some.data.GameLevel, 7);
+  EXPECT_EQ(some.data.DictItemCount.at(eIngameItem::Wand), 0);
+  EXPECT_EQ(some.data.DictItemCount.at(eIngameItem::Hammer), 3);
+  EXPECT_EQ(some.data.DictItemCount.at(eIngameItem::Swap), 3);
+  EXPECT_EQ(some.data.Attend, WX_DateTime::FromParts(2024, 3, 1, 10));
+
+  UserData d;
+  d.Coin = 42;
+  d.MaxGameLevel = 9;
+  d.DictItemCount[eIngameItem::Swap] = 11;
+  d.Attend = *WX_DateTime::FromParts(2025, 12, 31, 23, 59, 59, 1);
+  auto back = UserData::FromJson(d.ToJson());
+  EXPECT_TRUE(back.complete);
+  EXPECT_EQ(back.data.ToJson(), d.ToJson());
+}
+
+TEST_F(Balances, UnreadableTextKeepsTheManagerAndTheText) {
+  struct Case {
+    const char* text;
+    int coin;  // what survives of the readable members
+  } cases[] = {
+      {"not json", 1000},
+      {"[1,2]", 1000},
+      {R"({"Coin":"lots","Jewel":4})", 1000},
+      {R"({"Coin":77,"DictItemCount":{"Hammer":"x"}})", 77},
+      {R"({"Coin":77,"Attend":"someday"})", 77},
+      {R"({"Coin":99999999999})", 1000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString("userdata", c.text);
+    UserDataManager::Reset();
+    UserDataManager::RuntimeInit();
+    EXPECT_EQ(UserDataManager::Instance().Coin(), c.coin);
+    EXPECT_EQ(PlayerPrefs::GetString(UserDataManager::UnreadableKey), c.text);
+  }
+  // A second bad start does not overwrite the first kept text.
+  PlayerPrefs::SetString("userdata", "second");
+  UserDataManager::RuntimeInit();
+  EXPECT_EQ(PlayerPrefs::GetString(std::string(UserDataManager::UnreadableKey) + "_2"), "second");
+  EXPECT_NE(PlayerPrefs::GetString(UserDataManager::UnreadableKey), "second");
+}
+
+TEST_F(Balances, FreshStartSaveAndReload) {
+  auto& m = UserDataManager::Instance();
+  ExpectDefaults(m.Data());
+  EXPECT_FALSE(PlayerPrefs::HasKey("userdata"));
+  m.SetCoin(5);
+  m.SetGameLevel(5);
+  m.SetGameLevel(3);
+  EXPECT_EQ(m.MaxGameLevel(), 5);
+  m.Save();
+  dir.Reopen();
+  UserDataManager::Reset();
+  auto& again = UserDataManager::Instance();
+  EXPECT_EQ(again.Coin(), 5);
+  EXPECT_EQ(again.GameLevel(), 3);
+  EXPECT_EQ(again.MaxGameLevel(), 5);
+  EXPECT_FALSE(PlayerPrefs::HasKey(UserDataManager::UnreadableKey));
+}
+
+TEST_F(Balances, CoinAndJewelWritesPublishEvenWhenUnchanged) {
+  int seen = 0;
+  auto sub = engine::MessageBroker::Receive<UserDataManager::MsgBalanceChanged>([&](const auto&) { ++seen; });
+  auto& m = UserDataManager::Instance();
+  m.SetCoin(m.Coin());
+  m.SetJewel(-3);  // not checked here: spending checks are the callers'
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(m.Jewel(), -3);
+  m.SetGameLevel(4);
+  m.IncInGameItemCount(eIngameItem::Hammer, 1);
+  EXPECT_EQ(seen, 2);
+}
+
+TEST_F(Balances, BoosterCounts) {
+  auto& m = UserDataManager::Instance();
+  struct Case {
+    const char* id;
+    int delta;
+    int result;
+  } cases[] = {
+      {"5", -5, 0}, {"6", 2, 5}, {"7", 0, 3}, {"14", 1, 0}, {"", 1, 0}, {"05", 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(m.IncInGameItemCount(c.id, c.delta), c.result);
+    EXPECT_EQ(m.InGameItemCount(c.id), c.result);
+  }
+  EXPECT_EQ(m.InGameItemCount(eIngameItem::Hammer), 0);
+  EXPECT_EQ(m.IncInGameItemCount(eIngameItem::Swap, 2147483647), 2147483647);
+  m.IncInGameItemCount(eIngameItem::Wand, -1);
+  ItemManager::AddItemCount("6", 2);
+  EXPECT_EQ(m.InGameItemCount(eIngameItem::Wand), 6);
+  ItemManager::AddItemCount("14", 2);
+  EXPECT_EQ(m.Data().DictItemCount.size(), 3u);
+}
+
+TEST_F(Balances, TheLastStageIsPlayable) {
+  WOBBLIX tree;
+  tree.GAMEINFO.emplace();
+  tree.GAMEINFO->GAMEs.emplace(3);
+  GamePlayDatasLink::SetTree(tree);
+  auto& m = UserDataManager::Instance();
+  m.SetGameLevel(3);
+  struct Case {
+    int level;
+    bool ok;
+  } cases[] = {{1, true}, {3, true}, {4, false}};
+  for (const auto& c : cases) EXPECT_EQ(m.PossiblePlayLevel(c.level), c.ok) << c.level;
+  m.SetGameLevel(2);
+  EXPECT_TRUE(m.PossiblePlayLevel(3));  // reached before
+  GamePlayDatasLink::SetTree(std::nullopt);
+  EXPECT_FALSE(m.PossiblePlayLevel(1));
+}
