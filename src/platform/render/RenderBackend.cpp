@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/base/Log.h"
 #include "platform/render/Letterbox.h"
@@ -99,7 +100,7 @@ struct RenderBackend::Impl {
 
   // Corners of a rectangle of the given design size around c.center, rotated.
   void Quad(const DrawCommand& c, Vec2 size, Vec2 out[4]) {
-    float rad = c.rotation * float(M_PI) / 180.0f;
+    float rad = c.rotation * std::numbers::pi_v<float> / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
     Vec2 h{size.x * 0.5f, size.y * 0.5f};
     const Vec2 local[4] = {{-h.x, h.y}, {h.x, h.y}, {h.x, -h.y}, {-h.x, -h.y}};
