@@ -1,2 +1,165 @@
-// Placeholder until the engine's program lands.
-int main() { return 0; }
+// wobblix: the game. Headless runs (--headless) step fixed 1/60 s frames and
+// can write screenshots, which is how tests and bots look at the screens.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/core/BackendRenderer.h"
+#include "platform/core/DemoScene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/SceneManager.h"
+#include "platform/sound/Sound.h"
+
+namespace {
+
+constexpr const char* kVersion = "0.1.0";
+
+int Fail(const std::string& message) {
+  std::cerr << "wobblix: " << message << "\n";
+  return 2;
+}
+
+bool ParseWindow(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t a = 0, b = 0;
+    w = std::stoi(text.substr(0, x), &a);
+    h = std::stoi(text.substr(x + 1), &b);
+    return a == x && b == text.size() - x - 1 && w >= 160 && h >= 240 && w <= 8192 && h <= 8192;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Wobblix, a line puzzle game"};
+  app.set_version_flag("--version", std::string("wobblix ") + kVersion);
+
+  std::string dataDir, logLevel, window, screenshot, inputFile;
+  std::uint64_t seed = 1;
+  int frames = 0, stage = 0;
+  bool headless = false, mute = false, developer = false;
+  std::vector<std::string> shotsAt;
+
+  app.add_option("--data-dir", dataDir, "Folder for the player's data (default: $XDG_DATA_HOME/wobblix)");
+  std::string seedText;
+  app.add_option("--seed", seedText, "Seed of the random generator (0 to 2^64-1)");
+  app.add_option("--log-level", logLevel, "trace, debug, info, warn, error, critical or off")
+      ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
+  app.add_flag("--headless", headless, "No window: fixed 1/60 s frames as fast as possible");
+  app.add_option("--frames", frames, "Run this many frames, then quit (headless default: 60)")
+      ->check(CLI::Range(1, 100000000));
+  app.add_option("--screenshot", screenshot, "Write a PNG of the screen after the last frame");
+  app.add_option("--screenshot-at", shotsAt, "FRAME:FILE, write a PNG after that frame (repeatable)");
+  app.add_option("--input", inputFile, "Scripted pointer and key events by frame")->check(CLI::ExistingFile);
+  app.add_option("--stage", stage, "Enter stage N straight after start-up")->check(CLI::Range(1, 100000));
+  app.add_option("--window", window, "Window size WxH (default 640x960)");
+  app.add_flag("--mute", mute, "No sound");
+  app.add_flag("--developer", developer, "Debug behaviours, cheat and undo keys");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return Fail(e.what());
+  }
+
+  if (!seedText.empty()) {
+    // stoull would take "-1" as 2^64-1.
+    bool ok = seedText.find_first_not_of("0123456789") == std::string::npos;
+    try {
+      if (ok) seed = std::stoull(seedText);
+    } catch (...) {
+      ok = false;
+    }
+    if (!ok) return Fail("--seed wants a whole number from 0 up (got \"" + seedText + "\")");
+  }
+
+  engine::EngineOptions opts;
+  opts.headless = headless;
+  opts.seed = seed;
+  opts.dataDir = dataDir;
+  opts.logLevel = logLevel;
+  opts.mute = mute;
+  opts.developer = developer;
+  opts.stage = stage;
+  if (!window.empty() && !ParseWindow(window, opts.windowW, opts.windowH))
+    return Fail("--window wants WxH, like 640x960 (got \"" + window + "\")");
+
+  std::map<int, std::vector<std::string>> shots;
+  for (const std::string& s : shotsAt) {
+    auto colon = s.find(':');
+    int frame = 0;
+    try {
+      std::size_t used = 0;
+      frame = colon == std::string::npos ? 0 : std::stoi(s.substr(0, colon), &used);
+      if (used != colon) frame = 0;
+    } catch (...) {
+      frame = 0;
+    }
+    if (frame < 1 || colon + 1 >= s.size()) return Fail("--screenshot-at wants FRAME:FILE (got \"" + s + "\")");
+    shots[frame].push_back(s.substr(colon + 1));
+  }
+
+  std::vector<engine::ScriptedEvent> script;
+  if (!inputFile.empty()) {
+    std::string error;
+    if (!engine::InputScript::Load(inputFile, script, error)) return Fail("--input: " + error);
+  }
+
+  if (!engine::Engine::Init(opts)) return Fail("bad --log-level");
+
+  engine::RenderConfig rc;
+  rc.headless = headless;
+  rc.windowWidth = opts.windowW;
+  rc.windowHeight = opts.windowH;
+  auto renderer = engine::BackendRenderer::Create(rc);
+  if (!renderer) {
+    std::cerr << "wobblix: the renderer could not start (see the log)\n";
+    return 1;
+  }
+  engine::Engine::SetRenderer(std::move(renderer));
+  engine::Sound::Init(mute || headless);
+
+  if (!engine::SceneManager::IsRegistered("Loader")) engine::RegisterDemoScene();
+
+  if (!script.empty()) engine::InputScript::Install(std::move(script));
+  bool shotFailed = false;
+  if (!shots.empty()) {
+    engine::Engine::AddFrameHook([&shots, &shotFailed](int frame) {
+      auto it = shots.find(frame);
+      if (it == shots.end()) return;
+      for (const std::string& file : it->second)
+        if (!engine::Engine::SaveScreenshot(file)) {
+          spdlog::error("Could not write the screenshot {}", file);
+          shotFailed = true;
+        }
+    });
+  }
+
+  if (headless && frames == 0) frames = 60;
+  if (headless) engine::Engine::RunFrames(frames);
+  else engine::Engine::Run(frames);
+
+  int rc2 = shotFailed ? 1 : 0;
+  if (!screenshot.empty() && !engine::Engine::SaveScreenshot(screenshot)) {
+    spdlog::error("Could not write the screenshot {}", screenshot);
+    rc2 = 1;
+  }
+  engine::Engine::Shutdown();
+  engine::Sound::Shutdown();
+  return rc2;
+}

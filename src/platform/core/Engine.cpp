@@ -115,12 +115,14 @@ void Engine::RunFrames(int n) {
   for (int i = 0; i < n && !S().quit; ++i) Step();
 }
 
-void Engine::Run() {
+void Engine::Run(int maxFrames) {
   using Clock = std::chrono::steady_clock;
-  if (!S().started) Start();
+  int ran = 0;
+  if (!S().started) Start(), ++ran;
   auto last = Clock::now();
   constexpr auto kFrame = std::chrono::microseconds(16667);
-  while (!S().quit) {
+  while (!S().quit && (maxFrames <= 0 || ran < maxFrames)) {
+    ++ran;
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;

@@ -23,6 +23,7 @@ struct EngineOptions {
   bool mute = false;
   bool developer = false;
   std::string firstScene = "Loader";
+  int stage = 0;  // --stage: enter this stage after start-up (0: none)
 };
 
 enum class Phase { BeforeFirstScene, AfterFirstScene };
@@ -48,8 +49,9 @@ class Engine {
   static void Step();
   static void StepWithDelta(double seconds);
   static void RunFrames(int n);
-  // The window loop, until Quit or the window closes.
-  static void Run();
+  // The window loop at real frame times, until Quit, the window closes or
+  // maxFrames have run (0: no limit).
+  static void Run(int maxFrames = 0);
   static void Quit();
   static bool QuitRequested();
 
