@@ -56,35 +56,21 @@ const RecordSchema<QUENLOR_Daily_Card>& QUENLOR_Daily_Card::Schema() {
 
 const RecordSchema<QUENLOR_Action_Booster_Accept>& QUENLOR_Action_Booster_Accept::Schema() {
   using R = QUENLOR_Action_Booster_Accept;
-  static const auto s = RecordSchema<R>("QUENLOR_Action_Booster_Accept")
-      .Text("jewel", &R::jewel)
-      .Text("coin", &R::coin)
-      .Text("total_reward", &R::total_reward)
-      .Text("daily_reward", &R::daily_reward)
-      .Text("card_reward", &R::card_reward)
-      .Text("card_1", &R::card_1)
-      .Text("card_2", &R::card_2)
-      .Text("card_3", &R::card_3)
-      .Text("card_4", &R::card_4)
-      .Text("card_5", &R::card_5)
-      .Text("target_card", &R::target_card);
+  static const auto s = [] {
+    RecordSchema<R> r("QUENLOR_Action_Booster_Accept");
+    AddBoosterActionFields(r);
+    return r;
+  }();
   return s;
 }
 
 const RecordSchema<QUENLOR_Action_Booster_Send>& QUENLOR_Action_Booster_Send::Schema() {
   using R = QUENLOR_Action_Booster_Send;
-  static const auto s = RecordSchema<R>("QUENLOR_Action_Booster_Send")
-      .Text("jewel", &R::jewel)
-      .Text("coin", &R::coin)
-      .Text("total_reward", &R::total_reward)
-      .Text("daily_reward", &R::daily_reward)
-      .Text("card_reward", &R::card_reward)
-      .Text("card_1", &R::card_1)
-      .Text("card_2", &R::card_2)
-      .Text("card_3", &R::card_3)
-      .Text("card_4", &R::card_4)
-      .Text("card_5", &R::card_5)
-      .Text("target_card", &R::target_card);
+  static const auto s = [] {
+    RecordSchema<R> r("QUENLOR_Action_Booster_Send");
+    AddBoosterActionFields(r);
+    return r;
+  }();
   return s;
 }
 

@@ -52,8 +52,8 @@ struct QUENLOR_Daily_Card {
   static const RecordSchema<QUENLOR_Daily_Card>& Schema();
 };
 
-// "m_action_booster_accept.php".
-struct QUENLOR_Action_Booster_Accept {
+// The fields the two booster actions share.
+struct WX_BoosterActionFields {
   RecordText jewel;
   RecordText coin;
   RecordText total_reward;
@@ -66,24 +66,33 @@ struct QUENLOR_Action_Booster_Accept {
   RecordText card_5;
   RecordText target_card;
 
+  bool operator==(const WX_BoosterActionFields&) const = default;
+};
+
+template <class R>
+void AddBoosterActionFields(RecordSchema<R>& r) {
+  r
+      .Text("jewel", &R::jewel)
+      .Text("coin", &R::coin)
+      .Text("total_reward", &R::total_reward)
+      .Text("daily_reward", &R::daily_reward)
+      .Text("card_reward", &R::card_reward)
+      .Text("card_1", &R::card_1)
+      .Text("card_2", &R::card_2)
+      .Text("card_3", &R::card_3)
+      .Text("card_4", &R::card_4)
+      .Text("card_5", &R::card_5)
+      .Text("target_card", &R::target_card);
+}
+
+// "m_action_booster_accept.php".
+struct QUENLOR_Action_Booster_Accept : WX_BoosterActionFields {
   bool operator==(const QUENLOR_Action_Booster_Accept&) const = default;
   static const RecordSchema<QUENLOR_Action_Booster_Accept>& Schema();
 };
 
 // "m_action_booster_send.php".
-struct QUENLOR_Action_Booster_Send {
-  RecordText jewel;
-  RecordText coin;
-  RecordText total_reward;
-  RecordText daily_reward;
-  RecordText card_reward;
-  RecordText card_1;
-  RecordText card_2;
-  RecordText card_3;
-  RecordText card_4;
-  RecordText card_5;
-  RecordText target_card;
-
+struct QUENLOR_Action_Booster_Send : WX_BoosterActionFields {
   bool operator==(const QUENLOR_Action_Booster_Send&) const = default;
   static const RecordSchema<QUENLOR_Action_Booster_Send>& Schema();
 };

@@ -4,30 +4,10 @@
 #include "app/records/RecordSchema.h"
 #include "app/records/ItemRecords.h"
 #include "app/records/KeyBoxRecords.h"
+#include "app/records/SocialRecords.h"
 
 // The player's server profile that five answers carry first.
-struct WX_PlayerFields {
-  RecordText mid;
-  RecordText uid;
-  RecordText game_level;
-  RecordText experience;
-  RecordText star_point;
-  RecordText wdate;
-  RecordText coin;
-  RecordText jewel;
-  RecordText life;
-  RecordText max_life;
-  RecordText fb_credit;
-  RecordText fb_fname;
-  RecordText fb_name;
-  RecordText fb_imgsrc;
-  RecordText total_spend;
-  RecordText total_play;
-  RecordText neighbor_count;
-  RecordText life_reward_date;
-  RecordText start_unix_time;
-  RecordText level_zone;
-  RecordText sound_stat;
+struct WX_PlayerFields : WX_ProfileFields {
   RecordText life_process_time;
   RecordText unix_life_reward_date;
 
@@ -36,28 +16,8 @@ struct WX_PlayerFields {
 
 template <class R>
 void AddPlayerFields(RecordSchema<R>& r) {
+  AddProfileFields(r);
   r
-      .Text("mid", &R::mid)
-      .Text("uid", &R::uid)
-      .Text("game_level", &R::game_level)
-      .Text("experience", &R::experience)
-      .Text("star_point", &R::star_point)
-      .Text("wdate", &R::wdate)
-      .Text("coin", &R::coin)
-      .Text("jewel", &R::jewel)
-      .Text("life", &R::life)
-      .Text("max_life", &R::max_life)
-      .Text("fb_credit", &R::fb_credit)
-      .Text("fb_fname", &R::fb_fname)
-      .Text("fb_name", &R::fb_name)
-      .Text("fb_imgsrc", &R::fb_imgsrc)
-      .Text("total_spend", &R::total_spend)
-      .Text("total_play", &R::total_play)
-      .Text("neighbor_count", &R::neighbor_count)
-      .Text("life_reward_date", &R::life_reward_date)
-      .Text("start_unix_time", &R::start_unix_time)
-      .Text("level_zone", &R::level_zone)
-      .Text("sound_stat", &R::sound_stat)
       .Text("life_process_time", &R::life_process_time)
       .Text("unix_life_reward_date", &R::unix_life_reward_date);
 }

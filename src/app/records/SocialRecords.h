@@ -2,8 +2,9 @@
 // Friend, invite and message-center records of the game-data tree.
 #include "app/records/RecordSchema.h"
 
-// One friend (element "FRIENDS").
-struct WX_FRIENDS {
+// A player's server profile: a friend's record and the player fields of the
+// answers begin with these.
+struct WX_ProfileFields {
   RecordText mid;
   RecordText uid;
   RecordText game_level;
@@ -25,6 +26,38 @@ struct WX_FRIENDS {
   RecordText start_unix_time;
   RecordText level_zone;
   RecordText sound_stat;
+
+  bool operator==(const WX_ProfileFields&) const = default;
+};
+
+template <class R>
+void AddProfileFields(RecordSchema<R>& r) {
+  r
+      .Text("mid", &R::mid)
+      .Text("uid", &R::uid)
+      .Text("game_level", &R::game_level)
+      .Text("experience", &R::experience)
+      .Text("star_point", &R::star_point)
+      .Text("wdate", &R::wdate)
+      .Text("coin", &R::coin)
+      .Text("jewel", &R::jewel)
+      .Text("life", &R::life)
+      .Text("max_life", &R::max_life)
+      .Text("fb_credit", &R::fb_credit)
+      .Text("fb_fname", &R::fb_fname)
+      .Text("fb_name", &R::fb_name)
+      .Text("fb_imgsrc", &R::fb_imgsrc)
+      .Text("total_spend", &R::total_spend)
+      .Text("total_play", &R::total_play)
+      .Text("neighbor_count", &R::neighbor_count)
+      .Text("life_reward_date", &R::life_reward_date)
+      .Text("start_unix_time", &R::start_unix_time)
+      .Text("level_zone", &R::level_zone)
+      .Text("sound_stat", &R::sound_stat);
+}
+
+// One friend (element "FRIENDS").
+struct WX_FRIENDS : WX_ProfileFields {
   RecordText sendable;
   RecordText waiting;
 
