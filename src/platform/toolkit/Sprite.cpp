@@ -1,0 +1,129 @@
+#include "platform/toolkit/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/toolkit/ClipRect.h"
+
+namespace engine {
+
+Sprite::Sprite(std::string sprite, Vec2 size, Anchor anchor) : size_(size), anchor_(anchor) {
+  SetSprite(sprite);
+}
+
+void Sprite::SetCollection(std::string collection) {
+  collection_ = std::move(collection);
+  detail::World::MarkDirty();
+}
+
+void Sprite::SetSprite(std::string_view name) {
+  auto slash = name.rfind('/');
+  if (slash != std::string_view::npos) {
+    collection_ = std::string(name.substr(0, slash));
+    name_ = std::string(name.substr(slash + 1));
+  } else {
+    name_ = std::string(name);
+  }
+  detail::World::MarkDirty();
+}
+
+std::string Sprite::FullName() const {
+  if (name_.empty()) return {};
+  return collection_.empty() ? name_ : collection_ + "/" + name_;
+}
+
+void Sprite::SetSize(Vec2 s) {
+  if (s == size_) return;
+  size_ = s;
+  detail::World::MarkDirty();
+}
+
+Vec2 Sprite::DrawnSize() const {
+  if (size_.x != 0 && size_.y != 0) return size_;
+  Vec2 natural = name_.empty() ? Vec2{} : Engine::GetRenderer().SpriteSize(FullName());
+  return {size_.x != 0 ? size_.x : natural.x, size_.y != 0 ? size_.y : natural.y};
+}
+
+void Sprite::SetSliced(bool sliced) {
+  sliced_ = sliced;
+  detail::World::MarkDirty();
+}
+
+void Sprite::SetBorders(SliceBorders b) {
+  borders_ = b;
+  sliced_ = true;
+  detail::World::MarkDirty();
+}
+
+void Sprite::SetAnchor(Anchor a) {
+  anchor_ = a;
+  detail::World::MarkDirty();
+}
+
+void Sprite::SetColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  detail::World::MarkDirty();
+}
+
+void Sprite::SetAlpha(float alpha01) {
+  Color c = color_;
+  c.a = static_cast<std::uint8_t>(std::clamp(std::round(alpha01 * 255.0f), 0.0f, 255.0f));
+  SetColor(c);
+}
+
+void Sprite::SetFlip(bool x, bool y) {
+  flipX_ = x;
+  flipY_ = y;
+  detail::World::MarkDirty();
+}
+
+void Sprite::SetZOffset(float z) {
+  zOffset_ = z;
+  detail::World::MarkDirty();
+}
+
+Vec2 Sprite::LocalCenter() const { return CenterFromAnchor(anchor_, DrawnSize()); }
+
+void Sprite::Render(DrawList& list, const Camera& camera) {
+  if (color_.a == 0 || name_.empty()) return;
+  GameObject* o = gameObject();
+  Vec2 size = DrawnSize();
+  Vec2 lc = CenterFromAnchor(anchor_, size);
+  Vec3 centre = o->TransformPoint({lc.x, lc.y, 0});
+  Vec3 s = o->lossyScale();
+  float zoom = camera.Zoom();
+  DrawCommand cmd;
+  cmd.kind = sliced_ ? DrawCommand::Kind::Sliced : DrawCommand::Kind::Sprite;
+  cmd.sprite = FullName();
+  cmd.z = o->position().z + zOffset_;
+  cmd.center = camera.WorldToDesign(centre);
+  // A negative scale mirrors the sprite.
+  cmd.flipX = flipX_ != (s.x < 0);
+  cmd.flipY = flipY_ != (s.y < 0);
+  if (sliced_) {
+    // Through scale, so the corners grow and shrink with the object too.
+    cmd.size = {size.x * zoom, size.y * zoom};
+    cmd.scale = {std::fabs(s.x), std::fabs(s.y)};
+  } else if (size.x != 0 || size.y != 0) {
+    cmd.size = {size.x * std::fabs(s.x) * zoom, size.y * std::fabs(s.y) * zoom};
+  } else {
+    cmd.scale = {std::fabs(s.x) * zoom, std::fabs(s.y) * zoom};
+  }
+  if (sliced_) {
+    cmd.borderL = borders_.left;
+    cmd.borderT = borders_.top;
+    cmd.borderR = borders_.right;
+    cmd.borderB = borders_.bottom;
+  }
+  cmd.rotation = o->rotationZ();
+  cmd.color = color_;
+  cmd.clip = ClipRect::For(o, camera);
+  list.Add(std::move(cmd));
+}
+
+}  // namespace engine

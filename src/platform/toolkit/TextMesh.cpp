@@ -1,0 +1,142 @@
+#include "platform/toolkit/TextMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/toolkit/ClipRect.h"
+
+namespace engine {
+
+TextMesh::TextMesh(std::string text, int fontSize) : text_(std::move(text)), fontSize_(std::max(fontSize, 1)) {}
+
+void TextMesh::Touch() { dirty_ = true; }
+
+void TextMesh::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  Touch();
+}
+void TextMesh::SetFontSize(int size) {
+  size = std::max(size, 1);
+  if (size == fontSize_) return;
+  fontSize_ = size;
+  Touch();
+}
+void TextMesh::SetFont(std::string font) {
+  if (font == font_) return;
+  font_ = std::move(font);
+  Touch();
+}
+// Colour is not part of the mesh: fades and tints show at once.
+void TextMesh::SetColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  detail::World::MarkDirty();
+}
+void TextMesh::SetAlpha(float alpha01) {
+  Color c = color_;
+  c.a = static_cast<std::uint8_t>(std::clamp(std::round(alpha01 * 255.0f), 0.0f, 255.0f));
+  SetColor(c);
+}
+void TextMesh::SetAlign(TextAlign a) {
+  if (a == align_) return;
+  align_ = a;
+  Touch();
+}
+void TextMesh::SetAnchor(Anchor a) {
+  if (a == anchor_) return;
+  anchor_ = a;
+  Touch();
+}
+void TextMesh::SetWrapWidth(float w) {
+  w = std::max(w, 0.0f);
+  if (w == wrapWidth_) return;
+  wrapWidth_ = w;
+  Touch();
+}
+void TextMesh::SetOutline(std::optional<Color> c) {
+  outline_ = c;
+  if (c) shadow_.reset();
+  Touch();
+}
+void TextMesh::SetShadow(std::optional<Color> c) {
+  shadow_ = c;
+  if (c) outline_.reset();
+  Touch();
+}
+void TextMesh::SetZOffset(float z) {
+  zOffset_ = z;
+  detail::World::MarkDirty();
+}
+
+void TextMesh::Commit() {
+  if (dirty_) Rebuild();
+}
+
+void TextMesh::Rebuild() {
+  built_.text = text_;
+  built_.font = font_;
+  built_.fontSize = fontSize_;
+  built_.align = align_;
+  built_.anchor = anchor_;
+  built_.wrapWidth = wrapWidth_;
+  built_.outline = outline_;
+  built_.shadow = shadow_;
+  built_.size = text_.empty() ? Vec2{} : Engine::GetRenderer().MeasureText(text_, font_, fontSize_, wrapWidth_);
+  dirty_ = false;
+  ++builds_;
+  detail::World::MarkDirty();
+}
+
+int TextMesh::RebuildAllUnder(const GameObject* root) {
+  if (!root) return 0;
+  int n = 0;
+  for (GameObject* child : root->children()) {
+    child->VisitTree([&](GameObject* o) {
+      for (TextMesh* t : o->GetComponents<TextMesh>()) {
+        t->Rebuild();
+        ++n;
+      }
+      return true;
+    }, true);
+  }
+  return n;
+}
+
+void TextMesh::OnEnable() { Commit(); }
+void TextMesh::LateUpdate() { Commit(); }
+
+void TextMesh::Render(DrawList& list, const Camera& camera) {
+  const Built& b = built_;
+  if (color_.a == 0 || b.text.empty()) return;
+  GameObject* o = gameObject();
+  Vec3 s = o->lossyScale();
+  float zoom = camera.Zoom();
+  // The draw command places text by its left edge, middle or right edge for
+  // the alignment, and by its vertical middle.
+  Vec2 lc = CenterFromAnchor(b.anchor, b.size);
+  if (b.align == TextAlign::Left) lc.x -= b.size.x / 2;
+  if (b.align == TextAlign::Right) lc.x += b.size.x / 2;
+  Vec3 at = o->TransformPoint({lc.x, lc.y, 0});
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::Kind::Text;
+  cmd.text = b.text;
+  cmd.font = b.font;
+  cmd.fontSize = std::max(1, static_cast<int>(std::lround(b.fontSize * std::fabs(s.y) * zoom)));
+  cmd.align = b.align;
+  cmd.wrapWidth = b.wrapWidth * std::fabs(s.x) * zoom;
+  cmd.outline = b.outline;
+  cmd.shadow = b.shadow;
+  cmd.color = color_;
+  cmd.z = o->position().z + zOffset_;
+  cmd.center = camera.WorldToDesign(at);
+  cmd.rotation = o->rotationZ();
+  cmd.clip = ClipRect::For(o, camera);
+  list.Add(std::move(cmd));
+}
+
+}  // namespace engine
