@@ -1,0 +1,168 @@
+#include "StageCheck.h"
+
+#include <map>
+#include <set>
+
+#include "StageRecords.h"
+
+namespace stagebuild {
+
+const char* const kGuestFirstBoard =
+    "XAXAXAXAXAXAXAXAXAXAXAXAXAXA0005010101050006060202020606050201010102050502060506020505050605060505XAXAXAXAXAX"
+    "AXAXAXAXAXAXAXAXA";
+
+namespace {
+
+std::string Cell(int i) { return "(" + std::to_string(i % kWidth) + "," + std::to_string(i / kWidth) + ")"; }
+
+bool IsChocolate(int t) {
+  return (t >= Type::TARGET_BG_1 && t <= Type::TARGET_BG_3) ||
+         (t >= Type::TARGET_BG_1_SPIDER && t <= Type::TARGET_BG_3_SPIDER);
+}
+bool IsCandy(int t) { return t == Type::TARGET || (t >= Type::TARGET_SHIELD_1 && t <= Type::TARGET_SHIELD_3); }
+
+// A piece a line can pass through and the colour it would have there: the
+// pool's draw for RANDOM (any colour), the rainbow joins every colour.
+bool LinePiece(const BoardView& b, int i, int& colour) {
+  const int t = b.type[i];
+  const int c = b.colour[i];
+  if (t == Type::RAINBOW) {
+    colour = -1;
+    return true;
+  }
+  const bool coloured = t == Type::NORMAL || (t >= Type::NORMAL_MAGIC && t <= Type::NORMAL_MAGIC_PORT) ||
+                        t == Type::CHAMELEON || t == Type::TIME_NORMAL ||
+                        (IsChocolate(t) && c <= Colour::BLACK);
+  if (!coloured) return false;
+  colour = c == Colour::RANDOM ? -1 : c;
+  return c <= Colour::BLACK;
+}
+
+bool Neighbours(int a, int b) {
+  const int dx = a % kWidth - b % kWidth, dy = a / kWidth - b / kWidth;
+  return a != b && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+}
+
+// True when three neighbouring line pieces can share one colour. Random
+// pieces fit any colour: a board that happens to draw dead is reshuffled by
+// the game, but a board without such a chain can never hold a line.
+bool LineFits(const BoardView& b) {
+  for (int a = 0; a < kCells; ++a) {
+    int ca;
+    if (!LinePiece(b, a, ca)) continue;
+    for (int m = 0; m < kCells; ++m) {
+      int cm;
+      if (!Neighbours(a, m) || !LinePiece(b, m, cm)) continue;
+      for (int z = 0; z < kCells; ++z) {
+        int cz;
+        if (z == a || !Neighbours(m, z) || !LinePiece(b, z, cz)) continue;
+        std::set<int> fixed;
+        for (int c : {ca, cm, cz})
+          if (c >= 0) fixed.insert(c);
+        if (fixed.size() <= 1) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckBoard(const StageSource& s, const BoardView& b) {
+  std::vector<std::string> out;
+  for (int i = 0; i < kCells; ++i)
+    if (b.type[i] == Type::EMPTY_1 && s.board[i] != "XA")
+      out.push_back("cell " + Cell(i) + ": code '" + s.board[i] + "' means nothing to the game");
+
+  int normalColours = 0;
+  for (int k = 0; k < b.poolSize; ++k) {
+    if (b.pool[k] >= 1 && b.pool[k] <= Colour::BLACK) ++normalColours;
+    else out.push_back("colour pool holds colour " + std::to_string(b.pool[k]) + ", which has no piece");
+  }
+  if (normalColours < 3) out.push_back("colour pool has " + std::to_string(normalColours) + " colours, needs 3 or more");
+
+  if (!LineFits(b)) out.push_back("no line of three is possible on this board");
+
+  int candies = 0, bring = 0, chocolate = 0, time = 0, dishes = 0;
+  for (int i = 0; i < kCells; ++i) {
+    const int t = b.type[i];
+    candies += IsCandy(t);
+    dishes += t == Type::CANDYDISH;
+    bring += t == Type::BRING;
+    chocolate += IsChocolate(t);
+    time += t == Type::TIME_NORMAL;
+  }
+  switch (s.mission) {
+    case Mission::Score:
+      break;
+    case Mission::Candies:
+      if (candies + dishes == 0) out.push_back("candy mission without candies on the board");
+      else if (dishes == 0 && candies < s.target)
+        out.push_back("candy mission asks for " + std::to_string(s.target) + " candies, the board holds " +
+                      std::to_string(candies));
+      break;
+    case Mission::IceCream: {
+      if (bring == 0) out.push_back("ice-cream mission without ice creams on the board");
+      // Exits are the usable cells of the lowest row that has one.
+      int exitRow = -1;
+      for (int y = 0; y < kHeight && exitRow < 0; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+          const int i = CellIndex(x, y);
+          if (b.type[i] != Type::EMPTY_1 && b.type[i] != Type::CANNON_2 && b.type[i] != Type::CANNON_3 &&
+              b.under[i] != Under::WARP_IN)
+            exitRow = y;
+        }
+      for (int x = 0; exitRow >= 0 && x < kWidth; ++x)
+        if (b.type[CellIndex(x, exitRow)] == Type::BRING)
+          out.push_back("ice cream at " + Cell(CellIndex(x, exitRow)) + " already stands on an exit");
+      break;
+    }
+    case Mission::Chocolate:
+      // The game counts the chocolate cells itself; the record should agree.
+      if (chocolate == 0) out.push_back("chocolate mission without chocolate on the board");
+      else if (chocolate != s.target)
+        out.push_back("chocolate mission asks for " + std::to_string(s.target) + ", the board has " +
+                      std::to_string(chocolate) + " chocolate cells");
+      break;
+  }
+  if (s.mission != Mission::Score && s.target <= 0) out.push_back("mission count must be above 0");
+  if (time > 0 && s.bombLimit <= 0) out.push_back("time pieces need a bomb countdown above 0");
+
+  std::map<int, std::pair<int, int>> warps;  // id -> entrances, exits
+  for (int i = 0; i < kCells; ++i) {
+    if (b.under[i] == Under::WARP_IN) ++warps[b.warpId[i]].first;
+    if (b.under[i] == Under::WARP_OUT) ++warps[b.warpId[i]].second;
+  }
+  for (const auto& [id, n] : warps)
+    if (n.first == 0 || n.second == 0)
+      out.push_back("warp " + std::to_string(id) + " has " + (n.first ? "no exit" : "no entrance"));
+  return out;
+}
+
+std::vector<std::string> CheckStage(const StageSource& s) {
+  std::vector<std::string> out;
+  if (s.moves <= 0) out.push_back("moves must be above 0");
+  if (!(s.stars[0] > 0 && s.stars[0] < s.stars[1] && s.stars[1] < s.stars[2]))
+    out.push_back("star points must rise: 0 < star 1 < star 2 < star 3");
+  for (int r : s.rewards)
+    if (r < 0) out.push_back("star rewards must not be negative");
+  if (s.bombLimit < 0) out.push_back("bomb countdown must not be negative");
+  for (int i = 0; i < kCells; ++i) {
+    const std::string& c = s.background[i];
+    const bool warp = (c[0] == '4' || c[0] == '5') && c[1] >= '0' && c[1] <= '9';
+    if (c != "00" && !warp) out.push_back("background cell " + Cell(i) + ": '" + c + "' is neither 00 nor a warp");
+  }
+  if (s.number == 1 && JoinCodes(s.board) != kGuestFirstBoard)
+    out.push_back("stage 1 must keep the board that guests are given");
+
+  std::string error;
+  auto board = DecodeBoard(MakeStageRecord(s), error);
+  if (!board) {
+    out.push_back("does not decode: " + error);
+    return out;
+  }
+  for (auto& p : CheckBoard(s, *board)) out.push_back(std::move(p));
+  return out;
+}
+
+}  // namespace stagebuild

@@ -1,0 +1,168 @@
+// Builds our stages into the game data and checks them.
+//   tool_stagebuild            rebuild assets/GameInfo.xml from tools/stages/
+//   tool_stagebuild --check    check every stage and that GameInfo.xml is current
+//   tool_stagebuild --expect FILE   check a file of broken stages, each marked
+//                              "# expect: <text>" with the problem it must report
+// Run from the repository root. Exits 1 with one line per problem.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "StageCheck.h"
+#include "StageRecords.h"
+#include "app/records/RecordDocument.h"
+
+namespace fs = std::filesystem;
+using namespace stagebuild;
+
+namespace {
+
+std::optional<std::string> ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int CheckAll(const std::vector<ChapterSource>& chapters) {
+  int bad = 0;
+  for (const auto& c : chapters)
+    for (const auto& s : c.stages)
+      for (const auto& p : CheckStage(s)) {
+        std::printf("%s:%d: stage %d: %s\n", s.file.c_str(), s.line, s.number, p.c_str());
+        ++bad;
+      }
+  return bad;
+}
+
+// The file of broken stages: every stage must report each of its expected
+// problems, and a stage without expectations must report none.
+int RunExpect(const fs::path& file) {
+  auto text = ReadFile(file);
+  if (!text) {
+    std::printf("%s: cannot read\n", file.string().c_str());
+    return 1;
+  }
+  std::map<int, std::vector<std::string>> expected;  // stage -> texts
+  std::vector<std::string> pending;
+  std::vector<std::string> parseExpected;  // problems the parser must find
+  std::istringstream in(*text);
+  for (std::string line; std::getline(in, line);) {
+    const auto at = line.find("# expect: ");
+    if (at != std::string::npos) {
+      pending.push_back(line.substr(at + 10));
+      continue;
+    }
+    if (line.rfind("stage ", 0) == 0) {
+      const int n = std::atoi(line.c_str() + 6);
+      for (auto& e : pending) {
+        if (e.rfind("parse: ", 0) == 0) parseExpected.push_back(e.substr(7));
+        else expected[n].push_back(e);
+      }
+      pending.clear();
+    }
+  }
+  std::vector<std::string> errors;
+  const ChapterSource chapter = ParseChapter(*text, file.filename().string(), errors);
+  int failures = 0;
+  for (const auto& want : parseExpected) {
+    bool found = false;
+    for (const auto& e : errors) found |= e.find(want) != std::string::npos;
+    if (!found) {
+      std::printf("expected a parse error '%s', got none\n", want.c_str());
+      ++failures;
+    }
+  }
+  if (parseExpected.empty())
+    for (const auto& e : errors) {
+      std::printf("unexpected parse error %s\n", e.c_str());
+      ++failures;
+    }
+  for (const auto& s : chapter.stages) {
+    const auto problems = CheckStage(s);
+    const auto& wants = expected[s.number];
+    for (const auto& want : wants) {
+      bool found = false;
+      for (const auto& p : problems) found |= p.find(want) != std::string::npos;
+      if (!found) {
+        std::printf("stage %d: expected '%s', not reported\n", s.number, want.c_str());
+        ++failures;
+      }
+    }
+    for (const auto& p : problems) {
+      bool wanted = false;
+      for (const auto& want : wants) wanted |= p.find(want) != std::string::npos;
+      if (!wanted) {
+        std::printf("stage %d: unexpected problem '%s'\n", s.number, p.c_str());
+        ++failures;
+      }
+    }
+  }
+  if (failures == 0) std::printf("%s: every problem found as expected\n", file.string().c_str());
+  return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Builds the stages of tools/stages into assets/GameInfo.xml and checks them."};
+  bool check = false;
+  std::string sources = "tools/stages";
+  std::string records = "tools/stages/records.xml";
+  std::string out = "assets/GameInfo.xml";
+  std::string expect;
+  app.add_flag("--check", check, "check the stages and that the game data is up to date; writes nothing");
+  app.add_option("--sources", sources, "folder of the chapter files");
+  app.add_option("--records", records, "the game data's other records (items, prices, options ...)");
+  app.add_option("--out", out, "the game data file to write or compare");
+  app.add_option("--expect", expect, "check a file of broken stages against their '# expect:' lines");
+  CLI11_PARSE(app, argc, argv);
+
+  if (!expect.empty()) return RunExpect(expect);
+
+  ParseResult parsed = ParseSources(sources);
+  for (const auto& e : parsed.errors) std::printf("%s\n", e.c_str());
+  const int bad = CheckAll(parsed.chapters) + static_cast<int>(parsed.errors.size());
+  if (bad) {
+    std::printf("%d problem%s\n", bad, bad == 1 ? "" : "s");
+    return 1;
+  }
+
+  auto base = ReadFile(records);
+  if (!base) {
+    std::printf("%s: cannot read\n", records.c_str());
+    return 1;
+  }
+  auto tree = ParseGameInfo(*base);
+  if (!tree) {
+    std::printf("%s: not a game-data document\n", records.c_str());
+    return 1;
+  }
+  ApplyStages(*tree, parsed.chapters);
+  const std::string built = WriteRecordDocument(*tree);
+  int stages = 0;
+  for (const auto& c : parsed.chapters) stages += static_cast<int>(c.stages.size());
+
+  if (check) {
+    if (ReadFile(out) != built) {
+      std::printf("%s is out of date: run tool_stagebuild from the repository root\n", out.c_str());
+      return 1;
+    }
+    std::printf("%d stages in %zu chapters are fine\n", stages, parsed.chapters.size());
+    return 0;
+  }
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file << built;
+  if (!file.flush()) {
+    std::printf("%s: cannot write\n", out.c_str());
+    return 1;
+  }
+  std::printf("wrote %d stages in %zu chapters to %s\n", stages, parsed.chapters.size(), out.c_str());
+  return 0;
+}
