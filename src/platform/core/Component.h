@@ -43,6 +43,11 @@ class Component {
   virtual void OnPointerUp() {}
   virtual void OnClick() {}
 
+  // The application went to the background (true) or came back (false), and
+  // the application is about to end.
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
   // Drawing components add their commands here (camera-relative design space).
   virtual void Render(DrawList& /*list*/, const Camera& /*camera*/) {}
 

@@ -29,6 +29,7 @@ struct State {
   std::vector<std::function<void(int)>> frameHooks;
   bool started = false;
   bool quit = false;
+  bool paused = false;
   int rendered = 0;
   Color clear = Color::Black();
 };
@@ -137,6 +138,29 @@ void Engine::Run(int maxFrames) {
 void Engine::Quit() { S().quit = true; }
 bool Engine::QuitRequested() { return S().quit; }
 
+namespace {
+template <class F>
+void ForEachActiveComponent(const char* what, F call) {
+  std::vector<ComponentRef<Component>> all;
+  GameObject::VisitLoaded([&](GameObject* o) {
+    for (auto& c : o->components())
+      if (c->isActiveAndEnabled()) all.push_back(c.get());
+    return true;
+  });
+  for (auto& ref : all)
+    if (Component* c = ref.get()) detail::World::Safe(what, [&] { call(c); });
+}
+}  // namespace
+
+void Engine::SetApplicationPaused(bool paused) {
+  if (S().paused == paused) return;
+  S().paused = paused;
+  ForEachActiveComponent("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+  MessageBroker::Publish(engine::ApplicationPaused{paused});
+}
+
+bool Engine::IsApplicationPaused() { return S().paused; }
+
 bool Engine::IsHeadless() { return S().options.headless; }
 bool Engine::IsDeveloper() { return S().options.developer; }
 bool Engine::IsMuted() { return S().options.mute; }
@@ -162,11 +186,13 @@ void Engine::Reset() {
   Pool::Reset();
   MessageBroker::Reset();
   Camera::Reset();
-  auto renderer = std::move(S().renderer);
   S() = State{};
   detail::World::MarkDirty();
 }
 
-void Engine::Shutdown() { Reset(); }
+void Engine::Shutdown() {
+  ForEachActiveComponent("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
+  Reset();
+}
 
 }  // namespace engine

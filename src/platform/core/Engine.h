@@ -28,6 +28,11 @@ struct EngineOptions {
 
 enum class Phase { BeforeFirstScene, AfterFirstScene };
 
+// Published on the MessageBroker when the application pauses or resumes.
+struct ApplicationPaused {
+  bool paused = false;
+};
+
 class Engine {
  public:
   // Seeds the generator, sets the log level and the data folder. False (and
@@ -55,6 +60,11 @@ class Engine {
   static void Quit();
   static bool QuitRequested();
 
+  // Tells every active component (OnApplicationPause) and the broker; a
+  // repeated state is not announced again.
+  static void SetApplicationPaused(bool paused);
+  static bool IsApplicationPaused();
+
   static bool IsHeadless();
   static bool IsDeveloper();
   static bool IsMuted();
@@ -68,6 +78,7 @@ class Engine {
 
   // Tests: destroy every object and clear every registry and static state.
   static void Reset();
+  // The end of a run: OnApplicationQuit on every active component, then Reset.
   static void Shutdown();
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // Scenes are C++ builder functions registered by name. A load builds the
 // scene's root object (named like the scene), then runs the builder. Loads take
-// effect at the end of the frame, after destroys.
+// effect at the end of the frame, after destroys. Components get Awake as the
+// builder adds them, so a component that looks up other objects of its scene
+// does so in Start (or is added after them).
 #include <functional>
 #include <memory>
 #include <string>

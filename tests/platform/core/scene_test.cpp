@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"
+#include "platform/core/MessageBroker.h"
 #include "platform/core/SceneManager.h"
 
 using namespace engine;
@@ -127,6 +128,31 @@ TEST(Scenes, BadNamesAreLoggedAndChangeNothing) {
   EXPECT_TRUE(SceneManager::IsLoaded("Loader"));
   EXPECT_TRUE(log.Contains("Nowhere"));
   EXPECT_TRUE(log.Contains("Elsewhere"));
+}
+
+TEST(Application, PauseResumeAndQuitReachActiveComponents) {
+  struct Watcher : Component {
+    std::vector<std::string>* log = nullptr;
+    void OnApplicationPause(bool p) override { log->push_back(p ? "paused" : "resumed"); }
+    void OnApplicationQuit() override { log->push_back("quit"); }
+  };
+  std::vector<std::string> log;
+  {
+    test::HeadlessEngine eng;
+    eng.Start();
+    GameObject::Create("W")->AddComponent<Watcher>()->log = &log;
+    GameObject* off = GameObject::Create("Off");
+    off->AddComponent<Watcher>()->log = &log;
+    off->SetActive(false);
+    std::vector<bool> heard;
+    Subscription s = MessageBroker::Receive<ApplicationPaused>([&](const ApplicationPaused& m) { heard.push_back(m.paused); });
+    Engine::SetApplicationPaused(true);
+    Engine::SetApplicationPaused(true);
+    Engine::SetApplicationPaused(false);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    Engine::Shutdown();
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"paused", "resumed", "quit"}));
 }
 
 }  // namespace
