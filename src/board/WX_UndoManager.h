@@ -1,0 +1,61 @@
+#pragma once
+// Undo snapshots: one per committed line, holding both grids, the goal
+// counters, the time-piece countdown and the creature counters.
+#include <optional>
+#include <vector>
+
+#include "board/WX_GamePlayDatas.h"
+
+// The clear manager's progress counters at the time of a snapshot.
+struct WX_UndoGoalCounts {
+  int CurrentBreakTargetCount = 0;
+  int CurrentBringTargetCount = 0;
+  int CurrentQuotaCount = 0;
+
+  bool operator==(const WX_UndoGoalCounts&) const = default;
+};
+
+struct Data_Undo {
+  // Copies of the cells without their views: the views of a snapshot are
+  // gone by the time it is restored.
+  WX_GamePlayDatas::Grid JubbetTile_Undo;
+  WX_GamePlayDatas::Grid ExternalTile_Undo;
+  int CurrentBreakTargetCount = 0;
+  int CurrentBringTargetCount = 0;
+  int CurrentQuotaCount = 0;
+  int TimeJubbet_Limit_ScoreCount = 0;
+  int TimeJubbet_Current_ScoreCount = 0;
+  int TimeJubbet_Current_JubbetCount = 0;
+  // The creatures' turn phases run by these counters, so they must match the
+  // restored board.
+  int ChameleonJubbetCount = 0;
+  int RotatorJubbetCount = 0;
+  int BacteriaJubbetCount = 0;
+  int BacteriaFactoryJubbetCount = 0;
+  int TimeBombJubbetCount = 0;
+  int NinjaJubbetCount = 0;
+  int BringDownCount = 0;
+  int GhostCount = 0;
+  int ButterFlyCount = 0;
+
+  WX_UndoGoalCounts Goals() const { return {CurrentBreakTargetCount, CurrentBringTargetCount, CurrentQuotaCount}; }
+};
+
+class WX_UndoManager {
+ public:
+  // Oldest first; no size limit.
+  std::vector<Data_Undo> UndoDatas;
+
+  void Managed_Start() { Init(); }
+  void Init() { UndoDatas.clear(); }
+
+  // Pushes a snapshot of the board state and of the given goal counters.
+  void SaveJubbetTileForUndo(const WX_UndoGoalCounts& goals);
+
+  // Puts the newest snapshot back into the board's own records (their views
+  // stay, for the piece rebuild to return) and into the board counters, and
+  // removes it. The caller gives back the move, restores the goal counters
+  // from the returned snapshot and rebuilds the pieces. Nothing to restore:
+  // nullopt, nothing changed.
+  std::optional<Data_Undo> SetJubbetTileForUndo();
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The snowman manager. For now only the stage flag the stage loader sets; the
+// creature's turn phase builds on it.
+
+class SnowBombManager {
+ public:
+  // The stage has a snowman, so the turn runs the snowman phase.
+  static inline bool IsSnowBombStage = false;
+
+  static void Reset() { IsSnowBombStage = false; }
+};
