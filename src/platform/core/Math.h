@@ -36,6 +36,8 @@ constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
 }
 constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
 Color Lerp(Color a, Color b, float t);
+// The colour with its alpha set from 0..1 (clamped).
+Color WithAlpha(Color c, float alpha01);
 
 // Close enough for float comparisons in game rules and tests.
 inline bool Near(Vec3 a, Vec3 b, float eps = 1e-3f) {

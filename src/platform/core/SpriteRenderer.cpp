@@ -19,9 +19,7 @@ void SpriteRenderer::SetColor(Color c) {
   detail::World::MarkDirty();
 }
 void SpriteRenderer::SetAlpha(float alpha01) {
-  Color c = color_;
-  c.a = static_cast<std::uint8_t>(std::clamp(std::round(alpha01 * 255.0f), 0.0f, 255.0f));
-  SetColor(c);
+  SetColor(WithAlpha(color_, alpha01));
 }
 void SpriteRenderer::SetSize(Vec2 s) {
   size_ = s;

@@ -28,9 +28,7 @@ void TextLabel::SetColor(Color c) {
   detail::World::MarkDirty();
 }
 void TextLabel::SetAlpha(float alpha01) {
-  Color c = color_;
-  c.a = static_cast<std::uint8_t>(std::clamp(std::round(alpha01 * 255.0f), 0.0f, 255.0f));
-  SetColor(c);
+  SetColor(WithAlpha(color_, alpha01));
 }
 void TextLabel::SetAlign(TextAlign a) {
   align_ = a;

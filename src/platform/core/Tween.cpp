@@ -14,14 +14,6 @@
 
 namespace engine {
 
-Color Lerp(Color a, Color b, float t) {
-  auto ch = [t](std::uint8_t x, std::uint8_t y) {
-    float v = std::round(x + (static_cast<float>(y) - x) * t);
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
-  };
-  return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
-}
-
 float Evaluate(Ease ease, float t) {
   // The end points are exact whatever the curve's rounding.
   if (t <= 0) return 0;
@@ -140,8 +132,7 @@ void Capture(Rec& r, GameObject* o) {
     case Kind::Color: r.c0 = CurrentColor(o); break;
     case Kind::Alpha:
       r.c0 = CurrentColor(o);
-      r.c1 = r.c0;
-      r.c1.a = static_cast<std::uint8_t>(std::clamp(std::round(r.f1 * 255.0f), 0.0f, 255.0f));
+      r.c1 = WithAlpha(r.c0, r.f1);
       break;
     case Kind::Path: r.path.insert(r.path.begin(), o->position()); break;
     case Kind::Value: break;
@@ -165,22 +156,25 @@ void Apply(Rec& r, GameObject* o, float e, float t) {
 
 }  // namespace
 
+namespace {
+TweenHandle VecTween(Kind k, GameObject* obj, Vec3 to, float duration, Ease ease, TweenOptions opts,
+                     const char* what) {
+  auto r = Make(k, duration, ease, std::move(opts), true);
+  r->to = to;
+  return Add(std::move(r), obj, what);
+}
+}  // namespace
+
 TweenHandle Tween::MoveTo(GameObject* obj, Vec3 world, float duration, Ease ease, TweenOptions opts) {
-  auto r = Make(Kind::Move, duration, ease, std::move(opts), true);
-  r->to = world;
-  return Add(std::move(r), obj, "MoveTo");
+  return VecTween(Kind::Move, obj, world, duration, ease, std::move(opts), "MoveTo");
 }
 
 TweenHandle Tween::MoveLocalTo(GameObject* obj, Vec3 local, float duration, Ease ease, TweenOptions opts) {
-  auto r = Make(Kind::MoveLocal, duration, ease, std::move(opts), true);
-  r->to = local;
-  return Add(std::move(r), obj, "MoveLocalTo");
+  return VecTween(Kind::MoveLocal, obj, local, duration, ease, std::move(opts), "MoveLocalTo");
 }
 
 TweenHandle Tween::ScaleTo(GameObject* obj, Vec3 scale, float duration, Ease ease, TweenOptions opts) {
-  auto r = Make(Kind::Scale, duration, ease, std::move(opts), true);
-  r->to = scale;
-  return Add(std::move(r), obj, "ScaleTo");
+  return VecTween(Kind::Scale, obj, scale, duration, ease, std::move(opts), "ScaleTo");
 }
 
 TweenHandle Tween::RotateTo(GameObject* obj, float degrees, float duration, Ease ease, TweenOptions opts) {
