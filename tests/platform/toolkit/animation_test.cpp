@@ -1,0 +1,130 @@
+// The animator's named states and the clip player.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ToolkitFixture.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Messages.h"
+#include "platform/toolkit/Animator.h"
+#include "platform/toolkit/ClipPlayer.h"
+#include "platform/toolkit/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+class AnimationTest : public toolkit_test::ToolkitTest {};
+
+class Listener : public Component {
+ public:
+  int hits = 0;
+  void OnHit() { ++hits; }
+  WX_MESSAGES(Listener, {"OnHit", &Listener::OnHit})
+};
+
+// Half a second: the piece swells and its body changes look.
+ClipPtr PopClip() {
+  auto c = std::make_shared<AnimClip>();
+  c->ScaleKey("", 0, {1, 1, 1}).ScaleKey("", 0.25f, {1.2f, 1.2f, 1}).ScaleKey("", 0.5f, {1, 1, 1});
+  c->SpriteKey("Body", 0, "Jubbet_Red").SpriteKey("Body", 0.25f, "Jubbet_Red_Eye_Open");
+  return c;
+}
+
+struct Piece {
+  GameObject* obj;
+  Animator* anim;
+  Sprite* body;
+  std::vector<std::string> ended;
+
+  Piece() {
+    obj = GameObject::Create("Jubbet");
+    GameObject* b = GameObject::Create("Body", obj);
+    body = b->AddComponent<Sprite>("pieces/Jubbet_Red");
+    anim = obj->AddComponent<Animator>();
+    anim->AddState("Idle", PopClip(), true);
+    AnimState pop;
+    pop.clip = PopClip();
+    pop.events.push_back({0.25f, "OnHit", {}});
+    anim->AddState("Jubbet_Pop", pop);
+    anim->AddOnStateEnd([this](const std::string& s) { ended.push_back(s); });
+  }
+};
+
+TEST_F(AnimationTest, StateEndsOnceAtItsDurationAndLoopsNeverEnd) {
+  Piece p;
+  auto* listener = p.obj->AddComponent<Listener>();
+  Frames(1);
+  ASSERT_TRUE(p.anim->Play("Jubbet_Pop"));
+  Frames(15);  // 0.25 s
+  EXPECT_EQ(listener->hits, 1);
+  EXPECT_NEAR(p.obj->localScale().x, 1.2f, 1e-3);
+  EXPECT_EQ(p.body->spriteName(), "Jubbet_Red_Eye_Open");
+  Frames(14);
+  EXPECT_TRUE(p.ended.empty());
+  Frames(1);  // frame 30 = 0.5 s
+  EXPECT_EQ(p.ended, std::vector<std::string>{"Jubbet_Pop"});
+  EXPECT_FALSE(p.anim->IsPlaying());
+  EXPECT_EQ(p.anim->CurrentState(), "Jubbet_Pop");
+  Frames(60);
+  EXPECT_EQ(p.ended.size(), 1u);
+  EXPECT_EQ(listener->hits, 1);
+
+  p.anim->Play("Idle");
+  Frames(200);
+  EXPECT_EQ(p.ended.size(), 1u);
+  EXPECT_TRUE(p.anim->IsPlaying("Idle"));
+
+  EXPECT_FALSE(p.anim->Play("No_Such_State"));
+  EXPECT_EQ(p.anim->CurrentState(), "Idle");
+}
+
+TEST_F(AnimationTest, StateMovesOnToItsNextAndAnOffAnimatorHolds) {
+  Piece p;
+  p.anim->FindState("Jubbet_Pop")->next = "Idle";
+  Frames(1);
+  p.anim->Play("Jubbet_Pop");
+  Frames(31);
+  EXPECT_TRUE(p.anim->IsPlaying("Idle"));
+
+  p.anim->SetEnabled(false);
+  p.anim->Play("Jubbet_Pop");
+  Frames(60);
+  EXPECT_EQ(p.ended.size(), 1u);  // only the first pop
+  p.anim->SetEnabled(true);
+  Frames(30);
+  EXPECT_EQ(p.ended.size(), 2u);
+}
+
+TEST_F(AnimationTest, ClipPlayerReportsDurationFramesAndItsLastFrame) {
+  GameObject* o = GameObject::Create("cannon_shot");
+  o->AddComponent<Sprite>("pieces/Cannon");
+  auto clip = std::make_shared<AnimClip>();
+  clip->SpriteFrames("", {"Cannon", "Cannon", "Cannon"}, 30).AlphaKey("", 0.1f, 0);
+  auto* player = o->AddComponent<ClipPlayer>(clip, 30);
+  EXPECT_FLOAT_EQ(player->Duration(), 0.1f);
+  EXPECT_EQ(player->FrameCount(), 3);
+  player->Hide();
+  EXPECT_FALSE(o->activeSelf());
+
+  int last = 0, finished = 0;
+  player->AddFrameCallback(player->FrameCount() - 1, [&](ClipPlayer& c) {
+    ++last;
+    c.Pause();
+  });
+  player->SetOnFinished([&](ClipPlayer&) { ++finished; });
+  player->Play();
+  EXPECT_TRUE(o->activeSelf());
+  Frames(1);
+  EXPECT_EQ(last, 0);
+  Frames(5);
+  EXPECT_EQ(last, 1);
+  EXPECT_EQ(finished, 0);  // paused by the callback
+  EXPECT_FALSE(player->playing());
+
+  player->PlayFromFrame(1);
+  Frames(10);
+  EXPECT_EQ(last, 2);
+}
+
+}  // namespace
