@@ -82,6 +82,7 @@ std::vector<std::string> CheckBoard(const StageSource& s, const BoardView& b) {
   if (normalColours < 3) out.push_back("colour pool has " + std::to_string(normalColours) + " colours, needs 3 or more");
 
   if (!LineFits(b)) out.push_back("no line of three is possible on this board");
+  if (!b.hasPossibleLine) out.push_back("no line of three is possible: the game's dead-board check finds none");
 
   int candies = 0, bring = 0, chocolate = 0, time = 0, dishes = 0;
   for (int i = 0; i < kCells; ++i) {
