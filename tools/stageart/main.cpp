@@ -6,6 +6,7 @@
 // so the files only change when this program does.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,9 +42,15 @@ const Theme kThemes[] = {
 };
 constexpr int kThemeCount = sizeof(kThemes) / sizeof(kThemes[0]);
 
+// A 512 x 512 picture in a theme's sky and land gradients; seeds the
+// placement so each picture comes out the same every run.
 class Svg {
  public:
-  explicit Svg(int size) : size_(size) {}
+  Svg(const Theme& t, std::uint64_t seed) {
+    Random::Seed(seed);
+    Gradient("sky", t.skyTop, t.skyBottom);
+    Gradient("land", t.hillFar, t.hillNear);
+  }
   std::ostringstream& Body() { return body_; }
   void Gradient(const std::string& id, const char* top, const char* bottom) {
     defs_ << "    <linearGradient id=\"" << id << "\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">\n"
@@ -59,7 +66,7 @@ class Svg {
   }
 
  private:
-  int size_;
+  int size_ = 512;
   std::ostringstream defs_;
   std::ostringstream body_;
 };
@@ -141,9 +148,7 @@ void Motif(std::ostringstream& b, const Theme& t, int x, int y, double s) {
 // edges so the board in the middle stays calm.
 std::string StagePicture(int n) {
   const Theme& t = kThemes[(n - 1) % kThemeCount];
-  Random::Seed(1000 + n);
-  Svg svg(512);
-  svg.Gradient("sky", t.skyTop, t.skyBottom);
+  Svg svg(t, 1000 + n);
   auto& b = svg.Body();
   b << "  <rect x=\"0\" y=\"0\" width=\"512\" height=\"512\" fill=\"url(#sky)\"/>\n";
   Sun(b, R(60, 120), R(60, 90));
@@ -161,10 +166,7 @@ std::string StagePicture(int n) {
 // the chapter's landscape, where the stage nodes will sit.
 std::string ChapterPicture(int c) {
   const Theme& t = kThemes[(c + kThemeCount - 1) % kThemeCount];
-  Random::Seed(2000 + c);
-  Svg svg(512);
-  svg.Gradient("sky", t.skyTop, t.skyBottom);
-  svg.Gradient("land", t.hillFar, t.hillNear);
+  Svg svg(t, 2000 + c);
   auto& b = svg.Body();
   b << "  <rect x=\"0\" y=\"0\" width=\"512\" height=\"512\" fill=\"url(#land)\"/>\n";
   b << "  <path d=\"M0 0 L512 0 L512 90 Q384 130 256 96 Q128 62 0 110 Z\" fill=\"url(#sky)\"/>\n";
@@ -190,10 +192,7 @@ std::string ChapterPicture(int c) {
 // The navigator's badge of a chapter: a round medallion with the motif.
 std::string ChapterBadge(int c) {
   const Theme& t = kThemes[(c + kThemeCount - 1) % kThemeCount];
-  Random::Seed(3000 + c);
-  Svg svg(512);
-  svg.Gradient("sky", t.skyTop, t.skyBottom);
-  svg.Gradient("land", t.hillFar, t.hillNear);
+  Svg svg(t, 3000 + c);
   auto& b = svg.Body();
   b << "  <circle cx=\"256\" cy=\"256\" r=\"240\" fill=\"#ffffff\"/>\n"
     << "  <circle cx=\"256\" cy=\"256\" r=\"220\" fill=\"url(#sky)\"/>\n"
