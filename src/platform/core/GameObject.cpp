@@ -66,11 +66,11 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* obj) {
-  if (!obj) return;
-  GameObject* top = obj;
-  while (top->parent_) top = top->parent_;
-  if (top->scene_ == SceneManager::KeptScene()) return;
-  World::MakeRoot(top, SceneManager::KeptScene());
+  if (!obj || obj->scene_ == SceneManager::KeptScene()) return;
+  // A child leaves its parent (keeping its place on screen) rather than
+  // taking the parent's whole scene tree along.
+  if (obj->parent_) obj->SetParent(nullptr, true);
+  World::MakeRoot(obj, SceneManager::KeptScene());
 }
 
 void GameObject::SetActive(bool active) {

@@ -28,7 +28,8 @@ class GameObject {
   // The first active object with this name in the loaded scenes and among the
   // kept objects, in tree order.
   static GameObject* Find(std::string_view name);
-  // Keeps the object's whole tree (from its root) across single loads.
+  // Keeps the object and its children across single loads. A child object
+  // becomes a root object of its own (keeping its world position).
   static void DontDestroyOnLoad(GameObject* obj);
 
   GameObject(const GameObject&) = delete;

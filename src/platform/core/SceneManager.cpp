@@ -90,9 +90,17 @@ std::vector<std::string> SceneManager::LoadedSceneNames() {
 }
 
 static void DestroySceneNow(Scene* s) {
-  auto roots = s->rootObjects();
-  for (GameObject* r : roots) GameObject::Destroy(r);
-  detail::World::ProcessDestroys();
+  // OnDestroy handlers may make new objects in the dying scene: take those too.
+  for (int round = 0; round < 8 && !s->rootObjects().empty(); ++round) {
+    auto roots = s->rootObjects();
+    for (GameObject* r : roots) GameObject::Destroy(r);
+    detail::World::ProcessDestroys();
+  }
+  if (!s->rootObjects().empty()) {
+    spdlog::error("Scene \"{}\": objects keep appearing while it unloads; they are kept", s->name());
+    auto left = s->rootObjects();
+    for (GameObject* r : left) detail::World::MakeRoot(r, SceneManager::KeptScene());
+  }
 }
 
 static void RemoveScene(Scene* s) {

@@ -53,7 +53,9 @@ TEST(Scenes, SingleLoadReplacesAllButKeptObjects) {
   RegisterScenes();
   eng.Start();
   GameObject* kept = GameObject::Create("Manager", GameObject::Find("LoaderThing"));
-  GameObject::DontDestroyOnLoad(kept);  // keeps its whole tree
+  GameObject::Create("Cover", kept);
+  kept->SetLocalPosition({5, 6, 0});
+  GameObject::DontDestroyOnLoad(kept);  // leaves its parent, keeps its children
   GameObject* loose = GameObject::Create("Loose");
   ObjectRef looseRef = loose;
   gLog.clear();
@@ -64,10 +66,27 @@ TEST(Scenes, SingleLoadReplacesAllButKeptObjects) {
   EXPECT_FALSE(SceneManager::IsLoaded("Loader"));
   EXPECT_EQ(SceneManager::ActiveSceneName(), "WorldMap");
   EXPECT_FALSE(looseRef);
-  EXPECT_NE(GameObject::Find("Manager"), nullptr);
-  EXPECT_NE(GameObject::Find("LoaderThing"), nullptr);
+  ASSERT_NE(GameObject::Find("Manager"), nullptr);
+  EXPECT_NE(GameObject::Find("Cover"), nullptr);
+  EXPECT_EQ(kept->parent(), nullptr);
+  EXPECT_EQ(kept->position(), (Vec3{5, 6, 0}));
+  EXPECT_EQ(GameObject::Find("LoaderThing"), nullptr);
   EXPECT_NE(GameObject::Find("WorldMapThing"), nullptr);
-  EXPECT_EQ(gLog, (std::vector<std::string>{"WorldMap awake"}));
+  EXPECT_EQ(gLog, (std::vector<std::string>{"Loader destroyed", "WorldMap awake"}));
+}
+
+TEST(Scenes, ObjectsMadeWhileASceneUnloadsGoWithIt) {
+  struct Litter : Component {
+    void OnDestroy() override { GameObject::Create("Litter"); }
+  };
+  test::HeadlessEngine eng;
+  RegisterScenes();
+  eng.Start();
+  GameObject::Find("LoaderThing")->AddComponent<Litter>();
+  SceneManager::LoadScene("WorldMap");
+  eng.Step();
+  EXPECT_EQ(GameObject::Find("Litter"), nullptr);
+  EXPECT_EQ(SceneManager::LoadedSceneNames(), (std::vector<std::string>{"WorldMap"}));
 }
 
 TEST(Scenes, AdditiveLoadsStayTogetherUntilUnloaded) {
