@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WX_GameApp.h"
 #include "platform/base/Log.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/DemoScene.h"
@@ -132,8 +133,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Engine::SetRenderer(std::move(renderer));
-  engine::Sound::Init(mute || headless);
+  engine::Sound::Init(mute);
 
+  WX_GameApp::Install();
   if (!engine::SceneManager::IsRegistered("Loader")) engine::RegisterDemoScene();
 
   if (!script.empty()) engine::InputScript::Install(std::move(script));
