@@ -1,5 +1,6 @@
 #include "platform/core/Input.h"
 
+#include <cmath>
 #include <set>
 
 #include "platform/core/BoxCollider.h"
@@ -58,8 +59,9 @@ BoxCollider* Input::Pick(Vec2 p, float maxDistance) {
       auto* c = dynamic_cast<BoxCollider*>(comp.get());
       if (!c || !c->enabled() || !c->clickable() || !c->Contains(p)) continue;
       float z = c->WorldZ();
-      float d = z - camZ;
-      if (d < 0 || d > maxDistance) continue;
+      // Drawing ignores which side of the camera a sprite is on, so picking
+      // does too; only the distance counts.
+      if (std::fabs(z - camZ) > maxDistance) continue;
       if (!best || z <= bestZ) {  // later in tree order wins ties
         best = c;
         bestZ = z;

@@ -24,8 +24,8 @@ class Input {
   static bool GetKey(std::string_view key);
 
   // The topmost clickable collider under a world point: the smallest z wins,
-  // ties go to the later one in tree order. Only colliders in front of the
-  // camera and within maxDistance of it count.
+  // ties go to the later one in tree order. Only colliders within maxDistance
+  // of the camera (in depth) count.
   static BoxCollider* Pick(Vec2 worldPoint, float maxDistance = 2500);
 
   // Off: pointer callbacks (OnPointerDown/Up, OnClick) are not delivered; the

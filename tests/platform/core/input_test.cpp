@@ -39,10 +39,10 @@ TEST(Pick, NearestDepthWinsAndLaterInTreeBreaksTies) {
   hidden->SetActive(false);
   GameObject* inert = MakeButton("Inert", {0, 0, -40});
   inert->GetComponent<BoxCollider>()->SetClickable(false);
-  GameObject* behindCamera = MakeButton("Behind", {0, 0, -2000});
+  GameObject* tooFar = MakeButton("TooFar", {0, 0, -4000});
   (void)back;
   (void)frontA;
-  (void)behindCamera;
+  (void)tooFar;
   EXPECT_EQ(Input::Pick({10, 10})->gameObject(), frontB);
   EXPECT_EQ(Input::Pick({-45, 0})->gameObject(), frontA);
   // The built-in camera stands at z -1000: FrontA is 995 away.
