@@ -1,0 +1,95 @@
+#include "app/Loader.h"
+
+#include "app/StaticSet.h"
+#include "app/SyncManager.h"
+#include "app/TitleButtons.h"
+#include "app/WX_SceneManager.h"
+#include "app/WX_SoundManager.h"
+#include "app/WX_Utils.h"
+#include "app/records/RecordDocument.h"
+#include "platform/base/Log.h"
+#include "platform/base/Settings.h"
+#include "protocol/ProtocolAnswer.h"
+
+void Loader::Start() {
+  spdlog::debug("start-up: Loader first frame");
+  WX_SoundManager::PlaySound_BGMLobby();
+  BroadcastMessage_ChangeOrientation();
+  const bool reachable = IsNetworkReachable ? IsNetworkReachable() : (VersionRequest && GameUtility::IsInternetReachable());
+  if (reachable) {
+    CheckGameVersion(nullptr);
+  } else {
+    if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
+  }
+}
+
+void Loader::BroadcastMessage_ChangeOrientation() {
+  // Portrait is the only orientation the game reports.
+  if (auto* bg = loading_bg_m.get()) {
+    bg->SetLocalScale({0.55f, 0.55f, 1});
+    bg->SetLocalPosition({0, 47.9f, 0});
+  }
+  if (auto* a = img_title_0_Anchor.get()) {
+    a->SetOffset({0, 320});
+    a->gameObject()->SetLocalScale({1.111328f, 0.4003906f, 1});
+  }
+  if (auto* c = btn_connect.get()) c->SetLocalPosition({0, 53.65632f, -1});
+  if (auto* f = mBT_Facebook.get()) f->SetLocalPosition({0, -280, 0});
+  if (auto* g = mBT_Guest.get()) g->SetLocalPosition({0, -325, 0});
+  if (auto* p = mBT_Play.get()) p->SetLocalPosition({0, -242.4085f, 0});
+  if (auto* a = SecondLogo_Anchor.get()) a->SetOffset({0, 40});
+}
+
+void Loader::CheckGameVersion(ResponseDelegate resDelegate) {
+  const std::string device = engine::Settings::GetString("protocol.runtime_platform", "android") == "ios" ? "ios" : "android";
+  if (VersionRequest) VersionRequest(device, StaticSet::GAMEVER, "Loader", "Protocol_Version_Response", resDelegate);
+  // The callback does not wait for the answer.
+  if (resDelegate) resDelegate();
+}
+
+void Loader::Protocol_Version_Response(const QUENLOR_Version& v) {
+  if (v.version_check && *v.version_check == "0") {
+    const auto& force = v.force_update;
+    engine::GameObject* popup = nullptr;
+    if (force && *force == "0") popup = mPopup_UpdateNotice_android.get();
+    else if (force && *force == "1") popup = PopupRestrictedUpdateScript.get();
+    if ((force && (*force == "0" || *force == "1")) && !(popup && engine::SendMessage(popup, "ShowPopup")))
+      spdlog::info("version check: the update popup is not in this scene");
+  }
+  if (!engine::SendMessage(engine::GameObject::Find("FacebookManager"), "CallFBInit"))
+    spdlog::info("version check: no FacebookManager to start");
+}
+
+void Loader::OnVersionMessage(const std::any& arg) {
+  std::optional<QUENLOR_Version> v;
+  if (auto* rec = std::any_cast<QUENLOR_Version>(&arg)) v = *rec;
+  else if (auto* online = std::any_cast<OnlineAnswer>(&arg)) v = ParseAnswer<QUENLOR_Version>(online->xml);
+  else if (auto* text = std::any_cast<std::string>(&arg)) v = ParseAnswer<QUENLOR_Version>(*text);
+  if (!v) throw std::runtime_error("Protocol_Version_Response: not a version answer");
+  Protocol_Version_Response(*v);
+}
+
+void Loader::CheckFacebookLogin(CheckFacebookLoginType) {
+  const bool login = IsFacebookLogin && IsFacebookLogin();
+  if (auto* g = mBT_Guest.get()) g->SetActive(!login);
+  if (auto* s = mBT_Setting.get()) s->SetVisible(true);
+  if (auto* f = mBT_Facebook.get()) {
+    engine::SendMessage(f, "SetVisible", !login);
+    engine::SendMessage(f, "SetType", static_cast<int>(!login));
+  }
+  if (auto* p = mBT_Play.get()) p->SetActive(login);
+}
+
+void Loader::Reset() {
+  VersionRequest = nullptr;
+  IsNetworkReachable = nullptr;
+  IsFacebookLogin = nullptr;
+}
+
+void CheckShowForGuestMode::CheckGuestMode() {
+  switch (SyncManager::CurrentGameState) {
+    case SyncManager::DefCurrentGameState::Facebook: gameObject()->SetActive(true); break;
+    case SyncManager::DefCurrentGameState::Guest: gameObject()->SetActive(false); break;
+    default: break;
+  }
+}

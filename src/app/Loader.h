@@ -1,0 +1,64 @@
+#pragma once
+// The title scene's controller, on its root object "Loader": lobby music, the
+// portrait title layout and, with a network, the version check; the version
+// answer comes back to "Protocol_Version_Response" by name.
+#include <any>
+#include <functional>
+#include <string>
+
+#include "app/records/ExchangeAnswerRecords.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Messages.h"
+#include "platform/toolkit/ScreenAnchor.h"
+
+class BT_Setting;
+
+class Loader : public engine::Component {
+ public:
+  enum class CheckFacebookLoginType { Init = 0, Login = 1, LogOut = 2 };
+  using ResponseDelegate = std::function<void()>;
+  // The transport's version request; installed by the protocol wiring. With
+  // none the title takes the no-network path.
+  using VersionRequestFn = std::function<void(const std::string& device, const std::string& version,
+                                              const std::string& objectName, const std::string& methodName,
+                                              ResponseDelegate resDelegate)>;
+  static inline VersionRequestFn VersionRequest;
+  // Whether the version server can be reached; none: the platform's network
+  // state, and only when a version request is installed.
+  static inline std::function<bool()> IsNetworkReachable;
+  // Whether a social user is logged in ("FacebookManager"); none: nobody.
+  static inline std::function<bool()> IsFacebookLogin;
+
+  engine::ObjectRef mBT_Facebook;
+  engine::ObjectRef mBT_Play;
+  engine::ObjectRef mBT_Guest;
+  engine::ComponentRef<BT_Setting> mBT_Setting;
+  // Popups of other subsystems, opened by the named message "ShowPopup".
+  engine::ObjectRef mPopup_UpdateNotice_android;
+  engine::ObjectRef PopupRestrictedUpdateScript;
+  engine::ObjectRef loading_bg_m;
+  engine::ComponentRef<engine::ScreenAnchor> img_title_0_Anchor;
+  engine::ObjectRef btn_connect;
+  engine::ComponentRef<engine::ScreenAnchor> SecondLogo_Anchor;
+
+  void Start() override;
+  void BroadcastMessage_ChangeOrientation();
+  void CheckGameVersion(ResponseDelegate resDelegate);
+  void Protocol_Version_Response(const QUENLOR_Version& xmlQUENLOR_Version);
+  void CheckFacebookLogin(CheckFacebookLoginType type);
+
+  static void Reset();
+
+  WX_MESSAGES(Loader, {"BroadcastMessage_ChangeOrientation", &Loader::BroadcastMessage_ChangeOrientation},
+              {"Protocol_Version_Response", &Loader::OnVersionMessage})
+
+ private:
+  void OnVersionMessage(const std::any& arg);
+};
+
+// Switches an object on in social mode and off in guest mode, at its first frame.
+class CheckShowForGuestMode : public engine::Component {
+ public:
+  void Start() override { CheckGuestMode(); }
+  void CheckGuestMode();
+};

@@ -1,0 +1,69 @@
+#include "app/TitleButtons.h"
+
+#include <string>
+
+#include "app/StaticSet.h"
+#include "app/SyncManager.h"
+#include "app/SyncManagerComponent.h"
+#include "app/UserDataManager.h"
+#include "app/WX_AppLinks.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
+#include "app/WX_SoundManager.h"
+#include "platform/base/Log.h"
+#include "platform/stores/PlayerPrefs.h"
+
+void WX_TitleEntryButton::Start() {
+  if (auto* go = engine::GameObject::Find(SyncManagerComponent::ObjectName))
+    mSyncManager = go->GetComponent<SyncManagerComponent>();
+}
+
+void WX_TitleEntryButton::EnterAsGuest() {
+  SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Guest;
+  StartRoutine(GuestRoutine());
+}
+
+engine::Routine WX_TitleEntryButton::GuestRoutine() {
+  if (auto* m = WX_SceneManager::FindInstance()) m->ShowLoading(false);
+  co_await engine::WaitFrame{};
+  WX_Protocol_GameInfo_Response();
+}
+
+void WX_TitleEntryButton::WX_Protocol_GameInfo_Response() {
+  const int lastClear = WX_PreferenceManager::GetLastClearStageNum();
+  const int level = UserDataManager::Instance().GameLevel();
+  // Stars stored beyond the balances' level belong to another progress: drop them.
+  if (level < lastClear) {
+    for (int n = 0; n <= StaticSet::MaxLevel(); ++n) engine::PlayerPrefs::DeleteKey("StarCountGuest_" + std::to_string(n));
+    engine::PlayerPrefs::DeleteKey("LastClearStageNumGuest");
+  }
+  WX_PreferenceManager::SetLastClearStageNum(level);
+  if (auto* m = WX_SceneManager::FindInstance()) m->MoveToScene("WorldMap");
+}
+
+void BT_Play::Click_Button() {
+  spdlog::info("Click_Button()");
+  WX_SoundManager::PlaySound_ButtonClick();
+  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Facebook) {
+    spdlog::info("Facebook Login Mode");
+    if (RequestOnlineGameInfo) RequestOnlineGameInfo();
+  }
+}
+
+void BT_Play::Click_GuestMode() { EnterAsGuest(); }
+
+void BT_Guest::Click_GuestMode() {
+  WX_AppLinks::CallButtonClick("Loader", "", "BT_Guest");
+  EnterAsGuest();
+}
+
+void BT_Setting::ClickButton() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_AppLinks::CallButtonClick("Loader", "", "BT_Setting");
+  if (!engine::SendMessage(mWX_Popup_Setting_Loader.get(), "ShowPopup"))
+    spdlog::info("BT_Setting: the title's settings popup is not in this scene");
+}
+
+void BT_Setting::SetVisible(bool isView) {
+  if (auto* img = Img.get()) img->SetActive(isView);
+}

@@ -1,0 +1,27 @@
+#include "app/WX_BackBTManager.h"
+
+#include "platform/core/Input.h"
+#include "platform/core/Messages.h"
+
+void WX_BackBTManager::Update() {
+  if (engine::Input::GetKeyDown("Escape")) ExcuteEscape();
+}
+
+void WX_BackBTManager::ExcuteEscape() {
+  if ((IsWheelSpinning && IsWheelSpinning()) || (IsTutorialRunning && IsTutorialRunning())) return;
+  // One popup per press, in this order.
+  for (PopupSlot* slot : {&Popup_BuyCoins, &Popup_BuyLives, &Popup_BuyJewels, &mWX_Popup_RankAndStage}) {
+    if (slot->IsOpen()) {
+      if (slot->close) slot->close();
+      return;
+    }
+  }
+  PopupQuitGameScript = FindQuitPopup ? FindQuitPopup() : engine::GameObject::Find("Popup_QuitGame");
+  if (auto* quit = PopupQuitGameScript.get()) engine::SendMessage(quit, "ReverseState");
+}
+
+void WX_BackBTManager::Reset() {
+  IsWheelSpinning = nullptr;
+  IsTutorialRunning = nullptr;
+  FindQuitPopup = nullptr;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The back key (Escape) as one action of the map's interface: close the open
+// shop or stage popup, else open or close the quit popup. Nothing while the
+// prize wheel spins or a tutorial step shows.
+#include <functional>
+
+#include "platform/core/GameObject.h"
+
+class WX_BackBTManager : public engine::Component {
+ public:
+  // A popup as the key sees it: its panel (on exactly while it shows) and its close.
+  struct PopupSlot {
+    engine::ObjectRef Switch;
+    std::function<void()> close;
+    bool IsOpen() const { return Switch && Switch->activeSelf(); }
+  };
+
+  PopupSlot Popup_BuyCoins;
+  PopupSlot Popup_BuyLives;
+  PopupSlot Popup_BuyJewels;
+  PopupSlot mWX_Popup_RankAndStage;  // its close is ReturnWorldMap
+  engine::ObjectRef mWX_Popup_Setting_Lobby;
+  engine::ObjectRef PopupQuitGameScript;
+  bool mIsOpen = false;
+
+  // Installed by the map and stage subsystems; unset reads false.
+  static inline std::function<bool()> IsWheelSpinning;
+  static inline std::function<bool()> IsTutorialRunning;
+  // The quit popup among the loaded scenes; by default the active object
+  // "Popup_QuitGame". It answers "ReverseState".
+  static inline std::function<engine::GameObject*()> FindQuitPopup;
+
+  void Update() override;
+  void ExcuteEscape();
+
+  static void Reset();
+};

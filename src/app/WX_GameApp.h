@@ -1,0 +1,12 @@
+#pragma once
+// The whole game put together: the start-up and title scene of the frame, the
+// map and stage scenes, and the wiring of the transport, the social client and
+// the stage state into the frame. The program calls Install once before the
+// engine starts; a --stage
+// given to the engine is entered once the map is up.
+class WX_GameApp {
+ public:
+  static void Install();
+  // Enter this stage through the stage-start path as soon as the map is up.
+  static void RequestStage(int stage);
+};

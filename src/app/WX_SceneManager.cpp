@@ -1,0 +1,206 @@
+#include "app/WX_SceneManager.h"
+
+#include "app/OrientationManager.h"
+#include "app/WX_AppLinks.h"
+#include "app/WX_SceneController.h"
+#include "platform/base/Log.h"
+#include "platform/core/MessageBroker.h"
+#include "platform/core/SceneManager.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "services/Advertisement.h"
+
+namespace {
+bool Begins(const std::string& s, std::string_view prefix) { return s.starts_with(prefix); }
+
+// The event log names a load by the scene it goes to; other scenes log nothing.
+const char* EventScene(const std::string& name) {
+  if (Begins(name, "Loader")) return "Loader";
+  if (Begins(name, "GamePlay")) return "GamePlay";
+  if (Begins(name, "WorldMap")) return "WorldMap";
+  return nullptr;
+}
+
+void LoadStartEvent(const std::string& name) {
+  if (const char* s = EventScene(name)) WX_AppLinks::CallLoadSceneStart(s);
+}
+void LoadEndEvent(const std::string& name) {
+  if (const char* s = EventScene(name)) WX_AppLinks::CallLoadSceneEnd(s);
+}
+
+void LogStageResult() {
+  const int stage = WX_AppLinks::CallGameStageNum();
+  switch (WX_AppLinks::CallIs_Success_GamePlay()) {
+    case -1:
+    case -2:
+    case -3: WX_AppLinks::CallLogLevelFailed(stage); break;
+    case 1: WX_AppLinks::CallLogLevelSuccess(stage); break;
+    default: break;  // left or restarted from the settings
+  }
+}
+}  // namespace
+
+WX_SceneManager* WX_SceneManager::FindInstance() {
+  auto* go = engine::GameObject::Find(ObjectName);
+  auto* m = go ? go->GetComponent<WX_SceneManager>() : nullptr;
+  if (!m) engine::Log::WarnOnce("WX_SceneManager.missing", "no WX_SceneManager object in the scene");
+  return m;
+}
+
+void WX_SceneManager::RunOrQueue(const std::string& what, std::function<void()> move) {
+  // Two loads never run at once: a move asked for during a load runs when it ends.
+  if (loading_) {
+    spdlog::info("scene move to {} waits for the load under way", what);
+    queued_.push_back(std::move(move));
+    return;
+  }
+  move();
+}
+
+void WX_SceneManager::RunQueued() {
+  while (!loading_ && !queued_.empty()) {
+    auto next = std::move(queued_.front());
+    queued_.pop_front();
+    next();
+  }
+}
+
+void WX_SceneManager::MoveToScene(const std::string& sceneName) {
+  RunOrQueue(sceneName, [this, sceneName] {
+    OrientationManager::FixedOrientation();
+    if (sceneName == "GamePlay") {
+      if (auto* m = FindInstance()) {
+        m->AddToScene("GamePlay");
+        m->HideAdditiveScene("WorldMap");
+      }
+      return;
+    }
+    if (sceneName == "WorldMap" && CurrentSceneName == "GamePlay") {
+      AddToScene("WorldMap");
+      HideAdditiveScene("GamePlay");
+      engine::MessageBroker::Publish(Advertisement::Msg::ConditionInterstitial{});
+      LogStageResult();
+      return;
+    }
+    StartRoutine(LoadMyScene(sceneName, true));
+  });
+}
+
+void WX_SceneManager::MoveToScene(Scene scene) {
+  if (scene != Scene::WorldMap && scene != Scene::GamePlay) return;
+  RunOrQueue(scene == Scene::WorldMap ? "WorldMap" : "GamePlay", [this, scene] {
+    OrientationManager::FixedOrientation();
+    if (scene == Scene::WorldMap) {
+      AddToScene("WorldMap");
+      HideAdditiveScene("GamePlay");
+    } else {
+      AddToScene("GamePlay");
+      HideAdditiveScene("WorldMap");
+      WX_AppLinks::CallLogLevelStart(WX_AppLinks::CallGameStageNum());
+    }
+  });
+}
+
+void WX_SceneManager::AddToScene(const std::string& sceneName) {
+  OrientationManager::FixedOrientation();
+  StartRoutine(AdditiveMyScene(sceneName));
+}
+
+void WX_SceneManager::HideAdditiveScene(const std::string& name) {
+  auto* root = engine::SceneManager::SceneRoot(name);
+  if (!root) return;
+  // Only the children: components on the root keep their per-frame work.
+  for (auto* child : root->children()) child->SetActive(false);
+}
+
+void WX_SceneManager::ReloadWorldMap() {
+  RunOrQueue("WorldMap", [this] {
+    WX_AppLinks::CallSetLastPlayedChapter(-1);
+    BeforeSceneName = "Loader";
+    StartRoutine(LoadMyScene("WorldMap", false));
+  });
+}
+
+void WX_SceneManager::ShowLoading(bool isHard) {
+  // A later show wins over an earlier hide that is still waiting.
+  for (auto h : pendingHides_) engine::Routines::Stop(h);
+  pendingHides_.clear();
+  if (auto* s = mUI_LoadingSpriteRenderer.get()) s->SetColor({0, 0, 0, isHard ? HardAlpha : SoftAlpha});
+  if (auto* cover = UI_Loading.get()) cover->SetActive(true);
+}
+
+void WX_SceneManager::OnShowLoading(const std::any& isHard) {
+  const bool* hard = std::any_cast<bool>(&isHard);
+  ShowLoading(hard && *hard);
+}
+
+void WX_SceneManager::HideLoading() {
+  std::erase_if(pendingHides_, [](auto h) { return !engine::Routines::IsRunning(h); });
+  auto h = StartRoutine(HideLoadingLater());
+  if (h) pendingHides_.push_back(h);
+}
+
+engine::Routine WX_SceneManager::HideLoadingLater() {
+  co_await engine::WaitSeconds{HideDelaySeconds};
+  if (auto* cover = UI_Loading.get()) cover->SetActive(false);
+}
+
+void WX_SceneManager::HideLoading_Force() {
+  if (auto* cover = UI_Loading.get()) cover->SetActive(false);
+}
+
+void WX_SceneManager::ControllerStart(const std::string& name) {
+  auto* root = engine::SceneManager::SceneRoot(name);
+  if (!root) return;
+  for (auto* c : root->GetComponents<WX_SceneController>()) {
+    const std::string_view scene = c->ControlledScene();
+    if ((scene == "WorldMap" || scene == "GamePlay") && Begins(CurrentSceneName, scene)) {
+      c->Managed_Start();
+      return;
+    }
+  }
+}
+
+engine::Routine WX_SceneManager::AdditiveMyScene(std::string name) {
+  LoadStartEvent(name);
+  BeforeSceneName = CurrentSceneName;
+  CurrentSceneName = name;
+  if (auto* root = engine::SceneManager::SceneRoot(name)) {
+    ShowLoading(false);
+    for (auto* child : root->children()) child->SetActive(true);
+  } else {
+    ShowLoading(Begins(CurrentSceneName, "GamePlay") && Begins(BeforeSceneName, "WorldMap"));
+    loading_ = true;
+    auto op = engine::SceneManager::LoadSceneAsync(name, engine::LoadMode::Additive);
+    co_await op;
+    loading_ = false;
+  }
+  ControllerStart(name);
+  LoadEndEvent(name);
+  OrientationManager::NotFixedOrientation();
+  RunQueued();
+}
+
+engine::Routine WX_SceneManager::LoadMyScene(std::string name, bool recordBefore) {
+  LoadStartEvent(name);
+  if (recordBefore) BeforeSceneName = CurrentSceneName;
+  CurrentSceneName = name;
+  ShowLoading(Begins(CurrentSceneName, "WorldMap") && Begins(BeforeSceneName, "Loader"));
+  loading_ = true;
+  auto op = engine::SceneManager::LoadSceneAsync(name, engine::LoadMode::Single);
+  co_await op;
+  loading_ = false;
+  ControllerStart(name);
+  LoadEndEvent(name);
+  OrientationManager::NotFixedOrientation();
+  RunQueued();
+}
+
+void WX_SceneManager::Start() {
+  MoveToScene("WorldMap");
+  spdlog::info("is first run ? {}", engine::PlayerPrefs::HasKey("PlayTutorial_1") ? "False" : "True");
+}
+
+void WX_SceneManager::Reset() {
+  CurrentSceneName.clear();
+  BeforeSceneName.clear();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The one place that moves between "Loader", "WorldMap" and "GamePlay" and
+// that shows and hides the loading cover. Map and stage stay loaded together
+// once both have loaded: moving between them switches their root's children
+// on and off. Sits on the persistent object "WX_SceneManager".
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <any>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Routine.h"
+#include "platform/toolkit/Sprite.h"
+
+class WX_SceneManager : public engine::Component {
+ public:
+  enum class Scene { GameStart = 0, WorldMap = 1, GamePlay = 2, Loader = 3 };
+  static constexpr const char* ObjectName = "WX_SceneManager";
+  static constexpr std::uint8_t HardAlpha = 255;
+  static constexpr std::uint8_t SoftAlpha = 100;
+  static constexpr float HideDelaySeconds = 0.5f;
+
+  static inline std::string CurrentSceneName;
+  static inline std::string BeforeSceneName;
+
+  engine::ObjectRef UI_Loading;
+  engine::ComponentRef<engine::Sprite> mUI_LoadingSpriteRenderer;
+
+  // The manager on the object "WX_SceneManager"; null (with a log line) when
+  // that object is missing.
+  static WX_SceneManager* FindInstance();
+
+  void MoveToScene(const std::string& sceneName);
+  void MoveToScene(Scene scene);
+  void AddToScene(const std::string& sceneName);
+  void HideAdditiveScene(const std::string& name);
+  void ReloadWorldMap();
+  void ShowLoading(bool isHard);
+  void HideLoading();
+  void HideLoading_Force();
+
+  // A load is waiting for its scene; later moves wait their turn.
+  bool IsLoading() const { return loading_; }
+
+  void Start() override;
+
+  static void Reset();
+
+  // The cover commands of the transport and the popups arrive by name.
+  WX_MESSAGES(WX_SceneManager, {"ShowLoading", &WX_SceneManager::OnShowLoading},
+              {"HideLoading", &WX_SceneManager::HideLoading},
+              {"HideLoading_Force", &WX_SceneManager::HideLoading_Force})
+
+ private:
+  void OnShowLoading(const std::any& isHard);
+  void RunOrQueue(const std::string& what, std::function<void()> move);
+  void RunQueued();
+  void ControllerStart(const std::string& name);
+  engine::Routine AdditiveMyScene(std::string name);
+  engine::Routine LoadMyScene(std::string name, bool recordBefore);
+  engine::Routine HideLoadingLater();
+
+  bool loading_ = false;
+  std::deque<std::function<void()>> queued_;
+  std::vector<engine::RoutineHandle> pendingHides_;
+};
