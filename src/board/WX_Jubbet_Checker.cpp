@@ -25,58 +25,77 @@ inline WX_Data_Jubbet& At(int x, int y) { return D::JubbetTile[x][y]; }
 inline bool Matchable(int x, int y) { return D::IsNormalJubbet(At(x, y).JubbetType()); }
 inline bool IsEmpty2(int x, int y) { return At(x, y).JubbetType() == JT::EMPTY_2; }
 
-// The flood fills of the match checks. "Not yet in the list" is a mark per
-// grid slot (each record sits in one slot), so a check allocates nothing
-// until it hands its group back.
+// The flood fills of the match checks run over a snapshot of the board: the
+// colour of every matchable piece, -1 elsewhere and on a border around the
+// grid, so a step is one compare. "Not yet in the list" is a mark per slot
+// (each record sits in one slot), so a check allocates nothing until it
+// hands its group back.
 struct Flood {
+  static constexpr int kStride = kRows + 2;
+  int color[(kCols + 2) * kStride];
   int cells[kCols * kRows];
   int count = 0;
   std::uint64_t seen = 0;
+
+  static int Slot(int x, int y) { return (x + 1) * kStride + y + 1; }
+  static int Bit(int slot) { return (slot / kStride - 1) * kRows + slot % kStride - 1; }
+
+  Flood() {
+    std::fill(std::begin(color), std::end(color), -1);
+    for (int x = 0; x < kCols; ++x)
+      for (int y = 0; y < kRows; ++y)
+        if (Matchable(x, y)) color[Slot(x, y)] = static_cast<int>(At(x, y).JubbetColor);
+  }
 
   void Clear() {
     count = 0;
     seen = 0;
   }
-  bool Has(int x, int y) const { return seen >> (x * kRows + y) & 1u; }
-  void Add(int x, int y) {
-    seen |= std::uint64_t{1} << (x * kRows + y);
-    cells[count++] = x * kRows + y;
+  void Add(int slot) {
+    seen |= std::uint64_t{1} << Bit(slot);
+    cells[count++] = slot;
+  }
+  bool Has(int slot) const { return seen >> Bit(slot) & 1u; }
+
+  // Neighbour order of the checks: the right column, the left one, up, down.
+  static constexpr int kStep[8] = {kStride + 1, kStride, kStride - 1, -kStride + 1, -kStride, -kStride - 1, 1, -1};
+
+  void Around(int slot) {
+    const int c = color[slot];
+    for (int step : kStep) Same(slot + step, c);
+  }
+  void Same(int slot, int c) {
+    if (color[slot] != c || Has(slot)) return;
+    Add(slot);
+    Around(slot);
+  }
+  void AroundAny(int slot) {
+    for (int step : kStep) Any(slot + step);
+  }
+  void Any(int slot) {
+    if (color[slot] < 0 || Has(slot)) return;
+    Add(slot);
+    Around(slot);
   }
 
-  void Around(int x, int y) {
-    const JC color = At(x, y).JubbetColor;
-    for (int i = 0; i < 8; ++i) Same(x + kDX[i], y + kDY[i], color);
-  }
-  void Same(int x, int y, JC color) {
-    if (!OnBoard(x, y) || !Matchable(x, y) || At(x, y).JubbetColor != color || Has(x, y)) return;
-    Add(x, y);
-    Around(x, y);
-  }
-  void AroundAny(int x, int y) {
-    for (int i = 0; i < 8; ++i) Any(x + kDX[i], y + kDY[i]);
-  }
-  void Any(int x, int y) {
-    if (!OnBoard(x, y) || !Matchable(x, y) || Has(x, y)) return;
-    Add(x, y);
-    Around(x, y);
-  }
-
-  WX_Data_Jubbet* Cell(int i) const { return &D::JubbetTile[cells[i] / kRows][cells[i] % kRows]; }
+  int X(int i) const { return cells[i] / kStride - 1; }
+  int Y(int i) const { return cells[i] % kStride - 1; }
+  WX_Data_Jubbet* Cell(int i) const { return &D::JubbetTile[X(i)][Y(i)]; }
   WX_Jubbet_Checker::CellList List() const {
     WX_Jubbet_Checker::CellList list;
     list.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) list.push_back(Cell(i));
     return list;
   }
+  bool StartsLine(int slot) const { return color[slot] >= 1 && color[slot] <= 7; }
 };
-
-inline bool StartsLine(int x, int y) { return Matchable(x, y) && D::IsNormalColor(At(x, y).JubbetColor); }
 
 bool FindGroup(Flood& f) {
   for (int x = 0; x < kCols; ++x)
     for (int y = 0; y < kRows; ++y) {
+      const int slot = Flood::Slot(x, y);
       f.Clear();
-      if (StartsLine(x, y)) f.Around(x, y);
+      if (f.StartsLine(slot)) f.Around(slot);
       if (f.count > 2) return true;
     }
   return false;
@@ -85,10 +104,11 @@ bool FindGroup(Flood& f) {
 bool FindCluster(Flood& f) {
   for (int x = 0; x < kCols; ++x)
     for (int y = 0; y < kRows; ++y) {
+      const int slot = Flood::Slot(x, y);
       f.Clear();
-      if (StartsLine(x, y)) {
-        f.Add(x, y);
-        f.AroundAny(x, y);
+      if (f.StartsLine(slot)) {
+        f.Add(slot);
+        f.AroundAny(slot);
       }
       if (f.count > 2) return true;
     }
@@ -141,8 +161,8 @@ bool WX_Jubbet_Checker::CheckNoMatchJubbet() {
 
   const JC color = f.Cell(engine::Random::Range(0, f.count))->JubbetColor;
   for (int i = 0; i < 3; ++i) {
-    const int x = f.cells[i] / kRows;
-    const int y = f.cells[i] % kRows;
+    const int x = f.X(i);
+    const int y = f.Y(i);
     At(x, y).JubbetColor = color;
     if (SetColorType) SetColorType(x, y, true);
   }

@@ -130,3 +130,38 @@ TEST_F(MatchCheck, BoardWithALineIsLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The group search written out with the list operations, start by start.
+std::vector<WX_Data_Jubbet*> ReferenceGroup(const WX_Jubbet_Checker& c, bool anyColour) {
+  std::vector<WX_Data_Jubbet*> list;
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 9; ++y) {
+      list.clear();
+      if (D::IsNormalJubbet(x, y) && D::IsNormalColor(x, y)) {
+        if (anyColour) {
+          list.push_back(&D::JubbetTile[x][y]);
+          c.CheckAroundDiffMatchJubbet(list, x, y);
+        } else {
+          c.CheckAroundMatchJubbet(list, x, y);
+        }
+      }
+      if (list.size() > 2) return list;
+    }
+  return list;
+}
+
+TEST_F(MatchCheck, SearchesAgreeWithTheListOperationsOnMixedBoards) {
+  const char* codes[] = {"01", "02", "03", "21", "32", "83", "61", "k0", "XB", "XA", "00", "c0", "TT"};
+  engine::Random::Seed(11);
+  for (int board = 0; board < 300; ++board) {
+    std::string s;
+    for (int k = 0; k < 63; ++k) s += codes[engine::Random::Range(0, 13)];
+    BoardFixture::FromCodes(s);
+    ASSERT_EQ(checker.Check3MatchJubbet(), ReferenceGroup(checker, false)) << s;
+    ASSERT_EQ(checker.CheckDiffColor3MatchJubbet(), ReferenceGroup(checker, true)) << s;
+  }
+}
+
+}  // namespace
