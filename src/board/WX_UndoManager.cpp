@@ -19,6 +19,23 @@ void RestoreInPlace(const D::Grid& from, D::Grid& to) {
     for (int y = 0; y < D::kRows; ++y) to[x][y].RestoreDataFrom(from[x][y]);
 }
 
+// Every board counter a snapshot carries, paired with its live field.
+template <class F>
+void ForEachCounter(Data_Undo& s, F&& f) {
+  f(s.TimeJubbet_Limit_ScoreCount, D::TimeJubbet_Limit_ScoreCount);
+  f(s.TimeJubbet_Current_ScoreCount, D::TimeJubbet_Current_ScoreCount);
+  f(s.TimeJubbet_Current_JubbetCount, D::TimeJubbet_Current_JubbetCount);
+  f(s.ChameleonJubbetCount, D::ChameleonJubbetCount);
+  f(s.RotatorJubbetCount, D::RotatorJubbetCount);
+  f(s.BacteriaJubbetCount, D::BacteriaJubbetCount);
+  f(s.BacteriaFactoryJubbetCount, D::BacteriaFactoryJubbetCount);
+  f(s.TimeBombJubbetCount, D::TimeBombJubbetCount);
+  f(s.NinjaJubbetCount, D::NinjaJubbetCount);
+  f(s.BringDownCount, D::BringDownCount);
+  f(s.GhostCount, D::GhostCount);
+  f(s.ButterFlyCount, D::ButterFlyCount);
+}
+
 }  // namespace
 
 void WX_UndoManager::SaveJubbetTileForUndo(const WX_UndoGoalCounts& goals) {
@@ -28,18 +45,7 @@ void WX_UndoManager::SaveJubbetTileForUndo(const WX_UndoGoalCounts& goals) {
   s.CurrentBreakTargetCount = goals.CurrentBreakTargetCount;
   s.CurrentBringTargetCount = goals.CurrentBringTargetCount;
   s.CurrentQuotaCount = goals.CurrentQuotaCount;
-  s.TimeJubbet_Limit_ScoreCount = D::TimeJubbet_Limit_ScoreCount;
-  s.TimeJubbet_Current_ScoreCount = D::TimeJubbet_Current_ScoreCount;
-  s.TimeJubbet_Current_JubbetCount = D::TimeJubbet_Current_JubbetCount;
-  s.ChameleonJubbetCount = D::ChameleonJubbetCount;
-  s.RotatorJubbetCount = D::RotatorJubbetCount;
-  s.BacteriaJubbetCount = D::BacteriaJubbetCount;
-  s.BacteriaFactoryJubbetCount = D::BacteriaFactoryJubbetCount;
-  s.TimeBombJubbetCount = D::TimeBombJubbetCount;
-  s.NinjaJubbetCount = D::NinjaJubbetCount;
-  s.BringDownCount = D::BringDownCount;
-  s.GhostCount = D::GhostCount;
-  s.ButterFlyCount = D::ButterFlyCount;
+  ForEachCounter(s, [](int& saved, const int& live) { saved = live; });
 }
 
 std::optional<Data_Undo> WX_UndoManager::SetJubbetTileForUndo() {
@@ -51,17 +57,6 @@ std::optional<Data_Undo> WX_UndoManager::SetJubbetTileForUndo() {
   // cell still holds a live one.
   RestoreInPlace(s.JubbetTile_Undo, D::JubbetTile);
   RestoreInPlace(s.ExternalTile_Undo, D::ExternalTile);
-  D::TimeJubbet_Limit_ScoreCount = s.TimeJubbet_Limit_ScoreCount;
-  D::TimeJubbet_Current_ScoreCount = s.TimeJubbet_Current_ScoreCount;
-  D::TimeJubbet_Current_JubbetCount = s.TimeJubbet_Current_JubbetCount;
-  D::ChameleonJubbetCount = s.ChameleonJubbetCount;
-  D::RotatorJubbetCount = s.RotatorJubbetCount;
-  D::BacteriaJubbetCount = s.BacteriaJubbetCount;
-  D::BacteriaFactoryJubbetCount = s.BacteriaFactoryJubbetCount;
-  D::TimeBombJubbetCount = s.TimeBombJubbetCount;
-  D::NinjaJubbetCount = s.NinjaJubbetCount;
-  D::BringDownCount = s.BringDownCount;
-  D::GhostCount = s.GhostCount;
-  D::ButterFlyCount = s.ButterFlyCount;
+  ForEachCounter(s, [](const int& saved, int& live) { live = saved; });
   return s;
 }
