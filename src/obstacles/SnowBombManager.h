@@ -7,5 +7,9 @@ class SnowBombManager {
   // The stage has a snowman, so the turn runs the snowman phase.
   static inline bool IsSnowBombStage = false;
 
+  virtual ~SnowBombManager() = default;
+  // A cleared cell next to a snowman punches it.
+  virtual void CheckSnowBomb(int /*x*/, int /*y*/) {}
+
   static void Reset() { IsSnowBombStage = false; }
 };

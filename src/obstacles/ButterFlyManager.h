@@ -1,0 +1,10 @@
+#pragma once
+// Butterflies.
+// The clearing engine calls these hooks; the blocker's own rules fill them in.
+
+class ButterFlyManager {
+ public:
+  virtual ~ButterFlyManager() = default;
+  // The butterfly on the cell flies off and a new one is queued.
+  virtual void DefeatButterFly(int /*x*/, int /*y*/) {}
+};
