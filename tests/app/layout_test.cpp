@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "app/ScreenComponents.h"
+#include "app/Singleton.h"
+#include "app/TransformExtensions.h"
+#include "platform/core/LogCapture.h"
+#include "platform/toolkit/Screen.h"
+
+using frame_test::Events;
+using frame_test::FrameTest;
+using frame_test::RecordingController;
+using Strings = std::vector<std::string>;
+
+TEST(SafeArea, TopInsetInLayoutUnits) {
+  struct Case {
+    int screenH;
+    engine::PixelRect safe;
+    float canvas;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {2436, {0, 102, 1125, 2202}, 1334, 72},  // a notched phone: 132 px cut off the top
+      {2436, {0, 0, 1125, 2436}, 1334, 0},     // full screen
+      {960, {0, 0.9f, 640, 958.9f}, 960, 2},   // y and height are each truncated first
+  };
+  for (const Case& c : cases) EXPECT_EQ(SafeAreaAnchor::TopInsetUnits(c.screenH, c.safe, c.canvas), c.expected);
+}
+
+TEST_F(FrameTest, SafeAreaAnchorFollowsTheSafeAreaAndPutsMovedAnchorsBack) {
+  engine::Screen::SetSize(1125, 2436);
+  engine::Screen::SetSafeArea({0, 102, 1125, 2202});
+  auto* go = engine::GameObject::Create("TopGroup");
+  auto* anchor = go->AddComponent<engine::ScreenAnchor>(engine::Anchor::UpperCenter, engine::Vec2{0, -50});
+  go->AddComponent<SafeAreaAnchor>(1334.0f);
+  EXPECT_EQ(anchor->offset().y, -50 - 72);
+  anchor->SetOffset({0, 10});
+  engine.Step();
+  EXPECT_EQ(anchor->offset().y, -50 - 72);
+  engine::Screen::SetSafeArea({0, 0, 1125, 2436});
+  engine.Step();
+  EXPECT_EQ(anchor->offset().y, -50);
+  engine::Screen::Reset();
+}
+
+TEST(Cameras, OrthographicSizeFitsTheScreenButNeverBelowTheDesign) {
+  EXPECT_NEAR(MultipleScreenCamera::OrthographicSize(720, 1280, 640, 960), 568.9f, 0.05f);
+  EXPECT_FLOAT_EQ(MultipleScreenCamera::OrthographicSize(768, 1024, 640, 960), 480.0f);
+  EXPECT_FLOAT_EQ(MultipleScreenCamera::OrthographicSize(640, 960, 640, 960), 480.0f);
+}
+
+TEST_F(FrameTest, LayoutMessageReachesTheCurrentSceneRootThreeFixedStepsLater) {
+  auto* root = engine::GameObject::Create("WorldMap");
+  root->AddComponent<RecordingController>("WorldMap");
+  int tutorial = 0;
+  WX_AppLinks::TutorialChangeOrientation = [&tutorial] { ++tutorial; };
+  engine.Step();
+  WX_SceneManager::CurrentSceneName = "WorldMap";
+  auto* camGo = engine::GameObject::Create("Camera");
+  auto* cam = camGo->AddComponent<engine::Camera>();
+  cam->SetOrthographicSize(300);
+  auto* om = OrientationManager::Instance();
+  om->mSpriteCamera = cam;
+  engine.Step(6);
+  // Made and enabled: two layout passes.
+  EXPECT_EQ(Events(), (Strings{"WorldMap layout", "WorldMap layout"}));
+  Events().clear();
+  tutorial = 0;
+  om->ChangeOrientation();
+  EXPECT_FLOAT_EQ(cam->orthographicSize(), 480.0f);
+  EXPECT_FLOAT_EQ(om->GetScreenExtentsHeight(), 960.0f);
+  EXPECT_TRUE(Events().empty());
+  engine.Step(1);  // under one fixed step
+  EXPECT_TRUE(Events().empty());
+  engine.Step(4);
+  EXPECT_EQ(Events(), Strings{"WorldMap layout"});
+  EXPECT_EQ(tutorial, 1);
+
+  // Another scene name: no root gets it, the tutorial still does.
+  WX_SceneManager::CurrentSceneName = "Elsewhere";
+  Events().clear();
+  om->ChangeOrientation();
+  engine.Step(6);
+  EXPECT_TRUE(Events().empty());
+  EXPECT_EQ(tutorial, 2);
+}
+
+TEST(Orientation, FixedOrientationHoldsOnlyPortraitAndLandscape) {
+  using O = OrientationManager::ScreenOrientation;
+  struct Case {
+    O device, held;
+  };
+  for (const Case c : {Case{O::Portrait, O::Portrait}, Case{O::LandscapeLeft, O::LandscapeLeft},
+                       Case{O::LandscapeRight, O::LandscapeRight}, Case{O::PortraitUpsideDown, O::AutoRotation}}) {
+    OrientationManager::Reset();
+    OrientationManager::IsChange = true;
+    OrientationManager::DeviceOrientation = c.device;
+    OrientationManager::FixedOrientation();
+    EXPECT_EQ(OrientationManager::ScreenOrientationSetting, c.held);
+    EXPECT_FALSE(OrientationManager::IsChange);
+  }
+  OrientationManager::Reset();
+  EXPECT_TRUE(OrientationManager::IsPortrait());
+}
+
+namespace {
+class Manager : public Singleton<Manager> {};
+}  // namespace
+
+TEST_F(FrameTest, SingletonFindsOrCreatesOneInstance) {
+  Singleton<Manager>::Reset();
+  Manager* made = Manager::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->gameObject()->name(), "(Singleton) " + Manager::TypeName());
+  EXPECT_NE(Manager::TypeName().find("Manager"), std::string::npos);
+  EXPECT_EQ(Manager::Instance(), made);
+  EXPECT_EQ(engine::GameObject::FindObjectsOfType<Manager>().size(), 1u);
+
+  // A destroyed instance counts as gone: the next use resolves again.
+  engine::GameObject::Destroy(made->gameObject());
+  engine.Step();
+  auto* inScene = engine::GameObject::Create("InScene")->AddComponent<Manager>();
+  EXPECT_EQ(Manager::Instance(), inScene);
+  Singleton<Manager>::Reset();
+}
+
+TEST_F(FrameTest, SingletonWithTwoInstancesLogsOnceAndKeepsTheFirst) {
+  Singleton<Manager>::Reset();
+  engine::test::LogCapture log;
+  auto* first = engine::GameObject::Create("First")->AddComponent<Manager>();
+  auto* second = engine::GameObject::Create("Second")->AddComponent<Manager>();
+  EXPECT_EQ(Manager::Instance(), first);
+  EXPECT_EQ(Manager::Instance(), first);
+  int errors = 0;
+  for (auto& l : log.Lines())
+    if (l.find("[Singleton] Something went really wrong  - there should never be more than 1 singleton!") !=
+        std::string::npos)
+      ++errors;
+  EXPECT_EQ(errors, 1);
+  EXPECT_FALSE(second->IsDestroyed());
+  Singleton<Manager>::Reset();
+}
+
+TEST_F(FrameTest, TransformExtensionsChangeOnlyTheirAxesAndSearchChildren) {
+  auto* t = engine::GameObject::Create("T");
+  t->SetLocalPosition({1, 2, 5});
+  TransformExtensions::SetLocalPosXY(t, 3, 4);
+  EXPECT_EQ(t->localPosition(), (engine::Vec3{3, 4, 5}));
+  TransformExtensions::AddLocalPosX(t, 2);
+  EXPECT_EQ(t->localPosition(), (engine::Vec3{5, 4, 5}));
+  TransformExtensions::SetlocalScaleY(t, 2);
+  EXPECT_EQ(t->localScale(), (engine::Vec3{1, 2, 1}));
+
+  auto* child = engine::GameObject::Create("Child", t);
+  auto* hidden = engine::GameObject::Create("Hidden", t);
+  auto* deep = engine::GameObject::Create("Deep", child);
+  child->SetTag("Gem");
+  deep->SetTag("Gem");
+  hidden->SetTag("Gem");
+  hidden->SetActive(false);
+  t->SetTag("Gem");
+  TransformExtensions::SetPosX(child, 40);
+  EXPECT_FLOAT_EQ(child->position().x, 40);
+  EXPECT_FLOAT_EQ(child->position().y, 4);
+
+  EXPECT_EQ(TransformExtensions::FindInAllChildren(t, "T"), t);
+  EXPECT_EQ(TransformExtensions::FindInAllChildren(t, "Deep"), deep);
+  EXPECT_EQ(TransformExtensions::FindInAllChildren(t, "Hidden"), nullptr);
+  EXPECT_EQ(TransformExtensions::FindChildByTag(t, "Gem"), child);
+  EXPECT_EQ(TransformExtensions::FindChildrenByTag(t, "Gem"), (std::vector<engine::GameObject*>{child, deep}));
+  engine::test::LogCapture log;
+  EXPECT_EQ(TransformExtensions::FindChildByTag(t, "Ruby"), nullptr);
+  EXPECT_TRUE(log.Contains("Tag Ruby not found in any children of T"));
+
+  TransformExtensions::SetTagOnAll(t, "Plain", false);
+  EXPECT_EQ(deep->tag(), "Plain");
+  EXPECT_EQ(hidden->tag(), "Gem");
+}
