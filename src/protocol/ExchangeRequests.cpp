@@ -65,9 +65,9 @@ void Protocol_Exchange_Jewel::Response(const std::optional<std::string>& resData
     guest = GuestAnswers::Exchange(ProtocolEnv::Game(), Type, coinType, addHeartType, Target_Count);
     if (!guest && (Type == "magic_clock" || Type == "magic_wand" || Type == "magic_hammer"))
       return fail("not enough jewels for " + Type);
-    if (guest) answer = *guest;
-  } else if (auto online = ReadOnlineAnswer(resData)) {
-    answer = *online;
+    if (guest) answer = guest->answer;
+  } else if (auto online = ReadAnswer<QUENLOR_Exchange_Jewel>(resData)) {
+    answer = std::move(*online);
   } else {
     return fail("unreadable answer");
   }
@@ -108,11 +108,9 @@ void Protocol_Open_Tbox::Response(const std::optional<std::string>& resData) {
   ProtocolBase::DumpMac(resData, "QUENLOR_Open_Tbox.xml");
   std::any answer;
   if (ProtocolBase::Mode() == PlayMode::Guest && !resData) {
-    auto& game = ProtocolEnv::Game();
-    answer = GuestOpenTbox{std::to_string(game.Jewel()), game.TreeLevelZone().value_or(""),
-                           std::to_string(game.Coin()), std::to_string(game.GameLevel())};
-  } else if (auto online = ReadOnlineAnswer(resData)) {
-    answer = *online;
+    answer = GuestAnswers::OpenTbox(ProtocolEnv::Game());
+  } else if (auto online = ReadAnswer<QUENLOR_Open_Tbox>(resData)) {
+    answer = std::move(*online);
   } else {
     ProtocolHost::HideLoadingForce();
     return;
@@ -138,9 +136,12 @@ void Protocol_Check_Free_Key::Response(const std::optional<std::string>& resData
   ProtocolLog::Answer("Protocol_Check_Free_Key", resData);
   ProtocolBase::DumpMac(resData, "Check_Free_Key.xml");
   // The waiting times are only logged; nothing is delivered.
-  if (!ReadOnlineAnswer(resData)) {
+  auto answer = ReadAnswer<WOBBLIX_CheckFreeKey>(resData);
+  if (!answer) {
     ProtocolHost::HideLoadingForce();
     return;
   }
+  for (const auto& wait : ProtocolTree::FreeKeyWaits(answer->TBOXINFO))
+    spdlog::info("Protocol_Check_Free_Key Response: {}", wait);
   ProtocolHost::HideLoading();
 }

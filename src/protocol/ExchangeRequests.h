@@ -1,15 +1,11 @@
 #pragma once
-// Jewel exchanges and the chapter gate's key-box requests.
+// Jewel exchanges and the chapter gate's key-box requests; answers go out as
+// QUENLOR_Exchange_Jewel and QUENLOR_Open_Tbox records.
 #include <optional>
 #include <string>
 
 #include "platform/net/HttpClient.h"
 #include "protocol/GuestAnswers.h"
-
-// Guest key-box answer; names as the answer record's.
-struct GuestOpenTbox {
-  std::string jewel, level_zone, coin, game_level;
-};
 
 class Protocol_Exchange_Jewel {
  public:

@@ -1,6 +1,8 @@
 #include "protocol/InfoRequests.h"
 
+#include "app/records/RecordValue.h"
 #include "platform/base/Log.h"
+#include "protocol/GuestAnswers.h"
 #include "protocol/ProtocolAnswer.h"
 #include "protocol/ProtocolBase.h"
 #include "protocol/ProtocolHost.h"
@@ -25,19 +27,60 @@ void WX_Protocol_GameInfo::Request() {
   ProtocolBase::Post("m_xml_gameinfo.php", f, &Response);
 }
 
+const RecordSchema<Error>& Error::Schema() {
+  static const RecordSchema<Error> schema = [] {
+    RecordSchema<Error> r("Error");
+    r.Text("status", &Error::status);
+    return r;
+  }();
+  return schema;
+}
+
+void WX_Protocol_GameInfo::RestoreStars(ProtocolGame& game) {
+  WOBBLIX* tree = game.Tree();
+  if (!tree || game.GetStarCount(1) != 0 || ProtocolTree::StageCount(tree) == 0) return;
+  for (const auto& stage : *tree->GAMEINFO->GAMEs) {
+    if (!stage.RANKINFO || !stage.RANKINFO->RANKs) continue;
+    const auto gid = ParseStrict(stage.gid);
+    if (!gid) continue;
+    for (const auto& row : *stage.RANKINFO->RANKs) {
+      if (row.uid == tree->uid) {
+        game.SetStarCount(*gid, ParseLenient(row.star_point));
+        break;
+      }
+    }
+  }
+}
+
 void WX_Protocol_GameInfo::Response(const std::optional<std::string>& resData) {
   ProtocolLog::Answer("WX_Protocol_GameInfo", resData);
-  auto online = ProtocolBase::Mode() == PlayMode::Facebook ? ReadOnlineAnswer(resData) : std::nullopt;
-  if (!online) {
-    spdlog::info("WX_Protocol_GameInfo / Response() / Exception = {}", resData ? "unreadable answer" : "no answer");
-    if (resData && resData->find("status=\"reload\"") != std::string::npos)
+  auto& game = ProtocolEnv::Game();
+  auto fail = [&](const char* why) {
+    spdlog::info("WX_Protocol_GameInfo / Response() / Exception = {}", why);
+    if (auto error = ReadAnswer<Error>(resData); error && error->status == "reload")
       ProtocolHost::Send("FacebookManager", "CallFBLogout");
     ProtocolHost::HideLoadingForce();
     IsCall = false;
-    return;
+  };
+  if (ProtocolBase::Mode() == PlayMode::Facebook) {
+    auto tree = ReadAnswer<WOBBLIX>(resData);
+    if (!tree) return fail(resData ? "unreadable answer" : "no answer");
+    if (!tree->uid || tree->uid->empty()) return fail("no uid in the game data");
+    game.SetTree(std::move(*tree));
+    game.SetThanksGivingEventTime(game.Tree() ? game.Tree()->event_thanksgiving : std::nullopt);
+    RestoreStars(game);
+    const std::string scene = game.CurrentSceneName();
+    if (scene == "Loader") {
+      if (!ProtocolHost::Send("BT_Play", "WX_Protocol_GameInfo_Response")) return fail("no BT_Play");
+    } else if (scene == "WorldMap") {
+      if (!ProtocolHost::Send("SyncManager", "WX_Protocol_GameInfo_Response")) return fail("no SyncManager");
+    } else {
+      game.SetLastClearStageNum(game.GameLevel());
+      if (!ProtocolHost::Send("WX_SceneManager", "ReloadWorldMap")) return fail("no WX_SceneManager");
+    }
   }
-  // Replacing the tree needs the scene's game-data owner, reached by name.
-  ProtocolHost::Send("SyncManager", "ReplaceGameData", *online);
+  if (const WOBBLIX* tree = game.Tree())
+    for (const auto& wait : ProtocolTree::FreeKeyWaits(tree->TBOXINFO)) spdlog::info("gameInfo: {}", wait);
   IsCall = false;
 }
 
@@ -55,10 +98,14 @@ void Protocol_Daily_Card::Request(const std::string& spin_type, const std::strin
 void Protocol_Daily_Card::Response(const std::optional<std::string>& resData) {
   ProtocolLog::Answer("Protocol_Daily_Card", resData);
   ProtocolBase::DumpMac(resData, "Protocol_Daily_Card.xml");
-  auto online = ReadOnlineAnswer(resData);
-  if (!online || !ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, *online)) {
+  auto& game = ProtocolEnv::Game();
+  auto card = ReadAnswer<QUENLOR_Daily_Card>(resData);
+  if (card) {
+    if (WOBBLIX* tree = game.Tree()) tree->dailyspin = card->dailyspin;
+  }
+  if (!card || !ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, std::move(*card))) {
     // The wheel must not stay spinning on a draw that never came.
-    ProtocolHost::Send("Popup_MagicSpin", "SetFSMStateIdle");
+    game.SetMagicSpinIdle();
     ProtocolHost::HideLoadingForce();
     return;
   }
@@ -82,18 +129,18 @@ void Protocol_Version::Request(const std::string&, const std::string&, const std
 
 void Protocol_Version::Response(const std::optional<std::string>& resData) {
   ProtocolBase::DumpMac(resData, "Version.xml");
-  auto online = ReadOnlineAnswer(resData);
-  if (!online || !ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, *online))
+  auto version = ReadAnswer<QUENLOR_Version>(resData);
+  if (!version || !ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, std::move(*version)))
     ProtocolHost::Send("FacebookManager", "CallFBInit");
 }
 
 namespace {
-template <class Cls>
+template <class Cls, class Record>
 void ReportResponse(const std::optional<std::string>& resData, const char* dump, bool windowsToo) {
   if (windowsToo) ProtocolBase::WritResDataToFileInLocal(resData, dump);
   else ProtocolBase::DumpMac(resData, dump);
-  auto online = ReadOnlineAnswer(resData);
-  if (!online || !ProtocolHost::Send(Cls::SendGameObjectName, Cls::SendGameObjectMethod, *online))
+  auto record = ReadAnswer<Record>(resData);
+  if (!record || !ProtocolHost::Send(Cls::SendGameObjectName, Cls::SendGameObjectMethod, std::move(*record)))
     ProtocolHost::HideLoadingForce();
 }
 }  // namespace
@@ -118,7 +165,7 @@ void WX_Protocol_Activation::Request(const std::string& status, const std::strin
 }
 
 void WX_Protocol_Activation::Response(const std::optional<std::string>& resData) {
-  ReportResponse<WX_Protocol_Activation>(resData, "Activation.xml", true);
+  ReportResponse<WX_Protocol_Activation, WOBBLIX_Activation>(resData, "Activation.xml", true);
 }
 
 void WX_Protocol_ErrorReport::Request(const std::string& errMsg, const std::string& from, const std::string& text,
@@ -144,7 +191,7 @@ void WX_Protocol_ErrorReport::Request(const std::string& errMsg, const std::stri
 }
 
 void WX_Protocol_ErrorReport::Response(const std::optional<std::string>& resData) {
-  ReportResponse<WX_Protocol_ErrorReport>(resData, "ErrorReport.xml", false);
+  ReportResponse<WX_Protocol_ErrorReport, WOBBLIX_ErrorReport>(resData, "ErrorReport.xml", false);
 }
 
 void WX_Protocol_Log::Request(const std::string& log_type) { spdlog::debug("WX_Protocol_Log: {}", log_type); }

@@ -1,10 +1,22 @@
 #pragma once
 // Game data, daily card, version check, the two reports and the play log.
+// Answers are read as their records (WOBBLIX, QUENLOR_Daily_Card,
+// QUENLOR_Version, WOBBLIX_Activation, WOBBLIX_ErrorReport).
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "app/records/RecordSchema.h"
 #include "platform/net/HttpClient.h"
+#include "protocol/ProtocolGame.h"
+
+// The server's error answer; only the game-data request reads it.
+struct Error {
+  RecordText status;
+
+  bool operator==(const Error&) const = default;
+  static const RecordSchema<Error>& Schema();
+};
 
 class WX_Protocol_GameInfo {
  public:
@@ -13,6 +25,8 @@ class WX_Protocol_GameInfo {
   static void Request();
   static void Response(const std::optional<std::string>& resData);
   static void SetCrossPromotionInfo() {}
+  // The server's ranking stars into the star preferences, while stage 1 has none.
+  static void RestoreStars(ProtocolGame& game);
 };
 
 class Protocol_Daily_Card {

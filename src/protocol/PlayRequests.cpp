@@ -1,8 +1,5 @@
 #include "protocol/PlayRequests.h"
 
-#include <algorithm>
-#include <charconv>
-
 #include "platform/base/Log.h"
 #include "protocol/ProtocolAnswer.h"
 #include "protocol/ProtocolBase.h"
@@ -16,11 +13,6 @@ engine::HttpFields Common() {
   ProtocolBase::SetVersion(f);
   ProtocolBase::SetAccessToken(f);
   return f;
-}
-int ToInt(const std::optional<std::string>& s) {
-  int v = 0;
-  if (s) std::from_chars(s->data(), s->data() + s->size(), v);
-  return v;
 }
 }  // namespace
 
@@ -57,9 +49,9 @@ void WX_Protocol_GameStart::Request(const std::string& type, const std::string& 
 void WX_Protocol_GameStart::Response(const std::optional<std::string>& resData) {
   std::any answer;
   if (ProtocolBase::Mode() == PlayMode::Guest && !resData) {
-    answer = GuestGameStart{};
-  } else if (auto online = ReadOnlineAnswer(resData)) {
-    answer = *online;
+    answer = GuestAnswers::GameStart();
+  } else if (auto online = ReadAnswer<WOBBLIX_GameStart>(resData)) {
+    answer = std::move(*online);
   } else {
     ProtocolHost::HideLoadingForce();
     return;
@@ -121,24 +113,24 @@ void WX_Protocol_GameEnd::Request(const std::string& gid, const std::string& res
 void WX_Protocol_GameEnd::Response(const std::optional<std::string>& resData) {
   if (Result == "fail") return;
   ProtocolBase::WritResDataToFileInLocal(resData, xmlFileName);
-  auto& game = ProtocolEnv::Game();
   std::any answer;
   if (ProtocolBase::Mode() == PlayMode::Guest && !resData) {
-    const int stage = game.GameStageNum();
-    if (stage < 1 || stage > game.StageCount()) {
+    auto& game = ProtocolEnv::Game();
+    auto end = GuestAnswers::GameEnd(game);
+    if (!end) {
       // Never leave the stage waiting on its result step.
-      spdlog::error("WX_Protocol_GameEnd: stage {} is not in the stage list, back to the map", stage);
+      spdlog::error("WX_Protocol_GameEnd: stage {} is not in the stage list, back to the map", game.GameStageNum());
       ProtocolHost::HideLoadingForce();
       ProtocolHost::Send("WX_SceneManager", "MoveToScene", std::string("WorldMap"));
       return;
     }
-    GuestGameEnd end = GuestAnswers::GameEnd(game);
-    // The guest's own ranking row keeps the best stars of the stage.
-    const int best = std::max(ToInt(game.FirstRankStars(stage)), end.star_point);
-    game.SetFirstRank(stage, game.TreeUid(), std::to_string(best));
-    answer = end;
-  } else if (auto online = ReadOnlineAnswer(resData)) {
-    answer = *online;
+    answer = std::move(*end);
+  } else if (auto online = ReadAnswer<WOBBLIX_GameEnd>(resData)) {
+    auto& game = ProtocolEnv::Game();
+    // A cleared frontier stage that closes a chapter asks for the gate's free key.
+    const int stage = game.GameStageNum();
+    if (game.GameLevel() == stage && stage % 10 == 0) ProtocolHost::Send("KeyboxManager", "RequestFreeKey");
+    answer = std::move(*online);
   } else {
     ProtocolHost::HideLoadingForce();
     return;
@@ -162,8 +154,8 @@ void WX_Protocol_Ticket::Request(const std::string& objectName, const std::strin
 void WX_Protocol_Ticket::Response(const std::optional<std::string>& resData) {
   ProtocolBase::DumpMac(resData, "Ticket.xml");
   // No guest ticket exists: without an answer the requester hears NetworkFail.
-  auto online = ReadOnlineAnswer(resData);
-  if (online && ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, *online)) return;
+  auto online = ReadAnswer<WOBBLIX_Ticket>(resData);
+  if (online && ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, std::move(*online))) return;
   ProtocolHost::HideLoadingForce();
   ProtocolHost::Send(SendGameObjectName, "NetworkFail");
 }
@@ -196,11 +188,11 @@ void WX_Protocol_Use_Item::Response(const std::optional<std::string>& resData) {
       auto& game = ProtocolEnv::Game();
       if (auto iid = GuestAnswers::UsedItemId(SendGameObjectName)) game.IncInGameItemCount(*iid, -1);
       game.Save();
-      delivered = ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, GuestUseItem{});
+      delivered = ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, GuestAnswers::UseItem(game));
     }
-  } else if (auto online = ReadOnlineAnswer(resData)) {
+  } else if (auto online = ReadAnswer<WOBBLIX_UseItem>(resData)) {
     if (!SendGameObjectName.empty())
-      delivered = ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, *online);
+      delivered = ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, std::move(*online));
   } else {
     delivered = false;
   }

@@ -1,20 +1,13 @@
 #pragma once
 // The requests that frame a stage and spend boosters: game start, game end,
-// item ticket and item use. Answers reach their receivers by object name.
+// item ticket and item use. Answers reach their receivers by object name as
+// answer records (WOBBLIX_GameStart, WOBBLIX_GameEnd, WOBBLIX_Ticket,
+// WOBBLIX_UseItem), built locally in guest mode.
 #include <optional>
 #include <string>
 
 #include "platform/net/HttpClient.h"
 #include "protocol/GuestAnswers.h"
-
-// Guest game-start answer; names as the answer record's.
-struct GuestGameStart {
-  std::string result = "success";
-  std::string session_key = "100";
-  std::string gid = "100";
-};
-// Guest item-use answer: its item list is the tree's own.
-struct GuestUseItem {};
 
 class WX_Protocol_GameStart {
  public:

@@ -1,13 +1,13 @@
 #pragma once
 // What the requests read and write of the rest of the game: play mode,
-// constants, balances, preferences and the game-data tree. The app installs
-// its adapter at start; tests install a fake. Keeps the request classes free
-// of scene and store details.
+// constants, balances, preferences, the stage's counters and the game-data
+// tree. The app adapter (AppProtocolGame) is installed by default; tests
+// install a fake. Keeps the request classes free of scene and store details.
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "app/records/WOBBLIX.h"
 
 enum class PlayMode { None = 0, Guest = 1, Facebook = 2 };
 // StaticSet's platform type: which store build this is.
@@ -15,10 +15,14 @@ enum class PlatformType { Android = 0, Amazon = 1, iOS = 2 };
 // What the program runs as, for the device field of the forms.
 enum class RuntimePlatform { Android, IOS, MacDev, WindowsDev, Other };
 
-struct PackRow {
-  int lid = 0;
-  int amount = 0;  // coins of a coin pack, param_count of a life pack
-  int price = 0;   // jewels
+// Sixteen statistics of one play, sent with the game end in this order.
+struct GameEndLogData {
+  int special_ball_1 = 0, special_ball_2 = 0, special_ball_3 = 0, special_ball_4 = 0;
+  int carddeck = 0, addcard = 0;
+  int ingameitem1 = 0, ingameitem2 = 0, ingameitem3 = 0;
+  int result_reason = 100;
+  int left_ice_bar = 0, left_choco = 0, left_candy = 0;
+  int total_move_s = 0, use_move = 0, total_move_m = 0;
 };
 
 class ProtocolGame {
@@ -27,8 +31,8 @@ class ProtocolGame {
 
   // Mode and constants.
   virtual PlayMode CurrentGameState() const = 0;
-  virtual std::string GameVersion() const = 0;   // "version"
-  virtual std::string AccessToken() const = 0;   // "access_token"
+  virtual std::string GameVersion() const = 0;  // "version"
+  virtual std::string AccessToken() const = 0;  // "access_token"
   virtual PlatformType GamePlatformType() const = 0;
   virtual std::string ServerUrl() const = 0;
 
@@ -41,49 +45,39 @@ class ProtocolGame {
   virtual int IncInGameItemCount(const std::string& itemId, int delta) = 0;
   virtual void Save() = 0;
 
-  // Preferences.
+  // Preferences of the current login kind.
   virtual bool GetBoostUnlockGuest(const std::string& level) const = 0;
   virtual void SetBoostUnlockGuest(const std::string& level) = 0;
+  virtual int GetStarCount(int stage) const = 0;
+  virtual void SetStarCount(int stage, int stars) = 0;
+  virtual void SetLastClearStageNum(int stage) = 0;
+
+  // "Loader", "WorldMap" or "GamePlay".
+  virtual std::string CurrentSceneName() const = 0;
 
   // The stage being played and its scene counters.
   virtual int GameStageNum() const = 0;
-  virtual int StageCount() const = 0;   // records in the stage list
   virtual int CheckStarCount() const = 0;
   virtual int GetRewardCoin(int stars) const = 0;
 
   // The stage's end-of-play statistics and the scene counters they copy.
-  virtual struct GameEndLogData& GameEndLog() = 0;
-  virtual int CurrentMoves() const = 0;              // "GameMoveManager"
-  virtual int CurrentBringTargetCount() const = 0;   // "GameClearManager"
+  virtual GameEndLogData& GameEndLog() = 0;
+  virtual int CurrentMoves() const = 0;             // "GameMoveManager"
+  virtual int CurrentBringTargetCount() const = 0;  // "GameClearManager"
   virtual int CurrentQuotaCount() const = 0;
   virtual int CurrentBreakTargetCount() const = 0;
 
-  // The game-data tree.
-  virtual std::optional<std::string> TreeLevelZone() const = 0;
-  virtual std::optional<std::string> TreeUid() const = 0;
-  // unlock_level of the first three item records, absent past the list.
-  virtual std::vector<std::optional<std::string>> ItemUnlockLevels() const = 0;
-  virtual std::optional<int> ItemPrice(const std::string& iid) const = 0;  // first item with that id
-  virtual std::vector<PackRow> CoinPacks() const = 0;
-  virtual std::vector<PackRow> LifePacks() const = 0;
-  // First ranking row of a stage; SetFirstRank makes the ranking when absent.
-  virtual std::optional<std::string> FirstRankStars(int stage) const = 0;
-  virtual void SetFirstRank(int stage, const std::optional<std::string>& uid, const std::string& stars) = 0;
-  // The messages in tree order: (senduid, target_box).
-  virtual std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>> Messages() const = 0;
+  // State of the economy screens the answers touch.
+  virtual void SetThanksGivingEventTime(const std::optional<std::string>& seconds) = 0;
+  virtual void SetMagicSpinIdle() = 0;
+
+  // The game-data tree; null when none is loaded.
+  virtual WOBBLIX* Tree() = 0;
+  virtual void SetTree(WOBBLIX tree) = 0;
 };
 
-// Sixteen statistics of one play, sent with the game end in this order.
-struct GameEndLogData {
-  int special_ball_1 = 0, special_ball_2 = 0, special_ball_3 = 0, special_ball_4 = 0;
-  int carddeck = 0, addcard = 0;
-  int ingameitem1 = 0, ingameitem2 = 0, ingameitem3 = 0;
-  int result_reason = 100;
-  int left_ice_bar = 0, left_choco = 0, left_candy = 0;
-  int total_move_s = 0, use_move = 0, total_move_m = 0;
-};
-
-// The installed game; a ProtocolGame must be set before any request runs.
+// The installed game. Without one set, the first use installs the adapter
+// over the real app state.
 namespace ProtocolEnv {
 void Set(std::shared_ptr<ProtocolGame> game);
 ProtocolGame& Game();

@@ -1,5 +1,6 @@
 #include "protocol/PurchaseRequests.h"
 
+#include "app/records/RecordValue.h"
 #include "platform/base/Log.h"
 #include "protocol/GuestAnswers.h"
 #include "protocol/ProtocolAnswer.h"
@@ -8,20 +9,14 @@
 #include "protocol/ProtocolLog.h"
 
 namespace {
-GuestBuyJewel GuestJewels(const std::string& pack) {
-  GuestBuyJewel a;
-  if (auto j = GuestAnswers::BuyJewel(ProtocolEnv::Game(), pack)) a.jewel = std::to_string(*j);
-  return a;
-}
-
 template <class Cls>
 void JewelResponse(const std::optional<std::string>& resData, const char* name, bool onlineRecord) {
   ProtocolLog::Answer(name, resData);
   std::any answer;
   if (ProtocolBase::Mode() == PlayMode::Guest) {
-    answer = GuestJewels(Cls::CurrentLid);
-  } else if (auto online = ReadOnlineAnswer(resData)) {
-    if (onlineRecord) answer = *online;
+    answer = GuestAnswers::BuyJewel(ProtocolEnv::Game(), Cls::CurrentLid);
+  } else if (auto online = ReadAnswer<QUENLOR_Buy_Jewel>(resData)) {
+    if (onlineRecord) answer = std::move(*online);
   } else {
     return ProtocolHost::HideLoadingForce();
   }
@@ -46,8 +41,9 @@ void ProtocolBuyJewel::Response(const std::optional<std::string>& resData) {
   const auto mode = ProtocolBase::Mode();
   ProtocolBase::WritResDataToFileInLocal(
       resData, mode == PlayMode::Guest ? "m_xml_buy_jewel_nf.xml" : "m_xml_buy_jewel.xml");
-  GuestBuyJewel answer;
-  if (mode == PlayMode::Guest) answer = GuestJewels(mPurchaseID);
+  QUENLOR_Buy_Jewel answer;
+  if (mode == PlayMode::Guest) answer = GuestAnswers::BuyJewel(ProtocolEnv::Game(), mPurchaseID);
+  else if (mode == PlayMode::Facebook) answer = ReadAnswer<QUENLOR_Buy_Jewel>(resData).value_or(QUENLOR_Buy_Jewel{});
   if (mResDelegate) {
     auto cb = std::move(mResDelegate);
     mResDelegate = nullptr;
@@ -79,13 +75,20 @@ void ProtocolBuySummerPack::Response(const std::optional<std::string>& resData) 
   ProtocolHost::HideLoadingForce();
   ProtocolLog::Answer("ProtocolBuySummerPack", resData);
   const bool guest = ProtocolBase::Mode() == PlayMode::Guest;
-  if (ReadOnlineAnswer(resData)) {
+  if (auto pack = ReadAnswer<BuySummerPackRes>(resData)) {
     auto& game = ProtocolEnv::Game();
     if (guest) {
       game.SetCoin(game.Coin() + coinIncrease);
       for (const char* id : {"5", "6", "7"}) game.IncInGameItemCount(id, itemIncrease);
       // A bought bundle must survive a quit before the next save.
       game.Save();
+    } else if (ProtocolBase::Mode() == PlayMode::Facebook) {
+      if (pack->coin) {
+        if (auto coin = ParseStrict(pack->coin)) game.SetCoin(*coin);
+        else spdlog::warn("ProtocolBuySummerPack: the coin balance of the answer is not a number, kept");
+      }
+      if (pack->ITEMINFO)
+        if (WOBBLIX* tree = game.Tree()) tree->ITEMINFO = std::move(pack->ITEMINFO);
     }
   }
   ProtocolBase::WritResDataToFileInLocal(resData, guest ? "m_xml_buy_bundle_nf.xml" : "m_xml_buy_bundle.xml");

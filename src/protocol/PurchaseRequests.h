@@ -1,17 +1,15 @@
 #pragma once
-// Jewel-pack answers, the special-sale bundle and the holiday reward.
+// Jewel-pack answers (QUENLOR_Buy_Jewel), the special-sale bundle and the
+// holiday reward.
 #include <functional>
 #include <optional>
 #include <string>
 
-// Guest jewel-pack answer; jewel absent for an unknown pack.
-struct GuestBuyJewel {
-  std::optional<std::string> jewel;
-};
+#include "app/records/ExchangeAnswerRecords.h"
 
 class ProtocolBuyJewel {
  public:
-  using ResDelegate = std::function<void(const GuestBuyJewel&)>;
+  using ResDelegate = std::function<void(const QUENLOR_Buy_Jewel&)>;
   static inline std::string mPurchaseID;
   static inline ResDelegate mResDelegate;
   static void Request(const std::string& packId, ResDelegate callback);

@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
+#include <algorithm>
 
+#include "app/records/ExchangeAnswerRecords.h"
+#include "app/records/RecordValue.h"
 #include "platform/base/Log.h"
+#include "protocol/GuestAnswers.h"
 #include "protocol/ProtocolAnswer.h"
 #include "protocol/ProtocolBase.h"
 #include "protocol/ProtocolHost.h"
@@ -64,10 +67,10 @@ void Protocol_Accept_Gift::Request(const std::string& type, const std::string& u
 
 void Protocol_Accept_Gift::Response(const std::optional<std::string>& resData) {
   ProtocolBase::DumpMac(resData, "Accept_Gift.xml");
-  auto online = ReadOnlineAnswer(resData);
+  auto online = ReadAnswer<QUENLOR_Accept_Gift>(resData);
   if (!online) return ProtocolHost::HideLoadingForce();
   if (Type == "coin" &&
-      !ProtocolHost::Send("WX_Popup_MessageCenter", "FacebookSendComplete_SendCoin_Accept", *online))
+      !ProtocolHost::Send("WX_Popup_MessageCenter", "FacebookSendComplete_SendCoin_Accept", std::move(*online)))
     return ProtocolHost::HideLoadingForce();
   ProtocolHost::HideLoading();
 }
@@ -83,9 +86,9 @@ void Protocol_Action_Booster_Accept::Request(const std::string& recvURL, const s
 
 void Protocol_Action_Booster_Accept::Response(const std::optional<std::string>& resData) {
   ProtocolBase::DumpMac(resData, "Action_Booster_Accept.xml");
-  auto online = ReadOnlineAnswer(resData);
+  auto online = ReadAnswer<QUENLOR_Action_Booster_Accept>(resData);
   if (!online) return ProtocolHost::HideLoadingForce();
-  Deliver(SendGameObjectName, SendGameObjectMethod, true, *online);
+  Deliver(SendGameObjectName, SendGameObjectMethod, true, std::move(*online));
 }
 
 void Protocol_Action_Booster_Send::Request(const std::string& sendtype, const std::string& recvURL,
@@ -116,9 +119,10 @@ void Protocol_Collect_Friend_Bonus::Request(const std::string& target_uid, const
 
 void Protocol_Collect_Friend_Bonus::Response(const std::optional<std::string>& resData) {
   ProtocolBase::DumpMac(resData, "Collect_Friend_Bonus.xml");
-  auto online = ReadOnlineAnswer(resData);
+  auto online = ReadAnswer<QUENLOR_Collect_Friend_Bonus>(resData);
   // The slot hides the cover itself.
-  if (!online || !ProtocolHost::Send(SendGameObjectName, "Protocol_Collect_Friend_Bonus_Response", *online))
+  if (!online ||
+      !ProtocolHost::Send(SendGameObjectName, "Protocol_Collect_Friend_Bonus_Response", std::move(*online)))
     ProtocolHost::HideLoadingForce();
 }
 
@@ -172,9 +176,7 @@ void Protocol_Action_Item_Send::Response(const std::optional<std::string>& resDa
 }
 
 std::string Protocol_Action_Key_Request::Tid() {
-  int zone = 0;
-  if (auto z = ProtocolEnv::Game().TreeLevelZone()) std::from_chars(z->data(), z->data() + z->size(), zone);
-  return std::to_string(zone - 1);
+  return std::to_string(ParseLenient(ProtocolTree::LevelZone(ProtocolEnv::Game().Tree())) - 1);
 }
 
 void Protocol_Action_Key_Request::Request(const std::string& sendtype, const std::string& recvURL,
@@ -213,7 +215,7 @@ std::string Protocol_Action_Key_Send::RebuildRecvURL(const std::string& recvURL)
   std::vector<std::string> ids;
   for (const auto& id : j["to"]) ids.push_back(id.is_string() ? id.get<std::string>() : id.dump());
   std::string out;
-  for (const auto& [sender, box] : ProtocolEnv::Game().Messages()) {
+  for (const auto& [sender, box] : ProtocolTree::Messages(ProtocolEnv::Game().Tree())) {
     if (!sender || std::find(ids.begin(), ids.end(), *sender) == ids.end()) continue;
     if (!out.empty()) out += "&";
     out += *sender + "=" + box.value_or("");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Settings.h"
+#include "platform/core/LogCapture.h"
 #include "protocol/ExchangeRequests.h"
 #include "protocol/FakeGame.h"
 #include "protocol/InfoRequests.h"
@@ -121,10 +122,13 @@ TEST_F(RequestsTest, GuestGameStartSavesThenAnswersBeforeReturning) {
   ASSERT_EQ(host.Answers().size(), 1u);
   EXPECT_EQ(host.Answers()[0].object, "GameStartManager");
   EXPECT_EQ(host.Answers()[0].method, "WX_Protocol_GameStart_Response");
-  const auto* a = host.Arg<GuestGameStart>(0);
+  const auto* a = host.Arg<WOBBLIX_GameStart>(0);
   ASSERT_TRUE(a);
-  EXPECT_EQ(a->session_key, "100");
-  EXPECT_EQ(a->gid, "100");
+  WOBBLIX_GameStart expected;
+  expected.result = "success";
+  expected.session_key = "100";
+  expected.gid = "100";
+  EXPECT_EQ(*a, expected);  // every other field absent
 
   host.Clear();
   WX_Protocol_GameStart::Request("GamePlay_PopUp_LevelFailed", "7", "0", "0", "0", "0");
@@ -139,18 +143,19 @@ TEST_F(RequestsTest, GuestGameEndRules) {
     const char* what;
     int stage, level, stars;
     std::set<std::string> unlocked;
-    int coin, gameLevel, reward;
+    const char *coin, *gameLevel, *reward;
     std::optional<std::string> zone;
     bool flagSet;  // boost-unlock flag of gameLevel afterwards
   };
   // Coins 1000, zone "1"; unlock levels 4, 6, 9; rewards 50/100/150.
   const Case cases[] = {
-      {"chapter end", 10, 10, 3, {}, 2000, 11, 150, "2", false},
-      {"boost unlocks", 5, 5, 2, {}, 2000, 6, 100, "1", true},
-      {"boost paid before", 5, 5, 2, {"6"}, 1000, 6, 100, "1", true},
-      {"replayed", 3, 7, 1, {}, 1000, 7, 50, "1", false},
-      {"replayed chapter end", 10, 15, 0, {}, 1000, 15, 0, "1", false},
-      {"unlock at chapter end", 8, 8, 3, {}, 2000, 9, 150, "1", true},
+      {"chapter end", 10, 10, 3, {}, "2000", "11", "150", "2", false},
+      {"boost unlocks", 5, 5, 2, {}, "2000", "6", "100", "1", true},
+      {"boost paid before", 5, 5, 2, {"6"}, "1000", "6", "100", "1", true},
+      {"replayed", 3, 7, 1, {}, "1000", "7", "50", "1", false},
+      {"replayed chapter end", 10, 15, 0, {}, "1000", "15", "0", "1", false},
+      {"unlock before a chapter end", 8, 8, 3, {}, "2000", "9", "150", "1", true},
+      {"unlock level of a later item", 11, 11, 1, {}, "1000", "12", "50", "1", false},
   };
   for (const auto& c : cases) {
     game = FakeGame::Install();
@@ -160,15 +165,18 @@ TEST_F(RequestsTest, GuestGameEndRules) {
     game->boostUnlocked = c.unlocked;
     host.Clear();
     WX_Protocol_GameEnd::Request(std::to_string(c.stage), "success", "100", "100");
-    const auto* a = host.Arg<GuestGameEnd>(0);
+    const auto* a = host.Arg<WOBBLIX_GameEnd>(0);
     ASSERT_TRUE(a) << c.what;
     EXPECT_EQ(host.Answers()[0].object, "GameClearManager");
+    EXPECT_EQ(host.Answers()[0].method, "WX_Protocol_GameEnd_Response");
+    EXPECT_EQ(a->result, "success");
     EXPECT_EQ(a->coin, c.coin) << c.what;
     EXPECT_EQ(a->game_level, c.gameLevel) << c.what;
-    EXPECT_EQ(a->star_point, c.stars) << c.what;
+    EXPECT_EQ(a->star_point, std::to_string(c.stars)) << c.what;
     EXPECT_EQ(a->reward_coin, c.reward) << c.what;
     EXPECT_EQ(a->level_zone, c.zone) << c.what;
-    EXPECT_EQ(game->boostUnlocked.count(std::to_string(c.gameLevel)) > 0, c.flagSet) << c.what;
+    EXPECT_FALSE(a->jewel || a->mid || a->uid) << "only the fields the receiver reads";
+    EXPECT_EQ(game->boostUnlocked.count(c.gameLevel) > 0, c.flagSet) << c.what;
   }
 }
 
@@ -178,11 +186,15 @@ TEST_F(RequestsTest, GuestGameEndRankingKeepsBestStarsAndFailSendsNothing) {
   game->bring = 2;
   game->stars = 3;
   WX_Protocol_GameEnd::Request("4", "success", "1", "100");
-  EXPECT_EQ(game->ranks[4], (std::pair<std::optional<std::string>, std::string>{"guest-7", "3"}));
+  ASSERT_TRUE(game->FirstRank(4));
+  EXPECT_EQ(game->FirstRank(4)->uid, "guest-7");
+  EXPECT_EQ(game->FirstRank(4)->star_point, "3");
+  EXPECT_EQ(game->tree->GAMEINFO->GAMEs->at(3).RANKINFO->RANKs->size(), 1u);
   game->stars = 1;
   game->level = 5;
   WX_Protocol_GameEnd::Request("4", "success", "1", "100");
-  EXPECT_EQ(game->ranks[4].second, "3");
+  EXPECT_EQ(game->FirstRank(4)->star_point, "3");
+  EXPECT_EQ(host.Arg<WOBBLIX_GameEnd>(1)->star_point, "1") << "the answer carries this play's stars";
 
   host.Clear();
   game->moves = 2;
@@ -199,7 +211,12 @@ TEST_F(RequestsTest, GuestGameEndOutsideStageListGoesBackToTheMap) {
   WX_Protocol_GameEnd::Request("31", "success", "1", "100");
   EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading_Force", "MoveToScene"}));
   EXPECT_TRUE(host.Answers().empty());
-  EXPECT_TRUE(game->ranks.empty());
+  EXPECT_TRUE(game->boostUnlocked.empty());
+  game->tree.reset();  // no game data at all
+  host.Clear();
+  game->stage = game->level = 1;
+  WX_Protocol_GameEnd::Request("1", "success", "1", "100");
+  EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading_Force", "MoveToScene"}));
 }
 
 TEST_F(RequestsTest, GuestExchangeAnswers) {
@@ -207,17 +224,18 @@ TEST_F(RequestsTest, GuestExchangeAnswers) {
     const char* type;
     int coinType, heartType;
     std::optional<std::string> count;
-    std::optional<int> coin, jewel;
+    std::optional<std::string> coin, jewel;
   };
   // Balances: 1000 coins, 30 jewels.
   const Case cases[] = {
-      {"coin", 2, 0, std::nullopt, 1500, 20},
+      {"coin", 2, 0, std::nullopt, "1500", "20"},
       {"coin", 9, 0, std::nullopt, std::nullopt, std::nullopt},
-      {"life", 0, 2, std::nullopt, 1100, 24},
-      {"+5moves", 0, 0, std::nullopt, std::nullopt, 21},
-      {"+5movesNoMoreMoves", 0, 0, std::nullopt, std::nullopt, 21},
-      {"+5times", 0, 0, std::nullopt, std::nullopt, 23},
-      {"boxkey", 0, 0, "2", std::nullopt, 28},
+      {"life", 0, 2, std::nullopt, "1100", "24"},
+      {"life", 0, 1, std::nullopt, "1000", "27"},
+      {"+5moves", 0, 0, std::nullopt, std::nullopt, "21"},
+      {"+5movesNoMoreMoves", 0, 0, std::nullopt, std::nullopt, "21"},
+      {"+5times", 0, 0, std::nullopt, std::nullopt, "23"},
+      {"boxkey", 0, 0, "2", std::nullopt, "28"},
   };
   for (const auto& c : cases) {
     game = FakeGame::Install();
@@ -226,12 +244,13 @@ TEST_F(RequestsTest, GuestExchangeAnswers) {
     Protocol_Exchange_Jewel::addHeartType = c.heartType;
     host.Clear();
     Protocol_Exchange_Jewel::Request(c.type, "1", c.count);
-    const auto* a = host.Arg<GuestExchange>(0);
+    const auto* a = host.Arg<QUENLOR_Exchange_Jewel>(0);
     ASSERT_TRUE(a) << c.type;
     EXPECT_EQ(host.Answers()[0].object, Protocol_Exchange_Jewel::Receiver(c.type));
     EXPECT_EQ(host.Answers()[0].method, "Response_Protocol_Exchange_Jewel");
     EXPECT_EQ(a->coin, c.coin) << c.type;
     EXPECT_EQ(a->jewel, c.jewel) << c.type;
+    EXPECT_FALSE(a->ITEMINFO) << c.type;
     EXPECT_EQ(game->jewel, 30) << "the receiver applies the balances";
     EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading"})) << c.type;
   }
@@ -243,10 +262,11 @@ TEST_F(RequestsTest, GuestBoosterExchangeNeedsTheJewelsAndAReceiver) {
   host.OnReceive("Popup_BuyBooster", [&](const SentMessage&) { countSeen = game->items["6"]; });
   Protocol_Exchange_Jewel::Request("magic_wand", "6");
   EXPECT_EQ(countSeen, 6);  // raised before the popup hears of it
-  const auto* a = host.Arg<GuestExchange>(0);
+  const auto* a = host.Arg<QUENLOR_Exchange_Jewel>(0);
   ASSERT_TRUE(a);
-  EXPECT_EQ(a->jewel, 5);
-  EXPECT_TRUE(a->withItemInfo);
+  EXPECT_EQ(a->jewel, "5");
+  EXPECT_EQ(a->coin, std::nullopt);
+  EXPECT_EQ(a->ITEMINFO, game->tree->ITEMINFO);
 
   game->jewel = 4;  // the wand costs 5
   host.Clear();
@@ -274,7 +294,10 @@ TEST_F(RequestsTest, GuestItemUseByReceiverName) {
     EXPECT_EQ(game->saves, 1) << name;
     ASSERT_EQ(host.Answers().size(), 1u) << name;
     EXPECT_EQ(host.Answers()[0].object, name);
-    EXPECT_TRUE(host.Arg<GuestUseItem>(0));
+    const auto* answer = host.Arg<WOBBLIX_UseItem>(0);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->ITEMINFO, game->tree->ITEMINFO);
+    EXPECT_FALSE(answer->coin || answer->game_level);
     EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading_Force"}));
   }
   game->items["7"] = 0;
@@ -293,9 +316,9 @@ TEST_F(RequestsTest, GuestKeyBoxAnswerRepeatsTheBalances) {
   game->level = 21;
   game->coin = 1500;
   game->jewel = 12;
-  game->zone = "3";
+  game->tree->level_zone = "3";
   Protocol_Open_Tbox::Request("");
-  const auto* a = host.Arg<GuestOpenTbox>(0);
+  const auto* a = host.Arg<QUENLOR_Open_Tbox>(0);
   ASSERT_TRUE(a);
   EXPECT_EQ(host.Answers()[0].object, "KeyboxManager");
   EXPECT_EQ(a->game_level, "21");
@@ -326,12 +349,16 @@ TEST_F(RequestsTest, GuestSocialSendsRouteAtOnce) {
   Protocol_Action_Key_Request::Request("key", "{}", "More");
   EXPECT_EQ(host.Answers()[0].method, "FacebookSendComplete_OneMore");
   EXPECT_TRUE(host.CoverCalls().empty());
-  game->zone = "1";
+  game->tree->level_zone = "1";
   EXPECT_EQ(Protocol_Action_Key_Request::Tid(), "0");
 }
 
 TEST_F(RequestsTest, KeySendPairsListedSendersWithTheirBoxes) {
-  game->messages = {{"11", "3"}, {"22", "4"}, {"33", "5"}, {"11", "6"}};
+  auto& messages = game->tree->MESSAGEINFO.emplace().MESSAGEs.emplace();
+  for (auto [from, box] : {std::pair{"11", "3"}, {"22", "4"}, {"33", "5"}, {"11", "6"}}) {
+    messages.emplace_back().senduid = from;
+    messages.back().target_box = box;
+  }
   EXPECT_EQ(Protocol_Action_Key_Send::RebuildRecvURL(R"({"to":["22","11"]})"), "11=3&22=4&11=6");
   EXPECT_EQ(Protocol_Action_Key_Send::RebuildRecvURL(R"({"to":["99"]})"), "");
   EXPECT_EQ(Protocol_Action_Key_Send::RebuildRecvURL(R"({"other":1})"), R"({"other":1})");
@@ -353,7 +380,8 @@ TEST_F(RequestsTest, PostedRequestsTimeOutIntoTheirFailurePaths) {
   const auto sent = host.Answers();
   std::vector<std::string> calls;
   for (const auto& m : sent) calls.push_back(m.object + "." + m.method);
-  EXPECT_EQ(calls, (std::vector<std::string>{"Popup_MagicSpin.SetFSMStateIdle", "FacebookManager.CallFBInit"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"FacebookManager.CallFBInit"}));
+  EXPECT_EQ(game->spinIdles, 1);
   // Every cover the transport showed came down.
   int hides = 0;
   for (const auto& c : host.CoverCalls()) hides += c == "HideLoading_Force";
@@ -367,16 +395,16 @@ TEST_F(RequestsTest, PurchaseAnswers) {
   const std::pair<const char*, std::optional<std::string>> packs[] = {
       {"1", "42"}, {"3", "122"}, {"4", "247"}, {"5", std::nullopt}, {"", std::nullopt}};
   for (const auto& [pack, jewel] : packs) {
-    std::optional<GuestBuyJewel> got;
-    ProtocolBuyJewel::Request(pack, [&](const GuestBuyJewel& a) { got = a; });
+    std::optional<QUENLOR_Buy_Jewel> got;
+    ProtocolBuyJewel::Request(pack, [&](const QUENLOR_Buy_Jewel& a) { got = a; });
     ProtocolBuyJewel::Response(std::nullopt);
     ASSERT_TRUE(got) << pack;
     EXPECT_EQ(got->jewel, jewel) << pack;
   }
   EXPECT_EQ(game->jewel, 12);
-  game->coinPacks.clear();
-  std::optional<GuestBuyJewel> none;
-  ProtocolBuyJewel::Request("1", [&](const GuestBuyJewel& a) { none = a; });
+  game->tree->COINPRICEINFO->COINPRICEs->clear();
+  std::optional<QUENLOR_Buy_Jewel> none;
+  ProtocolBuyJewel::Request("1", [&](const QUENLOR_Buy_Jewel& a) { none = a; });
   ProtocolBuyJewel::Response(std::nullopt);
   EXPECT_EQ(none->jewel, std::nullopt);
 
@@ -404,4 +432,158 @@ TEST_F(RequestsTest, GuestReportsOnlyHideTheCover) {
   WX_Protocol_ErrorReport::Request("e", "f", "t", "u", "Loader", "Done");
   EXPECT_TRUE(host.Answers().empty());
   EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading_Force", "HideLoading_Force"}));
+}
+
+TEST_F(RequestsTest, OnlineAnswersReachReceiversAsRecords) {
+  game->mode = PlayMode::Facebook;
+  WX_Protocol_GameStart::Type = "GameStartManager";
+  WX_Protocol_GameStart::Response(R"(<QUENLOR result="success" session_key="k1" gid="7" checked="1" wx_checked="0"/>)");
+  const auto* start = host.Arg<WOBBLIX_GameStart>(0);
+  ASSERT_TRUE(start);
+  EXPECT_EQ(start->session_key, "k1");
+  EXPECT_EQ(start->wx_checked, "1");
+
+  host.Clear();
+  WX_Protocol_GameEnd::Result = "success";
+  WX_Protocol_GameEnd::Response(R"(<QUENLOR game_level="8" coin="500" level_zone="1" reward_coin="40" extra="x"/>)");
+  const auto* end = host.Arg<WOBBLIX_GameEnd>(0);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->game_level, "8");
+  EXPECT_EQ(end->reward_coin, "40");
+
+  host.Clear();
+  Protocol_Exchange_Jewel::Type = "magic_wand";
+  Protocol_Exchange_Jewel::Response(R"(<QUENLOR jewel="4"><ITEMINFO><ITEM iid="6" price="5"/></ITEMINFO></QUENLOR>)");
+  const auto* exchange = host.Arg<QUENLOR_Exchange_Jewel>(0);
+  ASSERT_TRUE(exchange);
+  EXPECT_EQ(exchange->jewel, "4");
+  ASSERT_TRUE(exchange->ITEMINFO && exchange->ITEMINFO->ITEMs);
+  EXPECT_EQ(exchange->ITEMINFO->ITEMs->at(0).iid, "6");
+  EXPECT_EQ(game->items["6"], 3) << "online, the server counts the booster";
+
+  // Text that is not an answer takes the failure path: no receiver, cover off.
+  const char* bad[] = {"not xml", "<OTHER coin=\"1\"/>", ""};
+  for (const char* text : bad) {
+    host.Clear();
+    WX_Protocol_Use_Item::SendGameObjectName = "WX_BT_Itm_hammer";
+    WX_Protocol_Use_Item::Response(std::string(text));
+    ASSERT_EQ(host.Answers().size(), 1u) << text;
+    EXPECT_EQ(host.Answers()[0].method, "NetworkFail") << text;
+    EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading_Force"})) << text;
+  }
+}
+
+TEST_F(RequestsTest, OnlineGameDataReplacesTreeRestoresStarsAndRoutesByScene) {
+  game->mode = PlayMode::Facebook;
+  const std::string answer = R"(<QUENLOR uid="u9" event_thanksgiving="3600"><GAMEINFO>
+      <GAME gid="1"><RANKINFO><RANK uid="u2" star_point="1"/><RANK uid="u9" star_point="3"/></RANKINFO></GAME>
+      <GAME gid="2"/>
+      <GAME gid="3"><RANKINFO><RANK uid="u9" star_point="2"/></RANKINFO></GAME></GAMEINFO>
+      <TBOXINFO><TBOX tid="1" opened="true" free_key_waiting_time="50"/><TBOX tid="2" opened="false" free_key_waiting_time="0"/>
+      <TBOX tid="3" opened="false" free_key_waiting_time="120"/></TBOXINFO></QUENLOR>)";
+  struct Case {
+    const char* scene;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {
+      {"Loader", {"BT_Play.WX_Protocol_GameInfo_Response"}},
+      {"WorldMap", {"SyncManager.WX_Protocol_GameInfo_Response"}},
+      {"GamePlay", {"WX_SceneManager.ReloadWorldMap"}},
+  };
+  for (const auto& c : cases) {
+    game = FakeGame::Install();
+    game->mode = PlayMode::Facebook;
+    game->scene = c.scene;
+    game->level = 14;
+    host.Clear();
+    engine::test::LogCapture log;
+    WX_Protocol_GameInfo::IsCall = true;
+    WX_Protocol_GameInfo::Response(answer);
+    std::vector<std::string> sent;
+    for (const auto& m : host.Sent()) sent.push_back(m.object + "." + m.method);
+    EXPECT_EQ(sent, c.sent) << c.scene;
+    EXPECT_FALSE(WX_Protocol_GameInfo::IsCall);
+    ASSERT_TRUE(game->tree);
+    EXPECT_EQ(game->tree->uid, "u9");
+    EXPECT_EQ(game->starPrefs, (std::map<int, int>{{1, 3}, {3, 2}}));
+    EXPECT_EQ(game->eventTimes, (std::vector<std::optional<std::string>>{"3600"}));
+    EXPECT_EQ(game->lastClear, c.scene == std::string("GamePlay") ? std::optional<int>(14) : std::nullopt);
+    EXPECT_TRUE(log.Contains("gameInfo: 120"));
+    EXPECT_FALSE(log.Contains("gameInfo: 50"));
+    EXPECT_FALSE(log.Contains("gameInfo: 0"));
+  }
+
+  // Stars already stored for stage 1 are the player's own: nothing copied.
+  game = FakeGame::Install();
+  game->mode = PlayMode::Facebook;
+  game->starPrefs[1] = 1;
+  WX_Protocol_GameInfo::Response(answer);
+  EXPECT_EQ(game->starPrefs, (std::map<int, int>{{1, 1}}));
+}
+
+TEST_F(RequestsTest, OnlineGameDataFailures) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool logout;
+  };
+  const Case cases[] = {
+      {"empty uid", R"(<QUENLOR uid=""><GAMEINFO><GAME gid="1"/></GAMEINFO></QUENLOR>)", false},
+      {"reload", R"(<QUENLOR status="reload"/>)", true},
+      {"other status", R"(<QUENLOR status="busy"/>)", false},
+      {"not xml", "oops", false},
+  };
+  for (const auto& c : cases) {
+    game = FakeGame::Install();
+    game->mode = PlayMode::Facebook;
+    const WOBBLIX before = *game->tree;
+    host.Clear();
+    WX_Protocol_GameInfo::IsCall = true;
+    WX_Protocol_GameInfo::Response(c.text);
+    EXPECT_EQ(*game->tree, before) << c.what;
+    EXPECT_FALSE(WX_Protocol_GameInfo::IsCall) << c.what;
+    EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading_Force"})) << c.what;
+    const bool loggedOut = !host.Answers().empty() && host.Answers()[0].method == "CallFBLogout";
+    EXPECT_EQ(loggedOut, c.logout) << c.what;
+  }
+}
+
+TEST_F(RequestsTest, DailyCardCopiesFreeSpinBeforeTheReceiverAndIdlesTheWheelOnFailure) {
+  game->tree->dailyspin = "1";
+  std::optional<std::string> seen = "unset";
+  host.OnReceive("Popup_MagicSpin", [&](const SentMessage&) { seen = game->tree->dailyspin; });
+  Protocol_Daily_Card::Request("1", "", "Popup_MagicSpin", "PlaySpin_NetworkComplete");
+  host.Clear();
+  Protocol_Daily_Card::Response(R"(<QUENLOR dailyspin="0" coin="1200" jewel="9"/>)");
+  EXPECT_EQ(seen, "0");
+  const auto* card = host.Arg<QUENLOR_Daily_Card>(0);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->coin, "1200");
+  EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading"}));
+
+  // An answer without the flag makes it absent.
+  Protocol_Daily_Card::Response(R"(<QUENLOR coin="1"/>)");
+  EXPECT_EQ(game->tree->dailyspin, std::nullopt);
+  EXPECT_EQ(game->spinIdles, 0);
+
+  host.Clear();
+  Protocol_Daily_Card::Response("<broken");
+  EXPECT_EQ(game->spinIdles, 1);
+  EXPECT_TRUE(host.Answers().empty());
+  EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading_Force"}));
+}
+
+TEST_F(RequestsTest, FreeKeyCheckLogsOnlyWaitingClosedBoxes) {
+  engine::test::LogCapture log;
+  Protocol_Check_Free_Key::Request("KeyboxManager", "Protocol_Check_Free_Key_Response");
+  host.Clear();
+  Protocol_Check_Free_Key::Response(R"(<QUENLOR><TBOXINFO><TBOX opened="false" free_key_waiting_time="300"/>
+      <TBOX opened="true" free_key_waiting_time="400"/><TBOX opened="false" free_key_waiting_time="0"/>
+      <TBOX opened="false"/></TBOXINFO></QUENLOR>)");
+  int lines = 0;
+  for (const auto& l : log.Lines()) lines += l.find("Protocol_Check_Free_Key Response: ") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(log.Contains("Protocol_Check_Free_Key Response: 300"));
+  EXPECT_TRUE(host.Answers().empty()) << "nothing is delivered";
+  EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading"}));
 }

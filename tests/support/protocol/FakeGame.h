@@ -1,6 +1,6 @@
 #pragma once
-// A game for the request classes: balances, preferences and game data in
-// plain fields a test sets in a line or two.
+// A game for the request classes: balances, preferences and a small
+// game-data tree in plain fields a test sets in a line or two.
 #include <map>
 #include <memory>
 #include <set>
@@ -12,20 +12,24 @@ class FakeGame : public ProtocolGame {
   PlayMode mode = PlayMode::Guest;
   PlatformType platform = PlatformType::Amazon;
   std::string url = "http://127.0.0.1/";
-  int coin = 1000, jewel = 10, level = 1, stage = 1, stageCount = 30, stars = 0;
+  std::string scene = "WorldMap";
+  int coin = 1000, jewel = 10, level = 1, stage = 1, stars = 0;
   std::map<std::string, int> items{{"5", 3}, {"6", 3}, {"7", 3}};
   std::map<int, int> starRewards{{1, 50}, {2, 100}, {3, 150}};
   std::set<std::string> boostUnlocked;
-  int saves = 0;
+  std::map<int, int> starPrefs;
+  std::optional<int> lastClear;
+  int saves = 0, spinIdles = 0;
+  std::vector<std::optional<std::string>> eventTimes;
   GameEndLogData log;
   int moves = 0, bring = 0, quota = 0, breaks = 0;
-  std::optional<std::string> zone = "1", uid = "guest-7";
-  std::vector<std::optional<std::string>> unlockLevels{"4", "6", "9"};
-  std::map<std::string, int> itemPrices{{"5", 5}, {"6", 5}, {"7", 6}, {"14", 7}, {"15", 9}};
-  std::vector<PackRow> coinPacks{{1, 200, 5}, {2, 500, 10}, {3, 1200, 20}};
-  std::vector<PackRow> lifePacks{{1, 0, 3}, {2, 100, 6}};
-  std::map<int, std::pair<std::optional<std::string>, std::string>> ranks;
-  std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>> messages;
+  std::optional<WOBBLIX> tree = SmallTree();
+
+  // Zone "1", uid "guest-7"; items 1-7, 14, 15 (the first three unlock at
+  // 4, 6, 9; jewel prices hammer 5, wand 5, swap 6, "14" 7, "15" 9); coin
+  // packs (1: 200 for 5, 2: 500 for 10, 3: 1200 for 20); life packs
+  // (1: 3 jewels +0 coins, 2: 6 jewels +100 coins); 30 stages without ranking.
+  static WOBBLIX SmallTree();
 
   PlayMode CurrentGameState() const override { return mode; }
   std::string GameVersion() const override { return "182"; }
@@ -43,8 +47,11 @@ class FakeGame : public ProtocolGame {
   void Save() override { ++saves; }
   bool GetBoostUnlockGuest(const std::string& l) const override { return boostUnlocked.count(l) > 0; }
   void SetBoostUnlockGuest(const std::string& l) override { boostUnlocked.insert(l); }
+  int GetStarCount(int s) const override { return starPrefs.count(s) ? starPrefs.at(s) : 0; }
+  void SetStarCount(int s, int n) override { starPrefs[s] = n; }
+  void SetLastClearStageNum(int s) override { lastClear = s; }
+  std::string CurrentSceneName() const override { return scene; }
   int GameStageNum() const override { return stage; }
-  int StageCount() const override { return stageCount; }
   int CheckStarCount() const override { return stars; }
   int GetRewardCoin(int s) const override { return starRewards.count(s) ? starRewards.at(s) : 0; }
   GameEndLogData& GameEndLog() override { return log; }
@@ -52,23 +59,13 @@ class FakeGame : public ProtocolGame {
   int CurrentBringTargetCount() const override { return bring; }
   int CurrentQuotaCount() const override { return quota; }
   int CurrentBreakTargetCount() const override { return breaks; }
-  std::optional<std::string> TreeLevelZone() const override { return zone; }
-  std::optional<std::string> TreeUid() const override { return uid; }
-  std::vector<std::optional<std::string>> ItemUnlockLevels() const override { return unlockLevels; }
-  std::optional<int> ItemPrice(const std::string& iid) const override {
-    auto it = itemPrices.find(iid);
-    return it == itemPrices.end() ? std::nullopt : std::optional<int>(it->second);
-  }
-  std::vector<PackRow> CoinPacks() const override { return coinPacks; }
-  std::vector<PackRow> LifePacks() const override { return lifePacks; }
-  std::optional<std::string> FirstRankStars(int s) const override {
-    auto it = ranks.find(s);
-    return it == ranks.end() ? std::nullopt : std::optional<std::string>(it->second.second);
-  }
-  void SetFirstRank(int s, const std::optional<std::string>& u, const std::string& st) override { ranks[s] = {u, st}; }
-  std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>> Messages() const override {
-    return messages;
-  }
+  void SetThanksGivingEventTime(const std::optional<std::string>& s) override { eventTimes.push_back(s); }
+  void SetMagicSpinIdle() override { ++spinIdles; }
+  WOBBLIX* Tree() override { return tree ? &*tree : nullptr; }
+  void SetTree(WOBBLIX t) override { tree = std::move(t); }
+
+  // The first ranking row of a stage, when there is one.
+  const WX_RANK* FirstRank(int stageNum) const;
 
   // Installs a fresh fake as the protocol's game and returns it.
   static std::shared_ptr<FakeGame> Install();

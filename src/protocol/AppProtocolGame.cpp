@@ -1,0 +1,105 @@
+#include "protocol/AppProtocolGame.h"
+
+#include "app/GamePlayDatasLink.h"
+#include "app/StaticSet.h"
+#include "app/SyncManager.h"
+#include "app/UserDataManager.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
+#include "app/records/RecordValue.h"
+#include "board/WX_GamePlayDatas.h"
+#include "platform/base/Log.h"
+#include "protocol/GuestAnswers.h"
+
+void ProtocolLinks::Reset() {
+  CheckStarCount = nullptr;
+  CurrentMoves = nullptr;
+  CurrentBringTargetCount = nullptr;
+  CurrentQuotaCount = nullptr;
+  CurrentBreakTargetCount = nullptr;
+  SetThanksGivingEventTime = nullptr;
+  SetMagicSpinIdle = nullptr;
+}
+
+namespace {
+int Counter(const std::function<int()>& link) { return link ? link() : 0; }
+}  // namespace
+
+PlayMode AppProtocolGame::CurrentGameState() const { return static_cast<PlayMode>(SyncManager::CurrentGameState); }
+std::string AppProtocolGame::GameVersion() const { return StaticSet::GAMEVER; }
+std::string AppProtocolGame::AccessToken() const { return StaticSet::Access_Token; }
+PlatformType AppProtocolGame::GamePlatformType() const {
+  return static_cast<PlatformType>(StaticSet::GamePlatformType);
+}
+std::string AppProtocolGame::ServerUrl() const { return StaticSet::SERVER_URL(); }
+
+int AppProtocolGame::Coin() const { return UserDataManager::Instance().Coin(); }
+void AppProtocolGame::SetCoin(int value) { UserDataManager::Instance().SetCoin(value); }
+int AppProtocolGame::Jewel() const { return UserDataManager::Instance().Jewel(); }
+int AppProtocolGame::GameLevel() const { return UserDataManager::Instance().GameLevel(); }
+int AppProtocolGame::IncInGameItemCount(const std::string& itemId, int delta) {
+  return UserDataManager::Instance().IncInGameItemCount(itemId, delta);
+}
+void AppProtocolGame::Save() { UserDataManager::Instance().Save(); }
+
+bool AppProtocolGame::GetBoostUnlockGuest(const std::string& level) const {
+  return WX_PreferenceManager::GetBoostUnlockGuest(level);
+}
+void AppProtocolGame::SetBoostUnlockGuest(const std::string& level) { WX_PreferenceManager::SetBoostUnlockGuest(level); }
+int AppProtocolGame::GetStarCount(int stage) const { return WX_PreferenceManager::GetStarCount(stage); }
+void AppProtocolGame::SetStarCount(int stage, int stars) { WX_PreferenceManager::SetStarCount(stage, stars); }
+void AppProtocolGame::SetLastClearStageNum(int stage) { WX_PreferenceManager::SetLastClearStageNum(stage); }
+
+std::string AppProtocolGame::CurrentSceneName() const { return WX_SceneManager::CurrentSceneName; }
+
+int AppProtocolGame::GameStageNum() const { return WX_GamePlayDatas::GameStageNum; }
+
+int AppProtocolGame::StarsOfScore(const WX_GAME& stage, long long score) {
+  const RecordText* points[] = {&stage.star_point_3, &stage.star_point_2, &stage.star_point_1};
+  for (int i = 0; i < 3; ++i) {
+    const auto need = ParseStrict<long long>(*points[i]);
+    if (need && score >= *need) return 3 - i;
+  }
+  return 0;
+}
+
+int AppProtocolGame::CheckStarCount() const {
+  if (ProtocolLinks::CheckStarCount) return ProtocolLinks::CheckStarCount();
+  auto* tree = GamePlayDatasLink::Tree();
+  const WX_GAME* stage = ProtocolTree::StageRecord(tree, GameStageNum());
+  const auto score = ParseStrict<long long>(WX_GamePlayDatas::LastGameScore);
+  return stage && score ? StarsOfScore(*stage, *score) : 0;
+}
+
+int AppProtocolGame::GetRewardCoin(int stars) const {
+  const WX_GAME* stage = ProtocolTree::StageRecord(GamePlayDatasLink::Tree(), GameStageNum());
+  if (!stage) return 0;
+  switch (stars) {
+    case 1: return ParseLenient(stage->star_reward_1);
+    case 2: return ParseLenient(stage->star_reward_2);
+    case 3: return ParseLenient(stage->star_reward_3);
+    default: return 0;
+  }
+}
+
+GameEndLogData& AppProtocolGame::GameEndLog() {
+  // The stage flow makes one at every start; a game end without it still counts.
+  if (!WX_GamePlayDatas::mGameEndLogData) WX_GamePlayDatas::mGameEndLogData = std::make_shared<GameEndLogData>();
+  return *WX_GamePlayDatas::mGameEndLogData;
+}
+int AppProtocolGame::CurrentMoves() const { return Counter(ProtocolLinks::CurrentMoves); }
+int AppProtocolGame::CurrentBringTargetCount() const { return Counter(ProtocolLinks::CurrentBringTargetCount); }
+int AppProtocolGame::CurrentQuotaCount() const { return Counter(ProtocolLinks::CurrentQuotaCount); }
+int AppProtocolGame::CurrentBreakTargetCount() const { return Counter(ProtocolLinks::CurrentBreakTargetCount); }
+
+void AppProtocolGame::SetThanksGivingEventTime(const std::optional<std::string>& seconds) {
+  if (ProtocolLinks::SetThanksGivingEventTime) ProtocolLinks::SetThanksGivingEventTime(seconds);
+  else engine::Log::WarnOnce("ProtocolLinks.ThanksGiving", "protocol: no event manager to take the event time");
+}
+
+void AppProtocolGame::SetMagicSpinIdle() {
+  if (ProtocolLinks::SetMagicSpinIdle) ProtocolLinks::SetMagicSpinIdle();
+}
+
+WOBBLIX* AppProtocolGame::Tree() { return GamePlayDatasLink::Tree(); }
+void AppProtocolGame::SetTree(WOBBLIX tree) { GamePlayDatasLink::SetTree(std::move(tree)); }
