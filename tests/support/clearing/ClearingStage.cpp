@@ -1,0 +1,236 @@
+#include "clearing/ClearingStage.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "board/WX_GameJubbetSetter.h"
+#include "board/WX_GamePlayDatas.h"
+#include "clearing/WX_ClearingLinks.h"
+#include "clearing/WX_ClearingTemplates.h"
+#include "obstacles/ButterFlyManager.h"
+#include "obstacles/GhostManager.h"
+#include "obstacles/SnowBombManager.h"
+#include "obstacles/SpiderManager.h"
+#include "obstacles/WX_GamePlay_BacteriaManager.h"
+#include "obstacles/WX_GamePlay_CheeseManager.h"
+#include "obstacles/WX_GamePlay_ChocolateManager.h"
+#include "obstacles/WX_GamePlay_InkManager.h"
+#include "obstacles/WX_GamePlay_PumpkinManager.h"
+#include "obstacles/WX_GamePlay_SnowManager.h"
+#include "obstacles/WX_GamePlay_SpiderManager.h"
+#include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Pool.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/Templates.h"
+
+using JT = WX_DefType::JUBBET_TYPE;
+using JC = WX_DefType::JUBBET_COLOR;
+using JM = WX_DefType::JUBBET_MAGIC;
+
+namespace clearing_test {
+
+void HookLog::Add(std::string_view what, int x, int y) {
+  calls.push_back(std::string(what) + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
+int HookLog::Count(std::string_view what) const {
+  return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
+    return c.compare(0, what.size(), what) == 0 && c.size() > what.size() && c[what.size()] == ' ';
+  }));
+}
+
+bool HookLog::Has(std::string_view what, int x, int y) const {
+  const std::string key = std::string(what) + " " + std::to_string(x) + " " + std::to_string(y);
+  return std::find(calls.begin(), calls.end(), key) != calls.end();
+}
+
+#define HOOK(Class, Method) \
+  void Method(int x, int y) override { log->Add(#Class "." #Method, x, y); }
+
+struct ClearingStage::Fakes {
+  struct Pumpkin : WX_GamePlay_PumpkinManager {
+    HookLog* log;
+    HOOK(Pumpkin, CheckPumpkinAround)
+    HOOK(Pumpkin, ForceActive)
+  };
+  struct Ink : WX_GamePlay_InkManager {
+    HookLog* log;
+    HOOK(Ink, CheckInkAround)
+    HOOK(Ink, ForceActive)
+  };
+  struct Snow : WX_GamePlay_SnowManager {
+    HookLog* log;
+    HOOK(Snow, CheckSnowAround)
+    HOOK(Snow, CheckSnowIceAround)
+    HOOK(Snow, ForceChage)
+    HOOK(Snow, ForceChage_SnowIce)
+  };
+  struct Cheese : WX_GamePlay_CheeseManager {
+    HookLog* log;
+    HOOK(Cheese, CheckAroundCheese)
+    HOOK(Cheese, DestroyCheese)
+    HOOK(Cheese, ChangeCheese)
+  };
+  struct BoardSpider : WX_GamePlay_SpiderManager {
+    HookLog* log;
+    HOOK(Web, ShowEffect)
+  };
+  struct Spider : SpiderManager {
+    HookLog* log;
+    HOOK(Spider, ProcessUpDownLeftRightJubbets)
+  };
+  struct Ghost : GhostManager {
+    HookLog* log;
+    HOOK(Ghost, Stun)
+  };
+  struct Butterfly : ButterFlyManager {
+    HookLog* log;
+    HOOK(Butterfly, DefeatButterFly)
+  };
+  struct Snowman : SnowBombManager {
+    HookLog* log;
+    HOOK(Snowman, CheckSnowBomb)
+  };
+
+  Pumpkin pumpkin;
+  Ink ink;
+  Snow snow;
+  Cheese cheese;
+  BoardSpider web;
+  Spider spider;
+  Ghost ghost;
+  Butterfly butterfly;
+  Snowman snowman;
+  WX_GamePlay_ChocolateManager chocolate;
+};
+#undef HOOK
+
+ClearingStage::ClearingStage() : fakes_(std::make_unique<Fakes>()) {
+  WX_GamePlayDatas::Reset();
+  WX_GamePlayDatas::InitTiles();
+  WX_ClearingLinks::Reset();
+  WX_GamePlay_BacteriaManager::Reset();
+  engine::Log::ResetOnce();
+  WX_ClearingTemplates::Register();
+  engine::Templates::Register("TestPiece", [](engine::GameObject* parent) {
+    engine::GameObject* go = engine::GameObject::Create("TestPiece", parent);
+    go->AddComponent<engine::SpriteRenderer>("pieces/Jubbet_Red", engine::Vec2{80, 84});
+    return go;
+  });
+
+  stage = engine::GameObject::Create("Stage");
+  destroyer = stage->AddComponent<WX_Jubbet_Destroyer>();
+  effects = stage->AddComponent<WX_GamePlay_EffectManager>();
+  magic = stage->AddComponent<WX_MagicJubbetManager>();
+  thrower = stage->AddComponent<WX_ThrowAnimManager>();
+  effects->JubbetEffectCanvas = engine::GameObject::Create("JubbetEffectCanvas", stage);
+  effects->JubbetEffectTextCanvas = engine::GameObject::Create("JubbetEffectTextCanvas", stage);
+  magic->JubbetGuideLineCanvas = engine::GameObject::Create("JubbetGuideLineCanvas", stage);
+  magic->JubbetEffectTextCanvas = effects->JubbetEffectTextCanvas;
+  magic->MagicJubbetCanvas = engine::GameObject::Create("MagicJubbetCanvas", stage);
+  thrower->JubbetEffectCanvas = effects->JubbetEffectCanvas;
+  destroyer->GoalPos_Port = engine::GameObject::Create("GoalPos", stage);
+  destroyer->GoalPos_Port->SetPosition({200, 800, 0});
+  destroyer->BroadcastMessage_ChangeOrientation();
+
+  for (auto* log : {&fakes_->pumpkin.log, &fakes_->ink.log, &fakes_->snow.log, &fakes_->cheese.log,
+                    &fakes_->web.log, &fakes_->spider.log, &fakes_->ghost.log, &fakes_->butterfly.log,
+                    &fakes_->snowman.log})
+    *log = &hooks;
+  destroyer->mWX_Jubbet_Mover = &mover;
+  destroyer->mScore = &score;
+  destroyer->mEffectManager = effects;
+  destroyer->mMagicJubbetManager = magic;
+  destroyer->mThrowAnimManager = thrower;
+  destroyer->mChocolateManager = &fakes_->chocolate;
+  destroyer->mPumpkinManager = &fakes_->pumpkin;
+  destroyer->mInkManager = &fakes_->ink;
+  destroyer->mSnowManager = &fakes_->snow;
+  destroyer->mCheeseManager = &fakes_->cheese;
+  destroyer->mBoardSpiderManager = &fakes_->web;
+  destroyer->mSpiderManager = &fakes_->spider;
+  destroyer->mGhostManager = &fakes_->ghost;
+  destroyer->mButterFlyManager = &fakes_->butterfly;
+  destroyer->mSnowBombManager = &fakes_->snowman;
+  mover.OnStartTurn = [this] { ++turns; };
+  WX_ClearingLinks::Add1_CurrentBreakTargetCount = [this] { ++candiesBroken; };
+  engine.Start();
+  FillPlain();
+}
+
+ClearingStage::~ClearingStage() {
+  WX_ClearingLinks::Reset();
+  WX_GamePlayDatas::Reset();
+}
+
+void ClearingStage::FillPlain() {
+  static const char* colours[] = {"R", "Y", "O", "G", "P", "B"};
+  for (int x = 0; x < WX_GamePlayDatas::kColumns; ++x)
+    for (int y = 0; y < WX_GamePlayDatas::kRows; ++y) Set(x, y, colours[(x + 2 * y) % 6]);
+}
+
+void ClearingStage::Set(int x, int y, std::string_view token) {
+  static const std::map<std::string, std::pair<JT, JC>, std::less<>> kinds = {
+      {"R", {JT::NORMAL, JC::RED}},         {"Y", {JT::NORMAL, JC::YELLOW}},
+      {"O", {JT::NORMAL, JC::ORANGE}},      {"G", {JT::NORMAL, JC::GREEN}},
+      {"P", {JT::NORMAL, JC::PURPLE}},      {"B", {JT::NORMAL, JC::BLUE}},
+      {"K", {JT::NORMAL, JC::BLACK}},       {".", {JT::EMPTY_2, JC::NONE}},
+      {"I", {JT::ICE, JC::RED}},            {"W", {JT::SPIDER_WEB, JC::RED}},
+      {"T", {JT::TARGET, JC::NONE}},        {"S1", {JT::TARGET_SHIELD_1, JC::NONE}},
+      {"S2", {JT::TARGET_SHIELD_2, JC::NONE}}, {"S3", {JT::TARGET_SHIELD_3, JC::NONE}},
+      {"M1", {JT::MOLD_1, JC::NONE}},       {"M2", {JT::MOLD_2, JC::NONE}},
+      {"M3", {JT::MOLD_3, JC::NONE}},       {"C", {JT::CHEESE, JC::NONE}},
+      {"C2", {JT::CHEESE, JC::NONE}},       {"A", {JT::BACTERIA, JC::NONE}},
+      {"H", {JT::GHOST, JC::NONE}},         {"F", {JT::BUTTERFLY, JC::GREEN}},
+      {"N", {JT::SNOW_BOMB, JC::NONE}},     {"D", {JT::CANDYDISH, JC::NONE}},
+      {"INK", {JT::INK, JC::NONE}},         {"Z", {JT::SNOW, JC::NONE}},
+      {"X", {JT::SNOWICE, JC::RED}},        {"Q", {JT::TIME_NORMAL, JC::RED}},
+      {"E", {JT::CHAMELEON, JC::RED}},
+  };
+  std::string_view base = token;
+  JM magicKind = JM::NORMAL;
+  if (!base.empty() && (base.back() == 'h' || base.back() == 'v' || base.back() == 'x')) {
+    magicKind = base.back() == 'h' ? JM::HORIZONTAL : base.back() == 'v' ? JM::VERTICAL : JM::CROSS;
+    base.remove_suffix(1);
+  }
+  auto it = kinds.find(base);
+  if (it == kinds.end()) throw std::invalid_argument("unknown cell token " + std::string(token));
+
+  WX_Data_Jubbet& cell = WX_GamePlayDatas::JubbetTile[x][y];
+  if (cell.JubbetGameObject && engine::Pool::IsSpawned(cell.JubbetGameObject))
+    engine::Pool::Despawn(cell.JubbetGameObject);
+  const WX_DefType::TARGET_CHOCOLATE keep = WX_GamePlayDatas::ExternalTile[x][y].TargetChocolate;
+  cell = WX_Data_Jubbet{};
+  WX_GamePlayDatas::ExternalTile[x][y].TargetChocolate = keep;
+  cell.PosX = x;
+  cell.PosY = y;
+  cell.SetJubbetType(it->second.first);
+  cell.JubbetColor = it->second.second;
+  cell.JubbetMagicType = magicKind;
+  cell.JubbetLevel = base == "C2" ? 2 : 1;
+  if (it->second.first != JT::EMPTY_2) cell.JubbetGameObject = engine::Pool::Spawn("TestPiece", stage);
+  WX_GameJubbetSetter::ApplyRules(cell);
+}
+
+void ClearingStage::Chocolate(int x, int y, int level) {
+  WX_GamePlayDatas::ExternalTile[x][y].TargetChocolate = static_cast<WX_DefType::TARGET_CHOCOLATE>(level);
+}
+
+WX_Data_Jubbet& ClearingStage::At(int x, int y) { return WX_GamePlayDatas::JubbetTile[x][y]; }
+
+JT ClearingStage::Type(int x, int y) { return At(x, y).JubbetType(); }
+
+WX_Jubbet_Destroyer::JubbetList ClearingStage::Line(std::vector<std::pair<int, int>> cells) {
+  auto list = WX_Jubbet_Destroyer::MakeList();
+  for (auto [x, y] : cells) list->push_back(&At(x, y));
+  return list;
+}
+
+bool ClearingStage::RunUntilTurn(int maxFrames) {
+  const int before = turns;
+  return engine.StepUntil([&] { return turns > before; }, maxFrames);
+}
+
+}  // namespace clearing_test
