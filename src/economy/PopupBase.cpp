@@ -1,0 +1,83 @@
+#include "economy/PopupBase.h"
+
+#include "app/StaticSet.h"
+#include "app/WX_SoundManager.h"
+#include "app/WX_Utils.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Tween.h"
+#include "platform/toolkit/TextMesh.h"
+
+void PopupMapLinks::Reset() {
+  AddTouch = nullptr;
+  RemoveTouch = nullptr;
+  AddShowPopupList = nullptr;
+}
+
+void PopupBase::ShowPopup() { ShowPopup(WX_CallBackDelegate{}); }
+
+void PopupBase::ReverseState() {
+  if (mIsOn)
+    ClosePopup();
+  else
+    ShowPopup();
+}
+
+void PopupBase::ShowPopup(WX_CallBackDelegate callback) {
+  mIsOn = true;
+  GameUtility::SetPopupSize(*gameObject());
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  if (PopupMapLinks::AddTouch) PopupMapLinks::AddTouch(gameObject()->name());
+  mWX_CallBackDelegate = std::move(callback);
+  engine::TextMesh::RebuildAllUnder(gameObject());
+  if (auto* main = Main.get()) {
+    engine::Tween::StopAll(main);
+    main->SetLocalPosition({-mHidePos, 0, 0});
+  }
+  if (auto* sw = Switch.get()) sw->SetActive(true);
+  if (auto* main = Main.get())
+    engine::Tween::MoveLocalTo(main, {0, 0, 0}, StaticSet::PopUpOpenTime, engine::Ease::BackOut);
+}
+
+void PopupBase::ClosePopup() {
+  mIsOn = false;
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  if (auto* main = Main.get()) {
+    // A close during the slide-in must not be pulled back on screen.
+    engine::Tween::StopAll(main);
+    main->SetLocalPosition({mHidePos, 0, 0});
+  }
+  CloseTweenComplete();
+}
+
+void PopupBase::CloseTweenComplete() {
+  if (auto* sw = Switch.get()) sw->SetActive(false);
+  if (PopupMapLinks::RemoveTouch) PopupMapLinks::RemoveTouch(gameObject()->name());
+  // Kept after the call: a later close without a new open calls it again.
+  if (mWX_CallBackDelegate) {
+    auto callback = mWX_CallBackDelegate;
+    callback();
+  }
+}
+
+void PopupBase::BroadcastMessage_ChangeOrientation() { GameUtility::SetPopupSize(*gameObject()); }
+
+void PopupBase::AddStartPopup() {
+  if (PopupMapLinks::AddShowPopupList) {
+    PopupMapLinks::AddShowPopupList(*this);
+    return;
+  }
+  spdlog::error("AddStartPopup: the map's entry queue is not available ({})", gameObject()->name());
+}
+
+void Popup_QuitGame::ClickOKButton() { engine::Engine::Quit(); }
+
+void Popup_Common_X::ShowPopUp() {
+  for (auto* o : {Background.get(), BT_OK.get(), Label_Info.get(), Label_Title.get()})
+    if (o) o->SetActive(true);
+}
+
+void Popup_Common_X::ClosePopUp() {
+  for (auto* o : {Background.get(), BT_OK.get(), Label_Info.get(), Label_Title.get()})
+    if (o) o->SetActive(false);
+}
