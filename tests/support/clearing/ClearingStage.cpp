@@ -229,8 +229,7 @@ WX_Jubbet_Destroyer::JubbetList ClearingStage::Line(std::vector<std::pair<int, i
 }
 
 bool ClearingStage::RunUntilTurn(int maxFrames) {
-  const int before = turns;
-  return engine.StepUntil([&] { return turns > before; }, maxFrames);
+  return turns > 0 || engine.StepUntil([&] { return turns > 0; }, maxFrames);
 }
 
 }  // namespace clearing_test

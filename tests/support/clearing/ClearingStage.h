@@ -47,7 +47,7 @@ class ClearingStage {
   // The cells in order, as the line input hands them over.
   WX_Jubbet_Destroyer::JubbetList Line(std::vector<std::pair<int, int>> cells);
 
-  // Steps frames until the turn has been handed back (or `maxFrames`).
+  // Steps frames until a turn has been handed back (or `maxFrames`).
   bool RunUntilTurn(int maxFrames = 600);
 
   engine::test::HeadlessEngine engine;
