@@ -160,6 +160,13 @@ void WX_SceneManager::ControllerStart(const std::string& name) {
   }
 }
 
+void WX_SceneManager::FinishMove(const std::string& name) {
+  ControllerStart(name);
+  LoadEndEvent(name);
+  OrientationManager::NotFixedOrientation();
+  RunQueued();
+}
+
 engine::Routine WX_SceneManager::AdditiveMyScene(std::string name) {
   LoadStartEvent(name);
   BeforeSceneName = CurrentSceneName;
@@ -174,10 +181,7 @@ engine::Routine WX_SceneManager::AdditiveMyScene(std::string name) {
     co_await op;
     loading_ = false;
   }
-  ControllerStart(name);
-  LoadEndEvent(name);
-  OrientationManager::NotFixedOrientation();
-  RunQueued();
+  FinishMove(name);
 }
 
 engine::Routine WX_SceneManager::LoadMyScene(std::string name, bool recordBefore) {
@@ -189,10 +193,7 @@ engine::Routine WX_SceneManager::LoadMyScene(std::string name, bool recordBefore
   auto op = engine::SceneManager::LoadSceneAsync(name, engine::LoadMode::Single);
   co_await op;
   loading_ = false;
-  ControllerStart(name);
-  LoadEndEvent(name);
-  OrientationManager::NotFixedOrientation();
-  RunQueued();
+  FinishMove(name);
 }
 
 void WX_SceneManager::Start() {

@@ -59,6 +59,8 @@ class WX_SceneManager : public engine::Component {
   void RunOrQueue(const std::string& what, std::function<void()> move);
   void RunQueued();
   void ControllerStart(const std::string& name);
+  // Controller start, load-end event, orientation free again, then the next waiting move.
+  void FinishMove(const std::string& name);
   engine::Routine AdditiveMyScene(std::string name);
   engine::Routine LoadMyScene(std::string name, bool recordBefore);
   engine::Routine HideLoadingLater();
