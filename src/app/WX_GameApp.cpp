@@ -3,49 +3,23 @@
 #include "app/Loader.h"
 #include "app/SyncManager.h"
 #include "app/TitleButtons.h"
-#include "app/UserDataManager.h"
 #include "app/WX_AppLinks.h"
 #include "app/WX_StartUp.h"
-#include "app/WX_Utils.h"
 #include "board/WX_GamePlayDatas.h"
-#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Messages.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "protocol/InfoRequests.h"
-#include "protocol/ProtocolGame.h"
-#include "protocol/ProtocolHost.h"
-#include "protocol/WebClient.h"
+#include "protocol/WebClientComponent.h"
 #include "social/FacebookManager.h"
 #include "stage/WX_GamePlay.h"
 #include "worldmap/WX_WorldMap.h"
 
 namespace {
-// The "WebClient" object: runs the transport's posting routines each frame.
-class WebClientHost : public engine::Component {
- public:
-  void Update() override { WebClient::Instance().Update(engine::Time::unscaledDeltaTime()); }
-};
-
 void WireProtocol() {
-  // Answers reach their requester by object and method name.
-  ProtocolHost::SetSender([](const std::string& objectName, const std::string& method, const std::any& arg) {
-    return engine::SendMessage(engine::GameObject::Find(objectName), method, arg);
-  });
-  WebClient::Hooks hooks;
-  hooks.ShowReconnectUI = [](bool show) { spdlog::info("connection lost popup {}", show ? "shown" : "hidden"); };
-  hooks.IsInternetReachable = [] { return GameUtility::IsInternetReachable(); };
-  hooks.SaveBalances = [] { UserDataManager::Instance().Save(); };
-  hooks.Quit = [] { engine::Engine::Quit(); };
-  WebClient::Instance().SetHooks(std::move(hooks));
-
   Loader::VersionRequest = [](const std::string& device, const std::string& version, const std::string& objectName,
                               const std::string& methodName, Loader::ResponseDelegate resDelegate) {
     Protocol_Version::Request(device, version, objectName, methodName, std::move(resDelegate));
   };
-  // The requests read the game through its adapter; without one there is no server path.
-  Loader::IsNetworkReachable = [] { return ProtocolEnv::HasGame() && GameUtility::IsInternetReachable(); };
   BT_Play::RequestOnlineGameInfo = [] { WX_Protocol_GameInfo::Request(); };
   auto sceneHooks = WX_StartUp::FrameSceneHooks();
   sceneHooks.requestOnlineGameInfo = [] { WX_Protocol_GameInfo::Request(); };
@@ -69,7 +43,7 @@ void WX_GameApp::Install() {
     return fb && fb->isLogin;
   };
   WX_StartUp::AddPersistentObject([](engine::GameObject* root) {
-    engine::GameObject::Create("WebClient", root)->AddComponent<WebClientHost>();
+    WebClientComponent::Create(root);
     engine::GameObject::Create(FacebookManager::ObjectName, root)->AddComponent<FacebookManager>();
   });
   engine::SceneManager::Register("WorldMap", &WX_WorldMap::BuildScene);

@@ -133,6 +133,11 @@ void WX_SceneManager::OnShowLoading(const std::any& isHard) {
   ShowLoading(hard && *hard);
 }
 
+void WX_SceneManager::OnMoveToScene(const std::any& sceneName) {
+  if (auto* name = std::any_cast<std::string>(&sceneName)) MoveToScene(*name);
+  else throw std::invalid_argument("MoveToScene wants a scene name");
+}
+
 void WX_SceneManager::HideLoading() {
   std::erase_if(pendingHides_, [](auto h) { return !engine::Routines::IsRunning(h); });
   auto h = StartRoutine(HideLoadingLater());

@@ -52,10 +52,13 @@ class WX_SceneManager : public engine::Component {
   // The cover commands of the transport and the popups arrive by name.
   WX_MESSAGES(WX_SceneManager, {"ShowLoading", &WX_SceneManager::OnShowLoading},
               {"HideLoading", &WX_SceneManager::HideLoading},
-              {"HideLoading_Force", &WX_SceneManager::HideLoading_Force})
+              {"HideLoading_Force", &WX_SceneManager::HideLoading_Force},
+              {"MoveToScene", &WX_SceneManager::OnMoveToScene},
+              {"ReloadWorldMap", &WX_SceneManager::ReloadWorldMap})
 
  private:
   void OnShowLoading(const std::any& isHard);
+  void OnMoveToScene(const std::any& sceneName);
   void RunOrQueue(const std::string& what, std::function<void()> move);
   void RunQueued();
   void ControllerStart(const std::string& name);
