@@ -200,7 +200,7 @@ TEST_F(SceneMoves, ALaterShowCancelsAPendingHide) {
   EXPECT_FALSE(CoverOn());
 }
 
-TEST_F(SceneMoves, CoverCommandsArriveByName) {
+TEST_F(SceneMoves, CoverCommandsAndMovesArriveByName) {
   ArriveOnMap();
   auto* go = engine::GameObject::Find(WX_SceneManager::ObjectName);
   engine::SendMessage(go, "ShowLoading", true);
@@ -208,4 +208,10 @@ TEST_F(SceneMoves, CoverCommandsArriveByName) {
   EXPECT_EQ(CoverAlpha(), WX_SceneManager::HardAlpha);
   engine::SendMessage(go, "HideLoading_Force");
   EXPECT_FALSE(CoverOn());
+  EXPECT_TRUE(engine::SendMessage(go, "MoveToScene", std::string("GamePlay")));
+  EXPECT_EQ(WX_SceneManager::CurrentSceneName, "GamePlay");
+  Settle();
+  EXPECT_TRUE(engine::SendMessage(go, "ReloadWorldMap"));
+  EXPECT_EQ(WX_SceneManager::BeforeSceneName, "Loader");
+  EXPECT_EQ(CoverAlpha(), WX_SceneManager::HardAlpha);
 }
