@@ -65,7 +65,12 @@ void Loader::OnVersionMessage(const std::any& arg) {
   if (auto* rec = std::any_cast<QUENLOR_Version>(&arg)) v = *rec;
   else if (auto* online = std::any_cast<OnlineAnswer>(&arg)) v = ParseAnswer<QUENLOR_Version>(online->xml);
   else if (auto* text = std::any_cast<std::string>(&arg)) v = ParseAnswer<QUENLOR_Version>(*text);
-  if (!v) throw std::runtime_error("Protocol_Version_Response: not a version answer");
+  if (!v) {
+    // No popup to choose, but the social client must still start.
+    spdlog::warn("Protocol_Version_Response: not a version answer");
+    engine::SendMessage(engine::GameObject::Find("FacebookManager"), "CallFBInit");
+    return;
+  }
   Protocol_Version_Response(*v);
 }
 

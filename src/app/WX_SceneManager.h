@@ -3,6 +3,7 @@
 // that shows and hides the loading cover. Map and stage stay loaded together
 // once both have loaded: moving between them switches their root's children
 // on and off. Sits on the persistent object "WX_SceneManager".
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -14,6 +15,14 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Routine.h"
 #include "platform/toolkit/Sprite.h"
+
+// Names a scene; kept for scene set-up, no move reads it.
+struct SceneReference {
+  std::string name;
+  std::string path;
+  std::int32_t buildIndex = -1;
+  bool isInBuild() const { return buildIndex >= 0; }
+};
 
 class WX_SceneManager : public engine::Component {
  public:

@@ -108,6 +108,9 @@ TEST_F(Title, VersionAnswerShowsTheRightPopupThenStartsTheSocialClient) {
   engine::SendMessage(loader->gameObject(), "Protocol_Version_Response",
                       OnlineAnswer{R"(<QUENLOR version_check="0" force_update="1"/>)"});
   EXPECT_EQ(Events(), (Strings{"RestrictedUpdate shown", "social client started"}));
+  Events().clear();
+  engine::SendMessage(loader->gameObject(), "Protocol_Version_Response", 42);
+  EXPECT_EQ(Events(), Strings{"social client started"});
 }
 
 TEST_F(Title, FirstFrameChecksTheVersionOnlyWithANetwork) {
