@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -119,6 +120,12 @@ int main(int argc, char** argv) {
   if (!inputFile.empty()) {
     std::string error;
     if (!engine::InputScript::Load(inputFile, script, error)) return Fail("--input: " + error);
+  }
+
+  // Headless runs never want a display or a sound card, only their picture.
+  if (headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
 
   if (!engine::Engine::Init(opts)) return Fail("bad --log-level");

@@ -1,5 +1,6 @@
 #include "app/WX_GameApp.h"
 
+#include "app/GamePlayDatasLink.h"
 #include "app/Loader.h"
 #include "app/SyncManager.h"
 #include "app/TitleButtons.h"
@@ -27,6 +28,12 @@ void WireProtocol() {
 }
 
 void WireStageState() {
+  // One game-data tree for the whole game: the board's.
+  GamePlayDatasLink::Install({
+      [] { return WX_GamePlayDatas::GAMEINFOs ? &*WX_GamePlayDatas::GAMEINFOs : nullptr; },
+      [](std::optional<WOBBLIX> tree) { WX_GamePlayDatas::GAMEINFOs = std::move(tree); },
+      [] { return WX_GamePlayDatas::MyFBID; },
+  });
   WX_AppLinks::GameStageNum = [] { return WX_GamePlayDatas::GameStageNum; };
   WX_AppLinks::SetGameStageNum = [](int stage) { WX_GamePlayDatas::GameStageNum = stage; };
   WX_AppLinks::Is_Success_GamePlay = [] { return WX_GamePlayDatas::Is_Success_GamePlay; };
