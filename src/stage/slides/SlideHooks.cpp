@@ -1,0 +1,107 @@
+#include "stage/slides/SlideHooks.h"
+
+#include <algorithm>
+
+#include "app/WX_AppLinks.h"
+#include "app/WX_SceneManager.h"
+#include "board/WX_GamePlayDatas.h"
+#include "platform/base/Log.h"
+#include "platform/core/Routine.h"
+#include "protocol/PlayRequests.h"
+
+namespace {
+struct HookState {
+  std::shared_ptr<SlideStage> installed;
+  SlidePlainStage plain;
+};
+HookState& State() {
+  static HookState s;
+  return s;
+}
+
+// Until the map has a stage popup to reopen: enter the stage again once the
+// map has started, as the --stage aid does.
+engine::Routine EnterStageWhenMapIsUp(int stage) {
+  co_await engine::WaitUntil{[] {
+    auto* m = WX_SceneManager::FindInstance();
+    return !m || (WX_SceneManager::CurrentSceneName == "WorldMap" && !m->IsLoading());
+  }};
+  if (auto* m = WX_SceneManager::FindInstance()) {
+    WX_GamePlayDatas::GameStageNum = stage;
+    m->MoveToScene("GamePlay");
+  }
+}
+}  // namespace
+
+void SlidePlainStage::RemoveTouch(const std::string& lock) {
+  auto it = std::find(locks.begin(), locks.end(), lock);
+  if (it != locks.end()) locks.erase(it);
+}
+
+bool SlidePlainStage::UseBoosterFromSlide(eIngameItem item, SlideBoosterFrom from) {
+  calls.push_back(std::string("UseBooster ") + IngameItemName(item) +
+                  (from == SlideBoosterFrom::NoMoreMoves ? " NoMoreMoves" : " BombExplode"));
+  return boosterTaken;
+}
+
+bool SlidePlainStage::HasLock(const std::string& lock) const {
+  return std::find(locks.begin(), locks.end(), lock) != locks.end();
+}
+
+void SlideHooks::Set(std::shared_ptr<SlideStage> stage) { State().installed = std::move(stage); }
+
+SlideStage& SlideHooks::Stage() {
+  auto& s = State();
+  return s.installed ? *s.installed : static_cast<SlideStage&>(s.plain);
+}
+
+SlidePlainStage& SlideHooks::Plain() { return State().plain; }
+
+void SlideHooks::LogSlide(const std::string& kind, const std::string& name) {
+  if (Analytics)
+    Analytics(kind, "Scene_GamePlay", name);
+  else
+    spdlog::debug("{} Scene_GamePlay {}", kind, name);
+}
+
+void SlideHooks::LogClick(const std::string& popup, const std::string& button) {
+  WX_AppLinks::CallButtonClick("Scene_GamePlay", popup, button);
+}
+
+void SlideHooks::SendGameEnd(const std::string& result) {
+  const std::string stage = std::to_string(WX_GamePlayDatas::GameStageNum);
+  const std::string score = std::to_string(Stage().CurrentScore());
+  if (GameEndRequest)
+    GameEndRequest(stage, result, score, WX_GamePlayDatas::Session_Key);
+  else
+    WX_Protocol_GameEnd::Request(stage, result, score, WX_GamePlayDatas::Session_Key);
+}
+
+void SlideHooks::Move(const std::string& scene) {
+  if (MoveToScene) {
+    MoveToScene(scene);
+    return;
+  }
+  if (auto* m = WX_SceneManager::FindInstance()) m->MoveToScene(scene);
+}
+
+void SlideHooks::EndStageFailed(int resultCode) {
+  WX_GamePlayDatas::Is_Success_GamePlay = resultCode;
+  SendGameEnd("fail");
+  Move("WorldMap");
+  if (resultCode == 3) {
+    if (RetryStage)
+      RetryStage(WX_GamePlayDatas::GameStageNum);
+    else
+      engine::Routines::Start(EnterStageWhenMapIsUp(WX_GamePlayDatas::GameStageNum));
+  }
+}
+
+void SlideHooks::Reset() {
+  State().installed.reset();
+  State().plain = SlidePlainStage{};
+  Analytics = nullptr;
+  GameEndRequest = nullptr;
+  MoveToScene = nullptr;
+  RetryStage = nullptr;
+}

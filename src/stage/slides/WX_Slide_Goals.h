@@ -1,0 +1,36 @@
+#pragma once
+// The slide that tells the stage's goals at its start: the score target and
+// at most one collection goal. No buttons; the stage start drives it.
+#include <functional>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Messages.h"
+#include "platform/toolkit/TextMesh.h"
+
+class WX_Slide_Goals : public engine::Component {
+ public:
+  engine::ObjectRef Main;
+  engine::ObjectRef Switch;
+  engine::ObjectRef Condition_1, Condition_2;
+  engine::ComponentRef<engine::TextMesh> Label_ConditionInfo_1_2;
+  engine::ObjectRef Img_clearCondition_candy_2, Img_clearCondition_choco_2, Img_clearCondition_ice_2;
+  engine::ComponentRef<engine::TextMesh> Label_ConditionInfo_2_1;  // "X 08"
+  engine::ComponentRef<engine::TextMesh> Label_ConditionInfo_2_2;  // the goal's words
+
+  // Filled and parked off screen to the right.
+  void ShowPopup();
+  void ShowPopup_Tween();
+  void ClosePopup();
+  void CloseTweenComplete();
+  void SetGoalsView();
+  void BroadcastMessage_ChangeOrientation();
+
+  // The stage start's goals view: the slide in, the board in (boardIn) a
+  // second later, the slide away, and half a second after that the routine
+  // ends, 3 s after it began.
+  engine::Routine PlayGoalsView(std::function<void()> boardIn);
+
+  WX_MESSAGES(WX_Slide_Goals, {"ShowPopup", &WX_Slide_Goals::ShowPopup},
+              {"ShowPopup_Tween", &WX_Slide_Goals::ShowPopup_Tween}, {"ClosePopup", &WX_Slide_Goals::ClosePopup},
+              {"BroadcastMessage_ChangeOrientation", &WX_Slide_Goals::BroadcastMessage_ChangeOrientation})
+};
