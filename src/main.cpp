@@ -18,6 +18,7 @@
 #include "platform/core/InputScript.h"
 #include "platform/core/SceneManager.h"
 #include "platform/sound/Sound.h"
+#include "platform/toolkit/ToolkitDemo.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
   app.add_option("--window", window, "Window size WxH (default 640x960)");
   app.add_flag("--mute", mute, "No sound");
   app.add_flag("--developer", developer, "Debug behaviours, cheat and undo keys");
+  std::string scene;
+  app.add_option("--scene", scene, "Testing aid: start in this scene instead of the title (\"ToolkitDemo\")");
 
   try {
     app.parse(argc, argv);
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
   opts.mute = mute;
   opts.developer = developer;
   opts.stage = stage;
+  if (!scene.empty()) opts.firstScene = scene;
   if (!window.empty() && !ParseWindow(window, opts.windowW, opts.windowH))
     return Fail("--window wants WxH, like 640x960 (got \"" + window + "\")");
 
@@ -144,6 +148,10 @@ int main(int argc, char** argv) {
 
   WX_GameApp::Install();
   if (!engine::SceneManager::IsRegistered("Loader")) engine::RegisterDemoScene();
+  engine::RegisterToolkitDemo();
+  if (!scene.empty()) {
+    if (!engine::SceneManager::IsRegistered(scene)) return Fail("--scene: no scene named \"" + scene + "\"");
+  }
 
   if (!script.empty()) engine::InputScript::Install(std::move(script));
   bool shotFailed = false;
