@@ -54,7 +54,9 @@ GameObject* Btn(GameObject* parent, const std::string& name, const std::string& 
   auto* c = go->AddComponent<engine::Clickable>();
   c->SetPressedSprite(sprite + "_Pressed");
   c->AddListener(std::move(fn));
-  if (!label.empty()) Lbl(go, name + "_Label", label, fontSize, {0, 5, -0.1f}, kWhite, Color{30, 30, 60, 255});
+  // The buy button's jewel sits on its left; its words move aside.
+  const float dx = sprite == "slides/Button_Buy" ? size.x * 0.09f : 0;
+  if (!label.empty()) Lbl(go, name + "_Label", label, fontSize, {dx, 5, -0.1f}, kWhite, Color{30, 30, 60, 255});
   return go;
 }
 
@@ -81,7 +83,7 @@ Frame MakeFrame(GameObject* parent, const std::string& name, float z) {
 GameObject* Panel(GameObject* main, Vec2 size, const std::string& title, float titleY) {
   Spr(main, "Panel", "slides/Panel_Slide", size, {0, 0, 0.5f}, 56);
   auto* ribbon = Spr(main, "Ribbon", "slides/Ribbon_Title", {460, 104}, {0, titleY, 0.2f});
-  Lbl(ribbon, "Title", title, 34, {0, 8, -0.1f}, kWhite, Color{150, 30, 40, 255});
+  Lbl(ribbon, "Title", title, title.size() > 15 ? 29 : 34, {0, 8, -0.1f}, kWhite, Color{150, 30, 40, 255});
   return ribbon;
 }
 
