@@ -1,12 +1,21 @@
 #pragma once
-// The piece setter's board rules: which pieces may move and be touched, and
-// the colour a random piece draws from the stage's pool.
+// The piece setter: the board rules of which pieces may move and be touched
+// and the colour a random piece draws from the stage's pool; on the stage
+// scene it also owns the pooled piece objects, dresses them by type, colour
+// and level, and clears the board's objects before a build.
 #include <optional>
 
 #include "board/WX_Data_Jubbet.h"
 #include "board/WX_DefType.h"
+#include "platform/core/Component.h"
 
-class WX_GameJubbetSetter {
+namespace engine {
+class GameObject;
+}
+class WX_GamePlay_ChocolateManager;
+class SnowBombManager;
+
+class WX_GameJubbetSetter : public engine::Component {
  public:
   // What the rule does to one flag of a type.
   enum class Rule { Keep, True, False };
@@ -23,4 +32,29 @@ class WX_GameJubbetSetter {
   // A RANDOM cell takes a pool colour; other cells keep theirs. Returns the
   // colour the cell has afterwards.
   static WX_DefType::JUBBET_COLOR ApplyPoolColor(WX_Data_Jubbet& cell);
+
+  // The stage scene's layers and managers.
+  engine::GameObject* JubbetCanvas = nullptr;
+  engine::GameObject* WarpHoleCanvas = nullptr;
+  engine::GameObject* ChocolateCanvas = nullptr;
+  WX_GamePlay_ChocolateManager* mWX_GamePlay_ChocolateManager = nullptr;
+  SnowBombManager* mSnowBombManager = nullptr;
+
+  // Dresses the view of cell [x][y] from its type, colour and level; turns
+  // the load-only types into the types the game plays with.
+  void SetJubbetTypeAndColor(int x, int y);
+  // The colour sprite and eye; a RANDOM piece draws its colour first.
+  void SetColorType(int x, int y, bool isStopAnim);
+
+  // One pooled piece object for every cell, as the stage decoding left them.
+  void MakeBlockTile();
+  // A new piece of the type in the cell (refill).
+  void MakeJubbet(int posX, int posY, WX_DefType::JUBBET_TYPE pType);
+  static void SetJubbetPos(engine::GameObject* jubbet, int x, int y);
+  // Every piece and chocolate object the pool handed out goes back.
+  void ResetBlocks();
+  void ResetWarpHole();
+
+ private:
+  void TakePiece(int x, int y);
 };

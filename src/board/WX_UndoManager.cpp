@@ -60,3 +60,93 @@ std::optional<Data_Undo> WX_UndoManager::SetJubbetTileForUndo() {
   ForEachCounter(s, [](const int& saved, int& live) { live = saved; });
   return s;
 }
+
+// ---- The stage's restore ----------------------------------------------------
+
+#include "board/WX_BoardLinks.h"
+#include "board/WX_GameJubbetSetter.h"
+#include "board/WX_Jubbet.h"
+#include "board/WX_JubbetDragManager.h"
+#include "board/WX_Jubbet_Mover.h"
+#include "obstacles/TimeJubbetManager.h"
+#include "obstacles/WX_GamePlay_ChocolateManager.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Pool.h"
+
+void WX_UndoManager::SaveJubbetTileForUndo() { SaveJubbetTileForUndo(WX_BoardLinks::CallGoalCounts()); }
+
+bool WX_UndoManager::RestoreLastUndo() {
+  if (UndoDatas.empty()) return false;
+  if (mWX_JubbetDragManager) mWX_JubbetDragManager->StopHintIfNoAction();
+  std::optional<Data_Undo> s = SetJubbetTileForUndo();
+  if (!s) return false;
+  SetAllChangeForUndo(*s);
+  return true;
+}
+
+void WX_UndoManager::SetAllChangeForUndo(const Data_Undo& s) {
+  using JT = WX_DefType::JUBBET_TYPE;
+  if (mWX_GameJubbetSetter) mWX_GameJubbetSetter->ResetBlocks();
+  WX_BoardLinks::Call(WX_BoardLinks::SetGoalCounts, s.Goals());
+  WX_BoardLinks::Call(WX_BoardLinks::GiveBackMove);
+  for (int x = 0; x < D::kColumns; ++x)
+    for (int y = 0; y < D::kRows; ++y) {
+      WX_Data_Jubbet& c = D::JubbetTile[x][y];
+      c.JubbetGameObject = nullptr;
+      c.JubbetClass = nullptr;
+      if (!mWX_GameJubbetSetter) continue;
+      engine::GameObject* go = engine::Pool::Spawn("Jubbet", mWX_GameJubbetSetter->JubbetCanvas);
+      if (!go) continue;
+      go->SetActive(true);
+      go->SetParent(mWX_GameJubbetSetter->JubbetCanvas, false);
+      go->SetLocalScale({1, 1, 1});
+      c.JubbetGameObject = go;
+      c.JubbetClass = go->GetComponent<WX_Jubbet>();
+      WX_Jubbet* v = c.JubbetClass;
+      if (!v) continue;
+      v->PosX = x;
+      v->PosY = y;
+      v->SetJubbetType(c.JubbetType());
+      mWX_GameJubbetSetter->SetJubbetTypeAndColor(x, y);
+      WX_GameJubbetSetter::SetJubbetAllowTouch(x, y);
+      WX_GameJubbetSetter::SetJubbetAllowMove(x, y);
+      WX_GameJubbetSetter::SetJubbetPos(go, x, y);
+      v->SetJubbetType(c.JubbetType());
+      v->JubbetColor = c.JubbetColor;
+      v->CheckMagicJubbet_ForView();
+      c.GhostIsStun = s.JubbetTile_Undo[x][y].GhostIsStun;
+      if (c.JubbetType() == JT::NORMAL) v->PlayAnim_JubbetPop();
+      if (c.JubbetType() == JT::GHOST) {
+        spdlog::debug("WX_GamePlayDatas.JubbetTile[{}, {}].GhostIsStun = {}", x, y, c.GhostIsStun);
+        if (c.GhostIsStun > 0) {
+          for (engine::GameObject* o : {v->Ghost_Normal, v->Ghost_Move})
+            if (o) o->SetActive(false);
+          if (v->Ghost_Stun) v->Ghost_Stun->SetActive(true);
+        }
+      }
+    }
+  RestoreChocolatePos();
+  if (mTimeJubbetManager) mTimeJubbetManager->SetTextCounts();
+}
+
+void WX_UndoManager::RestoreChocolatePos() {
+  if (!mChocolateManager) return;
+  for (int x = 0; x < D::kColumns; ++x)
+    for (int y = 0; y < D::kRows; ++y) {
+      int level = static_cast<int>(D::ExternalTile[x][y].TargetChocolate);
+      if (level >= 1 && level <= 3) mChocolateManager->SetChocolateTiles(x, y, level);
+    }
+}
+
+void WX_UndoManager::Update() {
+  // Cheat keys: developer builds only, and never under a running turn, whose
+  // routines hold cells and views that a restore would replace.
+  if (!engine::Engine::IsDeveloper()) return;
+  bool busy = mWX_Jubbet_Mover && (!mWX_Jubbet_Mover->AllowUseItem || !mWX_Jubbet_Mover->IsMove());
+  if (busy) return;
+  if (engine::Input::GetKeyDown("A")) SaveJubbetTileForUndo();
+  if (engine::Input::GetKeyDown("S")) RestoreLastUndo();
+}

@@ -5,6 +5,13 @@
 #include <vector>
 
 #include "board/WX_GamePlayDatas.h"
+#include "platform/core/Component.h"
+
+class WX_GameJubbetSetter;
+class WX_JubbetDragManager;
+class WX_Jubbet_Mover;
+class WX_GamePlay_ChocolateManager;
+class TimeJubbetManager;
 
 // The clear manager's progress counters at the time of a snapshot.
 struct WX_UndoGoalCounts {
@@ -41,7 +48,7 @@ struct Data_Undo {
   WX_UndoGoalCounts Goals() const { return {CurrentBreakTargetCount, CurrentBringTargetCount, CurrentQuotaCount}; }
 };
 
-class WX_UndoManager {
+class WX_UndoManager : public engine::Component {
  public:
   // Oldest first; no size limit.
   std::vector<Data_Undo> UndoDatas;
@@ -58,4 +65,23 @@ class WX_UndoManager {
   // from the returned snapshot and rebuilds the pieces. Nothing to restore:
   // nullopt, nothing changed.
   std::optional<Data_Undo> SetJubbetTileForUndo();
+
+  // The stage scene's managers the full restore works with.
+  WX_GameJubbetSetter* mWX_GameJubbetSetter = nullptr;
+  WX_JubbetDragManager* mWX_JubbetDragManager = nullptr;
+  WX_Jubbet_Mover* mWX_Jubbet_Mover = nullptr;
+  WX_GamePlay_ChocolateManager* mChocolateManager = nullptr;
+  TimeJubbetManager* mTimeJubbetManager = nullptr;
+
+  // A snapshot with the clear manager's goal counters.
+  void SaveJubbetTileForUndo();
+  // Restores the newest snapshot on the board and its pieces: new piece
+  // objects, the goal counters and one move back. False with no snapshot.
+  bool RestoreLastUndo();
+  void SetAllChangeForUndo(const Data_Undo& lastUndoData);
+  void RestoreChocolatePos();
+
+  // Developer builds: A takes a snapshot, S restores one, never while a
+  // turn runs.
+  void Update() override;
 };

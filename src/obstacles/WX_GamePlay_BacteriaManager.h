@@ -1,6 +1,7 @@
 #pragma once
-// Bacteria. For now only the spread flag that a cleared bacterium resets; the
-// spreading turn phase builds on it.
+// Bacteria: the spread flag that a cleared bacterium resets, and the
+// spreading turn phase.
+#include "platform/core/Routine.h"
 
 class WX_GamePlay_BacteriaManager {
  public:
@@ -8,4 +9,8 @@ class WX_GamePlay_BacteriaManager {
   static inline bool IsChange = true;
 
   static void Reset() { IsChange = true; }
+
+  virtual ~WX_GamePlay_BacteriaManager() = default;
+  // The bacteria's turn; the turn waits for it.
+  virtual engine::Routine CheckEffectBacteria() { co_return; }
 };

@@ -1,0 +1,175 @@
+#include "board/WX_BoardStage.h"
+
+#include "board/WX_BackgroundMapManager.h"
+#include "board/WX_BoardLinks.h"
+#include "board/WX_BoardTemplates.h"
+#include "board/WX_GameJubbetSetter.h"
+#include "board/WX_GamePlayDatas.h"
+#include "board/WX_Jubbet.h"
+#include "board/WX_JubbetDragManager.h"
+#include "board/WX_JubbetLineSetter.h"
+#include "board/WX_JubbetTouchManager.h"
+#include "board/WX_Jubbet_Mover.h"
+#include "board/WX_UndoManager.h"
+#include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Pool.h"
+#include "platform/core/SpriteRenderer.h"
+
+using D = WX_GamePlayDatas;
+
+namespace {
+engine::GameObject* Layer(const char* name, engine::GameObject* parent, float z) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->SetLocalPosition({0, 0, z});
+  return go;
+}
+}  // namespace
+
+WX_BoardStage* WX_BoardStage::Build(engine::GameObject* parent) {
+  WX_BoardTemplates::Register();
+  WX_Jubbet::InstallTypeFollower();
+
+  engine::GameObject* picture = engine::GameObject::Create("Img_Background", parent);
+  picture->SetLocalPosition({0, 0, 50});
+  auto* pictureSprite = picture->AddComponent<engine::SpriteRenderer>("InGame/ingame001", engine::Vec2{960, 960});
+
+  engine::GameObject* board = engine::GameObject::Create("Board", parent);
+  board->SetLocalPosition({kOriginX, kOriginY, 0});
+  auto* stage = board->AddComponent<WX_BoardStage>();
+  stage->Board = board;
+  stage->mImgBackground = picture->AddComponent<WX_Img_Background>();
+  stage->mImgBackground->mSpriteRenderer = pictureSprite;
+  stage->mImgBackground->SetImgs();
+
+  engine::GameObject* tiles = Layer("UI_BlockBackground", board, 0);
+  engine::GameObject* warps = Layer("WarpHoleCanvas", board, -2);
+  engine::GameObject* chocolates = Layer("ChocolateCanvas", board, -2.5f);
+  engine::GameObject* pieces = Layer("JubbetCanvas", board, -3);
+  engine::GameObject* lines = Layer("JubbetLineCanvas", board, -12);
+
+  auto* bg = board->AddComponent<WX_BackgroundMapManager>();
+  bg->UI_BlockBackground = tiles;
+  bg->WarpHoleCanvas = warps;
+  stage->mBackground = bg;
+
+  stage->mChocolate.ChocolateCanvas = chocolates;
+  auto* setter = board->AddComponent<WX_GameJubbetSetter>();
+  setter->JubbetCanvas = pieces;
+  setter->WarpHoleCanvas = warps;
+  setter->ChocolateCanvas = chocolates;
+  setter->mWX_GamePlay_ChocolateManager = &stage->mChocolate;
+  setter->mSnowBombManager = &stage->mSnowBomb;
+  stage->mSetter = setter;
+  stage->mChecker.SetColorType = [setter](int x, int y, bool stop) { setter->SetColorType(x, y, stop); };
+
+  auto* lineSetter = board->AddComponent<WX_JubbetLineSetter>();
+  lineSetter->JubbetLineCanvas = lines;
+  stage->mLines = lineSetter;
+
+  auto* mover = board->AddComponent<WX_Jubbet_Mover>();
+  mover->mChecker = &stage->mChecker;
+  mover->mSetter = setter;
+  mover->mRotatorManager = &stage->mRotator;
+  mover->mSpiderManager = &stage->mSpider;
+  mover->mGhostManager = &stage->mGhost;
+  mover->mButterFlyManager = &stage->mButterFly;
+  mover->mSnowBombManager = &stage->mSnowBomb;
+  mover->mCannonManager = &stage->mCannon;
+  mover->mTimeJubbetManager = &stage->mTimeJubbet;
+  mover->mNinjaManager = &stage->mNinja;
+  mover->mTimeBombManager = &stage->mTimeBomb;
+  mover->mPumpkinManager = &stage->mPumpkin;
+  mover->mInkManager = &stage->mInk;
+  mover->mBacteriaManager = &stage->mBacteria;
+  mover->mBacteriaFactory = &stage->mBacteriaFactory;
+  mover->mChameleonManager = &stage->mChameleon;
+  mover->mBringDownManager = &stage->mBringDown;
+  stage->mMover = mover;
+
+  stage->mTimeBomb.Redraw = [setter](int x, int y) { setter->SetJubbetTypeAndColor(x, y); };
+  stage->mTimeJubbet.CheckGameClear = [] { return WX_BoardLinks::CallCheckGameClear(); };
+  stage->mBringDown.ResetCell = &WX_BoardStage::ClearCell;
+  stage->mBringDown.AddDelivered = [] {
+    WX_UndoGoalCounts goals = WX_BoardLinks::CallGoalCounts();
+    ++goals.CurrentBringTargetCount;
+    WX_BoardLinks::Call(WX_BoardLinks::SetGoalCounts, goals);
+  };
+
+  auto* undo = board->AddComponent<WX_UndoManager>();
+  undo->mWX_GameJubbetSetter = setter;
+  undo->mWX_Jubbet_Mover = mover;
+  undo->mChocolateManager = &stage->mChocolate;
+  undo->mTimeJubbetManager = &stage->mTimeJubbet;
+  stage->mUndo = undo;
+
+  auto* drag = board->AddComponent<WX_JubbetDragManager>();
+  drag->mWX_JubbetLineSetter = lineSetter;
+  drag->mWX_Jubbet_Checker = &stage->mChecker;
+  drag->mWX_UndoManager = undo;
+  drag->mWX_Jubbet_Mover = mover;
+  stage->mDrag = drag;
+  mover->DragManagerScript = drag;
+  undo->mWX_JubbetDragManager = drag;
+
+  auto* touch = board->AddComponent<WX_JubbetTouchManager>();
+  touch->mJubbetDragManager = drag;
+  touch->mWX_Jubbet_Mover = mover;
+  stage->mTouch = touch;
+  return stage;
+}
+
+std::optional<WX_StageSettings> WX_BoardStage::StartStage(int stageNum) {
+  D::GameStageNum = stageNum;
+  settings_ = WX_NetworkDataChecker::DistributeNetworkDatas();
+  if (!settings_) return std::nullopt;
+  StartBoard();
+  return settings_;
+}
+
+void WX_BoardStage::StartBoard() {
+  WX_JubbetTouchManager::Reset();
+  mSnowBomb.SnowBombList.fill(nullptr);
+  mSetter->ResetWarpHole();
+  mSetter->ResetBlocks();
+  mBackground->Managed_Start();
+  mBackground->SetTileMap();
+  mSetter->MakeBlockTile();
+  mCannon.FindCannons();
+  if (settings_ && settings_->mission == WX_StageSettings::Mission::TargetBring) mBringDown.SetBrinDownPoint();
+  RepaintDeadBoard();
+  mImgBackground->SetImgs();
+  mLines->Managed_Start();
+  mMover->Managed_Start();
+  mUndo->Managed_Start();
+  mDrag->Managed_Start();
+}
+
+bool WX_BoardStage::RepaintDeadBoard() {
+  for (int attempt = 0; attempt < kMaxRepaints; ++attempt) {
+    // A board the checker can mend by one repaint is mended there.
+    if (!mChecker.CheckNoMatchJubbet()) return true;
+    for (int x = 0; x < D::kColumns; ++x)
+      for (int y = 0; y < D::kRows; ++y) {
+        WX_Data_Jubbet& cell = D::JubbetTile[x][y];
+        if (cell.JubbetType() != WX_DefType::JUBBET_TYPE::NORMAL) continue;
+        cell.JubbetColor = WX_DefType::JUBBET_COLOR::RANDOM;
+        mSetter->SetColorType(x, y, true);
+      }
+  }
+  spdlog::warn("stage {}: no line can be drawn on this board", D::GameStageNum);
+  return false;
+}
+
+void WX_BoardStage::ClearCell(int x, int y) {
+  if (!D::IsValidJubbetTilePos(x, y)) return;
+  WX_Data_Jubbet& cell = D::JubbetTile[x][y];
+  if (cell.JubbetGameObject && engine::Pool::IsSpawned(cell.JubbetGameObject)) engine::Pool::Despawn(cell.JubbetGameObject);
+  cell.JubbetGameObject = nullptr;
+  cell.JubbetClass = nullptr;
+  cell.SetJubbetType(WX_DefType::JUBBET_TYPE::EMPTY_2);
+  cell.JubbetColor = WX_DefType::JUBBET_COLOR::NONE;
+  cell.JubbetMagicType = WX_DefType::JUBBET_MAGIC::NORMAL;
+  cell.AllowMove = cell.AllowTouch = false;
+  cell.isTween = false;
+}

@@ -1,0 +1,58 @@
+#include "board/WX_JubbetTouchManager.h"
+
+#include <algorithm>
+
+#include "board/WX_BoardLinks.h"
+#include "board/WX_Jubbet.h"
+#include "board/WX_JubbetDragManager.h"
+#include "board/WX_Jubbet_Mover.h"
+#include "obstacles/Chocolate.h"
+#include "platform/core/BoxCollider.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+
+void WX_JubbetTouchManager::RemoveTouch(std::string_view name) {
+  auto it = std::find(touchIDList.begin(), touchIDList.end(), name);
+  if (it != touchIDList.end()) touchIDList.erase(it);
+}
+
+engine::GameObject* WX_JubbetTouchManager::PickAt(const char* nameContains) {
+  engine::Vec3 p = engine::Input::PointerPosition();
+  engine::BoxCollider* hit = engine::Input::Pick({p.x, p.y}, 2500);
+  if (!hit) return nullptr;
+  engine::GameObject* go = hit->gameObject();
+  return go->name().find(nameContains) != std::string::npos ? go : nullptr;
+}
+
+void WX_JubbetTouchManager::Update() {
+  if (!engine::Input::UIEnabled()) return;
+  using B = WX_BoardLinks::Booster;
+  auto tapPiece = [](B booster) {
+    if (!engine::Input::GetPointerDown()) return;
+    engine::Vec3 p = engine::Input::PointerPosition();
+    engine::BoxCollider* hit = engine::Input::Pick({p.x, p.y}, 2500);
+    if (!hit) return;
+    engine::GameObject* go = hit->gameObject();
+    if (go->name().find("Jubbet") != std::string::npos) {
+      if (auto* view = go->GetComponent<WX_Jubbet>())
+        WX_BoardLinks::Call(WX_BoardLinks::BoosterTouchJubbet, booster, view->PosX, view->PosY);
+    } else if (booster == B::Hammer && go->name().find("Chocolate") != std::string::npos) {
+      if (auto* c = go->GetComponent<Chocolate>())
+        WX_BoardLinks::Call(WX_BoardLinks::BoosterTouchJubbet, booster, c->PosX, c->PosY);
+    }
+  };
+  for (B b : {B::Wand, B::Hammer, B::Swap})
+    if (WX_BoardLinks::CallIsBoosterActive(b)) {
+      tapPiece(b);
+      return;
+    }
+
+  if (!mJubbetDragManager) return;
+  if (engine::Input::GetPointer()) {
+    engine::GameObject* go = PickAt("Jubbet");
+    if (go && mWX_Jubbet_Mover && mWX_Jubbet_Mover->AllowUseItem && !WX_BoardLinks::CallWandAllowItemTouch())
+      mJubbetDragManager->SetJubet(go);
+  } else if (engine::Input::GetPointerUp()) {
+    mJubbetDragManager->Reset();
+  }
+}
