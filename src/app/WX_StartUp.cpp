@@ -1,5 +1,6 @@
 #include "app/WX_StartUp.h"
 
+#include "app/ButtonPressedLook.h"
 #include "app/DebugBehaviours.h"
 #include "app/DontDestroy_Set.h"
 #include "app/Indicator.h"
@@ -11,10 +12,12 @@
 #include "app/SyncManagerComponent.h"
 #include "app/TitleButtons.h"
 #include "app/UserDataManager.h"
+#include "app/VersionLabels.h"
 #include "app/WX_SceneManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TextLabel.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
 
@@ -141,16 +144,21 @@ void WX_StartUp::BuildLoader(engine::Scene& scene) {
   connect->SetActive(false);  // the social group shows only when logged in
   loader->btn_connect = connect;
 
+  // The long button art drops its face 6 of its 88 units when pressed, the
+  // round one 5 of 96.
   auto* facebook = MakeButton(root, "BT_Facebook", "ui/Button_Long_Blue", "CONNECT", 30, {240, 88});
+  ButtonPressedLook::Apply(facebook, "ui/Button_Long_Blue", 6);
   facebook->AddComponent<CheckShowForGuestMode>();
   loader->mBT_Facebook = facebook;
 
   auto* play = MakeButton(root, "BT_Play", "ui/Button_Long", "PLAY", 34, {240, 88});
+  ButtonPressedLook::Apply(play, "ui/Button_Long", 6);
   play->AddComponent<BT_Play>();
   play->SetActive(false);  // for a logged-in player only
   loader->mBT_Play = play;
 
   auto* guest = MakeButton(root, "BT_Guest", "ui/Button_Long", "PLAY AS GUEST", 24, {280, 88});
+  ButtonPressedLook::Apply(guest, "ui/Button_Long", 6);
   guest->AddComponent<BT_Guest>();
   loader->mBT_Guest = guest;
 
@@ -159,9 +167,27 @@ void WX_StartUp::BuildLoader(engine::Scene& scene) {
   auto* setting = MakeButton(settingAnchor, "BT_Setting", "ui/Button_Round", "", 0, {80, 80});
   auto* icon = Child(setting, "Img", {0, 4, -0.1f});
   icon->AddComponent<engine::Sprite>("icons/Icon_Settings", Vec2{48, 48});
+  ButtonPressedLook::Apply(setting, "ui/Button_Round", 80.0f * 5 / 96);
   auto* bt = setting->AddComponent<BT_Setting>();
   bt->Img = icon;
   loader->mBT_Setting = bt;
+
+  // Versions in the lower corners: the game's on the right, the program's on the left.
+  auto* versionAnchor = Child(root, "AppVersion");
+  versionAnchor->AddComponent<engine::ScreenAnchor>(engine::Anchor::LowerRight, Vec2{-14, 14});
+  auto* versionText = Label(versionAnchor, "", 16);
+  versionText->gameObject()->SetName("VersionText");
+  versionText->SetAnchor(engine::Anchor::LowerRight);
+  versionText->SetAlign(engine::TextAlign::Right);
+  versionAnchor->AddComponent<AppVersion>()->VersionText = versionText;
+
+  auto* buildAnchor = Child(root, "TextVersion_Anchor");
+  buildAnchor->AddComponent<engine::ScreenAnchor>(engine::Anchor::LowerLeft, Vec2{14, 22});
+  auto* build = Child(buildAnchor, "TextVersion");
+  auto* buildLabel = build->AddComponent<engine::TextLabel>("", 14);
+  buildLabel->SetAlign(engine::TextAlign::Left);
+  buildLabel->SetOutline(kLabelOutline);
+  build->AddComponent<TextVersion>();
 }
 
 SyncManager::SceneHooks WX_StartUp::FrameSceneHooks() {
