@@ -1,5 +1,7 @@
 #include "app/DebugBehaviours.h"
 
+#include "app/GamePlay.h"
+
 #include "platform/core/Input.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Time.h"
@@ -60,4 +62,4 @@ ExampleObjectISerializable ExampleObjectISerializable::FromData(const std::map<s
   return {text("m_text_1"), text("m_text_2")};
 }
 
-void Root_Loading::OnEnable() { engine::TextMesh::RebuildAllUnder(gameObject()); }
+void Root_Loading::OnEnable() { GamePlay::RefreshAllSceneText(gameObject()); }
