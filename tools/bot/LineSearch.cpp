@@ -1,0 +1,152 @@
+#include "LineSearch.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/WX_JubbetDragManager.h"
+
+namespace bot {
+
+namespace {
+
+constexpr int kW = WX_GamePlayDatas::kColumns;
+constexpr int kH = WX_GamePlayDatas::kRows;
+constexpr int kCells = kW * kH;
+
+// The board read once into flat arrays of who may start and who may follow
+// whom, so the search itself touches nothing live.
+class Searcher {
+ public:
+  Searcher(const WX_GamePlayDatas::Grid& board, std::mt19937_64& rng) : rng_(rng) {
+    for (int x = 0; x < kW; ++x)
+      for (int y = 0; y < kH; ++y) {
+        start_[Index(x, y)] = LineSearch::CanStart(board[x][y]);
+      }
+    // Directed edges: who may follow whom, next to each other.
+    for (int x = 0; x < kW; ++x)
+      for (int y = 0; y < kH; ++y) {
+        int i = Index(x, y);
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) {
+            int nx = x + dx, ny = y + dy;
+            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= kW || ny >= kH) continue;
+            int j = Index(nx, ny);
+            if (LineSearch::CanFollow(board[x][y], board[nx][ny])) next_[i][count_[i]++] = j;
+          }
+      }
+  }
+
+  LineChoice Run(int budget) {
+    std::vector<int> starts;
+    for (int i = 0; i < kCells; ++i)
+      if (start_[i] && count_[i] > 0) starts.push_back(i);
+    std::shuffle(starts.begin(), starts.end(), rng_);
+    // The cells a line from here could ever reach bound its length; the
+    // biggest groups are searched first and hopeless starts skipped.
+    std::vector<std::pair<int, int>> order;  // bound, start
+    for (int s : starts) order.emplace_back(Reach(s), s);
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first > b.first; });
+
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      auto [bound, s] = order[k];
+      if (bound <= bestLen_ || nodes_ >= budget) break;
+      // Equal shares among the starts that could still beat the best; a
+      // small group hands its rest on.
+      int left = 0;
+      for (std::size_t m = k; m < order.size() && order[m].first > bestLen_; ++m) ++left;
+      limit_ = nodes_ + std::max(1, (budget - nodes_) / left);
+      bound_ = bound;
+      visited_ = Bit(s);
+      path_[0] = s;
+      len_ = 1;
+      Dfs(s);
+    }
+    LineChoice out;
+    out.nodes = nodes_;
+    for (int k = 0; k < bestLen_; ++k) out.cells.push_back({best_[k] / kH, best_[k] % kH});
+    return out;
+  }
+
+ private:
+  static int Index(int x, int y) { return x * kH + y; }
+  static std::uint64_t Bit(int i) { return std::uint64_t{1} << i; }
+
+  int Reach(int s) const {
+    std::uint64_t seen = Bit(s);
+    int stack[kCells], top = 0, n = 1;
+    stack[top++] = s;
+    while (top) {
+      int i = stack[--top];
+      for (int k = 0; k < count_[i]; ++k) {
+        int j = next_[i][k];
+        if (seen & Bit(j)) continue;
+        seen |= Bit(j);
+        stack[top++] = j;
+        ++n;
+      }
+    }
+    return n;
+  }
+
+  int Onward(int i) const {
+    int n = 0;
+    for (int k = 0; k < count_[i]; ++k) n += !(visited_ & Bit(next_[i][k]));
+    return n;
+  }
+
+  void Dfs(int at) {
+    if (len_ > bestLen_) {
+      bestLen_ = len_;
+      std::copy(path_, path_ + len_, best_);
+    }
+    if (bestLen_ >= bound_ || nodes_ >= limit_) return;
+    // Fewest onward moves first: long paths through a crowded group come
+    // from using up its corners early. Ties by a random key.
+    std::array<std::pair<std::uint32_t, int>, 8> cand;
+    int n = 0;
+    for (int k = 0; k < count_[at]; ++k) {
+      int j = next_[at][k];
+      if (visited_ & Bit(j)) continue;
+      std::uint32_t key = (static_cast<std::uint32_t>(Onward(j)) << 24) | static_cast<std::uint32_t>(rng_() & 0xffffff);
+      cand[n++] = {key, j};
+    }
+    std::sort(cand.begin(), cand.begin() + n);
+    for (int k = 0; k < n; ++k) {
+      if (nodes_ >= limit_) return;
+      ++nodes_;
+      int j = cand[k].second;
+      visited_ |= Bit(j);
+      path_[len_++] = j;
+      Dfs(j);
+      --len_;
+      visited_ &= ~Bit(j);
+      if (bestLen_ >= bound_) return;
+    }
+  }
+
+  std::mt19937_64& rng_;
+  bool start_[kCells] = {};
+  int next_[kCells][8] = {};
+  int count_[kCells] = {};
+  std::uint64_t visited_ = 0;
+  int path_[kCells] = {};
+  int len_ = 0;
+  int best_[kCells] = {};
+  int bestLen_ = 0;
+  int nodes_ = 0;
+  int limit_ = 0;
+  int bound_ = 0;
+};
+
+}  // namespace
+
+bool LineSearch::CanFollow(const WX_Data_Jubbet& last, const WX_Data_Jubbet& next) {
+  return WX_JubbetDragManager::CanJoin(last, next);
+}
+
+LineChoice LineSearch::FindLongest(const WX_GamePlayDatas::Grid& board, int nodeBudget, std::mt19937_64& rng) {
+  Searcher s(board, rng);
+  return s.Run(std::max(0, nodeBudget));
+}
+
+}  // namespace bot

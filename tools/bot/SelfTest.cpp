@@ -1,0 +1,214 @@
+// tool_bot --selftest: the line search against an exhaustive search and the
+// drawing rules, on boards small enough to know the answer.
+#include "SelfTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LineSearch.h"
+#include "board/WX_GameJubbetSetter.h"
+
+namespace bot {
+
+namespace {
+
+using JT = WX_DefType::JUBBET_TYPE;
+using JC = WX_DefType::JUBBET_COLOR;
+using Grid = WX_GamePlayDatas::Grid;
+
+// One letter a cell: r y o g p b k the seven colours, * a rainbow, c a candy,
+// w a red piece in a web, i a blue ice piece, f a red butterfly left behind,
+// m a mold, . an empty cell. Rows top first, the given rows at the bottom.
+WX_Data_Jubbet MakeCell(char ch) {
+  WX_Data_Jubbet c;
+  static const std::string colours = "ryogpbk";
+  JT type = JT::NORMAL;
+  JC colour = JC::RED;
+  if (auto at = colours.find(ch); at != std::string::npos) colour = static_cast<JC>(at + 1);
+  else if (ch == '*') type = JT::RAINBOW, colour = JC::RAINBOW;
+  else if (ch == 'c') type = JT::TARGET;
+  else if (ch == 'w') type = JT::SPIDER_WEB;
+  else if (ch == 'i') type = JT::ICE, colour = JC::BLUE;
+  else if (ch == 'f') type = JT::BUTTERFLY_DESTROY;
+  else if (ch == 'm') type = JT::MOLD_1, colour = JC::MOLD_1;
+  else type = JT::EMPTY_2, colour = JC::NONE;
+  c.SetJubbetType(type);
+  c.JubbetColor = colour;
+  WX_GameJubbetSetter::ApplyRules(c);
+  return c;
+}
+
+Grid Board(const std::vector<std::string>& rows) {
+  Grid g;
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 9; ++y) g[x][y] = MakeCell('.');
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    int y = static_cast<int>(rows.size() - 1 - r);
+    for (int x = 0; x < 7 && x < static_cast<int>(rows[r].size()); ++x) g[x][y] = MakeCell(rows[r][x]);
+  }
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 9; ++y) g[x][y].PosX = x, g[x][y].PosY = y;
+  return g;
+}
+
+// The longest line by trying every one, straight from the cell rules.
+int Exhaustive(const Grid& g) {
+  int best = 0;
+  std::vector<Data_JubbetPos> path;
+  bool used[7][9] = {};
+  auto dfs = [&](auto&& self, int x, int y) -> void {
+    best = std::max(best, static_cast<int>(path.size()));
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        int nx = x + dx, ny = y + dy;
+        if ((!dx && !dy) || nx < 0 || ny < 0 || nx > 6 || ny > 8 || used[nx][ny]) continue;
+        if (!LineSearch::CanFollow(g[x][y], g[nx][ny])) continue;
+        used[nx][ny] = true;
+        path.push_back({nx, ny});
+        self(self, nx, ny);
+        path.pop_back();
+        used[nx][ny] = false;
+      }
+  };
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 9; ++y) {
+      if (!LineSearch::CanStart(g[x][y])) continue;
+      used[x][y] = true;
+      path = {{x, y}};
+      dfs(dfs, x, y);
+      used[x][y] = false;
+    }
+  return best;
+}
+
+// The empty list when the line is drawable, else what is wrong with it.
+std::string Drawable(const Grid& g, const std::vector<Data_JubbetPos>& line) {
+  std::set<std::pair<int, int>> seen;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto& p = line[i];
+    if (p.PosX < 0 || p.PosX > 6 || p.PosY < 0 || p.PosY > 8) return "off the board";
+    if (!seen.insert({p.PosX, p.PosY}).second) return "a cell twice";
+    if (i == 0) {
+      if (!LineSearch::CanStart(g[p.PosX][p.PosY])) return "starts on an untouchable cell";
+      continue;
+    }
+    const auto& q = line[i - 1];
+    if (std::abs(p.PosX - q.PosX) > 1 || std::abs(p.PosY - q.PosY) > 1) return "a step skips cells";
+    if (!LineSearch::CanFollow(g[q.PosX][q.PosY], g[p.PosX][p.PosY])) return "a step breaks the join rule";
+  }
+  return "";
+}
+
+Grid RandomBoard(std::mt19937_64& rng, const std::string& alphabet, int columns, int rows) {
+  std::vector<std::string> lines(static_cast<std::size_t>(rows), std::string(7, '.'));
+  for (auto& l : lines)
+    for (int x = 0; x < columns; ++x) l[static_cast<std::size_t>(x)] = alphabet[rng() % alphabet.size()];
+  return Board(lines);
+}
+
+TEST(LineSearchRules, JoinRuleByPair) {
+  struct Case {
+    char last, next;
+    bool joins;
+  } cases[] = {
+      {'r', 'r', true},  {'r', 'b', false}, {'r', '*', true},  {'*', 'b', true},  {'*', '*', true},
+      {'r', 'c', false}, {'r', 'w', true},  {'b', 'i', true},  {'r', 'i', false},
+      {'r', 'f', false}, {'f', 'r', true},  {'*', 'f', false}, {'f', '*', false}, {'r', 'm', false},
+      {'*', 'c', false}, {'r', '.', false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LineSearch::CanFollow(MakeCell(c.last), MakeCell(c.next)), c.joins) << c.last << " then " << c.next;
+  // Starting only needs a touchable piece: a butterfly's leftover may, a candy may not.
+  EXPECT_TRUE(LineSearch::CanStart(MakeCell('f')));
+  EXPECT_TRUE(LineSearch::CanStart(MakeCell('w')));
+  EXPECT_FALSE(LineSearch::CanStart(MakeCell('c')));
+  EXPECT_FALSE(LineSearch::CanStart(MakeCell('.')));
+}
+
+TEST(LineSearch, ShapedBoards) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int length;
+  } cases[] = {
+      {"a row of three", {"rrrbyby"}, 3},
+      {"an L through a diagonal", {"r......", ".r.....", ".r....."}, 3},
+      {"a rainbow bridges two colours", {"rr*bb.."}, 5},
+      {"two colours never touch directly", {"rrbb..."}, 2},
+      {"a candy breaks the row", {"rrcrr.."}, 2},
+      {"a butterfly leftover starts but never joins", {"frr.rrf"}, 3},
+      {"web and ice pieces join by colour", {"rwr.bib"}, 3},
+      {"isolated pieces", {"r.r.r.r", ".......", "b.b.b.b"}, 1},
+  };
+  for (const Case& c : cases) {
+    std::mt19937_64 rng(7);
+    Grid g = Board(c.rows);
+    LineChoice got = LineSearch::FindLongest(g, 1000, rng);
+    int expected = c.length < 2 ? 0 : c.length;  // single cells are no line
+    EXPECT_EQ(static_cast<int>(got.cells.size()), expected) << c.name;
+    EXPECT_EQ(Drawable(g, got.cells), "") << c.name;
+  }
+}
+
+TEST(LineSearch, FindsTheLongestLineOnSmallBoards) {
+  std::mt19937_64 boards(2024);
+  for (int round = 0; round < 300; ++round) {
+    Grid g = RandomBoard(boards, "rrrbbb*cwf.", 4, 4);
+    int best = Exhaustive(g);
+    std::mt19937_64 rng(static_cast<std::uint64_t>(round));
+    LineChoice got = LineSearch::FindLongest(g, 100000, rng);
+    ASSERT_EQ(Drawable(g, got.cells), "") << "round " << round;
+    EXPECT_EQ(static_cast<int>(got.cells.size()), best < 2 ? 0 : best) << "round " << round;
+  }
+}
+
+TEST(LineSearch, KeepsToItsBudgetOnCrowdedBoards) {
+  std::mt19937_64 boards(99);
+  for (int budget : {1, 20, 300, 3000}) {
+    for (int round = 0; round < 40; ++round) {
+      Grid g = RandomBoard(boards, "rygb**cwifm", 7, 9);
+      std::mt19937_64 rng(static_cast<std::uint64_t>(round));
+      LineChoice got = LineSearch::FindLongest(g, budget, rng);
+      EXPECT_LE(got.nodes, budget);
+      EXPECT_EQ(Drawable(g, got.cells), "") << "budget " << budget << " round " << round;
+    }
+  }
+  // One colour everywhere: a line through all 63 cells exists, and the search
+  // stops as soon as it has one instead of spending the rest.
+  Grid full = Board(std::vector<std::string>(9, "rrrrrrr"));
+  std::mt19937_64 rng(1);
+  LineChoice got = LineSearch::FindLongest(full, 5000, rng);
+  EXPECT_EQ(got.cells.size(), 63u);
+  EXPECT_LT(got.nodes, 1000);
+  EXPECT_EQ(Drawable(full, got.cells), "");
+}
+
+TEST(LineSearch, SeedDecidesTies) {
+  Grid g = Board({"rrr.rrr", ".......", "bbb.bbb"});
+  auto pick = [&](std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    return LineSearch::FindLongest(g, 1000, rng).cells;
+  };
+  EXPECT_EQ(pick(5), pick(5));
+  std::set<std::vector<std::pair<int, int>>> lines;
+  for (std::uint64_t s = 0; s < 20; ++s) {
+    std::vector<std::pair<int, int>> l;
+    for (auto& p : pick(s)) l.emplace_back(p.PosX, p.PosY);
+    lines.insert(l);
+  }
+  EXPECT_GT(lines.size(), 1u);
+}
+
+}  // namespace
+
+int RunSelfTest(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+}  // namespace bot
