@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/VersionLabels.h"
 #include "app/WX_GameApp.h"
 #include "platform/base/Log.h"
 #include "platform/core/BackendRenderer.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
   engine::Engine::SetRenderer(std::move(renderer));
   engine::Sound::Init(mute);
 
+  TextVersion::ApplicationVersion = kVersion;
   WX_GameApp::Install();
   if (!engine::SceneManager::IsRegistered("Loader")) engine::RegisterDemoScene();
   engine::RegisterToolkitDemo();
