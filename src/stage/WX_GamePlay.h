@@ -1,25 +1,106 @@
 #pragma once
-// The stage scene's root controller, on the root object "GamePlay". For now it
-// shows the requested stage's number and a way back to the map; the board and
-// the stage flow come with the stage itself.
+// The stage scene's root controller, on the root object "GamePlay". The scene
+// is built once and reused: every entry runs Managed_Start, which brings each
+// stage component back to its start state in a fixed order and then runs the
+// stage start (load the stage, show the goals, slide the board in, apply the
+// boosts, hand the board to the player).
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "app/WX_SceneController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/toolkit/TextMesh.h"
+#include "stage/slides/SlideScene.h"
+
+class ActionEventManager;
+class WX_GamePlay_EffectManager;
+class WX_GameJubbetSetter;
+class WX_GameMoveManager;
+class WX_GameScoreManager;
+class WX_GameClearManager;
+class WX_ScoreBox;
+class WX_ScoreBox_Land;
+class WX_Depth_0_1_Moving;
+class WX_Jubbet_Destroyer;
+class WX_MagicJubbetManager;
+class WX_MagicBallLauncher;
+class WX_PassiveItemManager;
+class WX_ThrowAnimManager;
+class WX_UndoManager;
+class WX_StageSlideLink;
+class WX_BoardStage;
 
 class WX_GamePlay : public WX_SceneController {
  public:
   static WX_GamePlay* Instance() { return mInstance.get(); }
 
-  std::string_view ControlledScene() const override { return "GamePlay"; }
-  void Awake() override { mInstance = this; }
-  void Managed_Start() override;
-  void BroadcastMessage_ChangeOrientation() override {}
+  // Layout objects.
+  engine::ObjectRef Top_Port, Top_Land, Depth_0, UI_Tutorial;
+  // The debug cheat panel's stage number field.
+  std::string levelInput;
 
-  engine::ComponentRef<engine::TextMesh> mStageLabel;
+  // The stage's components.
+  ActionEventManager* mActionEventManager = nullptr;
+  WX_GamePlay_EffectManager* mWX_GamePlay_EffectManager = nullptr;
+  WX_GameJubbetSetter* mWX_GameJubbetSetter = nullptr;
+  WX_GameMoveManager* mWX_GameMoveManager = nullptr;
+  WX_GameScoreManager* mWX_GameScoreManager = nullptr;
+  WX_GameClearManager* mWX_GameClearManager = nullptr;
+  WX_ScoreBox* mWX_ScoreBox = nullptr;
+  WX_ScoreBox_Land* mWX_ScoreBox_Land = nullptr;
+  WX_Depth_0_1_Moving* mWX_Depth_0_1_Moving = nullptr;
+  WX_Jubbet_Destroyer* mWX_Jubbet_Destroyer = nullptr;
+  WX_MagicJubbetManager* mWX_MagicJubbetManager = nullptr;
+  WX_MagicBallLauncher* mWX_MagicBallLauncher = nullptr;
+  WX_PassiveItemManager* mWX_PassiveItemManager = nullptr;
+  WX_ThrowAnimManager* mWX_ThrowAnimManager = nullptr;
+  SlideSet mSlides;
+  // The board: pieces, line input, turn routine, undo, its obstacles.
+  WX_BoardStage* mBoard = nullptr;
+
+  std::string_view ControlledScene() const override { return "GamePlay"; }
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+  void Managed_Start() override;
+  void BroadcastMessage_ChangeOrientation() override;
+
+  engine::Routine GameStart();
+  engine::Routine ViewGameClearCondition();
+  void GameReplay();
+  engine::Routine GameReplay_Coroutine();
+  void CheckAndroidBackKey();
+  void GameSetting() {}
+
+  // Cheats: only with --developer.
+  void ClearSpecificLevel();
+  void ClearLevelStar1();
+  void ClearLevelStar2();
+  void ClearLevelStar3();
+  void Cheet_ChangeMagicJubbet();
+
+  // Rebuilds every text label under the object, not the object's own.
+  static void RefreshAllSceneText(engine::GameObject* obj);
+
+  // True once the stage start has handed the board to the player.
+  bool IsStarted() const { return started_; }
 
   static void BuildScene(engine::Scene& scene);
+  // The stage scene's objects under `root`, wired to this controller.
+  void Build(engine::GameObject* root);
 
  private:
+  void InstallLinks();
+  void InstallClearingLinks();
+  void RemoveClearingLinks();
+  void WireComponents();
+  void RemoveLinks();
+  void ApplyStageSettings();
+  static bool DeveloperMode();
+  void DeveloperKeys();
+
+  std::shared_ptr<WX_StageSlideLink> slideLink_;
+  bool started_ = false;
   static inline engine::ComponentRef<WX_GamePlay> mInstance;
 };

@@ -1,0 +1,67 @@
+#include "stage/WX_GameStartManager.h"
+
+#include "app/SyncManager.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
+#include "app/records/PlayAnswerRecords.h"
+#include "board/WX_GamePlayDatas.h"
+#include "platform/base/Log.h"
+#include "platform/core/SceneManager.h"
+#include "protocol/InfoRequests.h"
+#include "protocol/PlayRequests.h"
+#include "stage/WX_StageRules.h"
+
+void WX_GameStartManager::GameStart(int stage) {
+  LastPalyedChapter = WX_StageRules::ChapterOfStage(stage);
+  currentStageNum = stage;
+  if (WX_PreferenceManager::GetHeartCount() <= 0) {
+    if (ShowLivesShop)
+      ShowLivesShop();
+    else
+      spdlog::info("WX_GameStartManager: no life left for stage {}, and no lives shop here", stage);
+    return;
+  }
+  auto bought = [this](int boost) { return IsBought && IsBought(boost); };
+  const auto codes = WX_StageRules::BoostCodes(bought(1), bought(2), bought(3), bought(4));
+  WX_Protocol_GameStart::Request(ObjectName, std::to_string(stage), codes[0], codes[1], codes[2], codes[3]);
+  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest)
+    WX_Protocol_Log::Request("m_playcount_nf");
+}
+
+void WX_GameStartManager::GameStartMsg(const std::any& stage) {
+  if (const int* n = std::any_cast<int>(&stage))
+    GameStart(*n);
+  else
+    spdlog::error("WX_GameStartManager: GameStart needs a stage number");
+}
+
+void WX_GameStartManager::WX_Protocol_GameStart_Response(const std::any& answer) {
+  const auto* a = std::any_cast<WOBBLIX_GameStart>(&answer);
+  if (!a) {
+    spdlog::error("WX_GameStartManager: the game-start answer is not a game-start record; staying on the map");
+    if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
+    return;
+  }
+  WX_GamePlayDatas::Session_Key = a->session_key.value_or("");
+  WX_GamePlayDatas::GameStageNum = currentStageNum;
+  WX_GamePlayDatas::GID = a->gid.value_or("");
+  if (UseHeart)
+    UseHeart();
+  else
+    WX_PreferenceManager::SetHeartCount(WX_PreferenceManager::GetHeartCount() - 1);
+  if (auto* m = WX_SceneManager::FindInstance()) m->MoveToScene("GamePlay");
+}
+
+WX_GameStartManager* WX_GameStartManager::FindOrCreate() {
+  if (auto* go = engine::GameObject::Find(ObjectName))
+    if (auto* m = go->GetComponent<WX_GameStartManager>()) return m;
+  engine::GameObject* parent = engine::SceneManager::SceneRoot("WorldMap");
+  if (!parent) {
+    auto* scene = engine::SceneManager::TargetScene();
+    parent = scene ? scene->root() : nullptr;
+  }
+  auto* go = engine::GameObject::Create(ObjectName, parent);
+  return go->AddComponent<WX_GameStartManager>();
+}
+
+void WX_GameStartManager::StartStage(int stage) { FindOrCreate()->GameStart(stage); }
