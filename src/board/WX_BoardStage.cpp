@@ -43,7 +43,8 @@ WX_BoardStage* WX_BoardStage::Build(engine::GameObject* parent) {
   stage->mImgBackground->SetImgs();
 
   engine::GameObject* tiles = Layer("UI_BlockBackground", board, 0);
-  engine::GameObject* warps = Layer("WarpHoleCanvas", board, -2);
+  // Warp marks straddle two rows, so they sit over the pieces.
+  engine::GameObject* warps = Layer("WarpHoleCanvas", board, -10);
   engine::GameObject* chocolates = Layer("ChocolateCanvas", board, -2.5f);
   engine::GameObject* pieces = Layer("JubbetCanvas", board, -3);
   engine::GameObject* lines = Layer("JubbetLineCanvas", board, -12);
