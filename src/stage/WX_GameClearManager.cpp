@@ -21,6 +21,7 @@
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GameScoreManager.h"
 #include "stage/WX_StageLog.h"
+#include "stage/slides/SlideHooks.h"
 #include "stage/slides/Slide_NoMoreMoves.h"
 #include "stage/slides/WX_Slide_GameFailed.h"
 #include "stage/slides/WX_Slide_LevelComp.h"
@@ -360,10 +361,8 @@ void WX_GameClearManager::WX_Protocol_GameEnd_Response(const std::any& answer) {
   const auto* end = std::any_cast<WOBBLIX_GameEnd>(&answer);
   if (!end) {
     spdlog::error("WX_GameClearManager: the game-end answer is not a game-end record; back to the map");
-    if (auto* m = WX_SceneManager::FindInstance()) {
-      m->HideLoading_Force();
-      m->MoveToScene("WorldMap");
-    }
+    if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
+    SlideHooks::Move("WorldMap");
     return;
   }
   ApplyGameEnd(*end);
@@ -423,6 +422,4 @@ engine::Routine WX_GameClearManager::ShowUI_GameClearResult() {
     WX_Slide_LevelComp_CallBack();
 }
 
-void WX_GameClearManager::WX_Slide_LevelComp_CallBack() {
-  if (auto* m = WX_SceneManager::FindInstance()) m->MoveToScene("WorldMap");
-}
+void WX_GameClearManager::WX_Slide_LevelComp_CallBack() { SlideHooks::Move("WorldMap"); }

@@ -10,6 +10,7 @@
 #include "protocol/InfoRequests.h"
 #include "protocol/PlayRequests.h"
 #include "stage/WX_StageRules.h"
+#include "stage/slides/SlideHooks.h"
 
 void WX_GameStartManager::GameStart(int stage) {
   LastPalyedChapter = WX_StageRules::ChapterOfStage(stage);
@@ -49,7 +50,7 @@ void WX_GameStartManager::WX_Protocol_GameStart_Response(const std::any& answer)
     UseHeart();
   else
     WX_PreferenceManager::SetHeartCount(WX_PreferenceManager::GetHeartCount() - 1);
-  if (auto* m = WX_SceneManager::FindInstance()) m->MoveToScene("GamePlay");
+  SlideHooks::Move("GamePlay");
 }
 
 WX_GameStartManager* WX_GameStartManager::FindOrCreate() {

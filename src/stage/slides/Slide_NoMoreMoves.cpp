@@ -3,7 +3,6 @@
 #include "app/GamePlayDatasLink.h"
 #include "app/SyncManager.h"
 #include "app/UserDataManager.h"
-#include "app/WX_SoundManager.h"
 #include "app/records/ExchangeAnswerRecords.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
@@ -26,31 +25,6 @@ void SlideExchange::RefreshJewelLabel(const engine::ComponentRef<engine::TextMes
   if (auto* l = label.get()) l->SetText(std::to_string(UserDataManager::Instance().Jewel()));
 }
 
-void Slide_NoMoreMoves::ShowPopup() { Open({}, true); }
-
-void Slide_NoMoreMoves::ShowPopup(WX_CallBackDelegate callback) { Open(std::move(callback), false); }
-
-void Slide_NoMoreMoves::Open(WX_CallBackDelegate callback, bool withRows) {
-  WX_SoundManager::PlaySound_MissionContinue();
-  SlideExchange::RefreshJewelLabel(mWX_UI_Ruby);
-  if (withRows) SetClearCondition();
-  SetItemView();
-  mWX_CallBackDelegate = std::move(callback);
-  closeType = 0;
-  if (auto* s = Switch.get()) s->SetActive(true);
-  SlidePanel::SlideIn(Main.get(), 900);
-  SlideHooks::LogSlide("SlideShow", "Slide_NoMoreMoves");
-}
-
-void Slide_NoMoreMoves::SetClearCondition() {
-  mRows.SetClearCondition(SlideHooks::Stage().Goals(), SlideHooks::Stage().CurrentScore(), 136.38f);
-}
-
-void Slide_NoMoreMoves::SetItemView() {
-  SlideExchange::RefreshJewelLabel(mWX_UI_Ruby);
-  mItems.SetItemView();
-}
-
 void Slide_NoMoreMoves::Click_Plus5Moves() {
   if (auto price = SlideExchange::Price("15")) {
     if (UserDataManager::Instance().Jewel() < *price)
@@ -62,8 +36,6 @@ void Slide_NoMoreMoves::Click_Plus5Moves() {
   }
   SlideHooks::LogClick("Slide_NoMoreMoves", "Button_BuyExtraMoves");
 }
-
-void Slide_NoMoreMoves::ShowNeedJewelPopup() { SlideHooks::Stage().ShowJewelShop(); }
 
 void Slide_NoMoreMoves::Response_Protocol_Exchange_Jewel(const std::any& answer) {
   auto jewel = SlideExchange::AnswerJewel(answer);
@@ -92,45 +64,3 @@ engine::Routine Slide_NoMoreMoves::Add5Moves_Coroutine() {
     Add1Moves();
   }
 }
-
-void Slide_NoMoreMoves::Add1Moves() { SlideHooks::Stage().Add1Moves(); }
-
-void Slide_NoMoreMoves::UseBooster(eIngameItem item, int type, const char* button) {
-  if (SlideHooks::Stage().UseBoosterFromSlide(item, SlideBoosterFrom::NoMoreMoves)) {
-    SlideHooks::Stage().RemoveTouch("GameOver");
-    SlideHooks::Stage().ClearAlreadyFail();
-    closeType = type;
-    ClosePopup();
-  }
-  SlideHooks::LogClick("Slide_NoMoreMoves", button);
-}
-
-void Slide_NoMoreMoves::Click_Hammer() { UseBooster(eIngameItem::Hammer, 3, "Button_UseHammer"); }
-void Slide_NoMoreMoves::Click_Wand() { UseBooster(eIngameItem::Wand, 4, "Button_UseWand"); }
-
-void Slide_NoMoreMoves::Close_ForGameOver() {
-  closeType = 1;
-  ClosePopup();
-}
-
-void Slide_NoMoreMoves::ClosePopup() {
-  SlidePanel::PutAt(Main.get(), -900);
-  CloseTweenComplete();
-  SlideHooks::LogSlide("SlideClose", "Slide_NoMoreMoves");
-}
-
-void Slide_NoMoreMoves::CloseTweenComplete() {
-  if (auto* s = Switch.get()) s->SetActive(false);
-  if (mWX_CallBackDelegate) {
-    auto cb = mWX_CallBackDelegate;
-    cb();
-  }
-  if (closeType == 2) {
-    SlideHooks::Stage().RemoveTouch("GameOver");
-    SlideHooks::Stage().ClearAlreadyFail();
-  } else if (closeType == 1) {
-    SlideHooks::EndStageFailed(-1);
-  }
-}
-
-void Slide_NoMoreMoves::BroadcastMessage_ChangeOrientation() { gameObject()->SetLocalScale({1, 1, 1}); }

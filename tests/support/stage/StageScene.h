@@ -1,0 +1,71 @@
+#pragma once
+// A headless "GamePlay" scene for stage-flow tests: the whole stage scene
+// (board, clearing engine, managers, slides) over a guest player with a
+// temporary data folder and a game-data tree of stage records built by the
+// test. Answers travel by object name as in the game.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/records/WOBBLIX.h"
+#include "platform/core/HeadlessEngine.h"
+#include "platform/stores/TempDataDir.h"
+
+class WX_GamePlay;
+class WX_GameClearManager;
+class WX_GameMoveManager;
+class WX_GameScoreManager;
+
+namespace stage_test {
+
+WX_ITEM Item(const char* iid, const char* price, const char* unlock = "0", const char* left = "0");
+
+// A stage record: rows of seven cell codes, top row first (missing rows on
+// top are outside the board), the mission and its target, moves and the
+// star points and rewards.
+struct StageSpec {
+  int level = 1;
+  std::vector<std::string> rows;
+  std::string mission = "1";
+  int target = 0;
+  int moves = 20;
+  int p1 = 600, p2 = 1200, p3 = 2000;
+  int r1 = 10, r2 = 20, r3 = 30;
+  std::vector<std::string> bgRows;
+};
+WX_GAME StageRecord(const StageSpec& spec);
+
+// Every static of the game back to its start.
+void ResetGame();
+
+class StageScene {
+ public:
+  StageScene();
+  ~StageScene();
+  StageScene(const StageScene&) = delete;
+  StageScene& operator=(const StageScene&) = delete;
+
+  // The tree: these stages at their levels (gaps filled with copies of the
+  // first), a few items, options.
+  void SetStages(const std::vector<StageSpec>& stages, int magicLevel = 1);
+
+  // The scene manager's entry into the stage, then frames until the board is
+  // the player's (or `maxSeconds`).
+  bool Enter(int stage, float maxSeconds = 10);
+  // A line drawn through the cells and released; false when it was refused.
+  bool Line(const std::vector<std::pair<int, int>>& cells);
+  // Frames until no turn is playing out and no piece moves.
+  bool RunUntilSettled(float maxSeconds = 30);
+
+  WX_GameClearManager& Clear();
+  WX_GameMoveManager& Moves();
+  WX_GameScoreManager& Score();
+
+  engine::test::HeadlessEngine eng;
+  TempDataDir data;
+  WX_GamePlay* gamePlay = nullptr;
+  // Scene moves asked of the scene manager by name.
+  std::vector<std::string> sceneMoves;
+};
+
+}  // namespace stage_test
