@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "BoardCheck.h"
 #include "LineSearch.h"
+#include "board/WX_Jubbet_Checker.h"
 #include "board/WX_GameJubbetSetter.h"
 
 namespace bot {
@@ -23,7 +25,8 @@ using Grid = WX_GamePlayDatas::Grid;
 
 // One letter a cell: r y o g p b k the seven colours, * a rainbow, c a candy,
 // w a red piece in a web, i a blue ice piece, f a red butterfly left behind,
-// m a mold, . an empty cell. Rows top first, the given rows at the bottom.
+// m a mold, s snow, . an empty cell, # no cell. Rows top first, the given
+// rows at the bottom, empty cells above them.
 WX_Data_Jubbet MakeCell(char ch) {
   WX_Data_Jubbet c;
   static const std::string colours = "ryogpbk";
@@ -36,6 +39,8 @@ WX_Data_Jubbet MakeCell(char ch) {
   else if (ch == 'i') type = JT::ICE, colour = JC::BLUE;
   else if (ch == 'f') type = JT::BUTTERFLY_DESTROY;
   else if (ch == 'm') type = JT::MOLD_1, colour = JC::MOLD_1;
+  else if (ch == 's') type = JT::SNOW, colour = JC::SNOW;
+  else if (ch == '#') type = JT::EMPTY_1, colour = JC::NONE;
   else type = JT::EMPTY_2, colour = JC::NONE;
   c.SetJubbetType(type);
   c.JubbetColor = colour;
@@ -202,6 +207,36 @@ TEST(LineSearch, SeedDecidesTies) {
     lines.insert(l);
   }
   EXPECT_GT(lines.size(), 1u);
+}
+
+TEST(BoardCheck, OnlyCellsThePiecesCanReachMustBeFull) {
+  const std::vector<std::string> full(9, "rgbyrgb");
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::size_t problems;
+  } cases[] = {
+      {"a full board", full, 0},
+      {"a hole under a piece", {"rgbyrgb", "rgbyrgb", "rgbyrgb", "rgbyrgb", "rgb.rgb", "rgbyrgb", "rgbyrgb",
+                                "rgbyrgb", "rgbyrgb"}, 1},
+      {"a hole in the top row", {"rgb.rgb", "rgbyrgb", "rgbyrgb", "rgbyrgb", "rgbyrgb", "rgbyrgb", "rgbyrgb",
+                                 "rgbyrgb", "rgbyrgb"}, 1},
+      {"holes under a wall of snow stay", {"rgbyrgb", "rgbyrgb", "rgbyrgb", "rgbyrgb", "rgbyrgb", "sssssss",
+                                           ".......", "rgbyrgb", "rgbyrgb"}, 0},
+      {"a column without a top is never refilled", {"#mbyrgb", ".gbyrgb", "rgbyrgb", "rgbyrgb", "rgbyrgb",
+                                                    "rgbyrgb", "rgbyrgb", "rgbyrgb", "rgbyrgb"}, 0},
+  };
+  for (const Case& c : cases) {
+    WX_GamePlayDatas::Reset();
+    WX_GamePlayDatas::InitTiles();
+    WX_GamePlayDatas::JubbetTile = Board(c.rows);
+    auto got = BoardCheck::Unfilled(WX_Jubbet_Checker{});
+    EXPECT_EQ(got.size(), c.problems) << c.name << (got.empty() ? "" : ": " + got[0]);
+  }
+  WX_GamePlayDatas::JubbetTile = Board(full);
+  WX_GamePlayDatas::JubbetTile[3][4].isTween = true;
+  EXPECT_EQ(BoardCheck::Unfilled(WX_Jubbet_Checker{}).size(), 1u);
+  WX_GamePlayDatas::Reset();
 }
 
 }  // namespace

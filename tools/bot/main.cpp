@@ -1,9 +1,49 @@
-// tool_bot: a seeded bot that plays stages through the pointer, as a player.
-//   tool_bot --selftest [gtest args]
+// tool_bot: a seeded bot that plays the shipped stages through the pointer,
+// as a player would. Run from the repository root.
+//   tool_bot --selftest [gtest args]               the bot's own checks
+//   tool_bot --all --moves 3 --seed 1               a few moves of every stage
+//   tool_bot --stages 1,2,5 --seed 1                whole stages
+//   tool_bot --all --runs 50 --table assets/STAGES.md   the long run and its table
+// Exits 1 when any run broke an expectation (one line each on stderr).
+#include <CLI/CLI.hpp>
+#include <pugixml.hpp>
+
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "SelfTest.h"
+#include "StagePlayer.h"
+#include "StageTable.h"
+
+namespace {
+
+std::vector<int> ParseList(const std::string& text, std::string& error) {
+  std::vector<int> out;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t comma = text.find(',', at);
+    std::string part = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    std::size_t dash = part.find('-');
+    try {
+      std::size_t used = 0;
+      int a = std::stoi(part, &used), b = a;
+      if (dash != std::string::npos && dash > 0) b = std::stoi(part.substr(dash + 1));
+      else if (used != part.size()) throw std::invalid_argument(part);
+      for (int n = a; n <= b; ++n) out.push_back(n);
+    } catch (...) {
+      error = "bad stage list item \"" + part + "\"";
+      return {};
+    }
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  return out;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
@@ -13,5 +53,89 @@ int main(int argc, char** argv) {
         if (k != i) rest.push_back(argv[k]);
       return bot::RunSelfTest(static_cast<int>(rest.size()), rest.data());
     }
-  return 2;
+
+  CLI::App app{"The Wobblix bot: plays stages through the pointer"};
+  bool all = false;
+  std::string stageList, table, gameInfo = "assets/GameInfo.xml";
+  int moves = 0, runs = 1, budget = 3000, jobs = 1;
+  unsigned long long seed = 1;
+  bool quiet = false;
+  app.add_flag("--all", all, "Every stage of the game data");
+  app.add_option("--stages", stageList, "Stages to play, like 1,2,5 or 11-20");
+  app.add_option("--moves", moves, "Stop each run after this many lines (default: play to the end)")
+      ->check(CLI::Range(0, 100000));
+  app.add_option("--seed", seed, "Seed of the first run; run k uses seed + k");
+  app.add_option("--runs", runs, "Runs per stage")->check(CLI::Range(1, 100000));
+  app.add_option("--budget", budget, "Search nodes per line")->check(CLI::Range(1, 10000000));
+  app.add_option("--jobs", jobs, "Runs played at once")->check(CLI::Range(1, 64));
+  app.add_option("--table", table, "Write the table of results to this Markdown file");
+  app.add_option("--game-info", gameInfo, "The game data the stages are read from");
+  app.add_flag("--quiet", quiet, "Only problems and the summary");
+  CLI11_PARSE(app, argc, argv);
+
+  std::vector<bot::StageInfo> stages;
+  std::string error;
+  if (!bot::ReadStages(gameInfo, stages, error)) {
+    std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
+    return 2;
+  }
+  std::vector<int> wanted;
+  if (all) {
+    for (const auto& s : stages) wanted.push_back(s.number);
+  } else if (!stageList.empty()) {
+    wanted = ParseList(stageList, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
+      return 2;
+    }
+    for (int n : wanted)
+      if (!bot::FindStage(stages, n)) {
+        std::fprintf(stderr, "tool_bot: no stage %d in %s\n", n, gameInfo.c_str());
+        return 2;
+      }
+  } else {
+    std::fprintf(stderr, "tool_bot: name the stages (--all or --stages), or --selftest\n");
+    return 2;
+  }
+
+  std::vector<bot::PlayOptions> plan;
+  for (int n : wanted)
+    for (int k = 0; k < runs; ++k) {
+      bot::PlayOptions o;
+      o.stage = n;
+      o.seed = seed + static_cast<unsigned long long>(k);
+      o.maxMoves = moves;
+      o.nodeBudget = budget;
+      plan.push_back(o);
+    }
+
+  std::map<int, std::vector<bot::StageRun>> results;
+  int problems = 0;
+  bot::StagePlayer::PlayMany(plan, jobs, [&](const bot::StageRun& r) {
+    for (const auto& p : r.problems) std::fprintf(stderr, "%s\n", p.c_str());
+    problems += static_cast<int>(r.problems.size());
+    if (!r.opened && r.problems.empty()) {
+      std::fprintf(stderr, "stage %d seed %llu: the run never started\n", r.stage,
+                   static_cast<unsigned long long>(r.seed));
+      ++problems;
+    }
+    if (!quiet)
+      std::printf("stage %3d seed %llu: %s, %d moves, %d left, score %.0f, %.1f s simulated, %.2f s CPU\n", r.stage,
+                  static_cast<unsigned long long>(r.seed), r.won ? "won" : r.ended ? "lost" : "stopped", r.moves,
+                  r.movesLeft, r.score, r.simulatedSeconds, r.cpuSeconds);
+    std::fflush(stdout);
+    results[r.stage].push_back(r);
+  });
+
+  bot::RunTotals totals = bot::Totals(results);
+  std::printf("%d runs, %d moves, %.1f moves per CPU second, longest turn %.1f s, %d problems\n", totals.runs,
+              totals.moves, totals.cpuSeconds > 0 ? totals.moves / totals.cpuSeconds : 0.0, totals.longestTurn,
+              problems);
+  if (!table.empty()) {
+    if (!bot::WriteTable(table, stages, results, runs, seed, budget, error)) {
+      std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  return problems ? 1 : 0;
 }
