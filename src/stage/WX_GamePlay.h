@@ -30,6 +30,7 @@ class WX_ThrowAnimManager;
 class WX_UndoManager;
 class WX_StageSlideLink;
 class WX_BoardStage;
+class WX_GamePlay_ChocolateManager;
 
 class WX_GamePlay : public WX_SceneController {
  public:
@@ -101,6 +102,7 @@ class WX_GamePlay : public WX_SceneController {
   void DeveloperKeys();
 
   std::shared_ptr<WX_StageSlideLink> slideLink_;
+  std::shared_ptr<WX_GamePlay_ChocolateManager> mChocolate;
   bool started_ = false;
   static inline engine::ComponentRef<WX_GamePlay> mInstance;
 };

@@ -3,6 +3,7 @@
 // wired to the controller on the root.
 #include "app/ActionEventManager.h"
 #include "board/WX_BoardLinks.h"
+#include "obstacles/WX_GamePlay_ChocolateManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_JubbetDragManager.h"
@@ -86,6 +87,23 @@ Box* Gauge(const char* name, GameObject* parent, Vec3 at, WX_GameScoreManager* s
   box->Flower_03_Open_Renderer = opens[2];
   return box;
 }
+
+// The board's chocolate layer, with the goal recount after every hit: the
+// chocolate goal counts the cells still under chocolate.
+class StageChocolate : public WX_GamePlay_ChocolateManager {
+ public:
+  StageChocolate(WX_GamePlay_ChocolateManager* layer, WX_GameClearManager* clear) : layer_(layer), clear_(clear) {
+    ChocolateCanvas = layer->ChocolateCanvas;
+  }
+  void DestroyChocolateTiles(int x, int y, int level) override {
+    layer_->DestroyChocolateTiles(x, y, level);
+    if (clear_) clear_->CheckCurrentQuota();
+  }
+
+ private:
+  WX_GamePlay_ChocolateManager* layer_;
+  WX_GameClearManager* clear_;
+};
 
 struct GoalPanel {
   GameObject *flower, *candy, *ice, *choco;
@@ -222,7 +240,8 @@ void WX_GamePlay::WireComponents() {
     d->mMagicJubbetManager = mWX_MagicJubbetManager;
     d->mThrowAnimManager = mWX_ThrowAnimManager;
     if (mBoard) {
-      d->mChocolateManager = &mBoard->mChocolate;
+      mChocolate = std::make_shared<StageChocolate>(&mBoard->mChocolate, mWX_GameClearManager);
+      d->mChocolateManager = mChocolate.get();
       d->mPumpkinManager = &mBoard->mPumpkin;
       d->mInkManager = &mBoard->mInk;
       d->mSpiderManager = &mBoard->mSpider;

@@ -1,0 +1,193 @@
+// The goal kinds counted to done, and the game-end answer applied to the
+// player's progress.
+#include <gtest/gtest.h>
+
+#include "app/UserDataManager.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
+#include "board/WX_BoardStage.h"
+#include "board/WX_GamePlayDatas.h"
+#include "clearing/WX_ClearingLinks.h"
+#include "stage/StageScene.h"
+#include "stage/WX_GameClearManager.h"
+#include "stage/WX_GameMoveManager.h"
+#include "stage/WX_GamePlay.h"
+#include "stage/WX_GameScoreManager.h"
+#include "stage/WX_GameStartManager.h"
+#include "stage/WX_StageLog.h"
+
+namespace stage_test {
+namespace {
+
+using D = WX_GamePlayDatas;
+
+std::vector<std::string> Plain(const std::string& bottom) {
+  return {"02 03 04 05 06 02 03", "04 05 06 02 03 04 05", "06 02 03 04 05 06 02",
+          "03 04 05 06 02 03 04", "05 06 02 03 04 05 06", "02 03 04 05 06 02 03",
+          "04 05 06 02 03 04 05", "06 02 03 04 05 06 02", bottom};
+}
+
+std::string Progress(WX_GameClearManager& c) { return c.Label_Break_Count->text() + "/" + c.Label_Purpose_Count->text(); }
+
+class StageGoalsTest : public ::testing::Test {
+ protected:
+  StageScene s;
+};
+
+TEST_F(StageGoalsTest, CandiesCountedByTheClearingEngineUpToTheGoal) {
+  StageSpec spec;
+  spec.rows = Plain("01 01 01 04 05 06 02");
+  spec.mission = "3";
+  spec.target = 3;
+  spec.p1 = 600;
+  s.SetStages({spec});
+  ASSERT_TRUE(s.Enter(1));
+  auto& clear = s.Clear();
+  EXPECT_TRUE(clear.Goal_Candy->activeSelf());
+  EXPECT_FALSE(clear.Goal_Flower->activeSelf());
+  EXPECT_EQ(Progress(clear), "0/3");
+  s.Score().SetCurrentScore(600);
+  for (int i = 0; i < 2; ++i) WX_ClearingLinks::Add1_CurrentBreakTargetCount();
+  EXPECT_FALSE(clear.CheckGameClear());
+  EXPECT_EQ(WX_StageLog::Get().result_reason, 0);
+  for (int i = 0; i < 2; ++i) WX_ClearingLinks::Add1_CurrentBreakTargetCount();
+  EXPECT_EQ(Progress(clear), "3/3");  // four collected, the goal shown
+  EXPECT_TRUE(clear.CheckGameClear());
+  EXPECT_EQ(WX_StageLog::Get().result_reason, -1);
+}
+
+TEST_F(StageGoalsTest, ChocolateGoalIsTheChocolateCellsAndALineThroughThemClearsIt) {
+  StageSpec spec;
+  spec.rows = Plain("11 11 11 04 05 06 02");
+  spec.mission = "9";
+  spec.target = 99;  // replaced by the cells on the board
+  spec.p1 = 600;
+  s.SetStages({spec});
+  ASSERT_TRUE(s.Enter(1));
+  auto& clear = s.Clear();
+  EXPECT_TRUE(clear.Goal_Chocolate->activeSelf());
+  EXPECT_EQ(clear.ClearQuotaCount, 3);
+  EXPECT_EQ(Progress(clear), "0/3");
+  ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+  ASSERT_TRUE(s.RunUntilSettled());
+  EXPECT_EQ(clear.CurrentQuotaCount, 3);
+  EXPECT_EQ(Progress(clear), "3/3");
+  EXPECT_TRUE(clear.isAlreadyClear);
+}
+
+TEST_F(StageGoalsTest, IceCreamsDeliveredByTheExitsCountToTheGoal) {
+  StageSpec spec;
+  spec.rows = Plain("01 01 01 04 05 06 02");
+  spec.mission = "5";
+  spec.target = 2;
+  spec.p1 = 0;
+  s.SetStages({spec});
+  ASSERT_TRUE(s.Enter(1));
+  auto& clear = s.Clear();
+  EXPECT_TRUE(clear.Goal_Icecream->activeSelf());
+  auto& exits = s.gamePlay->mBoard->mBringDown;
+  exits.AddDelivered();
+  EXPECT_FALSE(clear.CheckGameClear());
+  EXPECT_EQ(WX_StageLog::Get().result_reason, 1);
+  exits.AddDelivered();
+  EXPECT_EQ(clear.CurrentBringTargetCount, 2);
+  EXPECT_EQ(Progress(clear), "2/2");
+  EXPECT_TRUE(clear.CheckGameClear());
+}
+
+TEST_F(StageGoalsTest, AScoreOnlyStageShowsItsGoalReachedAfterTheLine) {
+  StageSpec spec;
+  spec.rows = Plain("01 01 01 04 05 06 02");
+  spec.p1 = 600;
+  spec.moves = 5;
+  s.SetStages({spec}, 50);
+  ASSERT_TRUE(s.Enter(1));
+  EXPECT_EQ(Progress(s.Clear()), "0/1");
+  EXPECT_TRUE(s.Clear().Goal_Flower->activeSelf());
+  ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+  ASSERT_TRUE(s.RunUntilSettled());
+  EXPECT_EQ(Progress(s.Clear()), "1/1");
+  EXPECT_EQ(s.Score().Label_Score_Count->text(), "600");
+}
+
+// The answer of a cleared stage, through the guest game end.
+class GameEndAnswerTest : public StageGoalsTest {
+ protected:
+  void Play(int stage, int level, int stars) {
+    StageSpec spec;
+    spec.rows = Plain("01 01 01 04 05 06 02");
+    spec.p1 = 600;
+    spec.p2 = 1200;
+    spec.p3 = 2000;
+    spec.level = 12;
+    s.SetStages({spec});
+    UserDataManager::Instance().SetGameLevel(level);
+    ASSERT_TRUE(s.Enter(stage));
+    s.Clear().GameClearStar(stars);
+  }
+};
+
+TEST_F(GameEndAnswerTest, ClearingTheFrontierRaisesTheLevelAndTheZoneAfterAChapter) {
+  UserDataManager::Instance().SetCoin(100);
+  Play(10, 10, 2);
+  EXPECT_EQ(D::Is_Success_GamePlay, 1);
+  EXPECT_EQ(UserDataManager::Instance().GameLevel(), 11);
+  EXPECT_EQ(D::GAMEINFOs->level_zone, "2");
+  EXPECT_TRUE(WX_StageResult::IsClearStage);
+  EXPECT_EQ(WX_PreferenceManager::GetLastClearStageNum(), 11);
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 100 + 1000 + 20);  // the chapter's last stage, two stars
+  EXPECT_EQ(WX_PreferenceManager::GetStarCount(10), 2);
+}
+
+TEST_F(GameEndAnswerTest, AnOlderStageKeepsLevelAndZoneButPaysAndOnlyRaisesStars) {
+  WX_PreferenceManager::SetStarCount(3, 2);
+  UserDataManager::Instance().SetCoin(100);
+  Play(3, 12, 1);
+  EXPECT_EQ(UserDataManager::Instance().GameLevel(), 12);
+  EXPECT_EQ(D::GAMEINFOs->level_zone, "1");
+  EXPECT_FALSE(WX_StageResult::IsClearStage);
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 110);
+  EXPECT_EQ(WX_PreferenceManager::GetStarCount(3), 2);  // one star does not lower two
+
+  s.Clear().isAlreadyClear = false;
+  s.Clear().GameClearStar(3);
+  EXPECT_EQ(WX_PreferenceManager::GetStarCount(3), 3);
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 140);
+}
+
+TEST_F(GameEndAnswerTest, TheLifeBackStopsAtTheMaximum) {
+  WX_PreferenceManager::SetHeartCount(5);
+  Play(3, 12, 1);
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 5);
+  WX_PreferenceManager::SetHeartCount(2);
+  s.Clear().GameClearStar(1);
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 3);
+}
+
+TEST_F(GameEndAnswerTest, ReachingABoostsUnlockLevelFlagsTheNewBoost) {
+  Play(4, 4, 1);  // item "1" unlocks at level 5
+  EXPECT_EQ(WX_StageResult::IsOpenBoosts, "1");
+  EXPECT_EQ(UserDataManager::Instance().GameLevel(), 5);
+}
+
+TEST_F(GameEndAnswerTest, DebugClearsWorkOnlyInTheStageScene) {
+  Play(3, 12, 1);
+  const int coins = UserDataManager::Instance().Coin();
+  WX_SceneManager::CurrentSceneName = "WorldMap";
+  s.Clear().GameClearStar(3);
+  EXPECT_EQ(UserDataManager::Instance().Coin(), coins);
+  EXPECT_EQ(WX_PreferenceManager::GetStarCount(3), 1);
+}
+
+TEST_F(GameEndAnswerTest, TheCheatButtonsNeedTheDeveloperSwitch) {
+  Play(3, 12, 1);
+  const int coins = UserDataManager::Instance().Coin();
+  s.gamePlay->ClearLevelStar3();
+  s.gamePlay->levelInput = "7";
+  s.gamePlay->ClearSpecificLevel();
+  EXPECT_EQ(UserDataManager::Instance().Coin(), coins);
+  EXPECT_EQ(D::GameStageNum, 3);
+}
+
+}  // namespace
+}  // namespace stage_test
