@@ -31,13 +31,8 @@ void Protocol_Exchange_Jewel::Request(const std::string& target_item, const std:
                                       const std::optional<std::string>& target_count) {
   Type = target_item;
   Target_Count = target_count;
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook:
-      ProtocolBase::Post("m_xml_exchange_jewel.php", Fields(target_item, target_id, target_count), &Response);
-      break;
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
-  }
+  ProtocolBase::PostOrAnswerLocally(
+      "m_xml_exchange_jewel.php", [&] { return Fields(target_item, target_id, target_count); }, &Response);
 }
 
 std::optional<std::string> Protocol_Exchange_Jewel::Receiver(const std::string& t) {
@@ -96,11 +91,7 @@ engine::HttpFields Protocol_Open_Tbox::Fields(const std::string& tid) {
 }
 
 void Protocol_Open_Tbox::Request(const std::string& tid) {
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook: ProtocolBase::Post("m_xml_open_tbox.php", Fields(tid), &Response); break;
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
-  }
+  ProtocolBase::PostOrAnswerLocally("m_xml_open_tbox.php", [&] { return Fields(tid); }, &Response);
 }
 
 void Protocol_Open_Tbox::Response(const std::optional<std::string>& resData) {
@@ -125,11 +116,7 @@ void Protocol_Open_Tbox::Response(const std::optional<std::string>& resData) {
 void Protocol_Check_Free_Key::Request(const std::string& objectName, const std::string& methodName) {
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  engine::HttpFields f;
-  ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
-  ProtocolBase::SetVersion(f);
-  ProtocolBase::SetAccessToken(f);
-  ProtocolBase::Post("m_xml_check_free_key.php", f, &Response);
+  ProtocolBase::Post("m_xml_check_free_key.php", ProtocolBase::OwnDeviceVersionTokenFields(), &Response);
 }
 
 void Protocol_Check_Free_Key::Response(const std::optional<std::string>& resData) {

@@ -8,21 +8,11 @@
 #include "protocol/ProtocolHost.h"
 #include "protocol/ProtocolLog.h"
 
-namespace {
-engine::HttpFields Common() {
-  engine::HttpFields f;
-  ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
-  ProtocolBase::SetVersion(f);
-  ProtocolBase::SetAccessToken(f);
-  return f;
-}
-}  // namespace
-
 void WX_Protocol_GameInfo::Request() {
   spdlog::info("WX_Protocol_GameInfo / Request()");
   if (IsCall) return;
   IsCall = true;
-  auto f = Common();
+  auto f = ProtocolBase::OwnDeviceVersionTokenFields();
   if (ProtocolBase::IsDevBuild()) f.emplace_back("zip", "1");
   ProtocolBase::Post("m_xml_gameinfo.php", f, &Response);
 }
@@ -90,7 +80,7 @@ void Protocol_Daily_Card::Request(const std::string& spin_type, const std::strin
   spdlog::info("Protocol_Daily_Card / Request()");
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  auto f = Common();
+  auto f = ProtocolBase::OwnDeviceVersionTokenFields();
   f.emplace_back("spin_type", spin_type);
   ProtocolBase::Post("m_xml_daily_card.php", f, &Response);
 }
@@ -149,19 +139,12 @@ void WX_Protocol_Activation::Request(const std::string& status, const std::strin
                                      const std::string& objectName, const std::string& methodName) {
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook: {
-      engine::HttpFields f;
-      ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
-      ProtocolBase::SetVersion(f);
-      f.emplace_back("status", status);
-      f.emplace_back("gid", gid);
-      ProtocolBase::Post("m_xml_activation.php", f, &Response);
-      break;
-    }
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
-  }
+  ProtocolBase::PostOrAnswerLocally("m_xml_activation.php", [&] {
+    auto f = ProtocolBase::OwnDeviceVersionFields();
+    f.emplace_back("status", status);
+    f.emplace_back("gid", gid);
+    return f;
+  }, &Response);
 }
 
 void WX_Protocol_Activation::Response(const std::optional<std::string>& resData) {
@@ -173,21 +156,14 @@ void WX_Protocol_ErrorReport::Request(const std::string& errMsg, const std::stri
                                       const std::string& methodName) {
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook: {
-      engine::HttpFields f;
-      ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
-      ProtocolBase::SetVersion(f);
-      f.emplace_back("errMsg", errMsg);
-      f.emplace_back("from", from);
-      f.emplace_back("text", text);
-      f.emplace_back("url", url);
-      ProtocolBase::Post("m_xml_error_report.php", f, &Response);
-      break;
-    }
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
-  }
+  ProtocolBase::PostOrAnswerLocally("m_xml_error_report.php", [&] {
+    auto f = ProtocolBase::OwnDeviceVersionFields();
+    f.emplace_back("errMsg", errMsg);
+    f.emplace_back("from", from);
+    f.emplace_back("text", text);
+    f.emplace_back("url", url);
+    return f;
+  }, &Response);
 }
 
 void WX_Protocol_ErrorReport::Response(const std::optional<std::string>& resData) {

@@ -6,22 +6,12 @@
 #include "protocol/ProtocolHost.h"
 #include "protocol/ProtocolLog.h"
 
-namespace {
-engine::HttpFields Common() {
-  engine::HttpFields f;
-  ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
-  ProtocolBase::SetVersion(f);
-  ProtocolBase::SetAccessToken(f);
-  return f;
-}
-}  // namespace
-
 // ---- game start
 
 engine::HttpFields WX_Protocol_GameStart::Fields(const std::string& gid, const std::string& item_1,
                                                  const std::string& item_2, const std::string& item_3,
                                                  const std::string& item_4) {
-  auto f = Common();
+  auto f = ProtocolBase::OwnDeviceVersionTokenFields();
   f.emplace_back("gid", gid);
   f.emplace_back("special_ball_1", item_1);
   f.emplace_back("special_ball_2", item_2);
@@ -81,7 +71,7 @@ void WX_Protocol_GameEnd::SetGameEndLogData(engine::HttpFields& f, const GameEnd
 
 engine::HttpFields WX_Protocol_GameEnd::Fields(const std::string& gid, const std::string& result,
                                                const std::string& score, const std::string& sessionKey) {
-  auto f = Common();
+  auto f = ProtocolBase::OwnDeviceVersionTokenFields();
   f.emplace_back("gid", gid);
   f.emplace_back("result", result);
   f.emplace_back("score", score);
@@ -144,11 +134,7 @@ void WX_Protocol_GameEnd::Response(const std::optional<std::string>& resData) {
 void WX_Protocol_Ticket::Request(const std::string& objectName, const std::string& methodName) {
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook: ProtocolBase::Post("m_ticket.php", Common(), &Response); break;
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
-  }
+  ProtocolBase::PostOrAnswerLocally("m_ticket.php", &ProtocolBase::OwnDeviceVersionTokenFields, &Response);
 }
 
 void WX_Protocol_Ticket::Response(const std::optional<std::string>& resData) {
@@ -163,7 +149,7 @@ void WX_Protocol_Ticket::Response(const std::optional<std::string>& resData) {
 // ---- item use
 
 engine::HttpFields WX_Protocol_Use_Item::Fields(const std::string& target_id, const std::string& ticket) {
-  auto f = Common();
+  auto f = ProtocolBase::OwnDeviceVersionTokenFields();
   f.emplace_back("target_id", target_id);
   f.emplace_back("ticket", ticket);
   return f;
@@ -173,11 +159,7 @@ void WX_Protocol_Use_Item::Request(const std::string& target_id, const std::stri
                                    const std::string& objectName, const std::string& methodName) {
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook: ProtocolBase::Post("m_xml_use_item.php", Fields(target_id, ticket), &Response); break;
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
-  }
+  ProtocolBase::PostOrAnswerLocally("m_xml_use_item.php", [&] { return Fields(target_id, ticket); }, &Response);
 }
 
 void WX_Protocol_Use_Item::Response(const std::optional<std::string>& resData) {

@@ -65,6 +65,19 @@ void ProtocolBase::AddDevice(engine::HttpFields& fields, const std::optional<std
   if (device) fields.emplace_back("device", *device);
 }
 
+engine::HttpFields ProtocolBase::OwnDeviceVersionFields() {
+  engine::HttpFields fields;
+  AddDevice(fields, DeviceOwnRule());
+  SetVersion(fields);
+  return fields;
+}
+
+engine::HttpFields ProtocolBase::OwnDeviceVersionTokenFields() {
+  auto fields = OwnDeviceVersionFields();
+  SetAccessToken(fields);
+  return fields;
+}
+
 void ProtocolBase::SetDevice(engine::HttpFields& fields) {
   switch (ProtocolEnv::Runtime()) {
     case RuntimePlatform::MacDev:
@@ -98,6 +111,16 @@ std::string ProtocolBase::Address(const std::string& endpointFile) {
 void ProtocolBase::Post(const std::string& endpointFile, const engine::HttpFields& fields,
                         WebClient::ResponseDelegate callback) {
   WebClient::Instance().Request(Address(endpointFile), fields, std::move(callback));
+}
+
+void ProtocolBase::PostOrAnswerLocally(const std::string& endpointFile,
+                                       const std::function<engine::HttpFields()>& makeFields,
+                                       const WebClient::ResponseDelegate& response) {
+  switch (Mode()) {
+    case PlayMode::Facebook: Post(endpointFile, makeFields(), response); break;
+    case PlayMode::Guest: response(std::nullopt); break;
+    case PlayMode::None: break;
+  }
 }
 
 bool ProtocolBase::IsDevBuild() {

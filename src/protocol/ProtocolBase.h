@@ -2,6 +2,7 @@
 // The fields and steps every request class shares: the common form fields,
 // the device rules, the endpoint address, posting through the web client and
 // the answer dumps of the desktop development builds.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,10 +24,20 @@ class ProtocolBase {
   // The version check's rule: the store platform also on the desktop builds.
   static std::optional<std::string> DeviceVersionRule();
   static void AddDevice(engine::HttpFields& fields, const std::optional<std::string>& device);
+  // "device" by the own rule, then "version": how most requests open.
+  static engine::HttpFields OwnDeviceVersionFields();
+  // The same followed by "access_token".
+  static engine::HttpFields OwnDeviceVersionTokenFields();
 
   static std::string Address(const std::string& endpointFile);
   static void Post(const std::string& endpointFile, const engine::HttpFields& fields,
                    WebClient::ResponseDelegate callback);
+  // By play mode: Facebook posts the fields makeFields builds; guest answers
+  // at once with no data (the response makes the local answer); no mode does
+  // nothing.
+  static void PostOrAnswerLocally(const std::string& endpointFile,
+                                  const std::function<engine::HttpFields()>& makeFields,
+                                  const WebClient::ResponseDelegate& response);
 
   static bool IsDevBuild();
   static bool IsMacDevBuild();

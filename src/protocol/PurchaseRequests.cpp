@@ -102,18 +102,13 @@ void ProtocolBuySummerPack::Response(const std::optional<std::string>& resData) 
 void WX_Protocol_NewYearReward::Request(const std::string& objectName, const std::string& methodName) {
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook: {
-      engine::HttpFields f;
-      ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
-      ProtocolBase::SetAccessToken(f);
-      ProtocolBase::SetVersion(f);
-      ProtocolBase::Post("xml_receipt_new_year_reward.php", f, &Response);
-      break;
-    }
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
-  }
+  ProtocolBase::PostOrAnswerLocally("xml_receipt_new_year_reward.php", [] {
+    engine::HttpFields f;
+    ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
+    ProtocolBase::SetAccessToken(f);
+    ProtocolBase::SetVersion(f);
+    return f;
+  }, &Response);
 }
 
 void WX_Protocol_NewYearReward::Response(const std::optional<std::string>& resData) {

@@ -14,19 +14,20 @@
 #include "protocol/ProtocolLog.h"
 
 namespace {
-engine::HttpFields DeviceVersion() {
-  engine::HttpFields f;
-  ProtocolBase::AddDevice(f, ProtocolBase::DeviceOwnRule());
-  ProtocolBase::SetVersion(f);
-  return f;
+
+// Posted in Facebook mode, answered at once in guest mode. The token and the
+// tail fields (addTail) go out on the phones and the desktop builds only.
+void PostWithTail(const std::string& endpointFile, const std::function<void(engine::HttpFields&)>& addTail,
+                  const WebClient::ResponseDelegate& response) {
+  ProtocolBase::PostOrAnswerLocally(endpointFile, [&] {
+    auto f = ProtocolBase::OwnDeviceVersionFields();
+    if (ProtocolEnv::Runtime() != RuntimePlatform::Other) {
+      ProtocolBase::SetAccessToken(f);
+      addTail(f);
+    }
+    return f;
+  }, response);
 }
-engine::HttpFields Common() {
-  auto f = DeviceVersion();
-  ProtocolBase::SetAccessToken(f);
-  return f;
-}
-// The tail fields go out on the phones and the desktop builds, not elsewhere.
-bool WithTail() { return ProtocolEnv::Runtime() != RuntimePlatform::Other; }
 
 // Sends and hides the cover when asked; a missing receiver ends in the failure path.
 void Deliver(const std::string& object, const std::string& method, bool hideCover, const std::any& arg = {}) {
@@ -59,7 +60,7 @@ void Protocol_Invite::Response(const std::optional<std::string>& resData) {
 
 void Protocol_Accept_Gift::Request(const std::string& type, const std::string& uids) {
   Type = type;
-  auto f = Common();
+  auto f = ProtocolBase::OwnDeviceVersionTokenFields();
   f.emplace_back("message_type", type);
   f.emplace_back("uids", uids);
   ProtocolBase::Post("m_xml_accept_gift.php", f, &Response);
@@ -79,7 +80,7 @@ void Protocol_Action_Booster_Accept::Request(const std::string& recvURL, const s
                                              const std::string& methodName) {
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  auto f = Common();
+  auto f = ProtocolBase::OwnDeviceVersionTokenFields();
   f.emplace_back("recvURL", recvURL);
   ProtocolBase::Post("m_action_booster_accept.php", f, &Response);
 }
@@ -95,7 +96,7 @@ void Protocol_Action_Booster_Send::Request(const std::string& sendtype, const st
                                            const std::string& objectName, const std::string& methodName) {
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  auto f = DeviceVersion();
+  auto f = ProtocolBase::OwnDeviceVersionFields();
   f.emplace_back("sendtype", sendtype);
   ProtocolBase::SetAccessToken(f);
   f.emplace_back("recvURL", recvURL);
@@ -112,7 +113,7 @@ void Protocol_Collect_Friend_Bonus::Request(const std::string& target_uid, const
                                             const std::string& methodName) {
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  auto f = Common();
+  auto f = ProtocolBase::OwnDeviceVersionTokenFields();
   f.emplace_back("target_uid", target_uid);
   ProtocolBase::Post("m_xml_collect_friend_bonus.php", f, &Response);
 }
@@ -131,20 +132,10 @@ void Protocol_Collect_Friend_Bonus::Response(const std::optional<std::string>& r
 void Protocol_Action_Item_Send::Request(const std::string& sendtype, const std::string& recvURL,
                                         const std::string& type) {
   Type = type;
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook: {
-      auto f = DeviceVersion();
-      if (WithTail()) {
-        ProtocolBase::SetAccessToken(f);
-        f.emplace_back("sendtype", sendtype);
-        f.emplace_back("recvURL", recvURL);
-      }
-      ProtocolBase::Post("m_action_item_send.php", f, &Response);
-      break;
-    }
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
-  }
+  PostWithTail("m_action_item_send.php", [&](engine::HttpFields& f) {
+    f.emplace_back("sendtype", sendtype);
+    f.emplace_back("recvURL", recvURL);
+  }, &Response);
 }
 
 void Protocol_Action_Item_Send::Response(const std::optional<std::string>& resData) {
@@ -183,21 +174,11 @@ void Protocol_Action_Key_Request::Request(const std::string& sendtype, const std
                                           const std::string& type) {
   spdlog::info("Protocol_Action_Key_Request / Request()");
   Type = type;
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook: {
-      auto f = DeviceVersion();
-      if (WithTail()) {
-        ProtocolBase::SetAccessToken(f);
-        f.emplace_back("sendtype", sendtype);
-        f.emplace_back("recvURL", recvURL);
-        f.emplace_back("tid", Tid());
-      }
-      ProtocolBase::Post("m_action_key_request.php", f, &Response);
-      break;
-    }
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
-  }
+  PostWithTail("m_action_key_request.php", [&](engine::HttpFields& f) {
+    f.emplace_back("sendtype", sendtype);
+    f.emplace_back("recvURL", recvURL);
+    f.emplace_back("tid", Tid());
+  }, &Response);
 }
 
 void Protocol_Action_Key_Request::Response(const std::optional<std::string>& resData) {
@@ -227,20 +208,10 @@ void Protocol_Action_Key_Send::Request(const std::string& sendtype, const std::s
                                        const std::string& type) {
   spdlog::info("Protocol_Action_Key_Send / Request()");
   Type = type;
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook: {
-      auto f = DeviceVersion();
-      if (WithTail()) {
-        ProtocolBase::SetAccessToken(f);
-        f.emplace_back("sendtype", sendtype);
-        f.emplace_back("recvURL", RebuildRecvURL(recvURL));
-      }
-      ProtocolBase::Post("m_action_key_send.php", f, &Response);
-      break;
-    }
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
-  }
+  PostWithTail("m_action_key_send.php", [&](engine::HttpFields& f) {
+    f.emplace_back("sendtype", sendtype);
+    f.emplace_back("recvURL", RebuildRecvURL(recvURL));
+  }, &Response);
 }
 
 void Protocol_Action_Key_Send::Response(const std::optional<std::string>& resData) {
