@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/WX_Utils.h"
+#include "board/WX_BoardTemplates.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SpriteRenderer.h"
@@ -50,7 +51,12 @@ void WX_BackgroundMapManager::SetTileMap() {
           size.y += 10;
           pos.y -= 5;
         }
-        if (sprite) sprite->SetSize(size);
+        if (sprite) {
+          sprite->SetSize(size);
+          // At the art's own size nine slices draw what one copy does.
+          bool stretched = size.x != WX_BoardTemplates::kJoinedTileArt || size.y != WX_BoardTemplates::kJoinedTileArt;
+          sprite->SetSliced(stretched);
+        }
         tile->SetLocalPosition(pos);
       }
       engine::GameObject* checker =

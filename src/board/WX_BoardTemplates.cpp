@@ -167,9 +167,9 @@ void WX_BoardTemplates::Register() {
     line->mSprite->SetBorders({11, 11, 11, 11});
     return go;
   });
-  RegisterSprite("Background_Tile", "board/Background_Tile", {88, 88}, true);
-  RegisterSprite("Tile_0", "board/Tile_0", {84, 84});
-  RegisterSprite("Tile_1", "board/Tile_1", {84, 84});
+  RegisterSprite("Background_Tile", "board/Board_Tile", {88, 88}, true);
+  RegisterSprite("Tile_0", "board/Tile_0", {88, 88});
+  RegisterSprite("Tile_1", "board/Tile_1", {88, 88});
   RegisterSprite("Warphole_in", "board/Warphole_in", {64, 26});
   RegisterSprite("Warphole_out", "board/Warphole_out", {64, 26});
   int level = 1;

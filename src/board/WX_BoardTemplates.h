@@ -5,4 +5,6 @@
 // registered is kept.
 struct WX_BoardTemplates {
   static void Register();
+  // The joined tile's art is drawn at the size of an inner tile (88 + 20).
+  static constexpr float kJoinedTileArt = 108;
 };
