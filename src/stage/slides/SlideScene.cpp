@@ -161,35 +161,50 @@ void BuildGoals(GameObject* parent, SlideSet& set) {
   set.goals = g;
 }
 
-void BuildNoMoreMoves(GameObject* parent, SlideSet& set) {
-  Frame f = MakeFrame(parent, Slide_NoMoreMoves::ObjectName, SlideScene::SlidesZ);
-  auto* s = f.root->AddComponent<Slide_NoMoreMoves>();
+// The keep-playing slides share their frame: the panel with its title, the
+// jewel box, the goal rows, the booster slots and the give-up button. badge
+// adds the slide's own picture beside the jewels, buy its buy buttons.
+template <class S>
+S* BuildContinue(GameObject* parent, const std::string& title, const std::function<void(GameObject*, S*)>& badge,
+                 const std::function<void(GameObject*, S*)>& buy) {
+  Frame f = MakeFrame(parent, S::ObjectName, SlideScene::SlidesZ);
+  auto* s = f.root->AddComponent<S>();
   s->Switch = f.sw;
   s->Main = f.main;
-  Panel(f.main, {600, 660}, "NO MORE MOVES!", 300);
+  Panel(f.main, {600, 660}, title, 300);
   s->mWX_UI_Ruby = JewelBox(f.main, {-200, 215, 0});
-  s->mItems.Img_Bomb = Spr(f.main, "Img_Bomb", "hud/Time_Bomb", {56, 60}, {220, 215, 0});
+  badge(f.main, s);
   MakeRows(f.main, s->mRows, 110);
   MakeSlots(f.main, s->mItems, -40, [s] { s->Click_Hammer(); }, [s] { s->Click_Wand(); });
-  Btn(f.main, "BT_Plus5Moves", "slides/Button_Buy", {300, 96}, {0, -170, 0}, "+5 MOVES", 32, [s] { s->Click_Plus5Moves(); });
+  buy(f.main, s);
   Btn(f.main, "BT_GiveUp", "slides/Button_GiveUp", {220, 76}, {0, -266, 0}, "GIVE UP", 26, [s] { s->Close_ForGameOver(); });
-  set.noMoreMoves = s;
+  return s;
+}
+
+void BuildNoMoreMoves(GameObject* parent, SlideSet& set) {
+  set.noMoreMoves = BuildContinue<Slide_NoMoreMoves>(
+      parent, "NO MORE MOVES!",
+      [](GameObject* main, Slide_NoMoreMoves* s) {
+        s->mItems.Img_Bomb = Spr(main, "Img_Bomb", "hud/Time_Bomb", {56, 60}, {220, 215, 0});
+      },
+      [](GameObject* main, Slide_NoMoreMoves* s) {
+        Btn(main, "BT_Plus5Moves", "slides/Button_Buy", {300, 96}, {0, -170, 0}, "+5 MOVES", 32,
+            [s] { s->Click_Plus5Moves(); });
+      });
 }
 
 void BuildBombExplode(GameObject* parent, SlideSet& set) {
-  Frame f = MakeFrame(parent, Slide_BombExplode::ObjectName, SlideScene::SlidesZ);
-  auto* s = f.root->AddComponent<Slide_BombExplode>();
-  s->Switch = f.sw;
-  s->Main = f.main;
-  Panel(f.main, {600, 660}, "KABOOM!", 300);
-  s->mWX_UI_Ruby = JewelBox(f.main, {-200, 215, 0});
-  Spr(f.main, "Img_Burst", "slides/Bomb_Burst", {96, 96}, {220, 215, 0.1f});
-  MakeRows(f.main, s->mRows, 110);
-  MakeSlots(f.main, s->mItems, -40, [s] { s->Click_Hammer(); }, [s] { s->Click_Wand(); });
-  Btn(f.main, "BT_Plus5Times", "slides/Button_Buy", {250, 96}, {-134, -170, 0}, "+5 TURNS", 28, [s] { s->Click_Plus5Times(); });
-  Btn(f.main, "BT_Plus5Moves", "slides/Button_Buy", {250, 96}, {134, -170, 0}, "+5 MOVES", 28, [s] { s->Click_Plus5Moves(); });
-  Btn(f.main, "BT_GiveUp", "slides/Button_GiveUp", {220, 76}, {0, -266, 0}, "GIVE UP", 26, [s] { s->Close_ForGameOver(); });
-  set.bombExplode = s;
+  set.bombExplode = BuildContinue<Slide_BombExplode>(
+      parent, "KABOOM!",
+      [](GameObject* main, Slide_BombExplode*) {
+        Spr(main, "Img_Burst", "slides/Bomb_Burst", {96, 96}, {220, 215, 0.1f});
+      },
+      [](GameObject* main, Slide_BombExplode* s) {
+        Btn(main, "BT_Plus5Times", "slides/Button_Buy", {250, 96}, {-134, -170, 0}, "+5 TURNS", 28,
+            [s] { s->Click_Plus5Times(); });
+        Btn(main, "BT_Plus5Moves", "slides/Button_Buy", {250, 96}, {134, -170, 0}, "+5 MOVES", 28,
+            [s] { s->Click_Plus5Moves(); });
+      });
 }
 
 void BuildGameFailed(GameObject* parent, SlideSet& set) {
