@@ -32,16 +32,28 @@ double WebClient::TimeoutSeconds() {
   return t > 0.0 ? t : 10.0;
 }
 
-void WebClient::Request(const std::string& apiURL, const engine::HttpFields& postData,
-                        ResponseDelegate callback, std::optional<std::string> progressGameObjectName,
-                        std::optional<std::string> progressMethodName) {
-  Data_Network request;
+namespace {
+WebClient::Data_Network MakeRequest(const std::string& apiURL, const engine::HttpFields& postData,
+                                    WebClient::ResponseDelegate callback,
+                                    std::optional<std::string> progressGameObjectName,
+                                    std::optional<std::string> progressMethodName, bool isLoadingView) {
+  WebClient::Data_Network request;
   request.PostData = postData;
   request.ApiURL = apiURL;
   request.CallResponseDelegate = std::move(callback);
   request.ProgressGameObjectName = std::move(progressGameObjectName);
   request.ProgressMethodName = std::move(progressMethodName);
-  request.IsLoadingView = true;
+  request.IsLoadingView = isLoadingView;
+  return request;
+}
+}  // namespace
+
+// The plain form always shows the cover and logs the request.
+void WebClient::Request(const std::string& apiURL, const engine::HttpFields& postData,
+                        ResponseDelegate callback, std::optional<std::string> progressGameObjectName,
+                        std::optional<std::string> progressMethodName) {
+  Data_Network request = MakeRequest(apiURL, postData, std::move(callback), std::move(progressGameObjectName),
+                                     std::move(progressMethodName), true);
   ShowLog(request);
   Post_Request_Coroutine(std::move(request), true);
 }
@@ -49,14 +61,9 @@ void WebClient::Request(const std::string& apiURL, const engine::HttpFields& pos
 void WebClient::Request(const std::string& apiURL, const engine::HttpFields& postData,
                         ResponseDelegate callback, std::optional<std::string> progressGameObjectName,
                         std::optional<std::string> progressMethodName, bool isLoadingView) {
-  Data_Network request;
-  request.PostData = postData;
-  request.ApiURL = apiURL;
-  request.CallResponseDelegate = std::move(callback);
-  request.ProgressGameObjectName = std::move(progressGameObjectName);
-  request.ProgressMethodName = std::move(progressMethodName);
-  request.IsLoadingView = isLoadingView;
-  Post_Request_Coroutine(std::move(request), isLoadingView);
+  Post_Request_Coroutine(MakeRequest(apiURL, postData, std::move(callback), std::move(progressGameObjectName),
+                                     std::move(progressMethodName), isLoadingView),
+                         isLoadingView);
 }
 
 void WebClient::ShowLog(const Data_Network& request) {
