@@ -7,6 +7,7 @@
 #include "app/WX_SceneManager.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
+#include "board/WX_Jubbet.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_Jubbet_Destroyer.h"
@@ -301,9 +302,7 @@ engine::Routine WX_GameClearManager::Play_ClearEndingParade_Coroutine() {
     }
     cell->isShowMagicJubbetParade = true;
     --n;
-    // The piece view answers its hint wobble by name.
-    if (cell->JubbetGameObject && cell->JubbetGameObject->activeInHierarchy())
-      engine::SendMessage(cell->JubbetGameObject, "ShowHint");
+    if (cell->JubbetClass) cell->JubbetClass->ShowHint();
     const int k = engine::Random::Range(0, 5);
     if (k > 0) co_await engine::WaitSeconds{k * 0.01f};
   }

@@ -369,9 +369,5 @@ void WX_GamePlay::RefreshAllSceneText(engine::GameObject* obj) {
 
 void WX_GamePlay::BuildScene(engine::Scene& scene) {
   engine::GameObject* root = scene.root();
-  auto* controller = root->AddComponent<WX_GamePlay>();
-  auto* bg = engine::GameObject::Create("Stage_Background", root);
-  bg->SetLocalPosition({0, 0, 60});
-  bg->AddComponent<engine::Sprite>("board/Stage_Background", engine::Vec2{700, 1050});
-  controller->Build(root);
+  root->AddComponent<WX_GamePlay>()->Build(root);
 }
