@@ -47,19 +47,23 @@ void TextLabel::SetZOffset(float z) {
   detail::World::MarkDirty();
 }
 
+DrawCommand detail::TextCommand(const std::string& text, const std::string& font, int fontSize, TextAlign align,
+                                float wrapWidth, Vec3 lossyScale, float zoom) {
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::Kind::Text;
+  cmd.text = text;
+  cmd.font = font;
+  cmd.fontSize = std::max(1, static_cast<int>(std::lround(fontSize * std::fabs(lossyScale.y) * zoom)));
+  cmd.align = align;
+  cmd.wrapWidth = wrapWidth * std::fabs(lossyScale.x) * zoom;
+  return cmd;
+}
+
 void TextLabel::Render(DrawList& list, const Camera& camera) {
   if (color_.a == 0 || text_.empty()) return;
   GameObject* o = gameObject();
   Vec3 p = o->position();
-  Vec3 s = o->lossyScale();
-  float zoom = camera.Zoom();
-  DrawCommand cmd;
-  cmd.kind = DrawCommand::Kind::Text;
-  cmd.text = text_;
-  cmd.font = font_;
-  cmd.fontSize = std::max(1, static_cast<int>(std::lround(fontSize_ * std::fabs(s.y) * zoom)));
-  cmd.align = align_;
-  cmd.wrapWidth = wrapWidth_ * std::fabs(s.x) * zoom;
+  DrawCommand cmd = detail::TextCommand(text_, font_, fontSize_, align_, wrapWidth_, o->lossyScale(), camera.Zoom());
   cmd.outline = outline_;
   cmd.color = color_;
   cmd.z = p.z + zOffset_;

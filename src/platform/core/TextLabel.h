@@ -47,4 +47,11 @@ class TextLabel : public Component {
   float zOffset_ = 0;
 };
 
+namespace detail {
+// A text draw command with the font size and wrap width scaled by the
+// object's scale and the camera zoom: how every text component draws.
+DrawCommand TextCommand(const std::string& text, const std::string& font, int fontSize, TextAlign align,
+                        float wrapWidth, Vec3 lossyScale, float zoom);
+}  // namespace detail
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TextLabel.h"
 #include "platform/core/World.h"
 #include "platform/toolkit/ClipRect.h"
 
@@ -37,11 +38,7 @@ void TextMesh::SetColor(Color c) {
   color_ = c;
   detail::World::MarkDirty();
 }
-void TextMesh::SetAlpha(float alpha01) {
-  Color c = color_;
-  c.a = static_cast<std::uint8_t>(std::clamp(std::round(alpha01 * 255.0f), 0.0f, 255.0f));
-  SetColor(c);
-}
+void TextMesh::SetAlpha(float alpha01) { SetColor(WithAlpha(color_, alpha01)); }
 void TextMesh::SetAlign(TextAlign a) {
   if (a == align_) return;
   align_ = a;
@@ -114,21 +111,14 @@ void TextMesh::Render(DrawList& list, const Camera& camera) {
   const Built& b = built_;
   if (color_.a == 0 || b.text.empty()) return;
   GameObject* o = gameObject();
-  Vec3 s = o->lossyScale();
-  float zoom = camera.Zoom();
   // The draw command places text by its left edge, middle or right edge for
   // the alignment, and by its vertical middle.
   Vec2 lc = CenterFromAnchor(b.anchor, b.size);
   if (b.align == TextAlign::Left) lc.x -= b.size.x / 2;
   if (b.align == TextAlign::Right) lc.x += b.size.x / 2;
   Vec3 at = o->TransformPoint({lc.x, lc.y, 0});
-  DrawCommand cmd;
-  cmd.kind = DrawCommand::Kind::Text;
-  cmd.text = b.text;
-  cmd.font = b.font;
-  cmd.fontSize = std::max(1, static_cast<int>(std::lround(b.fontSize * std::fabs(s.y) * zoom)));
-  cmd.align = b.align;
-  cmd.wrapWidth = b.wrapWidth * std::fabs(s.x) * zoom;
+  DrawCommand cmd =
+      detail::TextCommand(b.text, b.font, b.fontSize, b.align, b.wrapWidth, o->lossyScale(), camera.Zoom());
   cmd.outline = b.outline;
   cmd.shadow = b.shadow;
   cmd.color = color_;
