@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,10 +35,19 @@ Note Tone(float start, float length, float freq, float volume, Wave wave, Envelo
   return n;
 }
 
-Note Noise(float start, float length, float volume, Envelope env, float lowpass) {
-  Note n = Tone(start, length, 1, volume, Wave::Noise, env);
+Note Filtered(Note n, float lowpass) {
   n.lowpass = lowpass;
   return n;
+}
+
+Note Wavering(Note n, float vibrato, float rate) {
+  n.vibrato = vibrato;
+  n.vibratoRate = rate;
+  return n;
+}
+
+Note Noise(float start, float length, float volume, Envelope env, float lowpass) {
+  return Filtered(Tone(start, length, 1, volume, Wave::Noise, env), lowpass);
 }
 
 // A bell: the fundamental with a few inharmonic partials that die faster.
@@ -45,6 +55,19 @@ void Bell(Buffer& b, float start, float freq, float volume, float decay) {
   b.Add(Tone(start, decay * 4, freq, volume, Wave::Sine, Pluck(decay)));
   b.Add(Tone(start, decay * 2, freq * 2.76f, volume * 0.35f, Wave::Sine, Pluck(decay * 0.5f)));
   b.Add(Tone(start, decay * 1.5f, freq * 5.4f, volume * 0.15f, Wave::Sine, Pluck(decay * 0.25f)));
+}
+
+// Notes one after another, step seconds apart, all alike but for the pitch.
+void Run(Buffer& b, std::initializer_list<float> midiNotes, float step, float length, float volume, Wave wave,
+         Envelope env, float lowpass) {
+  int i = 0;
+  for (float note : midiNotes) b.Add(Filtered(Tone(i++ * step, length, Midi(note), volume, wave, env), lowpass));
+}
+
+// Bells one after another, step seconds apart.
+void BellRun(Buffer& b, std::initializer_list<float> midiNotes, float step, float volume, float decay) {
+  int i = 0;
+  for (float note : midiNotes) Bell(b, i++ * step, Midi(note), volume, decay);
 }
 
 void Kick(Buffer& b, float t, float volume) {
@@ -81,8 +104,7 @@ Buffer Coin() {
 
 Buffer Jewel() {
   Buffer b(0.8f);
-  const float notes[] = {84, 88, 91, 96, 100};
-  for (int i = 0; i < 5; ++i) Bell(b, i * 0.05f, Midi(notes[i]), 0.3f, 0.12f);
+  BellRun(b, {84, 88, 91, 96, 100}, 0.05f, 0.3f, 0.12f);
   return b;
 }
 
@@ -131,21 +153,16 @@ Buffer LineTone(int n) {
 Buffer MagicCreated() {
   Buffer b(0.9f);
   const float chord[] = {72, 76, 79, 84};
-  for (int i = 0; i < 4; ++i) {
-    Note n = Tone(i * 0.03f, 0.8f, Midi(chord[i] + 12), 0.18f, Wave::Sine, {0.02f, 0.25f, 0.1f, 0.15f});
-    n.vibrato = 0.3f;
-    n.vibratoRate = 9;
-    b.Add(n);
-  }
+  for (int i = 0; i < 4; ++i)
+    b.Add(Wavering(Tone(i * 0.03f, 0.8f, Midi(chord[i] + 12), 0.18f, Wave::Sine, {0.02f, 0.25f, 0.1f, 0.15f}), 0.3f,
+                   9));
   b.Add(Tone(0, 0.4f, 600, 0.15f, Wave::Triangle, {0.01f, 0.15f, 0, 0.1f}, 2400));
   return b;
 }
 
 Buffer MagicFire() {
   Buffer b(0.45f);
-  Note z = Tone(0, 0.35f, 1600, 0.45f, Wave::Saw, Pluck(0.1f, 0.002f), 180);
-  z.lowpass = 3500;
-  b.Add(z);
+  b.Add(Filtered(Tone(0, 0.35f, 1600, 0.45f, Wave::Saw, Pluck(0.1f, 0.002f), 180), 3500));
   b.Add(Noise(0, 0.3f, 0.3f, Pluck(0.08f, 0.002f), 3000));
   return b;
 }
@@ -159,23 +176,14 @@ Buffer Star() {
 
 Buffer NotAllowed() {
   Buffer b(0.4f);
-  Note a = Tone(0, 0.12f, 220, 0.35f, Wave::Square, {0.003f, 1, 1, 0.02f});
-  a.lowpass = 1500;
-  b.Add(a);
-  Note c = Tone(0.15f, 0.2f, 165, 0.35f, Wave::Square, {0.003f, 1, 1, 0.04f});
-  c.lowpass = 1500;
-  b.Add(c);
+  b.Add(Filtered(Tone(0, 0.12f, 220, 0.35f, Wave::Square, {0.003f, 1, 1, 0.02f}), 1500));
+  b.Add(Filtered(Tone(0.15f, 0.2f, 165, 0.35f, Wave::Square, {0.003f, 1, 1, 0.04f}), 1500));
   return b;
 }
 
 Buffer WinJingle() {
   Buffer b(2.6f);
-  const float run[] = {72, 76, 79, 84, 88};
-  for (int i = 0; i < 5; ++i) {
-    Note n = Tone(i * 0.12f, 0.3f, Midi(run[i]), 0.35f, Wave::Square, Pluck(0.1f));
-    n.lowpass = 4000;
-    b.Add(n);
-  }
+  Run(b, {72, 76, 79, 84, 88}, 0.12f, 0.3f, 0.35f, Wave::Square, Pluck(0.1f), 4000);
   b.Chord(0.62f, 1.9f, {Midi(72), Midi(76), Midi(79), Midi(84)}, 0.6f, Wave::Triangle, {0.01f, 0.5f, 0.3f, 0.6f});
   b.Add(Tone(0.62f, 1.9f, Midi(48), 0.35f, Wave::Triangle, {0.01f, 0.6f, 0.2f, 0.6f}));
   for (int i = 0; i < 4; ++i) Bell(b, 0.62f + i * 0.15f, Midi(96 + (i % 2) * 3), 0.15f, 0.15f);
@@ -185,10 +193,7 @@ Buffer WinJingle() {
 
 Buffer CandyThrow() {
   Buffer b(0.5f);
-  Note w = Tone(0, 0.35f, 600, 0.35f, Wave::Sine, {0.02f, 0.3f, 0.3f, 0.08f}, 1800);
-  w.vibrato = 0.4f;
-  w.vibratoRate = 14;
-  b.Add(w);
+  b.Add(Wavering(Tone(0, 0.35f, 600, 0.35f, Wave::Sine, {0.02f, 0.3f, 0.3f, 0.08f}, 1800), 0.4f, 14));
   Bell(b, 0.3f, Midi(96), 0.2f, 0.08f);
   return b;
 }
@@ -204,9 +209,7 @@ Buffer Blips(int count) {
   Buffer b(0.15f + count * 0.11f);
   for (int i = 0; i < count; ++i) {
     const float f = Midi(76.0f + i * 2);
-    Note n = Tone(i * 0.11f, 0.12f, f, 0.4f, Wave::Square, Pluck(0.05f), f * 1.5f);
-    n.lowpass = 3000;
-    b.Add(n);
+    b.Add(Filtered(Tone(i * 0.11f, 0.12f, f, 0.4f, Wave::Square, Pluck(0.05f), f * 1.5f), 3000));
   }
   return b;
 }
@@ -221,17 +224,9 @@ Buffer BuyItem() {
 
 Buffer Fail() {
   Buffer b(1.8f);
-  const float notes[] = {67, 66, 65};
-  for (int i = 0; i < 3; ++i) {
-    Note n = Tone(i * 0.3f, 0.3f, Midi(notes[i]), 0.4f, Wave::Saw, {0.02f, 1, 1, 0.05f});
-    n.lowpass = 1200;
-    b.Add(n);
-  }
-  Note last = Tone(0.9f, 0.85f, Midi(64), 0.4f, Wave::Saw, {0.02f, 0.5f, 0.4f, 0.3f}, Midi(63));
-  last.lowpass = 1200;
-  last.vibrato = 0.35f;
-  last.vibratoRate = 5;
-  b.Add(last);
+  Run(b, {67, 66, 65}, 0.3f, 0.3f, 0.4f, Wave::Saw, {0.02f, 1, 1, 0.05f}, 1200);
+  b.Add(Wavering(Filtered(Tone(0.9f, 0.85f, Midi(64), 0.4f, Wave::Saw, {0.02f, 0.5f, 0.4f, 0.3f}, Midi(63)), 1200),
+                 0.35f, 5));
   return b;
 }
 
@@ -252,9 +247,7 @@ Buffer Shuriken() {
 
 Buffer Ghost() {
   Buffer b(0.9f);
-  Note n = Tone(0, 0.85f, 480, 0.4f, Wave::Sine, {0.15f, 0.5f, 0.3f, 0.25f}, 300);
-  n.vibrato = 1.2f;
-  n.vibratoRate = 5;
+  const Note n = Wavering(Tone(0, 0.85f, 480, 0.4f, Wave::Sine, {0.15f, 0.5f, 0.3f, 0.25f}, 300), 1.2f, 5);
   b.Add(n);
   Note h = n;
   h.freq = 720;
@@ -327,27 +320,23 @@ Buffer Unlock() {
   b.Add(Noise(0.09f, 0.04f, 0.4f, Pluck(0.01f, 0.0005f), 2000));
   const float fan[] = {67, 72, 76, 79};
   for (int i = 0; i < 4; ++i) {
-    Note n = Tone(0.2f + i * 0.1f, i == 3 ? 0.7f : 0.15f, Midi(fan[i]), 0.35f, Wave::Square, Pluck(i == 3 ? 0.3f : 0.08f));
-    n.lowpass = 3500;
-    b.Add(n);
+    b.Add(Filtered(
+        Tone(0.2f + i * 0.1f, i == 3 ? 0.7f : 0.15f, Midi(fan[i]), 0.35f, Wave::Square, Pluck(i == 3 ? 0.3f : 0.08f)),
+        3500));
   }
   return b;
 }
 
 Buffer Stars() {
   Buffer b(1.2f);
-  const float notes[] = {84, 88, 91};
-  for (int i = 0; i < 3; ++i) Bell(b, i * 0.22f, Midi(notes[i]), 0.4f, 0.15f);
+  BellRun(b, {84, 88, 91}, 0.22f, 0.4f, 0.15f);
   return b;
 }
 
 Buffer KeyWing() {
   Buffer b(0.8f);
   for (int i = 0; i < 10; ++i) b.Add(Noise(i * 0.06f, 0.05f, 0.3f, {0.01f, 0.015f, 0, 0.02f}, 2500));
-  Note w = Tone(0, 0.7f, 700, 0.25f, Wave::Sine, {0.1f, 0.4f, 0.2f, 0.15f}, 1400);
-  w.vibrato = 0.5f;
-  w.vibratoRate = 16;
-  b.Add(w);
+  b.Add(Wavering(Tone(0, 0.7f, 700, 0.25f, Wave::Sine, {0.1f, 0.4f, 0.2f, 0.15f}, 1400), 0.5f, 16));
   return b;
 }
 
@@ -360,20 +349,13 @@ Buffer LevelOpen() {
 
 Buffer WheelStart() {
   Buffer b(0.7f);
-  Note w = Tone(0, 0.65f, 90, 0.45f, Wave::Saw, {0.05f, 0.4f, 0.4f, 0.15f}, 360);
-  w.lowpass = 1500;
-  b.Add(w);
+  b.Add(Filtered(Tone(0, 0.65f, 90, 0.45f, Wave::Saw, {0.05f, 0.4f, 0.4f, 0.15f}, 360), 1500));
   return b;
 }
 
 Buffer Prize() {
   Buffer b(1.5f);
-  const float notes[] = {79, 84, 88};
-  for (int i = 0; i < 3; ++i) {
-    Note n = Tone(i * 0.1f, 0.12f, Midi(notes[i]), 0.35f, Wave::Square, Pluck(0.06f));
-    n.lowpass = 4000;
-    b.Add(n);
-  }
+  Run(b, {79, 84, 88}, 0.1f, 0.12f, 0.35f, Wave::Square, Pluck(0.06f), 4000);
   b.Chord(0.3f, 1.1f, {Midi(79), Midi(84), Midi(88), Midi(91)}, 0.6f, Wave::Triangle, {0.01f, 0.4f, 0.25f, 0.4f});
   Bell(b, 0.3f, Midi(96), 0.2f, 0.2f);
   return b;
