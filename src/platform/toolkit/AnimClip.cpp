@@ -37,32 +37,27 @@ AnimClip& AnimClip::SpriteFrames(std::string target, const std::vector<std::stri
   return *this;
 }
 
-AnimClip& AnimClip::MoveKey(std::string target, float time, Vec3 local, Ease ease) {
-  auto& k = Key(std::move(target), AnimProperty::Position, time);
-  k.value = local;
+AnimClip& AnimClip::ValueKey(std::string target, AnimProperty p, float time, Vec3 value, Ease ease) {
+  auto& k = Key(std::move(target), p, time);
+  k.value = value;
   k.ease = ease;
   return *this;
+}
+
+AnimClip& AnimClip::MoveKey(std::string target, float time, Vec3 local, Ease ease) {
+  return ValueKey(std::move(target), AnimProperty::Position, time, local, ease);
 }
 
 AnimClip& AnimClip::ScaleKey(std::string target, float time, Vec3 scale, Ease ease) {
-  auto& k = Key(std::move(target), AnimProperty::Scale, time);
-  k.value = scale;
-  k.ease = ease;
-  return *this;
+  return ValueKey(std::move(target), AnimProperty::Scale, time, scale, ease);
 }
 
 AnimClip& AnimClip::RotateKey(std::string target, float time, float degrees, Ease ease) {
-  auto& k = Key(std::move(target), AnimProperty::Rotation, time);
-  k.value = {degrees, 0, 0};
-  k.ease = ease;
-  return *this;
+  return ValueKey(std::move(target), AnimProperty::Rotation, time, {degrees, 0, 0}, ease);
 }
 
 AnimClip& AnimClip::AlphaKey(std::string target, float time, float alpha01, Ease ease) {
-  auto& k = Key(std::move(target), AnimProperty::Alpha, time);
-  k.value = {alpha01, 0, 0};
-  k.ease = ease;
-  return *this;
+  return ValueKey(std::move(target), AnimProperty::Alpha, time, {alpha01, 0, 0}, ease);
 }
 
 AnimClip& AnimClip::ColorKey(std::string target, float time, Color c, Ease ease) {

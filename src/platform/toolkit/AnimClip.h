@@ -54,6 +54,8 @@ class AnimClip {
 
  private:
   AnimKey& Key(std::string target, AnimProperty p, float time);
+  // A key whose value is a vector (position, scale; angle and alpha in x).
+  AnimClip& ValueKey(std::string target, AnimProperty p, float time, Vec3 value, Ease ease);
   std::vector<AnimTrack> tracks_;
   float duration_ = -1;
 };
