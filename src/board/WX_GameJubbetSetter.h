@@ -54,7 +54,7 @@ class WX_GameJubbetSetter : public engine::Component {
   // Every piece and chocolate object the pool handed out goes back.
   void ResetBlocks();
   void ResetWarpHole();
-
- private:
+  // A pooled piece object, switched on under the piece layer, becomes the
+  // cell's object and view (the cell forgets its old ones first).
   void TakePiece(int x, int y);
 };

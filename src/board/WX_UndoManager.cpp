@@ -74,7 +74,6 @@ std::optional<Data_Undo> WX_UndoManager::SetJubbetTileForUndo() {
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
-#include "platform/core/Pool.h"
 
 void WX_UndoManager::SaveJubbetTileForUndo() { SaveJubbetTileForUndo(WX_BoardLinks::CallGoalCounts()); }
 
@@ -95,16 +94,9 @@ void WX_UndoManager::SetAllChangeForUndo(const Data_Undo& s) {
   for (int x = 0; x < D::kColumns; ++x)
     for (int y = 0; y < D::kRows; ++y) {
       WX_Data_Jubbet& c = D::JubbetTile[x][y];
-      c.JubbetGameObject = nullptr;
-      c.JubbetClass = nullptr;
       if (!mWX_GameJubbetSetter) continue;
-      engine::GameObject* go = engine::Pool::Spawn("Jubbet", mWX_GameJubbetSetter->JubbetCanvas);
-      if (!go) continue;
-      go->SetActive(true);
-      go->SetParent(mWX_GameJubbetSetter->JubbetCanvas, false);
-      go->SetLocalScale({1, 1, 1});
-      c.JubbetGameObject = go;
-      c.JubbetClass = go->GetComponent<WX_Jubbet>();
+      mWX_GameJubbetSetter->TakePiece(x, y);
+      engine::GameObject* go = c.JubbetGameObject;
       WX_Jubbet* v = c.JubbetClass;
       if (!v) continue;
       v->PosX = x;
