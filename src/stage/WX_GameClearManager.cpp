@@ -16,6 +16,7 @@
 #include "platform/base/Random.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Time.h"
+#include "platform/core/Tween.h"
 #include "platform/toolkit/Animator.h"
 #include "protocol/InfoRequests.h"
 #include "protocol/PlayRequests.h"
@@ -279,7 +280,12 @@ engine::Routine WX_GameClearManager::Play_ClearEndingParade_Coroutine() {
   IsParadeJubbet = true;
   if (auto* finale = Jubbet_Finale.get()) {
     finale->SetActive(true);
-    if (auto* anim = finale->GetComponent<engine::Animator>()) anim->Play("ani_Finale");
+    if (auto* anim = finale->GetComponent<engine::Animator>()) {
+      anim->Play("ani_Finale");
+    } else {
+      finale->SetLocalScale({0.3f, 0.3f, 1});
+      engine::Tween::ScaleTo(finale, {1, 1, 1}, 0.4f, engine::Ease::BackOut);
+    }
   }
   co_await engine::WaitSeconds{ParadeIntroSeconds};
   Show(Jubbet_Finale, false);

@@ -135,11 +135,12 @@ GoalPanel Goals(GameObject* parent, Vec3 at, const std::string& suffix) {
 void WX_GamePlay::Build(GameObject* root) {
   WX_ClearingTemplates::Register();
 
-  // Board: Depth_0 carries the portrait scale; the panel inside keeps the
-  // board at its own design size and slides in at the stage start.
+  // Board: Depth_0 carries the portrait scale; the panel inside brings a full
+  // 7x9 board down to 0.9 so the heads-up display fits above it. The panel
+  // slides in at the stage start.
   Depth_0 = Obj("Depth_0", root);
   GameObject* scaleFix = Obj("Depth_0_Scale", Depth_0.get());
-  scaleFix->SetLocalScale({0.8f, 0.8f, 1});
+  scaleFix->SetLocalScale({0.72f, 0.72f, 1});
   GameObject* moving = Obj("Depth_0_1", scaleFix);
   mWX_Depth_0_1_Moving = moving->AddComponent<WX_Depth_0_1_Moving>();
   GameObject* panel = Obj("Board_Panel", moving);
@@ -151,12 +152,14 @@ void WX_GamePlay::Build(GameObject* root) {
   GameObject* board = mBoard->Board;
   GameObject* effects = Obj("GamePlay_EffectManager", board, {0, 0, -14});
   mWX_GamePlay_EffectManager = effects->AddComponent<WX_GamePlay_EffectManager>();
+  mWX_GamePlay_EffectManager->JubbetEffectCanvas = effects;
   GameObject* magicCanvas = Obj("MagicJubbetCanvas", board, {0, 0, -13});
   GameObject* magic = Obj("MagicJubbetManager", board);
   mWX_MagicJubbetManager = magic->AddComponent<WX_MagicJubbetManager>();
   mWX_MagicJubbetManager->MagicJubbetCanvas = magicCanvas;
   mWX_MagicJubbetManager->JubbetGuideLineCanvas = Obj("JubbetGuideLineCanvas", board, {0, 0, -11});
   mWX_MagicJubbetManager->JubbetEffectTextCanvas = Obj("JubbetEffectTextCanvas", board, {0, 0, -15});
+  mWX_GamePlay_EffectManager->JubbetEffectTextCanvas = mWX_MagicJubbetManager->JubbetEffectTextCanvas;
   mWX_MagicBallLauncher = magic->AddComponent<WX_MagicBallLauncher>();
   mWX_MagicBallLauncher->mMagicJubbetManager = mWX_MagicJubbetManager;
   mWX_MagicBallLauncher->mEffectManager = mWX_GamePlay_EffectManager;
@@ -206,6 +209,10 @@ void WX_GamePlay::Build(GameObject* root) {
   clear->Goal_Candy_Land = land.candy;
   clear->Goal_Icecream_Land = land.ice;
   clear->Goal_Chocolate_Land = land.choco;
+  // Collected candies fly to the goal icon.
+  mWX_Jubbet_Destroyer->GoalPos_Port = port.candy;
+  mWX_Jubbet_Destroyer->GoalPos_Land = land.candy;
+  mWX_Jubbet_Destroyer->GoalPos = port.candy;
   clear->Label_Break_Count = port.count;
   clear->Label_Slash = port.slash;
   clear->Label_Purpose_Count = port.purpose;
@@ -213,8 +220,8 @@ void WX_GamePlay::Build(GameObject* root) {
   clear->Label_Slash_Land = land.slash;
   clear->Label_Purpose_Count_Land = land.purpose;
   GameObject* finale = Obj("Jubbet_Finale", root, {0, 0, -30});
-  Picture(finale, "hud/Star_Full", {160, 155});
-  Label("Label_Finale", finale, {0, -110, -1}, "WELL DONE!", 44);
+  Picture(finale, "hud/Finale_Burst", {320, 300});
+  Label("Label_Finale", finale, {0, -89, -1}, "FINALE!", 30);
   finale->SetActive(false);
   clear->Jubbet_Finale = finale;
 

@@ -1,6 +1,9 @@
 #include "stage/slides/SlideContinue.h"
 
+#include "app/UserDataManager.h"
 #include "app/WX_SoundManager.h"
+#include "platform/base/Log.h"
+#include "protocol/ExchangeRequests.h"
 #include "stage/slides/Slide_NoMoreMoves.h"
 
 void SlideContinue::ShowPopup() { Open({}, true); }
@@ -29,6 +32,31 @@ void SlideContinue::SetItemView() {
 }
 
 void SlideContinue::ShowNeedJewelPopup() { SlideHooks::Stage().ShowJewelShop(); }
+
+SlideContinue::Exchange SlideContinue::RequestExchange(const char* iid, const char* targetItem, const char* what) {
+  auto price = SlideExchange::Price(iid);
+  if (!price) {
+    spdlog::warn("{}: no item {} in the game data, no {} to sell", name_, iid, what);
+    return Exchange::NoItem;
+  }
+  if (UserDataManager::Instance().Jewel() < *price) {
+    ShowNeedJewelPopup();
+    return Exchange::ShortOfJewels;
+  }
+  Protocol_Exchange_Jewel::Request(targetItem, iid);
+  return Exchange::Requested;
+}
+
+bool SlideContinue::TakeJewelAnswer(const std::any& answer) {
+  auto jewel = SlideExchange::AnswerJewel(answer);
+  if (!jewel) {
+    spdlog::error("{}: exchange answer without a jewel balance; nothing added", name_);
+    return false;
+  }
+  UserDataManager::Instance().SetJewel(*jewel);
+  SlideExchange::RefreshJewelLabel(mWX_UI_Ruby);
+  return true;
+}
 
 void SlideContinue::UseBooster(eIngameItem item, int type, const char* button) {
   if (SlideHooks::Stage().UseBoosterFromSlide(item, from_)) {

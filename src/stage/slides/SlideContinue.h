@@ -3,6 +3,7 @@
 // share: the goal status, the booster slots, the jewel balance, opening and
 // closing, the hammer and the wand, and giving up with the slide's own result
 // code. Each slide adds its own purchases.
+#include <any>
 #include <functional>
 
 #include "platform/core/GameObject.h"
@@ -43,6 +44,17 @@ class SlideContinue : public engine::Component {
               {"BroadcastMessage_ChangeOrientation", &SlideContinue::BroadcastMessage_ChangeOrientation})
 
  protected:
+  enum class Exchange { NoItem, ShortOfJewels, Requested };
+  // Asks the server to exchange jewels for item iid (as targetItem) when the
+  // player has its price; sends the player to the jewel shop when short. what
+  // names the goods in the log line of an item the game data lacks.
+  Exchange RequestExchange(const char* iid, const char* targetItem, const char* what);
+
+  // Takes the jewel balance an exchange answer carries and shows it; false
+  // (logged, nothing changed) for an answer without one, so nothing is added
+  // for an answer that does not say what was paid.
+  bool TakeJewelAnswer(const std::any& answer);
+
   // name: the slide's object and log name; giveUpCode: the stage result of
   // giving up; from: which slide the booster use is booked to.
   SlideContinue(const char* name, int giveUpCode, SlideBoosterFrom from)

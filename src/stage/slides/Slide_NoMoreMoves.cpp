@@ -26,27 +26,13 @@ void SlideExchange::RefreshJewelLabel(const engine::ComponentRef<engine::TextMes
 }
 
 void Slide_NoMoreMoves::Click_Plus5Moves() {
-  if (auto price = SlideExchange::Price("15")) {
-    if (UserDataManager::Instance().Jewel() < *price)
-      ShowNeedJewelPopup();
-    else
-      Protocol_Exchange_Jewel::Request("+5movesNoMoreMoves", "15");
-  } else {
-    spdlog::warn("Slide_NoMoreMoves: no item 15 in the game data, no moves to sell");
-  }
+  RequestExchange("15", "+5movesNoMoreMoves", "moves");
   SlideHooks::LogClick("Slide_NoMoreMoves", "Button_BuyExtraMoves");
 }
 
 void Slide_NoMoreMoves::Response_Protocol_Exchange_Jewel(const std::any& answer) {
-  auto jewel = SlideExchange::AnswerJewel(answer);
-  if (!jewel) {
-    // Moves only for an answer that says what was paid.
-    spdlog::error("Slide_NoMoreMoves: exchange answer without a jewel balance; nothing added");
-    return;
-  }
+  if (!TakeJewelAnswer(answer)) return;
   ++answers_;
-  UserDataManager::Instance().SetJewel(*jewel);
-  SlideExchange::RefreshJewelLabel(mWX_UI_Ruby);
   StartRoutine(Add5Moves_Coroutine());
   if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest) SyncManager::SaveDeviceGameData();
   if (WX_GamePlayDatas::TimeJubbet_Current_ScoreCount <= 5 && WX_GamePlayDatas::TimeJubbet_Current_JubbetCount >= 1) {

@@ -1,0 +1,59 @@
+// Renders a played stage to PNGs for a look by eye: set WOBBLIX_STAGE_SHOTS to
+// a folder to get them; without it the test is skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "board/WX_GamePlayDatas.h"
+#include "platform/core/BackendRenderer.h"
+#include "platform/core/Engine.h"
+#include "stage/StageScene.h"
+#include "stage/WX_GameClearManager.h"
+#include "stage/WX_GamePlay.h"
+#include "stage/WX_GameScoreManager.h"
+
+namespace stage_test {
+namespace {
+
+TEST(StageScreensTest, AStageRendersFromStartToTheParade) {
+  const char* dir = std::getenv("WOBBLIX_STAGE_SHOTS");
+  if (!dir) GTEST_SKIP() << "WOBBLIX_STAGE_SHOTS not set";
+  StageScene s;
+  auto renderer = engine::BackendRenderer::Create({});
+  ASSERT_TRUE(renderer);
+  engine::Engine::SetRenderer(std::move(renderer));
+  auto shot = [&](const std::string& name) {
+    engine::Engine::MarkDirty();
+    s.eng.Step();
+    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(dir) / (name + ".png")));
+  };
+
+  StageSpec spec;
+  spec.rows = {"02 03 04 05 06 02 03", "04 05 06 02 03 04 05", "06 02 03 04 05 06 02",
+               "03 04 05 06 02 03 04", "05 06 02 03 04 05 06", "02 03 04 05 06 02 03",
+               "04 05 06 02 03 04 05", "06 02 03 04 05 06 02", "TT 01 01 01 01 06 02"};
+  spec.mission = "3";
+  spec.target = 1;
+  spec.moves = 9;
+  spec.p1 = 1000;
+  spec.p2 = 2500;
+  spec.p3 = 6000;
+  s.SetStages({spec});
+  ASSERT_TRUE(s.Enter(1));
+  shot("stage_start");
+  s.Clear().Add1_CurrentBreakTargetCount();
+  ASSERT_TRUE(s.Line({{1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+  s.eng.RunSeconds(0.3f);
+  shot("stage_clearing");
+  s.eng.RunSeconds(0.9f);
+  shot("stage_parade_finale");
+  s.eng.RunSeconds(2.6f);
+  shot("stage_parade_balls");
+  ASSERT_TRUE(s.eng.StepUntil([] { return WX_GamePlayDatas::Is_Success_GamePlay == 1; }, 60 * 60));
+  s.eng.RunSeconds(2.5f);
+  shot("stage_level_complete");
+}
+
+}  // namespace
+}  // namespace stage_test
