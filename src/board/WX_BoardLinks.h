@@ -92,4 +92,7 @@ struct WX_BoardTutorial {
   static constexpr int Tutorial002_8 = 11;
   static constexpr int Tutorial002_9 = 12;
   static constexpr int Tutorial002_10 = 13;
+  // Steps that the start of a turn moves on.
+  static constexpr int kAdvancedByTurn[] = {1, 2, 13, 16 /* 005_1 */, 17 /* 007_1 */, 20 /* 011_1 */,
+                                            25 /* 020_1 */, 27 /* 024_1 */, 32 /* 071_1 */, 35 /* 101_1 */};
 };

@@ -1,6 +1,7 @@
 #include "board/WX_Jubbet_Mover.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/WX_Utils.h"
 #include "board/WX_BoardLinks.h"
@@ -236,7 +237,7 @@ void WX_Jubbet_Mover::GravityStep() {
 
 engine::Routine WX_Jubbet_Mover::TurnRoutine() {
   int state = WX_BoardLinks::CallCurrentTutorialState();
-  if (state == T::Tutorial001_1 || state == T::Tutorial001_2 || state == T::Tutorial002_10)
+  if (std::ranges::find(T::kAdvancedByTurn, state) != std::end(T::kAdvancedByTurn))
     WX_BoardLinks::Call(WX_BoardLinks::FirstOrNextShowTutorial);
   Phase("turn");
   for (;;) {

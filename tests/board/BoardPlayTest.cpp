@@ -189,6 +189,33 @@ TEST(LineDrag, IdleHintWobblesAGroupAfterFiveSeconds) {
   EXPECT_TRUE(hinted()) << "the wobble repeats";
 }
 
+TEST(LineDrag, TutorialLineFollowsItsCellsAndOnlyTheWholePathCommits) {
+  const Cells path = {{4, 4}, {3, 4}, {2, 4}, {2, 3}, {2, 2}, {3, 2}, {4, 2}};
+  for (std::size_t length : {std::size_t{6}, std::size_t{7}}) {
+    SCOPED_TRACE(length);
+    auto rows = FullBoard();
+    for (auto [x, y] : path) SetCode(rows, x, y, "01");
+    BoardPlay play(rows);
+    int state = WX_BoardTutorial::Tutorial002_4;
+    WX_BoardLinks::CurrentTutorialState = [&] { return state; };
+    WX_BoardLinks::SetTutorialState = [&](int s) { state = s; };
+    WX_BoardLinks::FirstOrNextShowTutorial = [&] { ++state; };
+    // A piece off the path is refused.
+    play.Drag({{0, 0}});
+    EXPECT_EQ(state, WX_BoardTutorial::Tutorial002_4);
+    play.Drag(Cells(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(length)));
+    if (length == 6) {
+      EXPECT_EQ(play.destroyCalls, 0) << "a short tutorial line is cancelled";
+      EXPECT_EQ(state, WX_BoardTutorial::Tutorial002_4);
+    } else {
+      EXPECT_EQ(play.destroyCalls, 1);
+      EXPECT_EQ(state, WX_BoardTutorial::Tutorial002_10);
+      EXPECT_TRUE(play.RunUntilIdle());
+      EXPECT_EQ(state, WX_BoardTutorial::Tutorial002_10 + 1) << "the turn's start moves the lesson on";
+    }
+  }
+}
+
 TEST(Turn, PiecesFallSlideBesideBlockersAndRefillUntilSettled) {
   auto rows = FullBoard();
   SetCode(rows, 1, 1, "c0");  // a mold over the middle of the line: only slides fill under it
