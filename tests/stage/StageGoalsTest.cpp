@@ -170,6 +170,21 @@ TEST_F(GameEndAnswerTest, ReachingABoostsUnlockLevelFlagsTheNewBoost) {
   EXPECT_EQ(UserDataManager::Instance().GameLevel(), 5);
 }
 
+TEST_F(GameEndAnswerTest, ClearingWhileAtTheLastStageFlagsComingSoon) {
+  StageSpec spec;
+  spec.rows = Plain("01 01 01 04 05 06 02");
+  spec.level = 100;
+  s.SetStages({spec});
+  UserDataManager::Instance().SetGameLevel(99);
+  ASSERT_TRUE(s.Enter(99));
+  s.Clear().GameClearStar(1);
+  EXPECT_FALSE(WX_StageResult::IsCommingSoon);
+  EXPECT_EQ(UserDataManager::Instance().GameLevel(), 100);
+  ASSERT_TRUE(s.Enter(100));
+  s.Clear().GameClearStar(1);
+  EXPECT_TRUE(WX_StageResult::IsCommingSoon);
+}
+
 TEST_F(GameEndAnswerTest, DebugClearsWorkOnlyInTheStageScene) {
   Play(3, 12, 1);
   const int coins = UserDataManager::Instance().Coin();
