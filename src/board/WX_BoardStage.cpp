@@ -148,15 +148,9 @@ void WX_BoardStage::StartBoard() {
 
 bool WX_BoardStage::RepaintDeadBoard() {
   for (int attempt = 0; attempt < kMaxRepaints; ++attempt) {
-    // A board the checker can mend by one repaint is mended there.
-    if (!mChecker.CheckNoMatchJubbet()) return true;
-    for (int x = 0; x < D::kColumns; ++x)
-      for (int y = 0; y < D::kRows; ++y) {
-        WX_Data_Jubbet& cell = D::JubbetTile[x][y];
-        if (cell.JubbetType() != WX_DefType::JUBBET_TYPE::NORMAL) continue;
-        cell.JubbetColor = WX_DefType::JUBBET_COLOR::RANDOM;
-        mSetter->SetColorType(x, y, true);
-      }
+    if (mChecker.Check3MatchJubbet().size() >= 3) return true;
+    // True: not three matchable pieces touch anywhere, so no colours help.
+    if (mChecker.CheckNoMatchJubbet()) break;
   }
   spdlog::warn("stage {}: no line can be drawn on this board", D::GameStageNum);
   return false;

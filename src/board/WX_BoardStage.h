@@ -45,7 +45,7 @@ class WX_BoardStage : public engine::Component {
   // Where the board's cell (0, 0) sits in the design space.
   static constexpr float kOriginX = -264;
   static constexpr float kOriginY = -372;
-  // Recolourings tried on a dead board at stage start.
+  // Repaints tried on a dead board at stage start.
   static constexpr int kMaxRepaints = 64;
 
   // Makes the board objects under `parent` (the scene's root) and wires them.
@@ -58,8 +58,8 @@ class WX_BoardStage : public engine::Component {
   // set up by a test).
   void StartBoard();
 
-  // A dead board is recoloured until a line can be drawn; false when its
-  // cells never allow one.
+  // A dead board is repainted until a line can be drawn; false (and a log
+  // line) when its cells never allow one.
   bool RepaintDeadBoard();
 
   engine::GameObject* Board = nullptr;

@@ -216,6 +216,20 @@ TEST(LineDrag, TutorialLineFollowsItsCellsAndOnlyTheWholePathCommits) {
   }
 }
 
+TEST(StageStart, ADeadBoardIsRepaintedUntilALineExists) {
+  auto rows = FullBoard();
+  for (int x = 0; x < 3; ++x) SetCode(rows, x, 0, x % 2 ? "05" : "04");
+  BoardPlay play(rows);
+  EXPECT_GE(play.stage->mChecker.Check3MatchJubbet().size(), 3u);
+
+  // A board that can never hold a line is left as it is, with a log line.
+  std::vector<std::string> blocked(9, "c0 c0 c0 c0 c0 c0 c0");
+  blocked[8] = "01 02 c0 c0 c0 c0 c0";
+  BoardPlay stuck(blocked);
+  EXPECT_FALSE(stuck.stage->RepaintDeadBoard());
+  EXPECT_EQ(stuck.Cell(0, 0).JubbetColor, JC::RED);
+}
+
 TEST(Turn, PiecesFallSlideBesideBlockersAndRefillUntilSettled) {
   auto rows = FullBoard();
   SetCode(rows, 1, 1, "c0");  // a mold over the middle of the line: only slides fill under it
