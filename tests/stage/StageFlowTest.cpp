@@ -33,12 +33,13 @@ bool Locked(const std::string& name) {
   return std::find(l.begin(), l.end(), name) != l.end();
 }
 
-// A full board whose bottom row starts with a line of red and whose other
-// rows never line up on their own.
-std::vector<std::string> LineBoard() {
-  return {"02 03 04 05 06 02 03", "04 05 06 02 03 04 05", "06 02 03 04 05 06 02",
-          "03 04 05 06 02 03 04", "05 06 02 03 04 05 06", "02 03 04 05 06 02 03",
-          "04 05 06 02 03 04 05", "06 02 03 04 05 06 02", "01 01 01 04 05 06 02"};
+// A board whose only line is the red one at the start of the bottom row.
+StageSpec LineStage(int moves, int p1) {
+  StageSpec spec;
+  spec.rows = StripedBoard("01 01 01 04 05 06 02");
+  spec.moves = moves;
+  spec.p1 = p1;
+  return spec;
 }
 
 class StageFlowTest : public ::testing::Test {
@@ -47,9 +48,7 @@ class StageFlowTest : public ::testing::Test {
 };
 
 TEST_F(StageFlowTest, TheBoardIsLockedUntilTheGoalsHaveGoneAndTheBoostsApplied) {
-  StageSpec spec;
-  spec.rows = LineBoard();
-  spec.moves = 12;
+  StageSpec spec = LineStage(12, 600);
   s.SetStages({spec});
   D::Is_Item_ExtraMoves = true;
   WX_JubbetTouchManager::AddTouch("GameOver");  // left over from the stage before
@@ -75,10 +74,7 @@ TEST_F(StageFlowTest, TheBoardIsLockedUntilTheGoalsHaveGoneAndTheBoostsApplied) 
 }
 
 TEST_F(StageFlowTest, AScoreStageClearedByALineParadesTheMovesLeftAndPaysTheAnswer) {
-  StageSpec spec;
-  spec.rows = LineBoard();
-  spec.moves = 8;
-  spec.p1 = 600;
+  StageSpec spec = LineStage(8, 600);
   spec.p2 = 100000;
   spec.p3 = 200000;
   s.SetStages({spec});
@@ -119,10 +115,7 @@ TEST_F(StageFlowTest, AScoreStageClearedByALineParadesTheMovesLeftAndPaysTheAnsw
 }
 
 TEST_F(StageFlowTest, OutOfMovesShowsTheNoMoreMovesSlideWithReasonTwo) {
-  StageSpec spec;
-  spec.rows = LineBoard();
-  spec.moves = 1;
-  spec.p1 = 5000;
+  StageSpec spec = LineStage(1, 5000);
   s.SetStages({spec});
   ASSERT_TRUE(s.Enter(1));
   ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
@@ -138,10 +131,7 @@ TEST_F(StageFlowTest, OutOfMovesShowsTheNoMoreMovesSlideWithReasonTwo) {
 }
 
 TEST_F(StageFlowTest, ADeadBoardFailsOnceEvenAtZeroMoves) {
-  StageSpec spec;
-  spec.rows = LineBoard();
-  spec.moves = 1;
-  spec.p1 = 5000;
+  StageSpec spec = LineStage(1, 5000);
   s.SetStages({spec});
   ASSERT_TRUE(s.Enter(1));
   auto& clear = s.Clear();
@@ -163,10 +153,7 @@ TEST_F(StageFlowTest, ADeadBoardFailsOnceEvenAtZeroMoves) {
 }
 
 TEST_F(StageFlowTest, TheLastMoveReachingTheGoalClearsWithoutTheOutOfMovesSlide) {
-  StageSpec spec;
-  spec.rows = LineBoard();
-  spec.moves = 1;
-  spec.p1 = 600;
+  StageSpec spec = LineStage(1, 600);
   s.SetStages({spec}, 50);  // below the parade's first stage
   ASSERT_TRUE(s.Enter(1));
   ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
@@ -182,9 +169,7 @@ TEST_F(StageFlowTest, TheLastMoveReachingTheGoalClearsWithoutTheOutOfMovesSlide)
 }
 
 TEST_F(StageFlowTest, AReachedGoalIsNeverFailedByADeadBoard) {
-  StageSpec spec;
-  spec.rows = LineBoard();
-  spec.p1 = 600;
+  StageSpec spec = LineStage(20, 600);
   s.SetStages({spec});
   ASSERT_TRUE(s.Enter(1));
   s.Score().SetCurrentScore(600);

@@ -21,12 +21,6 @@ namespace {
 
 using D = WX_GamePlayDatas;
 
-std::vector<std::string> Plain(const std::string& bottom) {
-  return {"02 03 04 05 06 02 03", "04 05 06 02 03 04 05", "06 02 03 04 05 06 02",
-          "03 04 05 06 02 03 04", "05 06 02 03 04 05 06", "02 03 04 05 06 02 03",
-          "04 05 06 02 03 04 05", "06 02 03 04 05 06 02", bottom};
-}
-
 std::string Progress(WX_GameClearManager& c) { return c.Label_Break_Count->text() + "/" + c.Label_Purpose_Count->text(); }
 
 class StageGoalsTest : public ::testing::Test {
@@ -36,7 +30,7 @@ class StageGoalsTest : public ::testing::Test {
 
 TEST_F(StageGoalsTest, CandiesCountedByTheClearingEngineUpToTheGoal) {
   StageSpec spec;
-  spec.rows = Plain("01 01 01 04 05 06 02");
+  spec.rows = StripedBoard("01 01 01 04 05 06 02");
   spec.mission = "3";
   spec.target = 3;
   spec.p1 = 600;
@@ -58,7 +52,7 @@ TEST_F(StageGoalsTest, CandiesCountedByTheClearingEngineUpToTheGoal) {
 
 TEST_F(StageGoalsTest, ChocolateGoalIsTheChocolateCellsAndALineThroughThemClearsIt) {
   StageSpec spec;
-  spec.rows = Plain("11 11 11 04 05 06 02");
+  spec.rows = StripedBoard("11 11 11 04 05 06 02");
   spec.mission = "9";
   spec.target = 99;  // replaced by the cells on the board
   spec.p1 = 600;
@@ -77,7 +71,7 @@ TEST_F(StageGoalsTest, ChocolateGoalIsTheChocolateCellsAndALineThroughThemClears
 
 TEST_F(StageGoalsTest, IceCreamsDeliveredByTheExitsCountToTheGoal) {
   StageSpec spec;
-  spec.rows = Plain("01 01 01 04 05 06 02");
+  spec.rows = StripedBoard("01 01 01 04 05 06 02");
   spec.mission = "5";
   spec.target = 2;
   spec.p1 = 0;
@@ -97,7 +91,7 @@ TEST_F(StageGoalsTest, IceCreamsDeliveredByTheExitsCountToTheGoal) {
 
 TEST_F(StageGoalsTest, AScoreOnlyStageShowsItsGoalReachedAfterTheLine) {
   StageSpec spec;
-  spec.rows = Plain("01 01 01 04 05 06 02");
+  spec.rows = StripedBoard("01 01 01 04 05 06 02");
   spec.p1 = 600;
   spec.moves = 5;
   s.SetStages({spec}, 50);
@@ -115,7 +109,7 @@ class GameEndAnswerTest : public StageGoalsTest {
  protected:
   void Play(int stage, int level, int stars) {
     StageSpec spec;
-    spec.rows = Plain("01 01 01 04 05 06 02");
+    spec.rows = StripedBoard("01 01 01 04 05 06 02");
     spec.p1 = 600;
     spec.p2 = 1200;
     spec.p3 = 2000;
@@ -172,7 +166,7 @@ TEST_F(GameEndAnswerTest, ReachingABoostsUnlockLevelFlagsTheNewBoost) {
 
 TEST_F(GameEndAnswerTest, ClearingWhileAtTheLastStageFlagsComingSoon) {
   StageSpec spec;
-  spec.rows = Plain("01 01 01 04 05 06 02");
+  spec.rows = StripedBoard("01 01 01 04 05 06 02");
   spec.level = 100;
   s.SetStages({spec});
   UserDataManager::Instance().SetGameLevel(99);

@@ -32,9 +32,7 @@ class StageManagersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StageSpec spec;
-    spec.rows = {"02 03 04 05 06 02 03", "04 05 06 02 03 04 05", "06 02 03 04 05 06 02",
-                 "03 04 05 06 02 03 04", "05 06 02 03 04 05 06", "02 03 04 05 06 02 03",
-                 "04 05 06 02 03 04 05", "06 02 03 04 05 06 02", "01 01 01 01 01 01 01"};
+    spec.rows = StripedBoard("01 01 01 01 01 01 01");
     spec.moves = 10;
     spec.p1 = 1000;
     spec.p2 = 1650;

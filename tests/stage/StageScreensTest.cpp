@@ -30,9 +30,7 @@ TEST(StageScreensTest, AStageRendersFromStartToTheParade) {
   };
 
   StageSpec spec;
-  spec.rows = {"02 03 04 05 06 02 03", "04 05 06 02 03 04 05", "06 02 03 04 05 06 02",
-               "03 04 05 06 02 03 04", "05 06 02 03 04 05 06", "02 03 04 05 06 02 03",
-               "04 05 06 02 03 04 05", "06 02 03 04 05 06 02", "TT 01 01 01 01 06 02"};
+  spec.rows = StripedBoard("TT 01 01 01 01 06 02");
   spec.mission = "3";
   spec.target = 1;
   spec.moves = 9;

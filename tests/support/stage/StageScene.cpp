@@ -84,6 +84,12 @@ WX_GAME StageRecord(const StageSpec& s) {
   return g;
 }
 
+std::vector<std::string> StripedBoard(const std::string& bottomRow) {
+  return {"02 03 04 05 06 02 03", "04 05 06 02 03 04 05", "06 02 03 04 05 06 02",
+          "03 04 05 06 02 03 04", "05 06 02 03 04 05 06", "02 03 04 05 06 02 03",
+          "04 05 06 02 03 04 05", "06 02 03 04 05 06 02", bottomRow};
+}
+
 void ResetGame() {
   SlideHooks::Reset();
   Slide_NoMoreMoves::Reset();

@@ -35,6 +35,9 @@ struct StageSpec {
 };
 WX_GAME StageRecord(const StageSpec& spec);
 
+// A full board whose rows never line up on their own, with this bottom row.
+std::vector<std::string> StripedBoard(const std::string& bottomRow);
+
 // Every static of the game back to its start.
 void ResetGame();
 
