@@ -38,6 +38,7 @@
 #include "stage/WX_GameScoreManager.h"
 #include "stage/WX_ScoreBox.h"
 #include "stage/WX_StageSlideLink.h"
+#include "stage/slides/SlideHooks.h"
 
 namespace {
 using D = WX_GamePlayDatas;
@@ -220,17 +221,18 @@ void WX_GamePlay::BroadcastMessage_ChangeOrientation() {
   SendTo("PopupLoginFacebook", "BroadcastMessage_ChangeOrientation");
 }
 
-void WX_GamePlay::ApplyStageSettings() {
+bool WX_GamePlay::ApplyStageSettings() {
   // The board decodes the stage record and builds its pieces; what the
   // stage flow's managers take from the record comes back here.
-  if (!mBoard) return;
+  if (!mBoard) return false;
   const auto settings = mBoard->StartStage(D::GameStageNum);
-  if (!settings) return;
+  if (!settings) return false;
   if (mWX_GameMoveManager) mWX_GameMoveManager->ResetMoves(settings->moves);
   if (mWX_GameClearManager) mWX_GameClearManager->ApplyStageSettings(*settings);
   if (mWX_ScoreBox) mWX_ScoreBox->SetFlowerPos(settings->star_point_1, settings->star_point_2, settings->star_point_3);
   if (mWX_ScoreBox_Land)
     mWX_ScoreBox_Land->SetFlowerPos(settings->star_point_1, settings->star_point_2, settings->star_point_3);
+  return true;
 }
 
 engine::Routine WX_GamePlay::GameStart() {
@@ -243,7 +245,12 @@ engine::Routine WX_GamePlay::GameStart() {
   if (mWX_GameScoreManager) mWX_GameScoreManager->ResetScore();
   if (mWX_GameClearManager) mWX_GameClearManager->Reset();
   // Warp layer, record, background, pieces and a board with a line on it.
-  ApplyStageSettings();
+  if (!ApplyStageSettings()) {
+    // Nothing to play: back to the map rather than an empty board.
+    spdlog::error("WX_GamePlay: stage {} cannot start; back to the map", D::GameStageNum);
+    SlideHooks::Move("WorldMap");
+    co_return;
+  }
   // The board's start clears every lock, so the start lock is taken after it,
   // within the same frame: no line can be drawn until the goals have gone.
   WX_StageLocks::Add("GameStart");

@@ -97,7 +97,7 @@ class WX_GamePlay : public WX_SceneController {
   void RemoveClearingLinks();
   void WireComponents();
   void RemoveLinks();
-  void ApplyStageSettings();
+  bool ApplyStageSettings();
   static bool DeveloperMode();
   void DeveloperKeys();
 

@@ -222,6 +222,12 @@ TEST_F(StageManagersTest, EnteringAgainStartsCleanWhateverTheLastStageLeft) {
   EXPECT_TRUE(D::IsGamePlay);
 }
 
+TEST_F(StageManagersTest, AStageWithoutARecordGoesBackToTheMap) {
+  EXPECT_FALSE(s.Enter(42, 4));
+  EXPECT_EQ(s.sceneMoves, (std::vector<std::string>{"WorldMap"}));
+  EXPECT_FALSE(s.gamePlay->mSlides.goals->Switch->activeSelf());
+}
+
 TEST_F(StageManagersTest, TheBackKeyOpensTheSettingsOnlyInTheStageScene) {
   ASSERT_TRUE(s.Enter(1));
   auto* settings = s.gamePlay->mSlides.settings;
