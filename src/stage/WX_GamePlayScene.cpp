@@ -287,6 +287,10 @@ void WX_GamePlay::WireComponents() {
     if (drag) drag->StopHintIfNoAction();
   };
 
+  // A delivered ice cream counts on the goal as the exits see it, capped on
+  // the label like the other goals.
+  if (mBoard) mBoard->mBringDown.AddDelivered = [clear] { clear->Add1_CurrentBringTargetCount(); };
+
   auto* passive = mWX_PassiveItemManager;
   passive->mMagicBalls = mWX_MagicBallLauncher;
   passive->mScore = &mWX_GameScoreManager->mChain;

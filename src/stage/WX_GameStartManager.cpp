@@ -1,6 +1,7 @@
 #include "stage/WX_GameStartManager.h"
 
 #include "app/SyncManager.h"
+#include "app/WX_AppLinks.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "app/records/PlayAnswerRecords.h"
@@ -14,6 +15,7 @@
 
 void WX_GameStartManager::GameStart(int stage) {
   LastPalyedChapter = WX_StageRules::ChapterOfStage(stage);
+  WX_AppLinks::CallSetLastPlayedChapter(LastPalyedChapter);
   currentStageNum = stage;
   if (WX_PreferenceManager::GetHeartCount() <= 0) {
     if (ShowLivesShop)

@@ -84,7 +84,8 @@ TEST_F(StageGoalsTest, IceCreamsDeliveredByTheExitsCountToTheGoal) {
   EXPECT_FALSE(clear.CheckGameClear());
   EXPECT_EQ(WX_StageLog::Get().result_reason, 1);
   exits.AddDelivered();
-  EXPECT_EQ(clear.CurrentBringTargetCount, 2);
+  exits.AddDelivered();
+  EXPECT_EQ(clear.CurrentBringTargetCount, 3);
   EXPECT_EQ(Progress(clear), "2/2");
   EXPECT_TRUE(clear.CheckGameClear());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/UserDataManager.h"
+#include "app/WX_AppLinks.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_BoardLinks.h"
@@ -243,10 +244,13 @@ TEST_F(StageManagersTest, TheBackKeyOpensTheSettingsOnlyInTheStageScene) {
 
 TEST_F(StageManagersTest, StartingAStageKeepsItsChapterSpendsALifeAndEntersTheStage) {
   WX_PreferenceManager::SetHeartCount(5);
+  int mapChapter = -1;
+  WX_AppLinks::SetLastPlayedChapter = [&](int chapter) { mapChapter = chapter; };
   auto* start = WX_GameStartManager::FindOrCreate();
   EXPECT_EQ(WX_GameStartManager::FindOrCreate(), start);
   start->GameStart(10);
   EXPECT_EQ(WX_GameStartManager::LastPalyedChapter, 1);
+  EXPECT_EQ(mapChapter, 1);
   EXPECT_EQ(D::GameStageNum, 10);
   EXPECT_EQ(D::Session_Key, "100");
   EXPECT_EQ(D::GID, "100");

@@ -7,6 +7,7 @@
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
 #include "app/UserDataManager.h"
+#include "app/WX_AppLinks.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_BoardLinks.h"
 #include "board/WX_BoardStage.h"
@@ -107,6 +108,7 @@ void ResetGame() {
   StaticSet::Reset();
   WX_StageResult::Reset();
   WX_GameStartManager::LastPalyedChapter = -1;
+  WX_AppLinks::Reset();
   WX_SceneManager::CurrentSceneName.clear();
   engine::Time::SetTimeScale(1);
 }
