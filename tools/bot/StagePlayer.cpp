@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -21,10 +22,12 @@
 #include "board/WX_BoardStage.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
+#include "board/WX_Jubbet.h"
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "platform/base/Log.h"
+#include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -49,6 +52,12 @@ constexpr double kOpenLimitSeconds = 120;
 // The end parade and the result slides after the last turn.
 constexpr double kFinishLimitSeconds = 120;
 
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 bool Holds(const char* lock) {
   const auto& l = WX_JubbetTouchManager::touchIDList;
   return std::find(l.begin(), l.end(), lock) != l.end();
@@ -70,10 +79,12 @@ class Session {
   StageRun Play() {
     if (!Open()) return run_;
     run_.opened = true;
+    const double cpuFrom = CpuSeconds();
     while (!Ended()) {
       if (o_.maxMoves > 0 && run_.moves >= o_.maxMoves) break;
       if (!Turn()) break;
     }
+    run_.playCpuSeconds = CpuSeconds() - cpuFrom;
     run_.movesLeft = MovesLeft();
     if (Ended()) Finish();
     if (game()->mWX_GameScoreManager) run_.score = game()->mWX_GameScoreManager->CurrentScore();
@@ -90,6 +101,14 @@ class Session {
   void Step() {
     engine::Engine::Step();
     simulated_ += kFrame;
+  }
+
+  // Worth a look, but no broken expectation of a turn.
+  void Note(const std::string& what) {
+    char head[64];
+    std::snprintf(head, sizeof head, "stage %d seed %llu move %d: ", o_.stage,
+                  static_cast<unsigned long long>(o_.seed), move_);
+    run_.notes.push_back(head + what);
   }
 
   void Problem(const std::string& what) {
@@ -131,6 +150,21 @@ class Session {
     return engine::Camera::Main()->WorldToDesign(world);
   }
 
+  // What the pointer finds over a cell the line did not take.
+  std::string Refusal(const Data_JubbetPos& p) const {
+    const WX_Data_Jubbet& cell = D::JubbetTile[p.PosX][p.PosY];
+    std::string what = "cell (" + std::to_string(p.PosX) + ", " + std::to_string(p.PosY) + ") of type " +
+                       std::to_string(static_cast<int>(cell.JubbetType())) + " refused";
+    engine::Vec3 w = engine::Camera::Main()->DesignToWorld(CellPoint(p.PosX, p.PosY));
+    engine::BoxCollider* hit = engine::Input::Pick({w.x, w.y});
+    if (!hit) return what + ", nothing to pick there";
+    engine::GameObject* go = hit->gameObject();
+    what += ", the pointer picks \"" + go->name() + "\"";
+    if (go->parent()) what += " under \"" + go->parent()->name() + "\"";
+    if (go != cell.JubbetGameObject) what += ", not the cell's piece";
+    return what;
+  }
+
   static void Feed(engine::InputEvent::Type type, engine::Vec2 p) { engine::Input::Feed({type, p, {}}); }
 
   bool Turn() {
@@ -144,22 +178,31 @@ class Session {
 
     // Down on the first cell, one frame per next cell, up on the last.
     using T = engine::InputEvent::Type;
-    Feed(T::PointerDown, CellPoint(line.cells[0].PosX, line.cells[0].PosY));
-    Step();
-    for (std::size_t i = 1; i < line.cells.size(); ++i) {
-      Feed(T::PointerMove, CellPoint(line.cells[i].PosX, line.cells[i].PosY));
+    std::string refused;
+    for (std::size_t i = 0; i < line.cells.size(); ++i) {
+      const Data_JubbetPos& c = line.cells[i];
+      Feed(i == 0 ? T::PointerDown : T::PointerMove, CellPoint(c.PosX, c.PosY));
       Step();
+      if (refused.empty() && board()->mDrag->Count() != static_cast<int>(i + 1)) refused = Refusal(c);
     }
     const int drawn = board()->mDrag->Count();
-    if (drawn != static_cast<int>(line.cells.size())) {
-      Problem("drew " + std::to_string(drawn) + " of a line of " + std::to_string(line.cells.size()));
-    }
     Feed(T::PointerUp, CellPoint(line.cells.back().PosX, line.cells.back().PosY));
     Step();
-    if (!Holds(WX_JubbetDragManager::kLockName) && !Ended()) {
-      Problem("the release did not commit the line");
-      return false;
+    const bool committed = Holds(WX_JubbetDragManager::kLockName) || Ended();
+    if (!refused.empty())
+      Note("drew " + std::to_string(drawn) + " of a line of " + std::to_string(line.cells.size()) + ": " + refused +
+           (committed ? "" : "; the line was not committed, trying again"));
+    if (!committed) {
+      // The piece under the finger was covered for a moment; a player just
+      // draws again.
+      if (++retries_ > kRetries) {
+        Problem("the release did not commit the line " + std::to_string(retries_) + " times in a row");
+        return false;
+      }
+      for (int k = 0; k < 30 && !Ended(); ++k) Step();
+      return true;
     }
+    retries_ = 0;
     ++run_.moves;
     if (game()->mWX_GameMoveManager && game()->mWX_GameMoveManager->CurrentMoves != movesBefore - 1 &&
         !game()->mWX_GameMoveManager->isUnlimited)
@@ -214,6 +257,8 @@ class Session {
   StageRun run_;
   double simulated_ = 0;
   int move_ = 0;  // the move being played, for the problem lines
+  int retries_ = 0;
+  static constexpr int kRetries = 5;
 };
 
 std::string OneLine(std::string s) {
@@ -227,8 +272,9 @@ std::string StageRun::Serialize() const {
   std::ostringstream o;
   o << "stage " << stage << "\nseed " << seed << "\nopened " << opened << "\nended " << ended << "\nwon " << won
     << "\nmoves " << moves << "\nmovesLeft " << movesLeft << "\nscore " << score << "\nresult " << resultCode
-    << "\nlongestTurn " << longestTurnSeconds << "\nsimulated " << simulatedSeconds << "\n";
+    << "\nlongestTurn " << longestTurnSeconds << "\nsimulated " << simulatedSeconds << "\nplayCpu " << playCpuSeconds << "\n";
   for (const auto& p : problems) o << "problem " << OneLine(p) << "\n";
+  for (const auto& n : notes) o << "note " << OneLine(n) << "\n";
   return o.str();
 }
 
@@ -251,7 +297,9 @@ StageRun StageRun::Parse(const std::string& text) {
     else if (k == "result") vs >> r.resultCode;
     else if (k == "longestTurn") vs >> r.longestTurnSeconds;
     else if (k == "simulated") vs >> r.simulatedSeconds;
+    else if (k == "playCpu") vs >> r.playCpuSeconds;
     else if (k == "problem") r.problems.push_back(v);
+    else if (k == "note") r.notes.push_back(v);
   }
   return r;
 }

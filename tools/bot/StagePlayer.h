@@ -31,8 +31,10 @@ struct StageRun {
   int resultCode = 0;  // the stage's own result code at the end
   double longestTurnSeconds = 0;
   double simulatedSeconds = 0;
-  double cpuSeconds = 0;  // of the process that played it
+  double cpuSeconds = 0;      // of the process that played it, start-up included
+  double playCpuSeconds = 0;  // from the board's first input to the last turn's end
   std::vector<std::string> problems;  // broken expectations, one line each
+  std::vector<std::string> notes;     // oddities that break none
 
   std::string Serialize() const;
   static StageRun Parse(const std::string& text);

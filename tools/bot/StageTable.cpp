@@ -89,6 +89,7 @@ RunTotals Totals(const std::map<int, std::vector<StageRun>>& results) {
       ++t.runs;
       t.moves += r.moves;
       t.cpuSeconds += r.cpuSeconds;
+      t.playCpuSeconds += r.playCpuSeconds;
       t.longestTurn = std::max(t.longestTurn, r.longestTurnSeconds);
     }
   return t;

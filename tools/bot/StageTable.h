@@ -25,6 +25,7 @@ struct RunTotals {
   int runs = 0;
   int moves = 0;
   double cpuSeconds = 0;
+  double playCpuSeconds = 0;
   double longestTurn = 0;
 };
 RunTotals Totals(const std::map<int, std::vector<StageRun>>& results);

@@ -110,9 +110,11 @@ int main(int argc, char** argv) {
     }
 
   std::map<int, std::vector<bot::StageRun>> results;
-  int problems = 0;
+  int problems = 0, notes = 0;
   bot::StagePlayer::PlayMany(plan, jobs, [&](const bot::StageRun& r) {
     for (const auto& p : r.problems) std::fprintf(stderr, "%s\n", p.c_str());
+    for (const auto& n : r.notes) std::fprintf(stderr, "note: %s\n", n.c_str());
+    notes += static_cast<int>(r.notes.size());
     problems += static_cast<int>(r.problems.size());
     if (!r.opened && r.problems.empty()) {
       std::fprintf(stderr, "stage %d seed %llu: the run never started\n", r.stage,
@@ -128,9 +130,9 @@ int main(int argc, char** argv) {
   });
 
   bot::RunTotals totals = bot::Totals(results);
-  std::printf("%d runs, %d moves, %.1f moves per CPU second, longest turn %.1f s, %d problems\n", totals.runs,
-              totals.moves, totals.cpuSeconds > 0 ? totals.moves / totals.cpuSeconds : 0.0, totals.longestTurn,
-              problems);
+  std::printf("%d runs, %d moves, %.0f moves per CPU second of play (%.1f s CPU in all), longest turn %.1f s, %d problems, %d notes\n",
+              totals.runs, totals.moves, totals.playCpuSeconds > 0 ? totals.moves / totals.playCpuSeconds : 0.0,
+              totals.cpuSeconds, totals.longestTurn, problems, notes);
   if (!table.empty()) {
     if (!bot::WriteTable(table, stages, results, runs, seed, budget, error)) {
       std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
