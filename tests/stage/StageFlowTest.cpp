@@ -168,6 +168,27 @@ TEST_F(StageFlowTest, TheLastMoveReachingTheGoalClearsWithoutTheOutOfMovesSlide)
   EXPECT_TRUE(s.gamePlay->mSlides.levelComplete->IsOpen());
 }
 
+TEST_F(StageFlowTest, AMagicPieceLeftAtZeroMovesStillGetsItsParade) {
+  StageSpec spec = LineStage(1, 600);
+  s.SetStages({spec});
+  ASSERT_TRUE(s.Enter(1));
+  D::JubbetTile[6][8].JubbetMagicType = WX_DefType::JUBBET_MAGIC::HORIZONTAL;
+  ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+  int frames = 0;
+  bool finaleShown = false;
+  ASSERT_TRUE(s.eng.StepUntil(
+      [&] {
+        ++frames;
+        finaleShown |= s.Clear().Jubbet_Finale->activeSelf();
+        return D::Is_Success_GamePlay == 1;
+      },
+      60 * 60));
+  EXPECT_TRUE(finaleShown);
+  EXPECT_GT(frames, 60 * 2);  // the finale and the sparkle take their time
+  EXPECT_EQ(s.gamePlay->mWX_MagicBallLauncher->paradePoints, 0);
+  EXPECT_FALSE(s.Clear().CheckMagicJubbet());
+}
+
 TEST_F(StageFlowTest, AReachedGoalIsNeverFailedByADeadBoard) {
   StageSpec spec = LineStage(20, 600);
   s.SetStages({spec});
