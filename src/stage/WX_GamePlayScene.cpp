@@ -17,6 +17,7 @@
 #include "clearing/WX_MagicJubbetManager.h"
 #include "clearing/WX_PassiveItemManager.h"
 #include "clearing/WX_ThrowAnimManager.h"
+#include "platform/core/BoxCollider.h"
 #include "platform/sound/Sound.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
@@ -87,6 +88,15 @@ Box* Gauge(const char* name, GameObject* parent, Vec3 at, WX_GameScoreManager* s
   box->Flower_03_Open_Renderer = opens[2];
   return box;
 }
+
+// The moves counter opens the five-more-moves offer when tapped.
+class BT_BuyExtraMoves : public engine::Component {
+ public:
+  WX_GameMoveManager* moves = nullptr;
+  void OnClick() override {
+    if (moves) moves->ShowBuyExtraMoves();
+  }
+};
 
 // The board's chocolate layer, with the goal recount after every hit: the
 // chocolate goal counts the cells still under chocolate.
@@ -196,6 +206,8 @@ void WX_GamePlay::Build(GameObject* root) {
   mWX_GameMoveManager = Obj(WX_GameMoveManager::ObjectName, managers)->AddComponent<WX_GameMoveManager>();
   mWX_GameMoveManager->Label_Moves_Count = movesLabel;
   mWX_GameMoveManager->Label_Moves_Count_Land = movesLand;
+  movesGo->AddComponent<engine::BoxCollider>(Vec2{112, 112});
+  movesGo->AddComponent<BT_BuyExtraMoves>()->moves = mWX_GameMoveManager;
 
   const GoalPanel port = Goals(top, {236, 12, 0}, "");
   const GoalPanel land = Goals(Top_Land.get(), {236, 12, 0}, "_Land");

@@ -110,7 +110,8 @@ TEST_F(StageManagersTest, MovesCannotBeBoughtWhileTheBoardIsBusy) {
     EXPECT_FALSE(s.gamePlay->mSlides.buyExtraMoves->IsOpen());
     c.undo();
   }
-  m.ShowBuyExtraMoves();
+  // The moves counter is the control that opens the offer.
+  s.eng.TapObject(m.Label_Moves_Count->gameObject()->parent());
   EXPECT_TRUE(s.gamePlay->mSlides.buyExtraMoves->IsOpen());
 }
 
