@@ -35,6 +35,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 const engine::Color kInk{40, 52, 96, 255};
+// Under Depth_0's 1.25: a full board drawn at 0.9.
+constexpr float kBoardScale = 0.72f;
 const engine::Color kWhite{255, 255, 255, 255};
 
 GameObject* Obj(const char* name, GameObject* parent, Vec3 at = {}) {
@@ -150,12 +152,17 @@ void WX_GamePlay::Build(GameObject* root) {
   // slides in at the stage start.
   Depth_0 = Obj("Depth_0", root);
   GameObject* scaleFix = Obj("Depth_0_Scale", Depth_0.get());
-  scaleFix->SetLocalScale({0.72f, 0.72f, 1});
+  scaleFix->SetLocalScale({kBoardScale, kBoardScale, 1});
   GameObject* moving = Obj("Depth_0_1", scaleFix);
   mWX_Depth_0_1_Moving = moving->AddComponent<WX_Depth_0_1_Moving>();
   GameObject* panel = Obj("Board_Panel", moving);
   mWX_Depth_0_1_Moving->Main = panel;
   mBoard = WX_BoardStage::Build(panel);
+  // The stage picture keeps filling the screen behind the smaller board.
+  if (GameObject* picture = panel->FindChild("Img_Background")) {
+    const float undo = 1.0f / (1.25f * kBoardScale);
+    picture->SetLocalScale({undo, undo, 1});
+  }
   mWX_GameJubbetSetter = mBoard->mSetter;
 
   // Clearing engine on the board's layer.
