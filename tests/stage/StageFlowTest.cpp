@@ -34,12 +34,12 @@ bool Locked(const std::string& name) {
 }
 
 // A board whose only line is the red one at the start of the bottom row.
-StageSpec LineStage(int moves, int p1) {
-  StageSpec spec;
-  spec.rows = StripedBoard("01 01 01 04 05 06 02");
-  spec.moves = moves;
-  spec.p1 = p1;
-  return spec;
+StagePlan LineStage(int moves, int p1) {
+  StagePlan plan;
+  plan.rows = StripedBoard("01 01 01 04 05 06 02");
+  plan.moves = moves;
+  plan.p1 = p1;
+  return plan;
 }
 
 class StageFlowTest : public ::testing::Test {
@@ -48,8 +48,8 @@ class StageFlowTest : public ::testing::Test {
 };
 
 TEST_F(StageFlowTest, TheBoardIsLockedUntilTheGoalsHaveGoneAndTheBoostsApplied) {
-  StageSpec spec = LineStage(12, 600);
-  s.SetStages({spec});
+  StagePlan plan = LineStage(12, 600);
+  s.SetStages({plan});
   D::Is_Item_ExtraMoves = true;
   WX_JubbetTouchManager::AddTouch("GameOver");  // left over from the stage before
 
@@ -74,10 +74,10 @@ TEST_F(StageFlowTest, TheBoardIsLockedUntilTheGoalsHaveGoneAndTheBoostsApplied) 
 }
 
 TEST_F(StageFlowTest, AScoreStageClearedByALineParadesTheMovesLeftAndPaysTheAnswer) {
-  StageSpec spec = LineStage(8, 600);
-  spec.p2 = 100000;
-  spec.p3 = 200000;
-  s.SetStages({spec});
+  StagePlan plan = LineStage(8, 600);
+  plan.p2 = 100000;
+  plan.p3 = 200000;
+  s.SetStages({plan});
   UserDataManager::Instance().SetCoin(500);
   UserDataManager::Instance().SetGameLevel(1);
   WX_PreferenceManager::SetHeartCount(3);
@@ -115,8 +115,8 @@ TEST_F(StageFlowTest, AScoreStageClearedByALineParadesTheMovesLeftAndPaysTheAnsw
 }
 
 TEST_F(StageFlowTest, OutOfMovesShowsTheNoMoreMovesSlideWithReasonTwo) {
-  StageSpec spec = LineStage(1, 5000);
-  s.SetStages({spec});
+  StagePlan plan = LineStage(1, 5000);
+  s.SetStages({plan});
   ASSERT_TRUE(s.Enter(1));
   ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
   ASSERT_TRUE(s.RunUntilSettled());
@@ -131,8 +131,8 @@ TEST_F(StageFlowTest, OutOfMovesShowsTheNoMoreMovesSlideWithReasonTwo) {
 }
 
 TEST_F(StageFlowTest, ADeadBoardFailsOnceEvenAtZeroMoves) {
-  StageSpec spec = LineStage(1, 5000);
-  s.SetStages({spec});
+  StagePlan plan = LineStage(1, 5000);
+  s.SetStages({plan});
   ASSERT_TRUE(s.Enter(1));
   auto& clear = s.Clear();
   int shown = 0;
@@ -153,8 +153,8 @@ TEST_F(StageFlowTest, ADeadBoardFailsOnceEvenAtZeroMoves) {
 }
 
 TEST_F(StageFlowTest, TheLastMoveReachingTheGoalClearsWithoutTheOutOfMovesSlide) {
-  StageSpec spec = LineStage(1, 600);
-  s.SetStages({spec}, 50);  // below the parade's first stage
+  StagePlan plan = LineStage(1, 600);
+  s.SetStages({plan}, 50);  // below the parade's first stage
   ASSERT_TRUE(s.Enter(1));
   ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
   ASSERT_TRUE(s.RunUntilSettled());
@@ -169,8 +169,8 @@ TEST_F(StageFlowTest, TheLastMoveReachingTheGoalClearsWithoutTheOutOfMovesSlide)
 }
 
 TEST_F(StageFlowTest, AMagicPieceLeftAtZeroMovesStillGetsItsParade) {
-  StageSpec spec = LineStage(1, 600);
-  s.SetStages({spec});
+  StagePlan plan = LineStage(1, 600);
+  s.SetStages({plan});
   ASSERT_TRUE(s.Enter(1));
   D::JubbetTile[6][8].JubbetMagicType = WX_DefType::JUBBET_MAGIC::HORIZONTAL;
   ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
@@ -190,8 +190,8 @@ TEST_F(StageFlowTest, AMagicPieceLeftAtZeroMovesStillGetsItsParade) {
 }
 
 TEST_F(StageFlowTest, AReachedGoalIsNeverFailedByADeadBoard) {
-  StageSpec spec = LineStage(20, 600);
-  s.SetStages({spec});
+  StagePlan plan = LineStage(20, 600);
+  s.SetStages({plan});
   ASSERT_TRUE(s.Enter(1));
   s.Score().SetCurrentScore(600);
   s.Clear().ExcuteFailProcess_NoMatch();

@@ -29,12 +29,12 @@ class StageGoalsTest : public ::testing::Test {
 };
 
 TEST_F(StageGoalsTest, CandiesCountedByTheClearingEngineUpToTheGoal) {
-  StageSpec spec;
-  spec.rows = StripedBoard("01 01 01 04 05 06 02");
-  spec.mission = "3";
-  spec.target = 3;
-  spec.p1 = 600;
-  s.SetStages({spec});
+  StagePlan plan;
+  plan.rows = StripedBoard("01 01 01 04 05 06 02");
+  plan.mission = "3";
+  plan.target = 3;
+  plan.p1 = 600;
+  s.SetStages({plan});
   ASSERT_TRUE(s.Enter(1));
   auto& clear = s.Clear();
   EXPECT_TRUE(clear.Goal_Candy->activeSelf());
@@ -51,12 +51,12 @@ TEST_F(StageGoalsTest, CandiesCountedByTheClearingEngineUpToTheGoal) {
 }
 
 TEST_F(StageGoalsTest, ChocolateGoalIsTheChocolateCellsAndALineThroughThemClearsIt) {
-  StageSpec spec;
-  spec.rows = StripedBoard("11 11 11 04 05 06 02");
-  spec.mission = "9";
-  spec.target = 99;  // replaced by the cells on the board
-  spec.p1 = 600;
-  s.SetStages({spec});
+  StagePlan plan;
+  plan.rows = StripedBoard("11 11 11 04 05 06 02");
+  plan.mission = "9";
+  plan.target = 99;  // replaced by the cells on the board
+  plan.p1 = 600;
+  s.SetStages({plan});
   ASSERT_TRUE(s.Enter(1));
   auto& clear = s.Clear();
   EXPECT_TRUE(clear.Goal_Chocolate->activeSelf());
@@ -70,12 +70,12 @@ TEST_F(StageGoalsTest, ChocolateGoalIsTheChocolateCellsAndALineThroughThemClears
 }
 
 TEST_F(StageGoalsTest, IceCreamsDeliveredByTheExitsCountToTheGoal) {
-  StageSpec spec;
-  spec.rows = StripedBoard("01 01 01 04 05 06 02");
-  spec.mission = "5";
-  spec.target = 2;
-  spec.p1 = 0;
-  s.SetStages({spec});
+  StagePlan plan;
+  plan.rows = StripedBoard("01 01 01 04 05 06 02");
+  plan.mission = "5";
+  plan.target = 2;
+  plan.p1 = 0;
+  s.SetStages({plan});
   ASSERT_TRUE(s.Enter(1));
   auto& clear = s.Clear();
   EXPECT_TRUE(clear.Goal_Icecream->activeSelf());
@@ -91,11 +91,11 @@ TEST_F(StageGoalsTest, IceCreamsDeliveredByTheExitsCountToTheGoal) {
 }
 
 TEST_F(StageGoalsTest, AScoreOnlyStageShowsItsGoalReachedAfterTheLine) {
-  StageSpec spec;
-  spec.rows = StripedBoard("01 01 01 04 05 06 02");
-  spec.p1 = 600;
-  spec.moves = 5;
-  s.SetStages({spec}, 50);
+  StagePlan plan;
+  plan.rows = StripedBoard("01 01 01 04 05 06 02");
+  plan.p1 = 600;
+  plan.moves = 5;
+  s.SetStages({plan}, 50);
   ASSERT_TRUE(s.Enter(1));
   EXPECT_EQ(Progress(s.Clear()), "0/1");
   EXPECT_TRUE(s.Clear().Goal_Flower->activeSelf());
@@ -109,13 +109,13 @@ TEST_F(StageGoalsTest, AScoreOnlyStageShowsItsGoalReachedAfterTheLine) {
 class GameEndAnswerTest : public StageGoalsTest {
  protected:
   void Play(int stage, int level, int stars) {
-    StageSpec spec;
-    spec.rows = StripedBoard("01 01 01 04 05 06 02");
-    spec.p1 = 600;
-    spec.p2 = 1200;
-    spec.p3 = 2000;
-    spec.level = 12;
-    s.SetStages({spec});
+    StagePlan plan;
+    plan.rows = StripedBoard("01 01 01 04 05 06 02");
+    plan.p1 = 600;
+    plan.p2 = 1200;
+    plan.p3 = 2000;
+    plan.level = 12;
+    s.SetStages({plan});
     UserDataManager::Instance().SetGameLevel(level);
     ASSERT_TRUE(s.Enter(stage));
     s.Clear().GameClearStar(stars);
@@ -166,10 +166,10 @@ TEST_F(GameEndAnswerTest, ReachingABoostsUnlockLevelFlagsTheNewBoost) {
 }
 
 TEST_F(GameEndAnswerTest, ClearingWhileAtTheLastStageFlagsComingSoon) {
-  StageSpec spec;
-  spec.rows = StripedBoard("01 01 01 04 05 06 02");
-  spec.level = 100;
-  s.SetStages({spec});
+  StagePlan plan;
+  plan.rows = StripedBoard("01 01 01 04 05 06 02");
+  plan.level = 100;
+  s.SetStages({plan});
   UserDataManager::Instance().SetGameLevel(99);
   ASSERT_TRUE(s.Enter(99));
   s.Clear().GameClearStar(1);

@@ -32,13 +32,13 @@ using D = WX_GamePlayDatas;
 class StageManagersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StageSpec spec;
-    spec.rows = StripedBoard("01 01 01 01 01 01 01");
-    spec.moves = 10;
-    spec.p1 = 1000;
-    spec.p2 = 1650;
-    spec.p3 = 3000;
-    s.SetStages({spec});
+    StagePlan plan;
+    plan.rows = StripedBoard("01 01 01 01 01 01 01");
+    plan.moves = 10;
+    plan.p1 = 1000;
+    plan.p2 = 1650;
+    plan.p3 = 3000;
+    s.SetStages({plan});
   }
   StageScene s;
 };

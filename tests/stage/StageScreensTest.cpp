@@ -29,15 +29,15 @@ TEST(StageScreensTest, AStageRendersFromStartToTheParade) {
     EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(dir) / (name + ".png")));
   };
 
-  StageSpec spec;
-  spec.rows = StripedBoard("TT 01 01 01 01 06 02");
-  spec.mission = "3";
-  spec.target = 1;
-  spec.moves = 9;
-  spec.p1 = 1000;
-  spec.p2 = 2500;
-  spec.p3 = 6000;
-  s.SetStages({spec});
+  StagePlan plan;
+  plan.rows = StripedBoard("TT 01 01 01 01 06 02");
+  plan.mission = "3";
+  plan.target = 1;
+  plan.moves = 9;
+  plan.p1 = 1000;
+  plan.p2 = 2500;
+  plan.p3 = 6000;
+  s.SetStages({plan});
   ASSERT_TRUE(s.Enter(1));
   shot("stage_start");
   s.Clear().Add1_CurrentBreakTargetCount();

@@ -62,7 +62,7 @@ std::string Codes(const std::vector<std::string>& rows, const std::string& fille
 }
 }  // namespace
 
-WX_GAME StageRecord(const StageSpec& s) {
+WX_GAME StageRecord(const StagePlan& s) {
   WX_GAME g;
   g.game_level = std::to_string(s.level);
   g.board_width = "7";
@@ -134,7 +134,7 @@ StageScene::StageScene() {
 
 StageScene::~StageScene() { ResetGame(); }
 
-void StageScene::SetStages(const std::vector<StageSpec>& stages, int magicLevel) {
+void StageScene::SetStages(const std::vector<StagePlan>& stages, int magicLevel) {
   WOBBLIX tree;
   tree.level_zone = "1";
   tree.uid = "Guest";
@@ -143,10 +143,10 @@ void StageScene::SetStages(const std::vector<StageSpec>& stages, int magicLevel)
   int top = 0;
   for (const auto& s : stages) top = std::max(top, s.level);
   for (int level = 1; level <= top; ++level) {
-    const StageSpec* spec = &stages.front();
+    const StagePlan* plan = &stages.front();
     for (const auto& s : stages)
-      if (s.level == level) spec = &s;
-    StageSpec copy = *spec;
+      if (s.level == level) plan = &s;
+    StagePlan copy = *plan;
     copy.level = level;
     games.push_back(StageRecord(copy));
   }

@@ -23,7 +23,7 @@ WX_ITEM Item(const char* iid, const char* price, const char* unlock = "0", const
 // A stage record: rows of seven cell codes, top row first (missing rows on
 // top are outside the board), the mission and its target, moves and the
 // star points and rewards.
-struct StageSpec {
+struct StagePlan {
   int level = 1;
   std::vector<std::string> rows;
   std::string mission = "1";
@@ -33,7 +33,7 @@ struct StageSpec {
   int r1 = 10, r2 = 20, r3 = 30;
   std::vector<std::string> bgRows;
 };
-WX_GAME StageRecord(const StageSpec& spec);
+WX_GAME StageRecord(const StagePlan& plan);
 
 // A full board whose rows never line up on their own, with this bottom row.
 std::vector<std::string> StripedBoard(const std::string& bottomRow);
@@ -50,7 +50,7 @@ class StageScene {
 
   // The tree: these stages at their levels (gaps filled with copies of the
   // first), a few items, options.
-  void SetStages(const std::vector<StageSpec>& stages, int magicLevel = 1);
+  void SetStages(const std::vector<StagePlan>& stages, int magicLevel = 1);
 
   // The scene manager's entry into the stage, then frames until the board is
   // the player's (or `maxSeconds`).
