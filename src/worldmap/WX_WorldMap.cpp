@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
+#include "stage/WX_GameStartManager.h"
 
 namespace {
 class BT_PlayStage1 : public engine::Component {
@@ -33,9 +34,10 @@ void WX_WorldMap::Managed_Start() {
 }
 
 void WX_WorldMap::RequestStage(int stage) {
+  // The one way into a stage: the game-start request spends a life and
+  // brings the play's session key before the stage scene opens.
   spdlog::info("stage {} requested", stage);
-  WX_AppLinks::CallSetGameStageNum(stage);
-  if (auto* m = WX_SceneManager::FindInstance()) m->MoveToScene("GamePlay");
+  WX_GameStartManager::StartStage(stage);
 }
 
 void WX_WorldMap::BuildScene(engine::Scene& scene) {
