@@ -38,6 +38,7 @@
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_GameScoreManager.h"
+#include "stage/WX_StageRules.h"
 
 namespace bot {
 
@@ -210,6 +211,11 @@ class Session {
 
     // The turn runs until the lock of the line is given back.
     const double start = simulated_;
+    phases_.clear();
+    if (!board()->mMover->OnPhase)
+      board()->mMover->OnPhase = [this](std::string_view name) {
+        phases_ += (phases_.empty() ? "" : " ") + std::string(name);
+      };
     while (Holds(WX_JubbetDragManager::kLockName) || (board()->mMover && board()->mMover->IsTurnRunning())) {
       if (simulated_ - start > o_.turnLimitSeconds) {
         Problem("the turn did not end within " + std::to_string(static_cast<int>(o_.turnLimitSeconds)) +
@@ -219,9 +225,10 @@ class Session {
       Step();
     }
     run_.longestTurnSeconds = std::max(run_.longestTurnSeconds, simulated_ - start);
+    Mark();
     if (Ended()) return true;
 
-    for (const std::string& p : BoardCheck::Unsettled(board()->mChecker)) Problem(p);
+    for (const std::string& p : BoardCheck::Unsettled(board()->mChecker)) Problem(p + " (phases: " + phases_ + ")");
     if (WX_JubbetTouchManager::IsTouch()) Problem("an input lock is still held after the turn: " + Locks());
     if (!board()->mMover->AllowUseItem) Problem("the board refuses input after the turn");
     // A turn's end can open a slide (the friend help offer); give it the
@@ -235,6 +242,22 @@ class Session {
       Step();
     }
     return true;
+  }
+
+  void Mark() {
+    TurnMark m;
+    if (game()->mWX_GameScoreManager) m.score = game()->mWX_GameScoreManager->CurrentScore();
+    if (WX_GameClearManager* c = game()->mWX_GameClearManager) {
+      WX_StageRules::Goals g = c->GoalState();
+      g.ClearScore = 0;
+      int reason = 0;
+      m.collected = g.ClearTargetBreak ? g.CurrentBreakTargetCount
+                    : g.ClearTargetBring ? g.CurrentBringTargetCount
+                    : g.ClearQuota       ? g.CurrentQuotaCount
+                                         : 0;
+      m.goalsMet = WX_StageRules::JudgeClear(g, 0, reason);
+    }
+    run_.turns.push_back(m);
   }
 
   // Whatever runs after the last turn (the end parade on a clear) plays out,
@@ -258,6 +281,7 @@ class Session {
   double simulated_ = 0;
   int move_ = 0;  // the move being played, for the problem lines
   int retries_ = 0;
+  std::string phases_;  // of the turn under way
   static constexpr int kRetries = 5;
 };
 
@@ -270,11 +294,13 @@ std::string OneLine(std::string s) {
 
 std::string StageRun::Serialize() const {
   std::ostringstream o;
+  o.precision(15);
   o << "stage " << stage << "\nseed " << seed << "\nopened " << opened << "\nended " << ended << "\nwon " << won
     << "\nmoves " << moves << "\nmovesLeft " << movesLeft << "\nscore " << score << "\nresult " << resultCode
     << "\nlongestTurn " << longestTurnSeconds << "\nsimulated " << simulatedSeconds << "\nplayCpu " << playCpuSeconds << "\n";
   for (const auto& p : problems) o << "problem " << OneLine(p) << "\n";
   for (const auto& n : notes) o << "note " << OneLine(n) << "\n";
+  for (const auto& t : turns) o << "turn " << t.score << " " << t.goalsMet << " " << t.collected << "\n";
   return o.str();
 }
 
@@ -300,6 +326,11 @@ StageRun StageRun::Parse(const std::string& text) {
     else if (k == "playCpu") vs >> r.playCpuSeconds;
     else if (k == "problem") r.problems.push_back(v);
     else if (k == "note") r.notes.push_back(v);
+    else if (k == "turn") {
+      TurnMark t;
+      vs >> t.score >> t.goalsMet >> t.collected;
+      r.turns.push_back(t);
+    }
   }
   return r;
 }

@@ -19,6 +19,13 @@ struct PlayOptions {
   double turnLimitSeconds = 30;
 };
 
+// The stage after one committed line's turn.
+struct TurnMark {
+  double score = 0;
+  bool goalsMet = false;  // every goal but the score
+  int collected = 0;      // candies, ice creams or chocolate, by the mission
+};
+
 struct StageRun {
   int stage = 0;
   std::uint64_t seed = 0;
@@ -35,6 +42,7 @@ struct StageRun {
   double playCpuSeconds = 0;  // from the board's first input to the last turn's end
   std::vector<std::string> problems;  // broken expectations, one line each
   std::vector<std::string> notes;     // oddities that break none
+  std::vector<TurnMark> turns;
 
   std::string Serialize() const;
   static StageRun Parse(const std::string& text);

@@ -4,12 +4,16 @@
 //   tool_bot --all --moves 3 --seed 1               a few moves of every stage
 //   tool_bot --stages 1,2,5 --seed 1                whole stages
 //   tool_bot --all --runs 50 --table assets/STAGES.md   the long run and its table
+//   tool_bot --all --runs 50 --tune                 moves and star points to match
+//                                                   each stage's target win rate
 // Exits 1 when any run broke an expectation (one line each on stderr).
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 #include <pugixml.hpp>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "SelfTest.h"
 #include "StagePlayer.h"
 #include "StageTable.h"
+#include "Tune.h"
 
 namespace {
 
@@ -59,7 +64,7 @@ int main(int argc, char** argv) {
   std::string stageList, table, gameInfo = "assets/GameInfo.xml";
   int moves = 0, runs = 1, budget = 3000, jobs = 1;
   unsigned long long seed = 1;
-  bool quiet = false;
+  bool quiet = false, tune = false, turns = false;
   app.add_flag("--all", all, "Every stage of the game data");
   app.add_option("--stages", stageList, "Stages to play, like 1,2,5 or 11-20");
   app.add_option("--moves", moves, "Stop each run after this many lines (default: play to the end)")
@@ -71,6 +76,8 @@ int main(int argc, char** argv) {
   app.add_option("--table", table, "Write the table of results to this Markdown file");
   app.add_option("--game-info", gameInfo, "The game data the stages are read from");
   app.add_flag("--quiet", quiet, "Only problems and the summary");
+  app.add_flag("--turns", turns, "Print the score after every turn of every run");
+  app.add_flag("--tune", tune, "Play stages that cannot be cleared and suggest moves and star points");
   CLI11_PARSE(app, argc, argv);
 
   std::vector<bot::StageInfo> stages;
@@ -96,6 +103,19 @@ int main(int argc, char** argv) {
   } else {
     std::fprintf(stderr, "tool_bot: name the stages (--all or --stages), or --selftest\n");
     return 2;
+  }
+
+  std::string tuneAssets;
+  if (tune) {
+    // Children find the game's assets through the environment.
+    tuneAssets = (std::filesystem::temp_directory_path() / ("wobblix-bot-tune-" + std::to_string(getpid()))).string();
+    const char* env = std::getenv("WOBBLIX_ASSETS");
+    if (!bot::MakeUnclearableAssets(env && *env ? env : "assets", tuneAssets, bot::kTuneMoves, error)) {
+      std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
+      return 2;
+    }
+    setenv("WOBBLIX_ASSETS", tuneAssets.c_str(), 1);
+    moves = bot::kTuneMoves;
   }
 
   std::vector<bot::PlayOptions> plan;
@@ -125,6 +145,11 @@ int main(int argc, char** argv) {
       std::printf("stage %3d seed %llu: %s, %d moves, %d left, score %.0f, %.1f s simulated, %.2f s CPU\n", r.stage,
                   static_cast<unsigned long long>(r.seed), r.won ? "won" : r.ended ? "lost" : "stopped", r.moves,
                   r.movesLeft, r.score, r.simulatedSeconds, r.cpuSeconds);
+    if (turns) {
+      std::printf("  turns:");
+      for (const auto& t : r.turns) std::printf(" %.0f%s", t.score, t.goalsMet ? "*" : "");
+      std::printf("\n");
+    }
     std::fflush(stdout);
     results[r.stage].push_back(r);
   });
@@ -133,6 +158,18 @@ int main(int argc, char** argv) {
   std::printf("%d runs, %d moves, %.0f moves per CPU second of play (%.1f s CPU in all), longest turn %.1f s, %d problems, %d notes\n",
               totals.runs, totals.moves, totals.playCpuSeconds > 0 ? totals.moves / totals.playCpuSeconds : 0.0,
               totals.cpuSeconds, totals.longestTurn, problems, notes);
+  if (tune) {
+    std::error_code ec;
+    std::filesystem::remove_all(tuneAssets, ec);
+    for (int n : wanted) {
+      const bot::StageInfo* info = bot::FindStage(stages, n);
+      const double target = bot::TargetWinRate(n);
+      bot::Suggestion g = bot::Suggest(*info, results[n], target);
+      std::printf("stage %d moves %d target %d stars %d %d %d  # win %.0f%% for %.0f%%\n", n, g.moves, g.target,
+                  g.star[0], g.star[1], g.star[2], 100 * g.winRate, 100 * target);
+    }
+    return problems ? 1 : 0;
+  }
   if (!table.empty()) {
     if (!bot::WriteTable(table, stages, results, runs, seed, budget, error)) {
       std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
