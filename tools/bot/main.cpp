@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
                   r.movesLeft, r.score, r.simulatedSeconds, r.cpuSeconds);
     if (turns) {
       std::printf("  turns:");
-      for (const auto& t : r.turns) std::printf(" %.0f%s", t.score, t.goalsMet ? "*" : "");
+      for (const auto& t : r.turns) std::printf(" %.0f/%d%s", t.score, t.collected, t.goalsMet ? "*" : "");
       std::printf("\n");
     }
     std::fflush(stdout);
