@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -26,13 +24,11 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
-#include "platform/core/Time.h"
 #include "platform/sound/Sound.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
@@ -104,20 +100,13 @@ class Session {
     simulated_ += kFrame;
   }
 
+  std::string Head() const {
+    return "stage " + std::to_string(o_.stage) + " seed " + std::to_string(o_.seed) + " move " +
+           std::to_string(move_) + ": ";
+  }
   // Worth a look, but no broken expectation of a turn.
-  void Note(const std::string& what) {
-    char head[64];
-    std::snprintf(head, sizeof head, "stage %d seed %llu move %d: ", o_.stage,
-                  static_cast<unsigned long long>(o_.seed), move_);
-    run_.notes.push_back(head + what);
-  }
-
-  void Problem(const std::string& what) {
-    char head[64];
-    std::snprintf(head, sizeof head, "stage %d seed %llu move %d: ", o_.stage,
-                  static_cast<unsigned long long>(o_.seed), move_);
-    run_.problems.push_back(head + what);
-  }
+  void Note(const std::string& what) { run_.notes.push_back(Head() + what); }
+  void Problem(const std::string& what) { run_.problems.push_back(Head() + what); }
 
   bool InputOpen() const {
     WX_BoardStage* b = board();
@@ -175,7 +164,7 @@ class Session {
       Problem("no line of three on a board open for input");
       return false;
     }
-    const int movesBefore = game()->mWX_GameMoveManager ? game()->mWX_GameMoveManager->CurrentMoves : 0;
+    const int movesBefore = MovesLeft();
 
     // Down on the first cell, one frame per next cell, up on the last.
     using T = engine::InputEvent::Type;
@@ -205,8 +194,7 @@ class Session {
     }
     retries_ = 0;
     ++run_.moves;
-    if (game()->mWX_GameMoveManager && game()->mWX_GameMoveManager->CurrentMoves != movesBefore - 1 &&
-        !game()->mWX_GameMoveManager->isUnlimited)
+    if (game()->mWX_GameMoveManager && !game()->mWX_GameMoveManager->isUnlimited && MovesLeft() != movesBefore - 1)
       Problem("a committed line did not spend one move");
 
     // The turn runs until the lock of the line is given back.
@@ -226,9 +214,11 @@ class Session {
     }
     run_.longestTurnSeconds = std::max(run_.longestTurnSeconds, simulated_ - start);
     Mark();
+    // The last turn of a stage leaves a settled board too, before the end
+    // parade starts.
+    for (const std::string& p : BoardCheck::Unsettled(board()->mChecker)) Problem(p + " (phases: " + phases_ + ")");
     if (Ended()) return true;
 
-    for (const std::string& p : BoardCheck::Unsettled(board()->mChecker)) Problem(p + " (phases: " + phases_ + ")");
     if (WX_JubbetTouchManager::IsTouch()) Problem("an input lock is still held after the turn: " + Locks());
     if (!board()->mMover->AllowUseItem) Problem("the board refuses input after the turn");
     // A turn's end can open a slide (the friend help offer); give it the
