@@ -10,7 +10,9 @@
 
 #include "platform/base/Log.h"
 #include "platform/render/Letterbox.h"
+#include "platform/render/LruCache.h"
 #include "platform/render/SdlHandles.h"
+#include "platform/render/SoftBlit.h"
 #include "platform/render/SpriteStore.h"
 #include "platform/render/TextRenderer.h"
 
@@ -19,6 +21,7 @@ namespace {
 constexpr std::size_t kRasterCapacity = 512;
 constexpr std::size_t kTextCapacity = 512;
 constexpr float kPlaceholderSize = 64;
+constexpr std::size_t kStretchCapacity = 256;
 
 void InitLibrariesOnce() {
   static bool done = false;
@@ -32,6 +35,20 @@ void InitLibrariesOnce() {
 SDL_FPoint P(Vec2 v) { return {v.x, v.y}; }
 
 SDL_Vertex Vertex(Vec2 p, Color c) { return SDL_Vertex{P(p), SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{0, 0}}; }
+
+// A part of a raster stretched to a size, as SDL's software renderer makes it.
+struct StretchKey {
+  std::uint64_t raster;
+  int x, y, w, h, dw, dh;
+  bool operator==(const StretchKey&) const = default;
+};
+struct StretchKeyHash {
+  std::size_t operator()(const StretchKey& k) const {
+    std::size_t h = std::hash<std::uint64_t>()(k.raster);
+    for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh}) h = h * 1000003u ^ std::size_t(v);
+    return h;
+  }
+};
 }  // namespace
 
 struct RenderBackend::Impl {
@@ -46,6 +63,11 @@ struct RenderBackend::Impl {
   Letterbox box;
   SDL_Rect viewport{0, 0, int(kDesignWidth), int(kDesignHeight)};
   std::optional<SDL_Rect> currentClip;
+  SDL_Rect clipPixels{0, 0, 0, 0};  // where drawing lands now; empty = nowhere
+  // Headless, plain copies are drawn straight into the target (see DirectCopy).
+  bool direct = false;
+  bool sdlPending = false;  // SDL holds queued draws not yet on the target
+  LruCache<StretchKey, sdl::Surface, StretchKeyHash> stretched{kStretchCapacity};
   bool rendered = false;
   // The window's back buffer is gone after present, so a screenshot redraws.
   std::vector<DrawCommand> lastCommands;
@@ -78,6 +100,7 @@ struct RenderBackend::Impl {
     }
     if (currentClip && SDL_RectEquals(&*currentClip, &want)) return;
     currentClip = want;
+    clipPixels = want.w > 0 && want.h > 0 ? want : SDL_Rect{0, 0, 0, 0};
     if (want.w <= 0 || want.h <= 0) {
       // SDL takes an empty rectangle as "no clipping"; a 1x1 box outside shows nothing.
       SDL_Rect none{-2, -2, 1, 1};
@@ -114,6 +137,7 @@ struct RenderBackend::Impl {
     SDL_Vertex v[4] = {Vertex(q[0], color), Vertex(q[1], color), Vertex(q[2], color), Vertex(q[3], color)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer.get(), nullptr, v, 4, idx, 6);
+    sdlPending = true;
   }
 
   void Fill(const DrawCommand& c) {
@@ -124,6 +148,7 @@ struct RenderBackend::Impl {
       SDL_FRect r{tl.x, tl.y, size.x * box.scale, size.y * box.scale};
       SDL_SetRenderDrawColor(renderer.get(), c.color.r, c.color.g, c.color.b, c.color.a);
       SDL_RenderFillRectF(renderer.get(), &r);
+      sdlPending = true;
       return;
     }
     Vec2 q[4];
@@ -149,9 +174,46 @@ struct RenderBackend::Impl {
     return SDL_RendererFlip(f);
   }
 
-  void Tint(SDL_Texture* t, Color c) {
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
+  // An opaque image drawn unturned at full alpha covers what is under it:
+  // SDL can copy it instead of blending, to the same pixels.
+  void Tint(const SpriteStore::Drawable& img, Color c, bool turned) {
+    SDL_SetTextureColorMod(img.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(img.texture, c.a);
+    bool cover = img.opaque && c.a == 255 && !turned;
+    SDL_SetTextureBlendMode(img.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    sdlPending = true;
+  }
+
+  // Draws an untinted, unturned copy straight into the headless target with
+  // the arithmetic SDL's software renderer would use: its truncation of the
+  // destination, its clipping, its linear stretch and its per-pixel blend.
+  // False when SDL must draw it instead.
+  bool DirectCopy(const SpriteStore::Drawable& img, const SDL_Rect& src, const SDL_FRect& df) {
+    if (!direct || !img.pixels) return false;
+    SDL_Rect d{int(df.x), int(df.y), int(df.w), int(df.h)};
+    if (d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) return false;
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&d, &clipPixels, &shown)) return true;  // off the screen or the clip
+    const SDL_Surface* from = img.pixels;
+    int sx = src.x + shown.x - d.x, sy = src.y + shown.y - d.y;
+    if (src.w != d.w || src.h != d.h) {
+      // SDL clips a stretched copy in fractions of a source pixel; only whole ones are done here.
+      if (!SDL_RectEquals(&shown, &d)) return false;
+      StretchKey key{img.id, src.x, src.y, src.w, src.h, d.w, d.h};
+      sdl::Surface* s = stretched.Find(key);
+      if (!s) {
+        sdl::Surface made(SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, SDL_PIXELFORMAT_ABGR8888));
+        SDL_Rect whole{0, 0, d.w, d.h};
+        if (!made || SDL_SoftStretchLinear(img.pixels, &src, made.get(), &whole) != 0) return false;
+        s = &stretched.Put(key, std::move(made));
+      }
+      from = s->get();
+      sx = sy = 0;
+    }
+    if (sdlPending) SDL_RenderFlush(renderer.get());
+    sdlPending = false;
+    softblit::Draw(from, sx, sy, target.get(), shown.x, shown.y, shown.w, shown.h, img.opaque);
+    return true;
   }
 
   void Sprite(const DrawCommand& c) {
@@ -185,7 +247,6 @@ struct RenderBackend::Impl {
     }
     Vec2 centre = box.ToOutput(c.center);
     if (c.kind == DrawCommand::Kind::Sliced) {
-      Tint(img->texture, c.color);
       Sliced(c, *img, SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h});
       return;
     }
@@ -197,13 +258,14 @@ struct RenderBackend::Impl {
     }
     if (std::fmod(c.rotation, 360.0f) != 0 || Flip(c) != SDL_FLIP_NONE) {
       // Smoothed in software, at a cost: the game turns only a few sprites at once.
-      Tint(img->texture, c.color);
+      Tint(*img, c.color, true);
       SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
       SDL_RenderCopyExF(renderer.get(), img->texture, nullptr, &dst, -double(c.rotation), nullptr, Flip(c));
       return;
     }
-    Tint(img->texture, c.color);
     SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (c.color == Color::White() && DirectCopy(*img, SDL_Rect{0, 0, img->width, img->height}, dst)) return;
+    Tint(*img, c.color, false);
     SDL_RenderCopyF(renderer.get(), img->texture, nullptr, &dst);
   }
 
@@ -229,6 +291,8 @@ struct RenderBackend::Impl {
     float dstY[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
     SDL_FPoint pivot{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
     bool plain = flip == SDL_FLIP_NONE && std::fmod(c.rotation, 360.0f) == 0;
+    bool untinted = plain && c.color == Color::White();
+    bool tinted = false;
     if (plain) {
       // Pieces that share whole-pixel edges leave no seam between them.
       for (float& x : dstX) x = std::round(x);
@@ -242,6 +306,9 @@ struct RenderBackend::Impl {
                      int(std::lround(srcY[sr + 1])) - int(std::lround(srcY[sr]))};
         SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
         if (src.w <= 0 || src.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+        if (untinted && DirectCopy(img, src, d)) continue;
+        if (!tinted) Tint(img, c.color, !plain);
+        tinted = true;
         if (plain) {
           SDL_RenderCopyF(renderer.get(), img.texture, &src, &d);
           continue;
@@ -271,6 +338,7 @@ struct RenderBackend::Impl {
     if (c.align == TextAlign::Right) left = anchor.x - w;
     SDL_SetTextureColorMod(t->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(t->texture, c.color.a);
+    sdlPending = true;
     SDL_FRect dst{left, anchor.y - h * 0.5f, w, h};
     if (std::fmod(c.rotation, 360.0f) != 0 || Flip(c) != SDL_FLIP_NONE) {
       SDL_FPoint pivot{anchor.x - left, h * 0.5f};
@@ -283,6 +351,9 @@ struct RenderBackend::Impl {
   void Draw(const std::vector<DrawCommand>& cmds, Color clear) {
     UpdateLayout();
     sprites->BeginFrame();
+    direct = target && !window && box.scale == 1 && viewport.x == 0 && viewport.y == 0 &&
+             target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target.get());
+    sdlPending = true;
     currentClip.reset();
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);

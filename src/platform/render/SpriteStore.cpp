@@ -9,6 +9,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/render/SoftBlit.h"
 
 namespace engine {
 namespace {
@@ -19,15 +20,35 @@ bool HasExtension(const std::string& name, const char* ext) {
   return name.size() > n && name.compare(name.size() - n, n, ext) == 0;
 }
 
-sdl::Texture ToTexture(SDL_Renderer* r, SDL_Surface* s) {
-  sdl::Texture t(SDL_CreateTextureFromSurface(r, s));
-  if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-  return t;
-}
 }  // namespace
 
+SpriteStore::Raster SpriteStore::MakeRaster(sdl::Surface s) {
+  Raster r;
+  r.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+  if (!r.texture) return r;
+  SDL_SetTextureBlendMode(r.texture.get(), SDL_BLENDMODE_BLEND);
+  r.id = nextId_++;
+  Uint32 format = 0;
+  SDL_QueryTexture(r.texture.get(), &format, nullptr, nullptr, nullptr);
+  // Kept only where the texture holds these very pixels.
+  if (keepPixels_ && format == SDL_PIXELFORMAT_ABGR8888 && s->format->format == format) {
+    r.opaque = softblit::IsOpaque(s.get());
+    r.pixels = std::move(s);
+  }
+  return r;
+}
+
+SpriteStore::Drawable SpriteStore::ToDrawable(const Raster& r, const Image& img) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(r.texture.get(), nullptr, nullptr, &w, &h);
+  return Drawable{r.texture.get(), w, h, img.natural, r.pixels.get(), r.opaque, r.id};
+}
+
 SpriteStore::SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, int exactPerFrame)
-    : renderer_(renderer), rasters_(rasterCapacity), exactPerFrame_(exactPerFrame), exactLeft_(exactPerFrame) {}
+    : renderer_(renderer), rasters_(rasterCapacity), exactPerFrame_(exactPerFrame), exactLeft_(exactPerFrame) {
+  SDL_RendererInfo info{};
+  keepPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 float SpriteStore::RasterStep(float scale) {
   if (!(scale > 0)) return 1.0f / 256;
@@ -69,8 +90,8 @@ SpriteStore::Image* SpriteStore::Load(const std::string& name) {
     if (s) {
       Image img;
       img.natural = {float(s->w), float(s->h)};
-      img.png = ToTexture(renderer_, s.get());
-      if (img.png) result = std::move(img);
+      img.png = MakeRaster(std::move(s));
+      if (img.png.texture) result = std::move(img);
     }
     if (!result) Log::WarnOnce("sprite-bad:" + name, "sprite \"" + name + "\" is not a readable PNG: " + IMG_GetError());
   }
@@ -85,13 +106,9 @@ std::optional<Vec2> SpriteStore::NaturalSize(const std::string& name) {
   return img->natural;
 }
 
-std::optional<SpriteStore::Drawable> SpriteStore::Raster(const std::string& name, Image& img, int w, int h) {
+std::optional<SpriteStore::Drawable> SpriteStore::Rasterise(const std::string& name, Image& img, int w, int h) {
   RasterKey key{name, w, h};
-  if (sdl::Texture* t = rasters_.Find(key)) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t->get(), nullptr, nullptr, &tw, &th);
-    return Drawable{t->get(), tw, th, img.natural};
-  }
+  if (Raster* r = rasters_.Find(key)) return ToDrawable(*r, img);
   SDL_RWops* rw = SDL_RWFromConstMem(img.svgData.data(), int(img.svgData.size()));
   sdl::Surface s(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
   if (rw) SDL_RWclose(rw);
@@ -99,24 +116,19 @@ std::optional<SpriteStore::Drawable> SpriteStore::Raster(const std::string& name
     Log::WarnOnce("sprite-raster:" + name, "sprite \"" + name + "\" cannot be rasterised: " + IMG_GetError());
     return std::nullopt;
   }
-  sdl::Texture tex = ToTexture(renderer_, s.get());
-  if (!tex) return std::nullopt;
-  sdl::Texture& stored = rasters_.Put(key, std::move(tex));
-  return Drawable{stored.get(), s->w, s->h, img.natural};
+  Raster r = MakeRaster(std::move(s));
+  if (!r.texture) return std::nullopt;
+  return ToDrawable(rasters_.Put(key, std::move(r)), img);
 }
 
 std::optional<SpriteStore::Drawable> SpriteStore::GetStepped(const std::string& name, float scale) {
   Image* img = Load(name);
   if (!img) return std::nullopt;
-  if (!img->svg) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(img->png.get(), nullptr, nullptr, &w, &h);
-    return Drawable{img->png.get(), w, h, img->natural};
-  }
+  if (!img->svg) return ToDrawable(img->png, *img);
   float step = RasterStep(scale);
   int w = std::clamp(int(std::lround(img->natural.x * step)), 1, kMaxRaster);
   int h = std::clamp(int(std::lround(img->natural.y * step)), 1, kMaxRaster);
-  return Raster(name, *img, w, h);
+  return Rasterise(name, *img, w, h);
 }
 
 std::optional<SpriteStore::Drawable> SpriteStore::Get(const std::string& name, float width, float height) {
@@ -128,7 +140,7 @@ std::optional<SpriteStore::Drawable> SpriteStore::Get(const std::string& name, f
     bool cached = rasters_.Find(RasterKey{name, w, h}) != nullptr;
     if (cached || exactLeft_ > 0) {
       if (!cached) --exactLeft_;
-      return Raster(name, *img, w, h);
+      return Rasterise(name, *img, w, h);
     }
   }
   return GetStepped(name, std::max(width / img->natural.x, height / img->natural.y));

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,11 @@ class SpriteStore {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // texture pixels
     Vec2 natural;                // the image's own size
+    // The texture's pixels (ABGR8888) for drawing straight into a software
+    // target, or nullptr; id tells rasters apart even when memory is reused.
+    SDL_Surface* pixels = nullptr;
+    bool opaque = false;  // every pixel has alpha 255
+    std::uint64_t id = 0;
   };
 
   SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, int exactPerFrame = 16);
@@ -47,11 +53,18 @@ class SpriteStore {
   std::size_t CachedRasters() const { return rasters_.Size(); }
 
  private:
+  // A texture with, when the software target can take them directly, its pixels.
+  struct Raster {
+    sdl::Texture texture;
+    sdl::Surface pixels;
+    bool opaque = false;
+    std::uint64_t id = 0;
+  };
   struct Image {
     bool svg = false;
     Vec2 natural;
     std::string svgData;
-    sdl::Texture png;
+    Raster png;
   };
   struct RasterKey {
     std::string name;
@@ -66,11 +79,15 @@ class SpriteStore {
 
   // nullptr when missing; misses are remembered so the disk is asked once.
   Image* Load(const std::string& name);
-  std::optional<Drawable> Raster(const std::string& name, Image& img, int w, int h);
+  std::optional<Drawable> Rasterise(const std::string& name, Image& img, int w, int h);
+  Raster MakeRaster(sdl::Surface surface);
+  static Drawable ToDrawable(const Raster& r, const Image& img);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, std::optional<Image>> images_;
-  LruCache<RasterKey, sdl::Texture, RasterKeyHash> rasters_;
+  LruCache<RasterKey, Raster, RasterKeyHash> rasters_;
+  std::uint64_t nextId_ = 1;
+  bool keepPixels_ = false;  // a software renderer, whose target can be drawn into directly
   int exactPerFrame_;
   int exactLeft_;
 };

@@ -245,6 +245,51 @@ TEST_F(RenderTest, SlicedKeepsItsCornersUnscaled) {
   });
 }
 
+// Opaque art may be copied instead of blended, and plain copies are drawn
+// straight into the headless screen: see-through parts, fades, tints and clips
+// must still come out as blending would make them.
+TEST_F(RenderTest, OpaqueAndSeeThroughArtBlendOverWhatIsBelow) {
+  // Left third opaque red, middle third half-transparent blue, right third empty.
+  Write("thirds.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='40'>"
+        "<rect width='20' height='40' fill='#ff0000'/>"
+        "<rect x='20' width='20' height='40' fill='#0000ff' fill-opacity='0.5'/></svg>");
+  DrawList list;
+  list.Add(FillAt({0, 0}, {640, 960}, {0, 255, 0, 255}, 10));  // green under everything
+  list.Add(SpriteAt("test/thirds", {-200, 300}));
+  DrawCommand faded = SpriteAt("test/red", {0, 300});
+  faded.color = {255, 255, 255, 128};
+  list.Add(faded);
+  DrawCommand tinted = SpriteAt("test/white", {200, 300});
+  tinted.color = {255, 0, 255, 255};
+  list.Add(tinted);
+  DrawCommand clipped = SpriteAt("test/red", {-200, 0});
+  clipped.size = {100, 100};
+  clipped.clip = engine::Rect{{-200, 25}, {100, 50}};  // the upper half only
+  list.Add(clipped);
+  DrawCommand sliced = SpriteAt("test/thirds", {200, 0});
+  sliced.kind = Kind::Sliced;
+  sliced.size = {180, 80};
+  sliced.borderL = sliced.borderR = 10;
+  list.Add(sliced);
+  list.Add(SpriteAt("test/red", {-330, -470}));  // mostly off the screen
+  auto s = Shot(list);
+  ExpectPixels(s, {
+      {-200 - 20, 300, 255, 0, 0},
+      {-200, 300, 0, 127, 128},
+      {-200 + 20, 300, 0, 255, 0},
+      {0, 300, 128, 127, 0},
+      {200, 300, 255, 0, 255},
+      {-200, 30, 255, 0, 0},
+      {-200, -30, 0, 255, 0},
+      {200 - 85, 0, 255, 0, 0},   // left border, drawn as it is
+      {200 + 85, 0, 0, 255, 0},   // right border: empty
+      {200 + 55, 30, 0, 255, 0},  // the middle stretched: empty on its right
+      {-319, -479, 255, 0, 0},
+      {-300, -450, 0, 255, 0},
+  });
+}
+
 TEST_F(RenderTest, MissingSpriteDrawsMagentaAndLogsItsNameOnce) {
   LogCapture log;
   DrawList list;
