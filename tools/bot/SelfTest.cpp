@@ -12,6 +12,7 @@
 
 #include "BoardCheck.h"
 #include "LineSearch.h"
+#include "Tune.h"
 #include "board/WX_Jubbet_Checker.h"
 #include "board/WX_GameJubbetSetter.h"
 
@@ -237,6 +238,45 @@ TEST(BoardCheck, OnlyCellsThePiecesCanReachMustBeFull) {
   WX_GamePlayDatas::JubbetTile[3][4].isTween = true;
   EXPECT_EQ(BoardCheck::Unfilled(WX_Jubbet_Checker{}).size(), 1u);
   WX_GamePlayDatas::Reset();
+}
+
+// Runs whose turn k (from 1) has score base + step * i and the goal count
+// count(i, k), for i = 0..n-1.
+std::vector<StageRun> Runs(int n, int turns, double base, double step, int (*count)(int i, int k)) {
+  std::vector<StageRun> out(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    for (int k = 1; k <= turns; ++k) {
+      TurnMark t;
+      t.score = (base + step * i) * k / turns;
+      t.collected = count(i, k);
+      t.goalsMet = t.collected > 0;
+      out[static_cast<std::size_t>(i)].turns.push_back(t);
+    }
+  return out;
+}
+
+TEST(Tune, SuggestsWhatGivesTheTargetWinRate) {
+  StageInfo score{5, 1, 3, "score", 0, {56500, 102000, 147500}};
+  // Ten runs end on 40000, 41000, ... 49000: eight of them reach 42000.
+  Suggestion g = Suggest(score, Runs(10, 3, 40000, 1000, [](int, int) { return 1; }), 0.8);
+  EXPECT_EQ(g.moves, 3);
+  EXPECT_EQ(g.star[0], 42000);
+  EXPECT_EQ(g.star[1], 75800) << "the shipped ratio of the stars stays";
+  EXPECT_EQ(g.star[2], 109600);
+  EXPECT_DOUBLE_EQ(g.winRate, 0.8);
+
+  // Candies collected by move 3: 0 to 4; six runs of ten reach 2.
+  StageInfo candies{6, 1, 3, "candies", 5, {1000, 1800, 2600}};
+  g = Suggest(candies, Runs(10, 3, 1000, 100, [](int i, int) { return i % 5; }), 0.6);
+  EXPECT_EQ(g.target, 2);
+  EXPECT_EQ(g.moves, 3);
+  EXPECT_DOUBLE_EQ(g.winRate, 0.6);
+
+  // Chocolate is all gone only at move 5, so the stage needs five moves.
+  StageInfo chocolate{7, 1, 3, "chocolates", 14, {1000, 1800, 2600}};
+  g = Suggest(chocolate, Runs(10, 8, 1000, 100, [](int, int k) { return k >= 5 ? 14 : 0; }), 0.9);
+  EXPECT_EQ(g.moves, 5);
+  EXPECT_EQ(g.target, 14);
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ Suggestion Suggest(const StageInfo& stage, const std::vector<StageRun>& runs, do
     if (scores.empty()) return s;
     double clear = scores[std::min(need, scores.size()) - 1];
     s.star[0] = std::max(50, Round50(clear));
-    const double one = stage.star[0] > 0 ? stage.star[0] : 1;
-    s.star[1] = std::max(s.star[0] + 50, Round50(s.star[0] * stage.star[1] / one));
-    s.star[2] = std::max(s.star[1] + 50, Round50(s.star[0] * stage.star[2] / one));
+    const double first = s.star[0], one = stage.star[0] > 0 ? stage.star[0] : 1;
+    s.star[1] = std::max(s.star[0] + 50, Round50(first * stage.star[1] / one));
+    s.star[2] = std::max(s.star[1] + 50, Round50(first * stage.star[2] / one));
     std::size_t wins = 0;
     for (double v : scores) wins += v >= s.star[0];
     s.winRate = static_cast<double>(wins) / static_cast<double>(runs.size());
