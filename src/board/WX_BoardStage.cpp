@@ -1,5 +1,7 @@
 #include "board/WX_BoardStage.h"
 
+#include <algorithm>
+
 #include "board/WX_BackgroundMapManager.h"
 #include "board/WX_BoardLinks.h"
 #include "board/WX_BoardTemplates.h"
@@ -15,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
 #include "platform/core/SpriteRenderer.h"
+#include "platform/toolkit/ClipRect.h"
 
 using D = WX_GamePlayDatas;
 
@@ -47,6 +50,8 @@ WX_BoardStage* WX_BoardStage::Build(engine::GameObject* parent) {
   engine::GameObject* warps = Layer("WarpHoleCanvas", board, -10);
   engine::GameObject* chocolates = Layer("ChocolateCanvas", board, -2.5f);
   engine::GameObject* pieces = Layer("JubbetCanvas", board, -3);
+  // Only the pieces are clipped: lines, effects and goal flights leave the board.
+  stage->mPieceClip = pieces->AddComponent<engine::ClipRect>();
   engine::GameObject* lines = Layer("JubbetLineCanvas", board, -12);
 
   auto* bg = board->AddComponent<WX_BackgroundMapManager>();
@@ -133,6 +138,7 @@ void WX_BoardStage::StartBoard() {
   mSnowBomb.SnowBombList.fill(nullptr);
   mSetter->ResetWarpHole();
   mSetter->ResetBlocks();
+  FitPieceClip();
   mBackground->Managed_Start();
   mBackground->SetTileMap();
   mSetter->MakeBlockTile();
@@ -144,6 +150,37 @@ void WX_BoardStage::StartBoard() {
   mMover->Managed_Start();
   mUndo->Managed_Start();
   mDrag->Managed_Start();
+}
+
+void WX_BoardStage::FitPieceClip() {
+  if (!mPieceClip) return;
+  // A record that names no size gets the whole grid.
+  const int w = D::Board_Width > 0 ? std::min(D::Board_Width, D::kColumns) : D::kColumns;
+  const int h = D::Board_Height > 0 ? std::min(D::Board_Height, D::kRows) : D::kRows;
+  int left = w, right = -1, bottom = h, top = -1;
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      if (D::JubbetTile[x][y].JubbetType() == WX_DefType::JUBBET_TYPE::EMPTY_1) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::min(bottom, y);
+      top = std::max(top, y);
+    }
+  // No cell at all: the whole board the record names.
+  if (right < 0) {
+    left = bottom = 0;
+    right = w - 1;
+    top = h - 1;
+  }
+  const float cw = static_cast<float>(D::JUBBET_SIZE_X), ch = static_cast<float>(D::JUBBET_SIZE_Y);
+  // Cell (x, y) is centred at (x * cw, y * ch) in the layer. The sides and the
+  // bottom leave room for a piece's glow and pop; nothing enters from there.
+  const float l = (static_cast<float>(left) - 0.5f) * cw - kPieceClipMargin;
+  const float r = (static_cast<float>(right) + 0.5f) * cw + kPieceClipMargin;
+  const float b = (static_cast<float>(bottom) - 0.5f) * ch - kPieceClipMargin;
+  const float t = (static_cast<float>(top) + 0.5f) * ch;
+  mPieceClip->SetSize({std::max(0.0f, r - l), std::max(0.0f, t - b)});
+  mPieceClip->SetCenter({(l + r) / 2, (b + t) / 2});
 }
 
 bool WX_BoardStage::RepaintDeadBoard() {

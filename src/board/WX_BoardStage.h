@@ -29,6 +29,7 @@
 #include "platform/core/Component.h"
 
 namespace engine {
+class ClipRect;
 class GameObject;
 }
 class WX_BackgroundMapManager;
@@ -47,6 +48,8 @@ class WX_BoardStage : public engine::Component {
   static constexpr float kOriginY = -372;
   // Repaints tried on a dead board at stage start.
   static constexpr int kMaxRepaints = 64;
+  // Room the piece clip leaves beside and below the cells (design units).
+  static constexpr float kPieceClipMargin = 12;
 
   // Makes the board objects under `parent` (the scene's root) and wires them.
   static WX_BoardStage* Build(engine::GameObject* parent);
@@ -62,6 +65,10 @@ class WX_BoardStage : public engine::Component {
   // line) when its cells never allow one.
   bool RepaintDeadBoard();
 
+  // Fits the piece layer's clip to the cells the stage has, so pieces that
+  // refill from above the board show only once they cross its top edge.
+  void FitPieceClip();
+
   engine::GameObject* Board = nullptr;
   WX_Img_Background* mImgBackground = nullptr;
   WX_BackgroundMapManager* mBackground = nullptr;
@@ -71,6 +78,7 @@ class WX_BoardStage : public engine::Component {
   WX_JubbetLineSetter* mLines = nullptr;
   WX_Jubbet_Mover* mMover = nullptr;
   WX_UndoManager* mUndo = nullptr;
+  engine::ClipRect* mPieceClip = nullptr;
   WX_Jubbet_Checker mChecker;
 
   // The turn's obstacle managers.

@@ -199,6 +199,45 @@ TEST(LineSegments, PlacedBetweenCellsTurnedByStepAndColouredByTheirEnd) {
   EXPECT_TRUE(lines.ConnectLineList.empty());
 }
 
+// Refilled pieces start above the board and fall in; they may show only
+// inside the board, whose top is the top of its highest row with cells.
+TEST(PieceClip, PiecesAboveTheBoardTopAreCutAtItAndTheClipFollowsTheStage) {
+  const std::vector<std::string> fiveRows(5, "01 02 03 04 05 06 01");
+  BoardPlay play(fiveRows);
+  const auto& drawn = play.engine.renderer().last;
+  auto pieces = [&] {
+    std::vector<const engine::DrawCommand*> out;
+    for (const engine::DrawCommand& c : drawn)
+      if (c.sprite.rfind("pieces/", 0) == 0) out.push_back(&c);
+    return out;
+  };
+  const float top = BoardPlay::CellPoint(0, 4).y + 44;
+  play.Drag({{0, 4}, {0, 3}, {0, 2}});
+  // Wait for the refill: a piece drawn wholly above the board's top.
+  ASSERT_TRUE(play.engine.StepUntil([&] {
+    for (const engine::DrawCommand* c : pieces())
+      if (c->center.y - c->size.y / 2 > top) return true;
+    return false;
+  }));
+  for (const engine::DrawCommand* c : pieces()) {
+    ASSERT_TRUE(c->clip.has_value()) << c->sprite;
+    EXPECT_NEAR(c->clip->center.y + c->clip->size.y / 2, top, 0.01f) << c->sprite;
+  }
+  for (const engine::DrawCommand& c : drawn) {
+    if (c.sprite.rfind("pieces/", 0) == 0) continue;
+    EXPECT_FALSE(c.clip.has_value()) << "only pieces are clipped: " << c.sprite;
+  }
+  ASSERT_TRUE(play.RunUntilIdle());
+
+  // The next start takes the new stage's rows.
+  BoardFixture::FromRows(Rows("01 02 03 04 05 06 01"));
+  play.stage->StartBoard();
+  play.engine.Step();
+  ASSERT_FALSE(pieces().empty());
+  for (const engine::DrawCommand* c : pieces())
+    EXPECT_NEAR(c->clip->center.y + c->clip->size.y / 2, BoardPlay::CellPoint(0, 8).y + 44, 0.01f);
+}
+
 // ---- Rendered -----------------------------------------------------------
 
 engine::Vec2 Offset(engine::Vec2 p, float dx, float dy) { return {p.x + dx, p.y + dy}; }
