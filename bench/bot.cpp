@@ -69,10 +69,11 @@ void BM_BotMoves(benchmark::State& state) {
     }
     state.SetIterationTime(r.playCpuSeconds);
     moves += r.moves;
-    simulated += r.simulatedSeconds;
+    simulated += r.playSimulatedSeconds;
   }
   state.counters["moves"] = benchmark::Counter(moves, benchmark::Counter::kAvgIterations);
   state.counters["moves_per_cpu_s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
+  state.counters["sim_s_per_move"] = moves > 0 ? simulated / moves : 0;
 }
 BENCHMARK(BM_BotMoves)->Arg(5)->Arg(35)->Arg(65)->Arg(95)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -76,12 +76,13 @@ class Session {
   StageRun Play() {
     if (!Open()) return run_;
     run_.opened = true;
-    const double cpuFrom = CpuSeconds();
+    const double cpuFrom = CpuSeconds(), simFrom = simulated_;
     while (!Ended()) {
       if (o_.maxMoves > 0 && run_.moves >= o_.maxMoves) break;
       if (!Turn()) break;
     }
     run_.playCpuSeconds = CpuSeconds() - cpuFrom;
+    run_.playSimulatedSeconds = simulated_ - simFrom;
     run_.movesLeft = MovesLeft();
     if (Ended()) Finish();
     if (game()->mWX_GameScoreManager) run_.score = game()->mWX_GameScoreManager->CurrentScore();
@@ -287,7 +288,8 @@ std::string StageRun::Serialize() const {
   o.precision(15);
   o << "stage " << stage << "\nseed " << seed << "\nopened " << opened << "\nended " << ended << "\nwon " << won
     << "\nmoves " << moves << "\nmovesLeft " << movesLeft << "\nscore " << score << "\nresult " << resultCode
-    << "\nlongestTurn " << longestTurnSeconds << "\nsimulated " << simulatedSeconds << "\nplayCpu " << playCpuSeconds << "\n";
+    << "\nlongestTurn " << longestTurnSeconds << "\nsimulated " << simulatedSeconds << "\nplayCpu " << playCpuSeconds
+    << "\nplaySimulated " << playSimulatedSeconds << "\n";
   for (const auto& p : problems) o << "problem " << OneLine(p) << "\n";
   for (const auto& n : notes) o << "note " << OneLine(n) << "\n";
   for (const auto& t : turns) o << "turn " << t.score << " " << t.goalsMet << " " << t.collected << "\n";
@@ -314,6 +316,7 @@ StageRun StageRun::Parse(const std::string& text) {
     else if (k == "longestTurn") vs >> r.longestTurnSeconds;
     else if (k == "simulated") vs >> r.simulatedSeconds;
     else if (k == "playCpu") vs >> r.playCpuSeconds;
+    else if (k == "playSimulated") vs >> r.playSimulatedSeconds;
     else if (k == "problem") r.problems.push_back(v);
     else if (k == "note") r.notes.push_back(v);
     else if (k == "turn") {

@@ -40,6 +40,7 @@ struct StageRun {
   double simulatedSeconds = 0;
   double cpuSeconds = 0;      // of the process that played it, start-up included
   double playCpuSeconds = 0;  // from the board's first input to the last turn's end
+  double playSimulatedSeconds = 0;  // the same stretch in game time
   std::vector<std::string> problems;  // broken expectations, one line each
   std::vector<std::string> notes;     // oddities that break none
   std::vector<TurnMark> turns;
