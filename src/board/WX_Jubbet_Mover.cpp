@@ -261,6 +261,14 @@ engine::Routine WX_Jubbet_Mover::TurnRoutine() {
   EndOfTurn();
 }
 
+bool WX_Jubbet_Mover::NeedsSettling() const {
+  if (!mChecker) return false;
+  // A copy: the slide planner records tween state on its checker.
+  WX_Jubbet_Checker probe = *mChecker;
+  auto has = [](const WX_Jubbet_Checker::Plan& plan) { return plan && !plan->empty(); };
+  return has(probe.CheckMoveDown()) || has(probe.CheckMoveDiagonal()) || has(probe.CheckAddJubbet());
+}
+
 engine::Routine WX_Jubbet_Mover::SettledActions() {
   Phase("settled");
   if (D::IsWarpHole && CheckWarpMove()) {
@@ -272,6 +280,13 @@ engine::Routine WX_Jubbet_Mover::SettledActions() {
     IsCheckMagicJubbetMove = true;
     Phase("magic");
     if (WX_BoardLinks::ExcuteMagicJubbet_Coroutine) co_await WX_BoardLinks::ExcuteMagicJubbet_Coroutine();
+    // The conversion may clear pieces, and a settled pass after a warp can
+    // still leave a hole; the creatures must find a full board.
+    if (NeedsSettling()) {
+      currentMoveType = MT::MoveDown;
+      ResetMoved();
+      co_return;
+    }
   }
   if (IsParade() || IsItemUseForActiveItem) co_return;
   if (mSpiderManager && mSpiderManager->ExistSpider() && !IsSpiderAct) {

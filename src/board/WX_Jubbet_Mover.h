@@ -124,6 +124,8 @@ class WX_Jubbet_Mover : public engine::Component {
  private:
   engine::Routine TurnRoutine();
   engine::Routine SettledActions();
+  // Whether a fall, slide or refill is still planned on the board.
+  bool NeedsSettling() const;
   engine::Routine BlockerPhases();
   void EndOfTurn();
   void ResetMoved();

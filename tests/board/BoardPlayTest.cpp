@@ -263,6 +263,23 @@ TEST(Turn, WarpCarriesPiecesToAColumnNothingFallsInto) {
   EXPECT_EQ(play.stage->Board->FindChild("WarpHoleCanvas")->children().size(), 2u);
 }
 
+TEST(Turn, PiecesClearedByTheMagicConversionAreRefilledBeforeTheTurnEnds) {
+  BoardPlay play(FullBoard());
+  int conversions = 0;
+  WX_BoardLinks::ExcuteMagicJubbet_Coroutine = [&conversions]() -> engine::Routine {
+    ++conversions;
+    WX_BoardStage::ClearCell(3, 4);
+    WX_BoardStage::ClearCell(5, 8);
+    co_return;
+  };
+  play.Drag({{0, 0}, {1, 0}, {2, 0}});
+  ASSERT_TRUE(play.RunUntilIdle());
+  WX_BoardLinks::ExcuteMagicJubbet_Coroutine = nullptr;
+  EXPECT_EQ(conversions, 1);
+  EXPECT_TRUE(BoardPlay::BoardFull());
+  EXPECT_GE(std::count(play.phases.begin(), play.phases.end(), "settled"), 2);
+}
+
 struct PhaseCase {
   const char* name;
   bool parade;
