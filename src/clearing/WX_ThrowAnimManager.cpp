@@ -3,6 +3,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/WX_ClearingLinks.h"
 #include "clearing/WX_ClearingTemplates.h"
+#include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
 #include "platform/core/SpriteRenderer.h"
@@ -30,6 +31,13 @@ engine::Routine WX_ThrowAnimManager::Throw(int posX, int posY, engine::Vec3 targ
   engine::GameObject* copy = engine::Pool::Spawn(name, JubbetEffectCanvas);
   if (!copy) co_return;
   engine::ObjectRef ref(copy);
+  // A copy of a board piece must never take a touch meant for the board
+  // below it, nor be mistaken for a board piece by name.
+  auto* collider = copy->GetComponent<engine::BoxCollider>();
+  const bool pickable = collider && collider->enabled();
+  if (collider) collider->SetEnabled(false);
+  std::string ownName = copy->name();
+  copy->SetName(kFlyingName);
   copy->SetLocalPosition({static_cast<float>(posX * WX_GamePlayDatas::JUBBET_SIZE_X),
                           static_cast<float>(posY * WX_GamePlayDatas::JUBBET_SIZE_Y), -200});
   if (auto* animator = copy->GetComponent<engine::Animator>()) animator->SetEnabled(false);
@@ -50,14 +58,21 @@ engine::Routine WX_ThrowAnimManager::Throw(int posX, int posY, engine::Vec3 targ
   mPath[0].z = depth;
   mPath[1] = {targetPos.x, targetPos.y, depth};
   engine::TweenOptions opts;
-  opts.onComplete = [this, copy](const std::any&) { ThrowJubbetComplete(copy); };
+  opts.onComplete = [this, copy, ownName, pickable](const std::any&) { ThrowJubbetComplete(copy, ownName, pickable); };
   engine::Tween::PathTo(copy, mPath, kFlight, engine::Ease::Linear, std::move(opts));
 }
 
-void WX_ThrowAnimManager::ThrowJubbetComplete(engine::GameObject* copy) { StartRoutine(ThrowJubbetComplete_Delay(copy)); }
+void WX_ThrowAnimManager::ThrowJubbetComplete(engine::GameObject* copy, std::string ownName, bool pickable) {
+  StartRoutine(ThrowJubbetComplete_Delay(copy, std::move(ownName), pickable));
+}
 
-engine::Routine WX_ThrowAnimManager::ThrowJubbetComplete_Delay(engine::GameObject* copy) {
+engine::Routine WX_ThrowAnimManager::ThrowJubbetComplete_Delay(engine::GameObject* copy, std::string ownName,
+                                                               bool pickable) {
   engine::ObjectRef ref(copy);
   co_await engine::WaitSeconds{kRest};
-  if (ref && engine::Pool::IsSpawned(ref.get())) engine::Pool::Despawn(ref.get());
+  if (!ref || !engine::Pool::IsSpawned(ref.get())) co_return;
+  // The board takes its pieces from the same pool.
+  if (auto* collider = copy->GetComponent<engine::BoxCollider>(); collider && pickable) collider->SetEnabled(true);
+  copy->SetName(std::move(ownName));
+  engine::Pool::Despawn(copy);
 }

@@ -25,9 +25,11 @@ class WX_ThrowAnimManager : public engine::Component {
 
   static constexpr float kFlight = 0.7f;
   static constexpr float kRest = 0.2f;
+  // The flying copy's name while it is out.
+  static constexpr const char* kFlyingName = "GoalPieceFlight";
 
  private:
   engine::Routine Throw(int posX, int posY, engine::Vec3 targetPos, std::string sprite);
-  void ThrowJubbetComplete(engine::GameObject* copy);
-  engine::Routine ThrowJubbetComplete_Delay(engine::GameObject* copy);
+  void ThrowJubbetComplete(engine::GameObject* copy, std::string ownName, bool pickable);
+  engine::Routine ThrowJubbetComplete_Delay(engine::GameObject* copy, std::string ownName, bool pickable);
 };

@@ -1,10 +1,14 @@
 // Pooled board effects, the floating score label and the goal-piece flight.
 #include <gtest/gtest.h>
 
+#include "board/WX_BoardTemplates.h"
 #include "clearing/ClearingStage.h"
 #include "clearing/WX_ClearingTemplates.h"
 #include "clearing/WX_EffectLabel_Score.h"
+#include "clearing/WX_ThrowAnimManager.h"
+#include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Pool.h"
 #include "platform/core/TextLabel.h"
 #include "platform/toolkit/Animator.h"
@@ -57,7 +61,7 @@ TEST(BoardEffects, BrokenCandyFliesToTheGoalAndReturnsAfterItsRest) {
   EXPECT_EQ(s.candiesBroken, 1);
   engine::GameObject* copy = nullptr;
   for (engine::GameObject* o : s.effects->JubbetEffectCanvas->children())
-    if (o->name() == WX_ClearingTemplates::kThrowCopy) copy = o;
+    if (o->name() == WX_ThrowAnimManager::kFlyingName) copy = o;
   ASSERT_NE(copy, nullptr);
   const float depth = copy->position().z;
   s.engine.RunSeconds(0.75f);
@@ -67,4 +71,27 @@ TEST(BoardEffects, BrokenCandyFliesToTheGoalAndReturnsAfterItsRest) {
   EXPECT_TRUE(engine::Pool::IsSpawned(copy));
   s.engine.RunSeconds(0.25f);
   EXPECT_FALSE(engine::Pool::IsSpawned(copy));
+}
+
+TEST(BoardEffects, AFlyingPieceCopyTakesNoTouchAndGoesBackToThePoolAsABoardPiece) {
+  ClearingStage s;
+  WX_BoardTemplates::Register();
+  engine::GameObject* piece = engine::Pool::Spawn("Jubbet", s.stage);
+  ASSERT_NE(piece, nullptr);
+  s.thrower->ThrowJubbet_Target(2, 3, {200, 800, 0});
+  engine::GameObject* copy = nullptr;
+  for (engine::GameObject* o : s.effects->JubbetEffectCanvas->children())
+    if (o->name() == WX_ThrowAnimManager::kFlyingName) copy = o;
+  ASSERT_NE(copy, nullptr);
+  s.engine.RunSeconds(0.1f);
+  const engine::Vec3 at = copy->position();
+  piece->SetPosition({at.x, at.y, 0});
+  engine::BoxCollider* hit = engine::Input::Pick({at.x, at.y});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->gameObject(), piece) << "the copy flies in front of the board piece";
+
+  s.engine.RunSeconds(1.0f);
+  ASSERT_FALSE(engine::Pool::IsSpawned(copy));
+  EXPECT_EQ(copy->name(), "Jubbet");
+  EXPECT_TRUE(copy->GetComponent<engine::BoxCollider>()->enabled());
 }
