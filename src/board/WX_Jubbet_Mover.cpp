@@ -273,7 +273,10 @@ engine::Routine WX_Jubbet_Mover::SettledActions() {
   Phase("settled");
   if (D::IsWarpHole && CheckWarpMove()) {
     Phase("warp");
+    // Counted idle steps from before the warp would end the next loop
+    // before the emptied entrance column is refilled.
     currentMoveType = MT::MoveDown;
+    ResetMoved();
     co_return;
   }
   if (!IsCheckMagicJubbetMove) {
