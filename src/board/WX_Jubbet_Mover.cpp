@@ -283,8 +283,8 @@ engine::Routine WX_Jubbet_Mover::SettledActions() {
     IsCheckMagicJubbetMove = true;
     Phase("magic");
     if (WX_BoardLinks::ExcuteMagicJubbet_Coroutine) co_await WX_BoardLinks::ExcuteMagicJubbet_Coroutine();
-    // The conversion may clear pieces, and a settled pass after a warp can
-    // still leave a hole; the creatures must find a full board.
+    // The conversion may clear pieces; the creatures must find a full board,
+    // so they wait for the next settled pass.
     if (NeedsSettling()) {
       currentMoveType = MT::MoveDown;
       ResetMoved();
