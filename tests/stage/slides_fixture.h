@@ -21,17 +21,11 @@
 #include "protocol/ProtocolGame.h"
 #include "protocol/ProtocolHost.h"
 #include "stage/slides/SlideScene.h"
+#include "stage/StageScene.h"
 
 namespace slides_test {
 
-inline WX_ITEM Item(const char* iid, const char* price, const char* unlock = "0", const char* left = "0") {
-  WX_ITEM i;
-  i.iid = iid;
-  i.price = price;
-  i.unlock_level = unlock;
-  i.leftCount = left;
-  return i;
-}
+using stage_test::Item;
 
 class SlidesTest : public ::testing::Test {
  protected:
