@@ -1,8 +1,7 @@
 #include "app/TDESPrefs.h"
 
-#include <charconv>
-
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Settings.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/stores/PlayerPrefs.h"
@@ -61,12 +60,7 @@ std::optional<int> TDESPrefs::Getint(const std::string& key) {
     spdlog::warn("TDESPrefs: preference {} does not decipher", key);
     return std::nullopt;
   }
-  int value = 0;
-  const char* end = clear->data() + clear->size();
-  auto [ptr, ec] = std::from_chars(clear->data(), end, value);
-  if (ec != std::errc() || ptr != end || clear->empty()) {
-    spdlog::warn("TDESPrefs: preference {} holds no integer", key);
-    return std::nullopt;
-  }
+  auto value = engine::ParseNumber<int>(*clear);
+  if (!value) spdlog::warn("TDESPrefs: preference {} holds no integer", key);
   return value;
 }

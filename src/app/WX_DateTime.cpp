@@ -1,7 +1,8 @@
 #include "app/WX_DateTime.h"
 
-#include <charconv>
 #include <cstdio>
+
+#include "platform/base/Numbers.h"
 
 namespace {
 std::optional<WX_DateTime>& FixedNow() {
@@ -50,12 +51,9 @@ std::optional<WX_DateTime> WX_DateTime::FromParts(int year, int month, int day, 
 }
 
 std::optional<WX_DateTime> WX_DateTime::FromTickText(std::string_view text) {
-  std::int64_t v = 0;
-  if (text.empty() || text.front() == '+') return std::nullopt;
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc() || p != end) return std::nullopt;
-  return WX_DateTime{v};
+  auto v = engine::ParseNumber<std::int64_t>(text);
+  if (!v) return std::nullopt;
+  return WX_DateTime{*v};
 }
 
 std::string WX_DateTime::ToIso() const {

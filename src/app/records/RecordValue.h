@@ -1,24 +1,19 @@
 #pragma once
 // How record texts are read as values. Every field of a record is text; each
 // reader says which of these it uses.
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "platform/base/Numbers.h"
 
 namespace RecordValue {
 
 // Decimal integer text: an optional minus sign and digits, nothing else.
 template <class N = int>
 std::optional<N> ParseNumber(std::string_view text) {
-  if (text.empty() || text.front() == '+') return std::nullopt;
-  N v{};
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc{} || p != end) return std::nullopt;
-  return v;
+  return engine::ParseNumber<N>(text);
 }
 
 // Logs a value no reader can convert, once per text; the data is at fault.

@@ -2,9 +2,12 @@
 
 #include <openssl/crypto.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
@@ -33,27 +36,51 @@ void BindText(sqlite3_stmt* s, int i, const std::string& v) {
   sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
 }
 
-// Integrity check, journal settings and tables. On failure: the SQLite code
-// and a reason for the log.
-int SetUp(sqlite3* db, std::string& why) {
-  sqlite3_busy_timeout(db, 2000);
-  {
-    Stmt check = Prepare(db, "PRAGMA quick_check");
-    if (!check) {
-      why = sqlite3_errmsg(db);
-      return sqlite3_extended_errcode(db);
-    }
-    int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) {
-      why = sqlite3_errmsg(db);
-      return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
-    }
-    const unsigned char* first = sqlite3_column_text(check.get(), 0);
-    if (!first || std::string(reinterpret_cast<const char*>(first)) != "ok") {
-      why = "integrity check failed";
-      return SQLITE_CORRUPT;
-    }
+bool IsDamaged(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+OpenFailure Failure(sqlite3* db, int rc) {
+  OpenFailure f;
+  f.rc = rc;
+  f.sysErrno = db ? sqlite3_system_errno(db) : 0;
+  f.why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  return f;
+}
+
+// SQLite's own check of every page. On failure: the code and the reason.
+int Check(sqlite3* db, OpenFailure& failure) {
+  Stmt check = Prepare(db, "PRAGMA quick_check");
+  if (!check) {
+    failure = Failure(db, sqlite3_extended_errcode(db));
+    return failure.rc;
   }
+  int rc = sqlite3_step(check.get());
+  if (rc != SQLITE_ROW) {
+    failure = Failure(db, rc == SQLITE_DONE ? SQLITE_CORRUPT : sqlite3_extended_errcode(db));
+    return failure.rc;
+  }
+  const unsigned char* first = sqlite3_column_text(check.get(), 0);
+  if (!first || std::string(reinterpret_cast<const char*>(first)) != "ok") {
+    failure = Failure(db, SQLITE_CORRUPT);
+    failure.why = "integrity check failed";
+    return SQLITE_CORRUPT;
+  }
+  return SQLITE_OK;
+}
+
+// Integrity check, journal settings and tables.
+int SetUp(sqlite3* db, OpenFailure& failure) {
+  sqlite3_busy_timeout(db, 2000);
+  // SQLite quietly opens a file it may not write for reading only.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    failure = Failure(db, SQLITE_READONLY);
+    failure.sysErrno = EACCES;
+    failure.why = "the file is read-only";
+    return SQLITE_READONLY;
+  }
+  if (int rc = Check(db, failure); rc != SQLITE_OK) return rc;
   // WAL keeps a flush to one fsync; FULL so that a committed flush survives
   // a power cut, not only a crash.
   const char* setup =
@@ -63,25 +90,94 @@ int SetUp(sqlite3* db, std::string& why) {
       " value BLOB NOT NULL) WITHOUT ROWID;"
       "CREATE TABLE IF NOT EXISTS save_store(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
       " value BLOB NOT NULL) WITHOUT ROWID;";
-  if (!Exec(db, setup)) {
-    why = sqlite3_errmsg(db);
-    return sqlite3_extended_errcode(db);
+  // A side file opened for reading only lets every read through and fails
+  // the first write; find out now, not at the first save.
+  if (!Exec(db, setup) || !Exec(db, "BEGIN IMMEDIATE")) {
+    failure = Failure(db, sqlite3_extended_errcode(db));
+    return failure.rc;
   }
+  Exec(db, "ROLLBACK");
   return SQLITE_OK;
 }
 
-int TryOpen(const fs::path& path, SqliteHandle& out, std::string& why) {
+int TryOpen(const fs::path& path, SqliteHandle& out, OpenFailure& failure) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   out.reset(raw);
   if (rc != SQLITE_OK) {
-    why = raw ? sqlite3_errmsg(raw) : "out of memory";
+    failure = Failure(raw, raw ? sqlite3_extended_errcode(raw) : rc);
     out.reset();
     return rc;
   }
-  rc = SetUp(out.get(), why);
-  if (rc != SQLITE_OK) out.reset();
+  rc = SetUp(out.get(), failure);
+  if (rc != SQLITE_OK) {
+    // A failed open must not checkpoint into a file it found wanting.
+    sqlite3_db_config(out.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    out.reset();
+  }
   return rc;
+}
+
+std::string UriPath(const fs::path& path) {
+  std::string out = "file:";
+  for (char c : path.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// A handle that only reads. A WAL file in a folder that takes no writes may
+// refuse even that (its side files cannot be made); then the main file alone
+// is read, without what the WAL held.
+SqliteHandle OpenForReading(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return nullptr;
+  for (bool immutable : {false, true}) {
+    sqlite3* raw = nullptr;
+    std::string name = immutable ? UriPath(path) + "?immutable=1" : path.string();
+    int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    SqliteHandle h(raw);
+    if (rc != SQLITE_OK) continue;
+    sqlite3_busy_timeout(raw, 2000);
+    // The schema is read at the first statement; a file that gives not even
+    // that is tried the other way.
+    if (!Exec(raw, "SELECT count(*) FROM sqlite_schema")) continue;
+    return h;
+  }
+  return nullptr;
+}
+
+// A few words for the player about why nothing can be saved.
+std::string PlayerReason(const OpenFailure& f) {
+  switch (f.rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "another copy of the game is using its save file";
+    case SQLITE_FULL: return "the disk is full";
+    default: break;
+  }
+  switch (f.sysErrno) {
+    case EACCES:
+    case EPERM: return "the game may not write to its data folder";
+    case EROFS: return "the data folder is on a read-only disk";
+    case ENOSPC: return "the disk is full";
+    case ENOENT:
+    case ENOTDIR: return "the data folder cannot be reached";
+    default: break;
+  }
+  switch (f.rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "the game may not write to its data folder";
+    default: break;
+  }
+  return std::string("the save file cannot be opened (") + sqlite3_errstr(f.rc) + ")";
 }
 
 // Renames the file (and its WAL and shared-memory files) to the first free
@@ -144,26 +240,43 @@ void KvTable::Discard() {
   cleared_ = false;
 }
 
-bool KvTable::LoadFrom(sqlite3* db) {
-  Stmt s = Prepare(db, std::string("SELECT key, kind, value FROM ") + table_);
-  if (!s) return false;
-  std::map<std::string, KvRow> fresh;
-  int rc;
-  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-    const char* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    KvRow row;
-    row.kind = sqlite3_column_int(s.get(), 1);
-    const void* v = sqlite3_column_blob(s.get(), 2);
-    int n = sqlite3_column_bytes(s.get(), 2);
-    if (v && n > 0) row.value.assign(static_cast<const char*>(v), static_cast<std::size_t>(n));
-    fresh[std::string(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)))] = std::move(row);
+TableRead KvTable::Read(sqlite3* db) const {
+  TableRead out;
+  auto scan = [&](const char* order) {
+    Stmt s = Prepare(db, std::string("SELECT key, kind, value FROM ") + table_ + " ORDER BY key " + order);
+    if (!s) return sqlite3_extended_errcode(db);
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      const char* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+      std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+      if (out.rows.count(key)) return SQLITE_DONE;  // the two scans have met
+      KvRow row;
+      row.kind = sqlite3_column_int(s.get(), 1);
+      const void* v = sqlite3_column_blob(s.get(), 2);
+      int n = sqlite3_column_bytes(s.get(), 2);
+      if (v && n > 0) row.value.assign(static_cast<const char*>(v), static_cast<std::size_t>(n));
+      out.rows.emplace(std::move(key), std::move(row));
+    }
+    return rc == SQLITE_DONE ? rc : sqlite3_extended_errcode(db);
+  };
+  int rc = scan("ASC");
+  out.complete = rc == SQLITE_DONE;
+  if (!out.complete) {
+    out.rc = rc;
+    scan("DESC");
   }
-  if (rc != SQLITE_DONE) return false;
-  if (cleared_) fresh.clear();
-  for (const auto& k : erased_) fresh.erase(k);
-  for (const auto& k : dirty_) fresh[k] = rows_[k];
-  rows_ = std::move(fresh);
-  return true;
+  return out;
+}
+
+void KvTable::Adopt(std::map<std::string, KvRow> stored) {
+  if (cleared_) stored.clear();
+  for (const auto& k : erased_) stored.erase(k);
+  for (const auto& k : dirty_) stored[k] = rows_[k];
+  rows_ = std::move(stored);
+}
+
+void KvTable::MarkAllDirty() {
+  for (const auto& [k, row] : rows_) dirty_.insert(k);
 }
 
 bool KvTable::FlushTo(sqlite3* db) {
@@ -219,44 +332,121 @@ StoreState& State() {
 
 bool StoreState::OpenFile(const fs::path& path) {
   triedOpen = true;
-  std::string why;
-  int rc = TryOpen(path, db, why);
-  int primary = rc & 0xff;
-  if (rc != SQLITE_OK && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) {
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec)) {
-      if (auto aside = MoveAside(path)) {
-        spdlog::error("store database {} could not be used ({}); kept as {} and starting with a fresh one",
-                      path.filename().string(), why, aside->filename().string());
-        rc = TryOpen(path, db, why);
-      } else {
-        spdlog::error("store database {} could not be used ({}) nor moved aside", path.filename().string(), why);
-      }
-    }
+  OpenFailure failure;
+  SqliteHandle handle;
+  int rc = TryOpen(path, handle, failure);
+  if (rc == SQLITE_OK) {
+    if (UseWritable(std::move(handle))) return db != nullptr;
+    failure = Failure(nullptr, SQLITE_CORRUPT);
+    failure.why = "a table could not be read";
+    rc = SQLITE_CORRUPT;
   }
-  if (rc != SQLITE_OK) {
-    // Once per file: a flush retries the open and would repeat it.
-    if (!warnedUnavailable) {
-      spdlog::warn("store database {} unavailable ({}); changes are kept in memory and retried at the next save",
-                   path.filename().string(), why);
-      warnedUnavailable = true;
+  if (IsDamaged(rc)) return SalvageDamaged(path, failure);
+  return ReadOnly(path, failure);
+}
+
+// Loads both tables from a handle that takes writes and keeps it. False,
+// with the handle dropped, when SQLite finds a table damaged.
+bool StoreState::UseWritable(SqliteHandle handle) {
+  TableRead p = prefs.Read(handle.get());
+  TableRead s = saves.Read(handle.get());
+  if (!p.complete || !s.complete) {
+    // Only a damaged file ends here: anything else that stops a read leaves
+    // rows unread, and writing beside them could overwrite them later.
+    sqlite3_db_config(handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const int rc = p.complete ? s.rc : p.rc;
+    if (!IsDamaged(rc)) {
+      if (unavailable.empty())
+        spdlog::warn("store database {} could not be read in full ({}); nothing is written to it until it can be",
+                     file.filename().string(), sqlite3_errstr(rc));
+      prefs.Adopt(std::move(p.rows));
+      saves.Adopt(std::move(s.rows));
+      unavailable = "the save file could not be read in full";
+      Unsaved(unavailable);
+      return true;
     }
     return false;
   }
-  warnedUnavailable = false;
+  prefs.Adopt(std::move(p.rows));
+  saves.Adopt(std::move(s.rows));
+  db = std::move(handle);
+  unavailable.clear();
   if (failWrites) Exec(db.get(), "PRAGMA query_only=ON");
-  if (!prefs.LoadFrom(db.get()) || !saves.LoadFrom(db.get())) {
-    spdlog::error("store database {} could not be read: {}", path.filename().string(), sqlite3_errmsg(db.get()));
-  }
   return true;
+}
+
+bool StoreState::SalvageDamaged(const fs::path& path, const OpenFailure& failure) {
+  const std::string name = path.filename().string();
+  spdlog::error("store database {} is damaged ({}); copying every row that can still be read", name, failure.why);
+  TableRead p, s;
+  if (SqliteHandle reader = OpenForReading(path)) {
+    p = prefs.Read(reader.get());
+    s = saves.Read(reader.get());
+  }
+  const bool lost = !p.complete || !s.complete;
+  spdlog::info("store database {}: {} preferences and {} saved entries read back{}", name, p.rows.size(),
+               s.rows.size(), lost ? "; the rest is lost" : "");
+  prefs.Adopt(std::move(p.rows));
+  saves.Adopt(std::move(s.rows));
+  // Pending from here on, so that no later open can drop them.
+  prefs.MarkAllDirty();
+  saves.MarkAllDirty();
+
+  auto aside = MoveAside(path);
+  OpenFailure again;
+  SqliteHandle fresh;
+  if (!aside || TryOpen(path, fresh, again) != SQLITE_OK) {
+    spdlog::error("store database {} could not be replaced; playing with the rows read, nothing is written", name);
+    if (lost) notices.push_back({StoreNotice::Kind::Reset, ""});
+    unavailable = aside ? PlayerReason(again) : "the damaged save file could not be set aside";
+    Unsaved(unavailable);
+    return false;
+  }
+  spdlog::error("store database {} kept as {}; a fresh one holds the rows read", name, aside->filename().string());
+  db = std::move(fresh);
+  unavailable.clear();
+  if (failWrites) Exec(db.get(), "PRAGMA query_only=ON");
+  if (!prefs.FlushTo(db.get()) || !saves.FlushTo(db.get()))
+    spdlog::error("store database {}: the rows read are not written yet ({})", name, sqlite3_errmsg(db.get()));
+  if (lost) notices.push_back({StoreNotice::Kind::Reset, aside->filename().string()});
+  return true;
+}
+
+bool StoreState::ReadOnly(const fs::path& path, const OpenFailure& failure) {
+  unavailable = PlayerReason(failure);
+  spdlog::warn("store database {} cannot be written ({}: {}); playing with the stored data, changes stay in memory",
+               path.filename().string(), unavailable, failure.why);
+  if (SqliteHandle reader = OpenForReading(path)) {
+    TableRead p = prefs.Read(reader.get());
+    TableRead s = saves.Read(reader.get());
+    if (!p.complete || !s.complete) spdlog::warn("store database {} could not be read in full", path.filename().string());
+    prefs.Adopt(std::move(p.rows));
+    saves.Adopt(std::move(s.rows));
+  }
+  Unsaved(unavailable);
+  return false;
+}
+
+void StoreState::Unsaved(const std::string& why) {
+  if (toldUnsaved) return;
+  toldUnsaved = true;
+  notices.push_back({StoreNotice::Kind::Unsaved, why});
 }
 
 sqlite3* StoreState::Db(bool retry) {
   if (db) return db.get();
-  if (triedOpen && !retry) return nullptr;
   // Resolved once, so that the flush at exit needs nothing but this object.
   if (file.empty()) file = Paths::DataDir() / StoreDatabase::kFileName;
-  OpenFile(file);
+  if (!triedOpen) {
+    OpenFile(file);
+  } else if (retry) {
+    // The folder may have become writable; a file that is still wanting
+    // stays as it is, and nothing is logged again.
+    OpenFailure ignored;
+    SqliteHandle handle;
+    if (TryOpen(file, handle, ignored) == SQLITE_OK && UseWritable(std::move(handle)) && db)
+      spdlog::info("store database {} can be written again", file.filename().string());
+  }
   return db.get();
 }
 
@@ -264,8 +454,19 @@ bool StoreState::Flush(KvTable& table, const char* what) {
   if (!table.HasPending()) return true;
   sqlite3* d = Db(true);
   if (!d) return false;
-  if (table.FlushTo(d)) return true;
-  spdlog::error("{} not written ({}); kept in memory for the next save", what, sqlite3_errmsg(d));
+  if (table.FlushTo(d)) {
+    writeFailing = false;
+    return true;
+  }
+  OpenFailure f = Failure(d, sqlite3_extended_errcode(d));
+  if (!writeFailing) spdlog::error("{} not written ({}); kept in memory for the next save", what, f.why);
+  writeFailing = true;
+  unavailable = PlayerReason(f);
+  Unsaved(unavailable);
+  // Anything but a lock held elsewhere may need a fresh handle once mended
+  // (a folder made writable again); the next save tries one.
+  const int primary = f.rc & 0xff;
+  if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED) db.reset();
   return false;
 }
 
@@ -273,7 +474,7 @@ void StoreState::CloseAll() {
   if (db || prefs.HasPending() || saves.HasPending()) {
     bool ok = Flush(prefs, "preferences");
     ok = Flush(saves, "save store") && ok;
-    if (!ok) spdlog::error("store database closed with unsaved changes; they are lost");
+    if (!ok) spdlog::error("store database closed: the changes of this run that could not be written are lost");
   }
   CloseFile();
   prefs.Discard();
@@ -284,6 +485,9 @@ void StoreState::CloseAll() {
 void StoreState::CloseFile() {
   db.reset();
   triedOpen = false;
+  writeFailing = false;
+  toldUnsaved = false;
+  unavailable.clear();
 }
 
 void StoreState::ForgetKey() {
@@ -319,9 +523,11 @@ void StoreDatabase::Reset() {
   s.saves.Discard();
   s.file.clear();
   s.failWrites = false;
-  s.warnedUnavailable = false;
+  s.notices.clear();
   s.ForgetKey();
 }
+
+std::vector<StoreNotice> StoreDatabase::TakeNotices() { return std::exchange(detail::State().notices, {}); }
 
 void StoreDatabase::SetWritesFailForTest(bool fail) {
   auto& s = detail::State();

@@ -3,7 +3,6 @@
 // destructor can flush them at exit.
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -11,6 +10,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/base/Numbers.h"
+#include "platform/stores/StoreDatabase.h"
 
 namespace engine::detail {
 
@@ -24,11 +26,20 @@ struct KvRow {
   std::string value;
 };
 
+// What a scan of one table found: every row it could read, and whether it
+// reached the end. `rc` is SQLite's code for the first failure.
+struct TableRead {
+  std::map<std::string, KvRow> rows;
+  bool complete = false;
+  int rc = SQLITE_OK;
+};
+
 // A key-value table held in memory, with the changes not yet written.
 class KvTable {
  public:
   explicit KvTable(const char* table) : table_(table) {}
 
+  const char* Name() const { return table_; }
   const KvRow* Find(const std::string& key) const;
   void Put(const std::string& key, KvRow row);
   void Erase(const std::string& key);
@@ -36,9 +47,14 @@ class KvTable {
   bool HasPending() const { return cleared_ || !dirty_.empty() || !erased_.empty(); }
   const std::map<std::string, KvRow>& Rows() const { return rows_; }
 
-  // Replaces the rows with the file's, then lays the pending changes over
+  // Reads every row the file still gives. A damaged page ends a forward scan,
+  // so the rows past it are read from the other end.
+  TableRead Read(sqlite3* db) const;
+  // Takes these rows as the stored ones, then lays the pending changes over
   // them so that nothing set before the file opened is lost.
-  bool LoadFrom(sqlite3* db);
+  void Adopt(std::map<std::string, KvRow> stored);
+  // Every row becomes a change to write (rows saved from a damaged file).
+  void MarkAllDirty();
   // Writes the pending changes in one transaction; on failure they stay
   // pending for the next flush.
   bool FlushTo(sqlite3* db);
@@ -53,22 +69,32 @@ class KvTable {
   bool cleared_ = false;
 };
 
+// Why the file could not be had, for the log and the player.
+struct OpenFailure {
+  int rc = SQLITE_OK;  // extended code
+  int sysErrno = 0;
+  std::string why;     // SQLite's message
+};
+
 struct StoreState {
   StoreState();
   ~StoreState();
 
-  SqliteHandle db;
+  SqliteHandle db;              // only ever a handle that takes writes
   std::filesystem::path file;   // empty until opened: DataDir()/wobblix.db
   bool triedOpen = false;       // an open was attempted for the current file
   bool failWrites = false;
-  bool warnedUnavailable = false;
+  bool writeFailing = false;    // the last write failed: logged once per spell
+  bool toldUnsaved = false;     // the player heard that changes are not saved
+  std::string unavailable;      // why the file takes no writes; empty when it does
   KvTable prefs{"prefs"};
   KvTable saves{"save_store"};
   std::vector<std::uint8_t> saveKey;  // cleansed on close
   bool saveKeyRead = false;
+  std::vector<StoreNotice> notices;
 
-  // The database, opened on first use; null when it cannot be had. A failed
-  // open is tried again only when `retry` (at a flush).
+  // The database, opened on first use; null when it takes no writes. At a
+  // flush (`retry`) a file that took no writes is tried again, quietly.
   sqlite3* Db(bool retry = false);
   bool OpenFile(const std::filesystem::path& path);
   // Flushes both tables, closes, and forgets everything in memory.
@@ -76,6 +102,12 @@ struct StoreState {
   void CloseFile();
   bool Flush(KvTable& table, const char* what);
   void ForgetKey();
+
+ private:
+  bool UseWritable(SqliteHandle handle);
+  bool SalvageDamaged(const std::filesystem::path& path, const OpenFailure& failure);
+  bool ReadOnly(const std::filesystem::path& path, const OpenFailure& failure);
+  void Unsaved(const std::string& why);
 };
 
 StoreState& State();
@@ -84,16 +116,8 @@ StoreState& State();
 // number gives `def`.
 template <typename T>
 T ParseNumber(const std::string& text, T def) {
-  T v{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  return ec == std::errc() && end == text.data() + text.size() ? v : def;
+  return engine::ParseNumber<T>(text).value_or(def);
 }
-
-template <typename T>
-std::string FormatNumber(T v) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
+using engine::FormatNumber;
 
 }  // namespace engine::detail

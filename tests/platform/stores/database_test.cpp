@@ -37,6 +37,10 @@ TEST(StoreDatabase, CorruptFileIsSetAsideAndAFreshOneUsed) {
   EXPECT_EQ(ReadAll(Suffixed(dir.DbFile(), ".corrupt-1")), "an older one");
   EXPECT_EQ(ReadAll(Suffixed(dir.DbFile(), ".corrupt-2")), garbage);
   EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
+  auto notices = StoreDatabase::TakeNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].kind, engine::StoreNotice::Kind::Reset);
+  EXPECT_EQ(notices[0].detail, "wobblix.db.corrupt-2");
 
   PlayerPrefs::SetInt("fresh", 1);
   SaveStore::Save("GameDatas?encrypt=true", std::string("<QUENLOR/>"));

@@ -1,0 +1,31 @@
+#pragma once
+// Store files in the states a player's machine can leave them: damaged pages,
+// a folder the game may not write, side files it may not open.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace storefiles {
+
+// `count` preferences "pref_<i>" and save entries "save_<i>", each value long
+// enough that both tables span many pages. Saved and closed.
+void Fill(const std::filesystem::path& db, int count);
+std::string PrefValue(int i);
+std::string SaveValue(int i);
+
+// Overwrites the `which`-th leaf page of `table` in a closed file with noise.
+// False when the table has no such page.
+bool DamageLeafPage(const std::filesystem::path& db, const std::string& table, int which);
+
+// SQLite's "PRAGMA integrity_check" of the file: "ok" when sound.
+std::string IntegrityCheck(const std::filesystem::path& db);
+
+// Names of the files in the folder, sorted.
+std::string Listing(const std::filesystem::path& folder);
+
+// Runs `body` in a child process that may read but not write `folder` (root
+// ignores file modes, so a root run drops to the user nobody first). The
+// body returns what went wrong, empty when all was well; so does this.
+std::string WithFolderReadOnly(const std::filesystem::path& folder, const std::function<std::string()>& body);
+
+}  // namespace storefiles
