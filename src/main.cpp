@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/VersionLabels.h"
+#include "app/WX_DateTime.h"
 #include "app/WX_GameApp.h"
 #include "platform/base/Log.h"
 #include "platform/core/BackendRenderer.h"
-#include "platform/core/DemoScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/SceneManager.h"
@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   app.add_option("--window", window, "Window size WxH (default 640x960)");
   app.add_flag("--mute", mute, "No sound");
   app.add_flag("--developer", developer, "Debug behaviours, cheat and undo keys");
-  std::string scene;
+  std::string scene, clock;
+  app.add_option("--clock", clock, "Start of the game clock, UTC (YYYY-MM-DDTHH:MM:SS); headless default 2026-01-05T12:00:00");
   app.add_option("--scene", scene, "Testing aid: start in this scene instead of the title (\"ToolkitDemo\")");
 
   try {
@@ -103,6 +104,11 @@ int main(int argc, char** argv) {
   opts.developer = developer;
   opts.stage = stage;
   if (!scene.empty()) opts.firstScene = scene;
+  if (!clock.empty()) {
+    auto start = WX_DateTime::Parse(clock);
+    if (!start) return Fail("--clock wants an ISO 8601 UTC time, like 2026-01-05T12:00:00Z (got \"" + clock + "\")");
+    opts.clockStart = start->ToTimePoint();
+  }
   if (!window.empty() && !ParseWindow(window, opts.windowW, opts.windowH))
     return Fail("--window wants WxH, like 640x960 (got \"" + window + "\")");
 
@@ -149,7 +155,6 @@ int main(int argc, char** argv) {
 
   TextVersion::ApplicationVersion = kVersion;
   WX_GameApp::Install();
-  if (!engine::SceneManager::IsRegistered("Loader")) engine::RegisterDemoScene();
   engine::RegisterToolkitDemo();
   if (!scene.empty()) {
     if (!engine::SceneManager::IsRegistered(scene)) return Fail("--scene: no scene named \"" + scene + "\"");

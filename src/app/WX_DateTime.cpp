@@ -3,13 +3,9 @@
 #include <cstdio>
 
 #include "platform/base/Numbers.h"
+#include "platform/core/Clock.h"
 
 namespace {
-std::optional<WX_DateTime>& FixedNow() {
-  static std::optional<WX_DateTime> now;
-  return now;
-}
-
 constexpr std::int64_t kTicksPerMinute = 60 * WX_DateTime::kTicksPerSecond;
 constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
 
@@ -27,14 +23,21 @@ std::optional<int> Digits(std::string_view s, std::size_t& pos, std::size_t minD
 }
 }  // namespace
 
-WX_DateTime WX_DateTime::UtcNow() {
-  if (FixedNow()) return *FixedNow();
-  using namespace std::chrono;
-  const auto since = duration_cast<WX_TimeSpan>(system_clock::now().time_since_epoch());
-  return {kUnixEpochTicks + since.count()};
+WX_DateTime WX_DateTime::UtcNow() { return FromTimePoint(engine::Clock::Now()); }
+
+WX_DateTime WX_DateTime::FromTimePoint(std::chrono::system_clock::time_point t) {
+  return {kUnixEpochTicks + std::chrono::duration_cast<WX_TimeSpan>(t.time_since_epoch()).count()};
 }
 
-void WX_DateTime::SetNowForTest(std::optional<WX_DateTime> now) { FixedNow() = now; }
+std::chrono::system_clock::time_point WX_DateTime::ToTimePoint() const {
+  using namespace std::chrono;
+  return system_clock::time_point(duration_cast<system_clock::duration>(WX_TimeSpan(Ticks - kUnixEpochTicks)));
+}
+
+void WX_DateTime::SetNowForTest(std::optional<WX_DateTime> now) {
+  if (now) engine::Clock::StartAt(now->ToTimePoint());
+  else engine::Clock::Reset();
+}
 
 std::optional<WX_DateTime> WX_DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                                                   std::int64_t fractionTicks) {

@@ -21,7 +21,10 @@ struct WX_DateTime {
   static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
   static constexpr WX_DateTime MinValue() { return {0}; }
+  // The game clock's time (see engine::Clock).
   static WX_DateTime UtcNow();
+  static WX_DateTime FromTimePoint(std::chrono::system_clock::time_point t);
+  std::chrono::system_clock::time_point ToTimePoint() const;
   // Tests: a fixed "now"; nullopt goes back to the clock.
   static void SetNowForTest(std::optional<WX_DateTime> now);
   static void Reset() { SetNowForTest(std::nullopt); }

@@ -3,7 +3,6 @@
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/core/BoxCollider.h"
 
 using JT = WX_DefType::JUBBET_TYPE;
 using JC = WX_DefType::JUBBET_COLOR;
@@ -464,10 +463,6 @@ void WX_GameJubbetSetter::TakePiece(int x, int y) {
   go->SetActive(true);
   go->SetParent(JubbetCanvas, false);
   go->SetLocalScale({1, 1, 1});
-  // The pool is shared with the goal-piece flight, which renames its copy and
-  // makes it unpickable: a board piece is always a touchable "Jubbet".
-  go->SetName("Jubbet");
-  if (auto* collider = go->GetComponent<engine::BoxCollider>()) collider->SetEnabled(true);
   cell.JubbetGameObject = go;
   cell.JubbetClass = go->GetComponent<WX_Jubbet>();
 }

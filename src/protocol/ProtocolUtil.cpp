@@ -7,6 +7,7 @@
 #include "app/XTea.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
+#include "platform/core/Clock.h"
 #include "platform/crypto/Crypto.h"
 
 namespace {
@@ -106,7 +107,7 @@ std::optional<std::string> ProtocolUtil::DecryptString(std::string_view base64) 
 }
 
 ProtocolUtil::DateTime ProtocolUtil::GetServerTime() {
-  return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  return std::chrono::floor<std::chrono::seconds>(engine::Clock::Now());
 }
 
 std::uint32_t ProtocolUtil::SecondsSinceEpoch(DateTime t) {

@@ -8,6 +8,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Random.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/MessageBroker.h"
@@ -55,6 +56,9 @@ void RenderFrame() {
 bool Engine::Init(const EngineOptions& options) {
   S().options = options;
   Random::Seed(options.seed);
+  if (options.clockStart) Clock::StartAt(*options.clockStart);
+  else if (options.headless) Clock::StartAt(Clock::HeadlessStart());
+  else Clock::UseRealTime();
   if (!options.dataDir.empty()) Paths::SetDataDir(options.dataDir);
   if (!options.logLevel.empty() && !Log::SetLevel(options.logLevel)) {
     spdlog::error("Unknown log level \"{}\"", options.logLevel);
@@ -182,6 +186,7 @@ void Engine::Reset() {
   Tween::Reset();
   Input::Reset();
   Time::Reset();
+  Clock::Reset();
   Templates::Reset();
   Pool::Reset();
   MessageBroker::Reset();

@@ -4,10 +4,12 @@
 //
 // Start-up runs in four phases: hooks before the first scene, the first
 // scene's creation, hooks after it, then the first frame.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Renderer.h"
@@ -24,6 +26,9 @@ struct EngineOptions {
   bool developer = false;
   std::string firstScene = "Loader";
   int stage = 0;  // --stage: enter this stage after start-up (0: none)
+  // --clock: the game clock's start. Unset: a fixed time headless, the real
+  // UTC time in the window.
+  std::optional<std::chrono::system_clock::time_point> clockStart;
 };
 
 enum class Phase { BeforeFirstScene, AfterFirstScene };

@@ -5,21 +5,92 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
+#include "platform/core/Tinted.h"
 #include "platform/core/Tween.h"
 #include "platform/core/World.h"
 
 namespace engine {
 
 namespace {
+// What a fresh instance looked like, component by component and object by
+// object, so a reused one can be put back the way its template made it.
+struct PartState {
+  ComponentRef<Component> part;
+  bool enabled = true;
+  Color color;
+  Vec3 center;
+  Vec2 size;
+  bool clickable = true;
+};
+struct NodeState {
+  ObjectRef obj;
+  std::string name, tag;
+  int layer = 0;
+  bool active = true;
+  Vec3 pos, scale;
+  float rot = 0;
+  std::vector<PartState> parts;
+};
+
+std::vector<NodeState> Capture(GameObject* root) {
+  std::vector<NodeState> nodes;
+  root->VisitTree([&](GameObject* o) {
+    NodeState n{o, o->name(), o->tag(), o->layer(), o->activeSelf(), o->localPosition(), o->localScale(),
+                o->localRotationZ(), {}};
+    for (auto& c : o->components()) {
+      PartState p{c.get(), c->enabled(), {}, {}, {}, true};
+      if (auto* t = dynamic_cast<Tinted*>(c.get())) p.color = t->color();
+      if (auto* b = dynamic_cast<BoxCollider*>(c.get())) p.center = b->center(), p.size = b->size(), p.clickable = b->clickable();
+      n.parts.push_back(p);
+    }
+    nodes.push_back(std::move(n));
+    return true;
+  });
+  return nodes;
+}
+
+// False when a part of the fresh copy is gone (destroyed by its last user):
+// such an instance cannot be made fresh again.
+bool Intact(const std::vector<NodeState>& nodes) {
+  for (const NodeState& n : nodes) {
+    if (!n.obj || n.obj->components().size() < n.parts.size()) return false;
+    for (const PartState& p : n.parts)
+      if (!p.part) return false;
+  }
+  return true;
+}
+
+void Restore(const std::vector<NodeState>& nodes) {
+  for (const NodeState& n : nodes) {
+    GameObject* o = n.obj.get();
+    o->SetName(n.name);
+    o->SetTag(n.tag);
+    o->SetLayer(n.layer);
+    o->SetLocalPosition(n.pos);
+    o->SetLocalScale(n.scale);
+    o->SetLocalRotationZ(n.rot);
+    for (const PartState& p : n.parts) {
+      Component* c = p.part.get();
+      if (auto* t = dynamic_cast<Tinted*>(c)) t->SetColor(p.color);
+      if (auto* b = dynamic_cast<BoxCollider*>(c)) {
+        b->SetCenter(p.center);
+        b->SetSize(p.size);
+        b->SetClickable(p.clickable);
+      }
+      c->SetEnabled(p.enabled);
+    }
+  }
+}
+
 struct Entry {
   ObjectRef obj;
   std::string pool;
   bool out = false;
-  Vec3 pos, scale;
-  float rot = 0;
+  std::vector<NodeState> fresh;  // fresh[0] is the instance itself
 };
 struct State {
   std::unordered_map<GameObject*, Entry> entries;
@@ -52,6 +123,30 @@ GameObject* Root() {
   }
   return S().root.get();
 }
+
+// Objects the last user hung under the instance are not part of a fresh copy:
+// pooled ones go back to their pools, the rest are destroyed. Children are
+// switched on or off as the template made them.
+void Reclaim(const Entry& e) {
+  std::vector<GameObject*> extra;
+  for (const NodeState& n : e.fresh) {
+    for (GameObject* child : n.obj->children()) {
+      bool known = false;
+      for (const NodeState& m : e.fresh) known = known || m.obj.get() == child;
+      if (!known) extra.push_back(child);
+    }
+  }
+  for (GameObject* x : extra) {
+    if (Pool::IsSpawned(x)) {
+      Pool::Despawn(x);
+    } else {
+      x->SetParent(Root(), false);  // out of sight until the destroy takes effect
+      GameObject::Destroy(x);
+    }
+  }
+  for (std::size_t i = 1; i < e.fresh.size(); ++i) e.fresh[i].obj->SetActive(e.fresh[i].active);
+}
+
 }  // namespace
 
 GameObject* Pool::Spawn(std::string_view poolName, GameObject* parent) {
@@ -64,28 +159,25 @@ GameObject* Pool::Spawn(std::string_view poolName, GameObject* parent) {
       GameObject* cand = list.back();
       list.pop_back();
       Entry* ce = EntryOf(cand);
-      if (ce && !ce->out) {
-        o = cand;
-        e = ce;
+      if (!ce || ce->out) continue;
+      if (!Intact(ce->fresh)) {
+        GameObject::Destroy(cand);
+        continue;
       }
+      o = cand;
+      e = ce;
     }
   }
   if (!o) {
     o = Templates::Instantiate(poolName, nullptr);
     if (!o) return nullptr;
-    Entry fresh;
-    fresh.obj = o;
-    fresh.pool = std::string(poolName);
-    fresh.pos = o->localPosition();
-    fresh.scale = o->localScale();
-    fresh.rot = o->localRotationZ();
-    e = &(S().entries[o] = fresh);
+    e = &(S().entries[o] = Entry{o, std::string(poolName), false, Capture(o)});
+  } else {
+    Reclaim(*e);
   }
   if (parent) o->SetParent(parent, false);
   else detail::World::MakeRoot(o, SceneManager::TargetScene());
-  o->SetLocalPosition(e->pos);
-  o->SetLocalScale(e->scale);
-  o->SetLocalRotationZ(e->rot);
+  Restore(e->fresh);
   e->out = true;
   o->SetActive(true);
   return o;

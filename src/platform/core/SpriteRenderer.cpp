@@ -13,14 +13,6 @@ void SpriteRenderer::SetSprite(std::string sprite) {
   sprite_ = std::move(sprite);
   detail::World::MarkDirty();
 }
-void SpriteRenderer::SetColor(Color c) {
-  if (c == color_) return;
-  color_ = c;
-  detail::World::MarkDirty();
-}
-void SpriteRenderer::SetAlpha(float alpha01) {
-  SetColor(WithAlpha(color_, alpha01));
-}
 void SpriteRenderer::SetSize(Vec2 s) {
   size_ = s;
   detail::World::MarkDirty();

@@ -5,20 +5,17 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Tinted.h"
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Tinted {
  public:
   SpriteRenderer() = default;
   explicit SpriteRenderer(std::string sprite, Vec2 size = {}) : sprite_(std::move(sprite)), size_(size) {}
 
   const std::string& sprite() const { return sprite_; }
   void SetSprite(std::string sprite);
-  Color color() const { return color_; }
-  void SetColor(Color c);
-  float alpha() const { return color_.a / 255.0f; }
-  void SetAlpha(float alpha01);
   // Size in local units; {0,0} draws the image's own size.
   Vec2 size() const { return size_; }
   void SetSize(Vec2 s);
@@ -32,7 +29,6 @@ class SpriteRenderer : public Component {
 
  private:
   std::string sprite_;
-  Color color_ = Color::White();
   Vec2 size_;
   bool flipX_ = false, flipY_ = false;
   float zOffset_ = 0;

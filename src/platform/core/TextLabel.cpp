@@ -22,14 +22,6 @@ void TextLabel::SetFont(std::string font) {
   font_ = std::move(font);
   detail::World::MarkDirty();
 }
-void TextLabel::SetColor(Color c) {
-  if (c == color_) return;
-  color_ = c;
-  detail::World::MarkDirty();
-}
-void TextLabel::SetAlpha(float alpha01) {
-  SetColor(WithAlpha(color_, alpha01));
-}
 void TextLabel::SetAlign(TextAlign a) {
   align_ = a;
   detail::World::MarkDirty();

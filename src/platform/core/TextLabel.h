@@ -5,10 +5,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Tinted.h"
 
 namespace engine {
 
-class TextLabel : public Component {
+class TextLabel : public Tinted {
  public:
   TextLabel() = default;
   explicit TextLabel(std::string text, int fontSize = 24) : text_(std::move(text)), fontSize_(fontSize) {}
@@ -20,10 +21,6 @@ class TextLabel : public Component {
   // File name under the fonts folder; empty is the default bold face.
   const std::string& font() const { return font_; }
   void SetFont(std::string font);
-  Color color() const { return color_; }
-  void SetColor(Color c);
-  float alpha() const { return color_.a / 255.0f; }
-  void SetAlpha(float alpha01);
   TextAlign align() const { return align_; }
   void SetAlign(TextAlign a);
   // 0: no wrapping.
@@ -40,7 +37,6 @@ class TextLabel : public Component {
   std::string text_;
   int fontSize_ = 24;
   std::string font_;
-  Color color_ = Color::White();
   TextAlign align_ = TextAlign::Center;
   float wrapWidth_ = 0;
   std::optional<Color> outline_;

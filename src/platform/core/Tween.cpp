@@ -8,8 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SpriteRenderer.h"
-#include "platform/core/TextLabel.h"
+#include "platform/core/Tinted.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -112,28 +111,14 @@ std::unique_ptr<Rec> Make(Kind k, float duration, Ease ease, TweenOptions opts, 
   return r;
 }
 
-Color CurrentColor(GameObject* o) {
-  if (auto* s = o->GetComponent<SpriteRenderer>()) return s->color();
-  if (auto* l = o->GetComponent<TextLabel>()) return l->color();
-  return Color::White();
-}
-
-void SetColor(GameObject* o, Color c) {
-  if (auto* s = o->GetComponent<SpriteRenderer>()) s->SetColor(c);
-  else if (auto* l = o->GetComponent<TextLabel>()) l->SetColor(c);
-}
-
 void Capture(Rec& r, GameObject* o) {
   switch (r.kind) {
     case Kind::Move: r.from = o->position(); break;
     case Kind::MoveLocal: r.from = o->localPosition(); break;
     case Kind::Scale: r.from = o->localScale(); break;
     case Kind::Rotate: r.f0 = o->localRotationZ(); break;
-    case Kind::Color: r.c0 = CurrentColor(o); break;
-    case Kind::Alpha:
-      r.c0 = CurrentColor(o);
-      r.c1 = WithAlpha(r.c0, r.f1);
-      break;
+    case Kind::Color: r.c0 = Tinted::ColorOf(o); break;
+    case Kind::Alpha: r.f0 = Tinted::ColorOf(o).a / 255.0f; break;
     case Kind::Path: r.path.insert(r.path.begin(), o->position()); break;
     case Kind::Value: break;
   }
@@ -145,8 +130,8 @@ void Apply(Rec& r, GameObject* o, float e, float t) {
     case Kind::MoveLocal: o->SetLocalPosition(Lerp(r.from, r.to, e)); break;
     case Kind::Scale: o->SetLocalScale(Lerp(r.from, r.to, e)); break;
     case Kind::Rotate: o->SetLocalRotationZ(Lerp(r.f0, r.f1, e)); break;
-    case Kind::Color:
-    case Kind::Alpha: SetColor(o, Lerp(r.c0, r.c1, e)); break;
+    case Kind::Color: Tinted::SetColorOf(o, Lerp(r.c0, r.c1, e)); break;
+    case Kind::Alpha: Tinted::SetAlphaOf(o, Lerp(r.f0, r.f1, e)); break;
     case Kind::Path: o->SetPosition(CatmullRom(r.path, t >= 1 ? 1.0f : std::clamp(e, 0.0f, 1.0f))); break;
     case Kind::Value:
       if (r.onUpdate) r.onUpdate(Lerp(r.f0, r.f1, e));

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SpriteRenderer.h"
-#include "platform/core/TextLabel.h"
+#include "platform/core/Tinted.h"
 #include "platform/toolkit/Sprite.h"
-#include "platform/toolkit/TextMesh.h"
 
 namespace engine {
 
@@ -130,19 +130,6 @@ const AnimKey& StepKey(const std::vector<AnimKey>& keys, float t) {
   return hi == keys.begin() ? keys.front() : *(hi - 1);
 }
 
-void SetAlpha(GameObject* o, float a) {
-  if (auto* s = o->GetComponent<Sprite>()) s->SetAlpha(a);
-  else if (auto* r = o->GetComponent<SpriteRenderer>()) r->SetAlpha(a);
-  if (auto* t = o->GetComponent<TextMesh>()) t->SetAlpha(a);
-  else if (auto* l = o->GetComponent<TextLabel>()) l->SetAlpha(a);
-}
-
-void SetColor(GameObject* o, Color c) {
-  if (auto* s = o->GetComponent<Sprite>()) s->SetColor(c);
-  else if (auto* r = o->GetComponent<SpriteRenderer>()) r->SetColor(c);
-  if (auto* t = o->GetComponent<TextMesh>()) t->SetColor(c);
-  else if (auto* l = o->GetComponent<TextLabel>()) l->SetColor(c);
-}
 }  // namespace
 
 void ClipBinder::Apply(GameObject* root, const AnimClip& clip, float t) {
@@ -186,12 +173,12 @@ void ClipBinder::Apply(GameObject* root, const AnimClip& clip, float t) {
         break;
       case AnimProperty::Alpha:
         Between(track.keys, t, [&](const AnimKey& a, const AnimKey& b, float f) {
-          SetAlpha(o, Lerp(a.value.x, b.value.x, f));
+          Tinted::SetAlphaOf(o, Lerp(a.value.x, b.value.x, f));
         });
         break;
       case AnimProperty::Color:
         Between(track.keys, t, [&](const AnimKey& a, const AnimKey& b, float f) {
-          SetColor(o, Lerp(a.color, b.color, f));
+          Tinted::SetColorOf(o, Lerp(a.color, b.color, f));
         });
         break;
     }

@@ -64,18 +64,6 @@ void Sprite::SetAnchor(Anchor a) {
   detail::World::MarkDirty();
 }
 
-void Sprite::SetColor(Color c) {
-  if (c == color_) return;
-  color_ = c;
-  detail::World::MarkDirty();
-}
-
-void Sprite::SetAlpha(float alpha01) {
-  Color c = color_;
-  c.a = static_cast<std::uint8_t>(std::clamp(std::round(alpha01 * 255.0f), 0.0f, 255.0f));
-  SetColor(c);
-}
-
 void Sprite::SetFlip(bool x, bool y) {
   flipX_ = x;
   flipY_ = y;

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Tinted.h"
 #include "platform/toolkit/Anchor.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ struct SliceBorders {
   friend bool operator==(const SliceBorders&, const SliceBorders&) = default;
 };
 
-class Sprite : public Component {
+class Sprite : public Tinted {
  public:
   Sprite() = default;
   // "collection/name", or a bare name resolved in the collection set later.
@@ -47,10 +48,6 @@ class Sprite : public Component {
   Anchor anchor() const { return anchor_; }
   void SetAnchor(Anchor a);
 
-  Color color() const { return color_; }
-  void SetColor(Color c);
-  float alpha() const { return color_.a / 255.0f; }
-  void SetAlpha(float alpha01);
 
   bool flipX() const { return flipX_; }
   bool flipY() const { return flipY_; }
@@ -71,7 +68,6 @@ class Sprite : public Component {
   bool sliced_ = false;
   SliceBorders borders_;
   Anchor anchor_ = Anchor::MiddleCenter;
-  Color color_ = Color::White();
   bool flipX_ = false, flipY_ = false;
   float zOffset_ = 0;
 };

@@ -32,13 +32,6 @@ void TextMesh::SetFont(std::string font) {
   font_ = std::move(font);
   Touch();
 }
-// Colour is not part of the mesh: fades and tints show at once.
-void TextMesh::SetColor(Color c) {
-  if (c == color_) return;
-  color_ = c;
-  detail::World::MarkDirty();
-}
-void TextMesh::SetAlpha(float alpha01) { SetColor(WithAlpha(color_, alpha01)); }
 void TextMesh::SetAlign(TextAlign a) {
   if (a == align_) return;
   align_ = a;

@@ -8,11 +8,12 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Tinted.h"
 #include "platform/toolkit/Anchor.h"
 
 namespace engine {
 
-class TextMesh : public Component {
+class TextMesh : public Tinted {
  public:
   TextMesh() = default;
   explicit TextMesh(std::string text, int fontSize = 24);
@@ -24,10 +25,6 @@ class TextMesh : public Component {
   // File name under the fonts folder; empty is the default bold face.
   const std::string& font() const { return font_; }
   void SetFont(std::string font);
-  Color color() const { return color_; }
-  void SetColor(Color c);
-  float alpha() const { return color_.a / 255.0f; }
-  void SetAlpha(float alpha01);
   TextAlign align() const { return align_; }
   void SetAlign(TextAlign a);
   // Which point of the text block sits at the object's position.
@@ -78,7 +75,6 @@ class TextMesh : public Component {
   std::string text_;
   int fontSize_ = 24;
   std::string font_;
-  Color color_ = Color::White();
   TextAlign align_ = TextAlign::Center;
   Anchor anchor_ = Anchor::MiddleCenter;
   float wrapWidth_ = 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -69,4 +71,24 @@ TEST(Random, SeedRepeatsAndRangeIsUpperExclusive) {
     EXPECT_TRUE(v == 1 || v == 2);
   }
   EXPECT_EQ(engine::Random::Range(5, 5), 5);
+}
+
+// The draws of a seed are pinned: the mapping is ours, so these numbers are
+// the same with any standard library (the std distributions are not).
+TEST(Random, ASeedGivesTheSameDrawsOnEveryStandardLibrary) {
+  engine::Random::Seed(42);
+  std::vector<int> got;
+  for (int i = 0; i < 6; ++i) got.push_back(engine::Random::Range(0, 1000));
+  EXPECT_EQ(got, (std::vector<int>{406, 824, 450, 662, 381, 428}));
+  engine::Random::Seed(7);
+  EXPECT_FLOAT_EQ(engine::Random::Value(), 0.754385293f);
+  engine::Random::Seed(7);
+  EXPECT_EQ(engine::Random::Range(INT32_MIN, INT32_MAX), 746995417) << "the widest range does not overflow";
+  int seen[7] = {};
+  for (int i = 0; i < 700; ++i) ++seen[engine::Random::Range(-3, 4) + 3];
+  for (int n : seen) EXPECT_GT(n, 60) << "every value of a small range comes up about as often";
+  for (int i = 0; i < 1000; ++i) {
+    float v = engine::Random::Value();
+    EXPECT_TRUE(v >= 0 && v < 1);
+  }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"
@@ -57,6 +58,71 @@ TEST(Pool, ReturnedInstancesComeBackResetUnderTheirNewParent) {
   GameObject* c = Pool::Spawn("Jubbet", other);
   EXPECT_NE(c, b);
   EXPECT_EQ(gMade, 2);
+}
+
+// A piece as its template makes it: a tinted body, a pick box, a face that is
+// on and a glow that waits switched off.
+void RegisterPiece() {
+  Templates::Register("Piece", [](GameObject* parent) {
+    GameObject* o = GameObject::Create("Piece", parent);
+    o->SetTag("Jubbet");
+    o->AddComponent<SpriteRenderer>("jubbets/red")->SetColor({250, 200, 100, 255});
+    o->AddComponent<BoxCollider>(Vec2{80, 80});
+    GameObject::Create("Face", o);
+    GameObject::Create("Glow", o)->SetActive(false);
+    return o;
+  });
+}
+
+TEST(Pool, ATakenAgainInstanceIsLikeAFreshCopyWhateverItsLastUserChanged) {
+  test::HeadlessEngine eng;
+  eng.Start();
+  RegisterPiece();
+  RegisterJubbet();
+  GameObject* a = Pool::Spawn("Piece");
+  GameObject* face = a->FindChild("Face");
+  GameObject* glow = a->FindChild("Glow");
+  // What the goal-piece flight and the effects do to their copy.
+  a->SetName("FlyingGoal");
+  a->SetTag("Untagged");
+  a->GetComponent<SpriteRenderer>()->SetAlpha(0);
+  a->GetComponent<BoxCollider>()->SetEnabled(false);
+  a->GetComponent<BoxCollider>()->SetSize({1, 1});
+  face->SetActive(false);
+  face->SetLocalScale({3, 3, 1});
+  glow->SetActive(true);
+  ObjectRef spark = GameObject::Create("Spark", a);
+  GameObject* hung = Pool::Spawn("Jubbet", a);
+  Pool::Despawn(a);
+
+  GameObject* b = Pool::Spawn("Piece");
+  ASSERT_EQ(b, a) << "reused, not made again";
+  EXPECT_EQ(b->name(), "Piece");
+  EXPECT_EQ(b->tag(), "Jubbet");
+  EXPECT_EQ(b->GetComponent<SpriteRenderer>()->color(), (Color{250, 200, 100, 255}));
+  auto* box = b->GetComponent<BoxCollider>();
+  EXPECT_TRUE(box->enabled());
+  EXPECT_EQ(box->size(), (Vec2{80, 80}));
+  EXPECT_TRUE(face->activeInHierarchy());
+  EXPECT_EQ(face->localScale(), Vec3::One());
+  EXPECT_FALSE(glow->activeSelf());
+  EXPECT_FALSE(spark) << "what the last user added is not part of a fresh copy";
+  EXPECT_FALSE(Pool::IsSpawned(hung)) << "a pooled object hung under it goes back to its own pool";
+  EXPECT_EQ(b->children().size(), 2u);
+}
+
+TEST(Pool, AnInstanceMissingAPartIsReplacedByANewOne) {
+  test::HeadlessEngine eng;
+  eng.Start();
+  RegisterPiece();
+  GameObject* a = Pool::Spawn("Piece");
+  GameObject::Destroy(a->FindChild("Face"));
+  Pool::Despawn(a);
+  eng.Step();
+  GameObject* b = Pool::Spawn("Piece");
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b->FindChild("Face"), nullptr);
+  EXPECT_EQ(Pool::AvailableCount("Piece"), 0);
 }
 
 TEST(Pool, ParkedInstancesOutliveSceneLoads) {

@@ -1,11 +1,12 @@
 #pragma once
-// A headless engine stepped frame by frame, with scripted pointer input in
-// design space (the built-in camera maps it 1:1 onto world units).
+// The toolkit's tests run on the shared headless engine (started, no first
+// scene), with the toolkit's own registries cleared around each test.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Input.h"
-#include "platform/core/Renderer.h"
+#include <memory>
+#include <vector>
+
+#include "platform/core/HeadlessEngine.h"
 #include "platform/toolkit/Toolkit.h"
 
 namespace toolkit_test {
@@ -13,34 +14,31 @@ namespace toolkit_test {
 class ToolkitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
     engine::Toolkit::Reset();
-    engine::EngineOptions o;
-    o.firstScene = "";
-    engine::Engine::Init(o);
-    engine::Engine::Start();
+    eng_ = std::make_unique<engine::test::HeadlessEngine>();
+    eng_->Start();
   }
   void TearDown() override {
-    engine::Engine::Reset();
+    eng_.reset();
     engine::Toolkit::Reset();
   }
 
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Engine::Step();
+  void Frames(int n) { eng_->Step(n); }
+  void Press(engine::Vec2 p) {
+    eng_->PointerDown(p);
+    eng_->Step();
   }
-  static void Send(engine::InputEvent::Type t, engine::Vec2 p) {
-    engine::Input::Feed({t, p, {}});
-    engine::Engine::Step();
+  void Move(engine::Vec2 p) {
+    eng_->PointerMove(p);
+    eng_->Step();
   }
-  static void Press(engine::Vec2 p) { Send(engine::InputEvent::Type::PointerDown, p); }
-  static void Move(engine::Vec2 p) { Send(engine::InputEvent::Type::PointerMove, p); }
-  static void Release(engine::Vec2 p) { Send(engine::InputEvent::Type::PointerUp, p); }
-  static void Tap(engine::Vec2 p) {
-    Press(p);
-    Release(p);
+  void Release(engine::Vec2 p) {
+    eng_->PointerUp(p);
+    eng_->Step();
   }
+  void Tap(engine::Vec2 p) { eng_->Tap(p); }
   // Press, move in even steps (one a frame), release.
-  static void Drag(engine::Vec2 from, engine::Vec2 to, int steps, bool release = true) {
+  void Drag(engine::Vec2 from, engine::Vec2 to, int steps, bool release = true) {
     Press(from);
     for (int i = 1; i <= steps; ++i) {
       float f = float(i) / steps;
@@ -49,11 +47,14 @@ class ToolkitTest : public ::testing::Test {
     if (release) Release(to);
   }
 
-  static const std::vector<engine::DrawCommand>& LastDraw() {
+  const std::vector<engine::DrawCommand>& LastDraw() {
     engine::Engine::MarkDirty();
-    engine::Engine::Step();
-    return dynamic_cast<engine::NullRenderer&>(engine::Engine::GetRenderer()).last;
+    eng_->Step();
+    return eng_->renderer().last;
   }
+
+ private:
+  std::unique_ptr<engine::test::HeadlessEngine> eng_;
 };
 
 }  // namespace toolkit_test

@@ -8,7 +8,11 @@
 #include "platform/core/Messages.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/ClipPlayer.h"
+#include "platform/core/SpriteRenderer.h"
+#include "platform/core/TextLabel.h"
+#include "platform/core/Tween.h"
 #include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/TextMesh.h"
 
 using namespace engine;
 
@@ -50,6 +54,30 @@ struct Piece {
     anim->AddOnStateEnd([this](const std::string& s) { ended.push_back(s); });
   }
 };
+
+// Tweens and clips reach every drawn kind through its colour, and a fade
+// changes only alpha, so a sprite and its label keep their own colours.
+TEST_F(AnimationTest, ColourTweensAndClipsWorkOnEverySpriteAndText) {
+  GameObject* o = GameObject::Create("Badge");
+  std::vector<Tinted*> kinds{o->AddComponent<Sprite>("ui/Badge"), o->AddComponent<SpriteRenderer>("ui/Badge"),
+                             o->AddComponent<TextMesh>("3"), o->AddComponent<TextLabel>("3")};
+  kinds[2]->SetColor({10, 20, 30, 255});
+  Tween::AlphaTo(o, 0, 0.1f);
+  Frames(7);
+  for (Tinted* t : kinds) EXPECT_EQ(t->color().a, 0);
+  EXPECT_EQ(kinds[2]->color(), (Color{10, 20, 30, 0}));
+  EXPECT_EQ(kinds[0]->color(), (Color{255, 255, 255, 0}));
+
+  Tween::ColorTo(o, {255, 0, 0, 255}, 0.1f);
+  Frames(7);
+  for (Tinted* t : kinds) EXPECT_EQ(t->color(), (Color{255, 0, 0, 255}));
+
+  auto clip = std::make_shared<AnimClip>();
+  clip->AlphaKey("", 0, 1).AlphaKey("", 1, 0.5f);
+  detail::ClipBinder binder;
+  binder.Apply(o, *clip, 1);
+  for (Tinted* t : kinds) EXPECT_EQ(t->color(), (Color{255, 0, 0, 128}));
+}
 
 TEST_F(AnimationTest, StateEndsOnceAtItsDurationAndLoopsNeverEnd) {
   Piece p;

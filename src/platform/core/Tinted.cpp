@@ -1,0 +1,31 @@
+#include "platform/core/Tinted.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace engine {
+
+// Colour never changes a text's shape, so no component rebuilds for it.
+void Tinted::SetColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  detail::World::MarkDirty();
+}
+
+Color Tinted::ColorOf(const GameObject* obj) {
+  if (obj)
+    if (auto* t = obj->GetComponent<Tinted>()) return t->color();
+  return Color::White();
+}
+
+void Tinted::SetColorOf(GameObject* obj, Color c) {
+  if (!obj) return;
+  for (Tinted* t : obj->GetComponents<Tinted>()) t->SetColor(c);
+}
+
+void Tinted::SetAlphaOf(GameObject* obj, float alpha01) {
+  if (!obj) return;
+  for (Tinted* t : obj->GetComponents<Tinted>()) t->SetAlpha(alpha01);
+}
+
+}  // namespace engine
