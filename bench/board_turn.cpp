@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "board/WX_BoardLinks.h"
+#include "board/BoardPlay.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
@@ -44,6 +44,8 @@ void FillBoard() {
 
 struct Stage {
   WX_BoardStage* board = nullptr;
+  board_test::FakeNeighbours fake;
+  std::unique_ptr<WX_ObstacleManagers> obstacles;
   explicit Stage(std::unique_ptr<engine::Renderer> renderer) {
     engine::Engine::Reset();
     engine::EngineOptions o;
@@ -52,20 +54,20 @@ struct Stage {
     engine::Engine::SetRenderer(std::move(renderer));
     engine::Random::Seed(1);
     D::Reset();
-    WX_BoardLinks::Reset();
     FillBoard();
     board = WX_BoardStage::Build(engine::GameObject::Create("GamePlay"));
     // The clearing engine's stand-in: the line goes at once.
-    WX_BoardLinks::Destroy_Jubbets = [this](WX_BoardLinks::JubbetList list) {
+    fake.destroy = [this](WX_BoardClearing::JubbetList list) {
       for (WX_Data_Jubbet* c : *list) WX_BoardStage::ClearCell(c->PosX, c->PosY);
       list->clear();
       board->mMover->MoveJubbet();
     };
+    obstacles = std::make_unique<WX_ObstacleManagers>(*board, fake);
+    board->Join({fake, fake, fake, fake, *obstacles});
     engine::Engine::Start();
     board->StartBoard();
   }
   ~Stage() {
-    WX_BoardLinks::Reset();
     engine::Engine::Reset();
   }
   bool Idle() const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/WX_BackgroundMapManager.h"
-#include "board/WX_BoardLinks.h"
+#include "board/WX_BoardObstacles.h"
 #include "board/WX_BoardTemplates.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
@@ -59,13 +59,11 @@ WX_BoardStage* WX_BoardStage::Build(engine::GameObject* parent) {
   bg->WarpHoleCanvas = warps;
   stage->mBackground = bg;
 
-  stage->mChocolate.ChocolateCanvas = chocolates;
+  stage->ChocolateCanvas = chocolates;
   auto* setter = board->AddComponent<WX_GameJubbetSetter>();
   setter->JubbetCanvas = pieces;
   setter->WarpHoleCanvas = warps;
   setter->ChocolateCanvas = chocolates;
-  setter->mWX_GamePlay_ChocolateManager = &stage->mChocolate;
-  setter->mSnowBombManager = &stage->mSnowBomb;
   stage->mSetter = setter;
   stage->mChecker.SetColorType = [setter](int x, int y, bool stop) { setter->SetColorType(x, y, stop); };
 
@@ -77,36 +75,11 @@ WX_BoardStage* WX_BoardStage::Build(engine::GameObject* parent) {
   mover->mChecker = &stage->mChecker;
   mover->mSetter = setter;
   mover->mRotatorManager = &stage->mRotator;
-  mover->mSpiderManager = &stage->mSpider;
-  mover->mGhostManager = &stage->mGhost;
-  mover->mButterFlyManager = &stage->mButterFly;
-  mover->mSnowBombManager = &stage->mSnowBomb;
-  mover->mCannonManager = &stage->mCannon;
-  mover->mTimeJubbetManager = &stage->mTimeJubbet;
-  mover->mNinjaManager = &stage->mNinja;
-  mover->mTimeBombManager = &stage->mTimeBomb;
-  mover->mPumpkinManager = &stage->mPumpkin;
-  mover->mInkManager = &stage->mInk;
-  mover->mBacteriaManager = &stage->mBacteria;
-  mover->mBacteriaFactory = &stage->mBacteriaFactory;
-  mover->mChameleonManager = &stage->mChameleon;
-  mover->mBringDownManager = &stage->mBringDown;
   stage->mMover = mover;
-
-  stage->mTimeBomb.Redraw = [setter](int x, int y) { setter->SetJubbetTypeAndColor(x, y); };
-  stage->mTimeJubbet.CheckGameClear = [] { return WX_BoardLinks::CallCheckGameClear(); };
-  stage->mBringDown.ResetCell = &WX_BoardStage::ClearCell;
-  stage->mBringDown.AddDelivered = [] {
-    WX_UndoGoalCounts goals = WX_BoardLinks::CallGoalCounts();
-    ++goals.CurrentBringTargetCount;
-    WX_BoardLinks::Call(WX_BoardLinks::SetGoalCounts, goals);
-  };
 
   auto* undo = board->AddComponent<WX_UndoManager>();
   undo->mWX_GameJubbetSetter = setter;
   undo->mWX_Jubbet_Mover = mover;
-  undo->mChocolateManager = &stage->mChocolate;
-  undo->mTimeJubbetManager = &stage->mTimeJubbet;
   stage->mUndo = undo;
 
   auto* drag = board->AddComponent<WX_JubbetDragManager>();
@@ -125,6 +98,15 @@ WX_BoardStage* WX_BoardStage::Build(engine::GameObject* parent) {
   return stage;
 }
 
+void WX_BoardStage::Join(const WX_BoardJoin& join) {
+  join_ = join;
+  mSetter->mJoin = join;
+  mMover->mJoin = join;
+  mUndo->mJoin = join;
+  mDrag->mJoin = join;
+  mTouch->mJoin = join;
+}
+
 std::optional<WX_StageSettings> WX_BoardStage::StartStage(int stageNum) {
   D::GameStageNum = stageNum;
   settings_ = WX_NetworkDataChecker::DistributeNetworkDatas();
@@ -134,16 +116,16 @@ std::optional<WX_StageSettings> WX_BoardStage::StartStage(int stageNum) {
 }
 
 void WX_BoardStage::StartBoard() {
+  WX_BoardObstacles& obstacles = join_.Obstacles();
   WX_JubbetTouchManager::Reset();
-  mSnowBomb.SnowBombList.fill(nullptr);
+  obstacles.ResetStage();
   mSetter->ResetWarpHole();
   mSetter->ResetBlocks();
   FitPieceClip();
   mBackground->Managed_Start();
   mBackground->SetTileMap();
   mSetter->MakeBlockTile();
-  mCannon.FindCannons();
-  if (settings_ && settings_->mission == WX_StageSettings::Mission::TargetBring) mBringDown.SetBrinDownPoint();
+  obstacles.StartStage(settings_ && settings_->mission == WX_StageSettings::Mission::TargetBring);
   RepaintDeadBoard();
   mImgBackground->SetImgs();
   mLines->Managed_Start();

@@ -1,31 +1,17 @@
 #pragma once
 // The board of a stage in the "GamePlay" scene, put together: the stage
 // picture, the background and warp marks, the pooled pieces, the line input,
-// the turn routine, the undo stack and the least obstacle managers the turn
-// calls. The stage controller builds it once into its scene and starts it for
-// each stage; the stage glue installs the clearing engine and the stage flow
-// through WX_BoardLinks and may replace any obstacle manager.
+// the turn routine and the undo stack. The stage controller builds it once
+// into its scene, joins it to the clearing engine, the stage flow, the
+// lessons, the boosters and the obstacle managers, and starts it for each
+// stage.
 #include <memory>
 #include <optional>
 
+#include "board/WX_BoardNeighbours.h"
 #include "board/WX_Jubbet_Checker.h"
 #include "board/WX_NetworkDataChecker.h"
 #include "board/WX_RotatorManager.h"
-#include "obstacles/ButterFlyManager.h"
-#include "obstacles/CannonManager.h"
-#include "obstacles/GhostManager.h"
-#include "obstacles/SnowBombManager.h"
-#include "obstacles/SpiderManager.h"
-#include "obstacles/TimeJubbetManager.h"
-#include "obstacles/WX_GamePlay_BacteriaFactory.h"
-#include "obstacles/WX_GamePlay_BacteriaManager.h"
-#include "obstacles/WX_GamePlay_BringDownManager.h"
-#include "obstacles/WX_GamePlay_ChameleonManager.h"
-#include "obstacles/WX_GamePlay_ChocolateManager.h"
-#include "obstacles/WX_GamePlay_InkManager.h"
-#include "obstacles/WX_GamePlay_NinjaManager.h"
-#include "obstacles/WX_GamePlay_PumpkinManager.h"
-#include "obstacles/WX_GamePlay_TimeBombManager.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -53,6 +39,10 @@ class WX_BoardStage : public engine::Component {
 
   // Makes the board objects under `parent` (the scene's root) and wires them.
   static WX_BoardStage* Build(engine::GameObject* parent);
+  // Hands the board's neighbours to every board component; before this the
+  // board cannot start.
+  void Join(const WX_BoardJoin& join);
+  const WX_BoardJoin& Joined() const { return join_; }
 
   // Decodes stage `stageNum` and starts its board. No record: a log line,
   // nullopt, nothing built.
@@ -81,27 +71,15 @@ class WX_BoardStage : public engine::Component {
   engine::ClipRect* mPieceClip = nullptr;
   WX_Jubbet_Checker mChecker;
 
-  // The turn's obstacle managers.
+  // The chocolate layer's parent, for the chocolate manager.
+  engine::GameObject* ChocolateCanvas = nullptr;
+  // The board's own creature.
   WX_RotatorManager mRotator;
-  SpiderManager mSpider;
-  GhostManager mGhost;
-  ButterFlyManager mButterFly;
-  SnowBombManager mSnowBomb;
-  CannonManager mCannon;
-  TimeJubbetManager mTimeJubbet;
-  WX_GamePlay_NinjaManager mNinja;
-  WX_GamePlay_TimeBombManager mTimeBomb;
-  WX_GamePlay_PumpkinManager mPumpkin;
-  WX_GamePlay_InkManager mInk;
-  WX_GamePlay_BacteriaManager mBacteria;
-  WX_GamePlay_BacteriaFactory mBacteriaFactory;
-  WX_GamePlay_ChameleonManager mChameleon;
-  WX_GamePlay_BringDownManager mBringDown;
-  WX_GamePlay_ChocolateManager mChocolate;
 
   // The cell's piece goes back to the pool and the cell is empty.
   static void ClearCell(int x, int y);
 
  private:
   std::optional<WX_StageSettings> settings_;
+  WX_BoardJoin join_;
 };

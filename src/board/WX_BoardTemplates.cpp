@@ -5,7 +5,7 @@
 
 #include "board/WX_Jubbet.h"
 #include "board/WX_JubbetLineSetter.h"
-#include "obstacles/Chocolate.h"
+#include "board/Chocolate.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"

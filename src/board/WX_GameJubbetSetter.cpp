@@ -108,8 +108,7 @@ JC WX_GameJubbetSetter::ApplyPoolColor(WX_Data_Jubbet& cell) {
 
 #include "app/WX_Utils.h"
 #include "board/WX_Jubbet.h"
-#include "obstacles/SnowBombManager.h"
-#include "obstacles/WX_GamePlay_ChocolateManager.h"
+#include "board/WX_BoardObstacles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
 #include "platform/toolkit/Sprite.h"
@@ -204,7 +203,7 @@ void WX_GameJubbetSetter::SetJubbetTypeAndColor(int x, int y) {
     v->PlayAnim_JubbetPop();
   };
   auto chocolate = [&](int level) {
-    if (mWX_GamePlay_ChocolateManager) mWX_GamePlay_ChocolateManager->SetChocolateTiles(x, y, level);
+    mJoin.Obstacles().SetChocolateTiles(x, y, level);
   };
 
   switch (cell.JubbetType()) {
@@ -355,10 +354,7 @@ void WX_GameJubbetSetter::SetJubbetTypeAndColor(int x, int y) {
     case JT::SNOW_BOMB:
       setType(JT::SNOW_BOMB);
       setColour(JC::NONE);
-      if (mSnowBombManager) {
-        mSnowBombManager->AddSnowBombList(v);
-        mSnowBombManager->SetSnowBomb(x, y, 1);
-      }
+      mJoin.Obstacles().AddSnowBomb(v, x, y);
       break;
     case JT::BACTERIADISH:
       Show(v->Img_Jubbet, false);

@@ -5,6 +5,7 @@
 // and level, and clears the board's objects before a build.
 #include <optional>
 
+#include "board/WX_BoardNeighbours.h"
 #include "board/WX_Data_Jubbet.h"
 #include "board/WX_DefType.h"
 #include "platform/core/Component.h"
@@ -12,8 +13,6 @@
 namespace engine {
 class GameObject;
 }
-class WX_GamePlay_ChocolateManager;
-class SnowBombManager;
 
 class WX_GameJubbetSetter : public engine::Component {
  public:
@@ -37,8 +36,8 @@ class WX_GameJubbetSetter : public engine::Component {
   engine::GameObject* JubbetCanvas = nullptr;
   engine::GameObject* WarpHoleCanvas = nullptr;
   engine::GameObject* ChocolateCanvas = nullptr;
-  WX_GamePlay_ChocolateManager* mWX_GamePlay_ChocolateManager = nullptr;
-  SnowBombManager* mSnowBombManager = nullptr;
+  // The chocolate layer and the snowmen are the obstacle managers'.
+  WX_BoardJoin mJoin;
 
   // Dresses the view of cell [x][y] from its type, colour and level; turns
   // the load-only types into the types the game plays with.

@@ -45,6 +45,7 @@ bool WX_GamePlayDatas::Is_Item_BonusMoves = false;
 int WX_GamePlayDatas::TimeJubbet_Limit_ScoreCount = 0;
 int WX_GamePlayDatas::TimeJubbet_Current_ScoreCount = 0;
 int WX_GamePlayDatas::TimeJubbet_Current_JubbetCount = 0;
+bool WX_GamePlayDatas::IsSnowBombStage = false;
 bool WX_GamePlayDatas::IsWarpHole = false;
 
 void WX_GamePlayDatas::Reset() {
@@ -88,6 +89,7 @@ void WX_GamePlayDatas::Reset() {
   TimeJubbet_Current_ScoreCount = 0;
   TimeJubbet_Current_JubbetCount = 0;
   IsWarpHole = false;
+  IsSnowBombStage = false;
 }
 
 void WX_GamePlayDatas::InitTiles() {

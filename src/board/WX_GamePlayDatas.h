@@ -65,6 +65,8 @@ class WX_GamePlayDatas {
   static int TimeJubbet_Current_ScoreCount;
   static int TimeJubbet_Current_JubbetCount;
   static bool IsWarpHole;
+  // The stage has a snowman, so the turn runs the snowman phase.
+  static bool IsSnowBombStage;
 
   // Every field back to its first value (tests).
   static void Reset();

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "board/WX_DefType.h"
-#include "obstacles/SpiderManager.h"
-#include "obstacles/WebManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Tween.h"
 
@@ -24,8 +22,9 @@ class WX_Jubbet : public engine::Component {
   using JUBBET_TYPE = WX_DefType::JUBBET_TYPE;
   using JUBBET_COLOR = WX_DefType::JUBBET_COLOR;
   using JUBBET_MAGIC = WX_DefType::JUBBET_MAGIC;
-  using SpiderState = SpiderManager::SpiderState;
-  using WebState = WebManager::WebState;
+  // The looks of a spider and of a web; their managers use the same states.
+  enum class SpiderState { None = 0, Idle = 1, Dead = 2, Shot = 3, Move = 4, Stun = 5, WaitTrun = 6 };
+  enum class WebState { None = 0, Generateion = 1, Shot = 2, Normal = 3, Break = 4 };
 
   // Wired by the piece template.
   engine::Sprite* Img_Jubbet = nullptr;

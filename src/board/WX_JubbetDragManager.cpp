@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/WX_SoundManager.h"
-#include "board/WX_BoardLinks.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
 #include "board/WX_JubbetLineSetter.h"
@@ -33,7 +32,7 @@ bool WX_JubbetDragManager::CanJoin(const WX_Data_Jubbet& last, const WX_Data_Jub
 }
 
 bool WX_JubbetDragManager::PassesTutorialGate(int x, int y) const {
-  int state = WX_BoardLinks::CallCurrentTutorialState();
+  int state = mJoin.Lessons().CurrentTutorialState();
   auto at = [&](int cx, int cy) { return x == cx && y == cy; };
   bool allowed = true, advance = false;
   switch (state) {
@@ -50,7 +49,7 @@ bool WX_JubbetDragManager::PassesTutorialGate(int x, int y) const {
     case T::Tutorial002_10: allowed = at(4, 2); break;
     default: break;
   }
-  if (advance) WX_BoardLinks::Call(WX_BoardLinks::FirstOrNextShowTutorial);
+  if (advance) mJoin.Lessons().FirstOrNextShowTutorial();
   return allowed;
 }
 
@@ -105,8 +104,8 @@ void WX_JubbetDragManager::InsertListJubbet(WX_Data_Jubbet* piece) {
   WX_SoundManager::PlaySound_JubbetLine(static_cast<int>(line.size()));
   for (WX_Data_Jubbet* p : line)
     if (p->JubbetClass) p->JubbetClass->PlayAnim_JubbetPush();
-  WX_BoardLinks::Call(WX_BoardLinks::CheckMagicJubbet, line);
-  WX_BoardLinks::Call(WX_BoardLinks::CheckLines, line);
+  mJoin.Clearing().CheckMagicJubbet(line);
+  mJoin.Clearing().CheckLines(line);
 }
 
 void WX_JubbetDragManager::AfterReset(WX_Data_Jubbet* piece) {
@@ -118,12 +117,12 @@ void WX_JubbetDragManager::AfterReset(WX_Data_Jubbet* piece) {
   while (static_cast<int>(line.size()) > index + 1) {
     WX_Data_Jubbet* removed = line[static_cast<std::size_t>(index + 1)];
     line.erase(line.begin() + index + 1);
-    WX_BoardLinks::Call(WX_BoardLinks::DeleteMagicJubet, *removed);
+    mJoin.Clearing().DeleteMagicJubet(*removed);
     if (removed->JubbetClass) removed->JubbetClass->PlayAnim_JubbetPop();
   }
   SetTransparent();
-  WX_BoardLinks::Call(WX_BoardLinks::CheckMagicJubbet, line);
-  WX_BoardLinks::Call(WX_BoardLinks::CheckLines, line);
+  mJoin.Clearing().CheckMagicJubbet(line);
+  mJoin.Clearing().CheckLines(line);
   WX_SoundManager::PlaySound_JubbetLine(static_cast<int>(line.size()));
 }
 
@@ -135,12 +134,12 @@ void WX_JubbetDragManager::ForceReset() {
   auto& line = *dragJubbetList;
   if (line.empty()) return;
   bool cancel = line.size() < 3;
-  int state = WX_BoardLinks::CallCurrentTutorialState();
+  int state = mJoin.Lessons().CurrentTutorialState();
   if (state >= T::Tutorial002_4 && state <= T::Tutorial002_10 && line.size() <= 6) {
-    WX_BoardLinks::Call(WX_BoardLinks::SetTutorialState, T::Tutorial002_4);
+    mJoin.Lessons().SetTutorialState(T::Tutorial002_4);
     cancel = true;
   }
-  WX_BoardLinks::Call(WX_BoardLinks::ResetGuideLine);
+  mJoin.Clearing().ResetGuideLine();
   ResetTransparent();
   StartHintIfNoAction();
   if (cancel) {
@@ -149,11 +148,11 @@ void WX_JubbetDragManager::ForceReset() {
     line.clear();
   } else {
     WX_JubbetTouchManager::AddTouch(kLockName);
-    if (mWX_UndoManager) mWX_UndoManager->SaveJubbetTileForUndo(WX_BoardLinks::CallGoalCounts());
-    WX_BoardLinks::CallUseMoves();
+    if (mWX_UndoManager) mWX_UndoManager->SaveJubbetTileForUndo(mJoin.Stage().GoalCounts());
+    mJoin.Stage().UseMoves();
     for (WX_Data_Jubbet* p : line)
       if (p->JubbetClass) p->JubbetClass->PlayAnim_JubbetPop();
-    WX_BoardLinks::CallDestroy_Jubbets(dragJubbetList);
+    mJoin.Clearing().Destroy_Jubbets(dragJubbetList);
   }
   if (mWX_JubbetLineSetter) mWX_JubbetLineSetter->RemoveLine();
 }

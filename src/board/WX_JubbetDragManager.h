@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/PathFindManager.h"
+#include "board/WX_BoardNeighbours.h"
 #include "board/WX_Data_Jubbet.h"
 #include "platform/core/Component.h"
 
@@ -35,6 +36,7 @@ class WX_JubbetDragManager : public engine::Component {
   WX_UndoManager* mWX_UndoManager = nullptr;
   WX_Jubbet_Mover* mWX_Jubbet_Mover = nullptr;
   PathFindManager mPathFindManager;
+  WX_BoardJoin mJoin;
 
   void Managed_Start() { StartHintIfNoAction(); }
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "board/WX_BoardLinks.h"
 #include "board/WX_Jubbet.h"
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "obstacles/Chocolate.h"
+#include "board/Chocolate.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -26,8 +25,9 @@ engine::GameObject* WX_JubbetTouchManager::PickAt(const char* nameContains) {
 
 void WX_JubbetTouchManager::Update() {
   if (!engine::Input::UIEnabled()) return;
-  using B = WX_BoardLinks::Booster;
-  auto tapPiece = [](B booster) {
+  using B = WX_BoardBoosters::Booster;
+  WX_BoardBoosters& boosters = mJoin.Boosters();
+  auto tapPiece = [&boosters](B booster) {
     if (!engine::Input::GetPointerDown()) return;
     engine::Vec3 p = engine::Input::PointerPosition();
     engine::BoxCollider* hit = engine::Input::Pick({p.x, p.y}, 2500);
@@ -35,14 +35,14 @@ void WX_JubbetTouchManager::Update() {
     engine::GameObject* go = hit->gameObject();
     if (go->name().find("Jubbet") != std::string::npos) {
       if (auto* view = go->GetComponent<WX_Jubbet>())
-        WX_BoardLinks::Call(WX_BoardLinks::BoosterTouchJubbet, booster, view->PosX, view->PosY);
+        boosters.BoosterTouchJubbet(booster, view->PosX, view->PosY);
     } else if (booster == B::Hammer && go->name().find("Chocolate") != std::string::npos) {
       if (auto* c = go->GetComponent<Chocolate>())
-        WX_BoardLinks::Call(WX_BoardLinks::BoosterTouchJubbet, booster, c->PosX, c->PosY);
+        boosters.BoosterTouchJubbet(booster, c->PosX, c->PosY);
     }
   };
   for (B b : {B::Wand, B::Hammer, B::Swap})
-    if (WX_BoardLinks::CallIsBoosterActive(b)) {
+    if (boosters.IsBoosterActive(b)) {
       tapPiece(b);
       return;
     }
@@ -50,7 +50,7 @@ void WX_JubbetTouchManager::Update() {
   if (!mJubbetDragManager) return;
   if (engine::Input::GetPointer()) {
     engine::GameObject* go = PickAt("Jubbet");
-    if (go && mWX_Jubbet_Mover && mWX_Jubbet_Mover->AllowUseItem && !WX_BoardLinks::CallWandAllowItemTouch())
+    if (go && mWX_Jubbet_Mover && mWX_Jubbet_Mover->AllowUseItem && !boosters.WandAllowItemTouch())
       mJubbetDragManager->SetJubet(go);
   } else if (engine::Input::GetPointerUp()) {
     mJubbetDragManager->Reset();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/WX_BoardNeighbours.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ class WX_JubbetTouchManager : public engine::Component {
 
   WX_JubbetDragManager* mJubbetDragManager = nullptr;
   WX_Jubbet_Mover* mWX_Jubbet_Mover = nullptr;
+  WX_BoardJoin mJoin;
 
   void Update() override;
 

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "app/WX_Utils.h"
-#include "board/WX_BoardLinks.h"
+#include "board/WX_BoardObstacles.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
@@ -12,20 +12,6 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Checker.h"
 #include "board/WX_RotatorManager.h"
-#include "obstacles/ButterFlyManager.h"
-#include "obstacles/CannonManager.h"
-#include "obstacles/GhostManager.h"
-#include "obstacles/SnowBombManager.h"
-#include "obstacles/SpiderManager.h"
-#include "obstacles/TimeJubbetManager.h"
-#include "obstacles/WX_GamePlay_BacteriaFactory.h"
-#include "obstacles/WX_GamePlay_BacteriaManager.h"
-#include "obstacles/WX_GamePlay_BringDownManager.h"
-#include "obstacles/WX_GamePlay_ChameleonManager.h"
-#include "obstacles/WX_GamePlay_InkManager.h"
-#include "obstacles/WX_GamePlay_NinjaManager.h"
-#include "obstacles/WX_GamePlay_PumpkinManager.h"
-#include "obstacles/WX_GamePlay_TimeBombManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Tween.h"
 
@@ -55,22 +41,11 @@ void WX_Jubbet_Mover::ResetMoved() {
 
 bool WX_Jubbet_Mover::IsTurnRunning() const { return engine::Routines::IsRunning(turn_); }
 
-bool WX_Jubbet_Mover::IsParade() const { return WX_BoardLinks::CallIsParadeJubbet(); }
+bool WX_Jubbet_Mover::IsParade() const { return mJoin.Stage().IsParadeJubbet(); }
 
 void WX_Jubbet_Mover::MoveJubbet() {
   if (!moveIds_.empty()) return;
-  if (mNinjaManager && mNinjaManager->isLoopForAllDestroyJubbet) {
-    mNinjaManager->isLoopForAllDestroyJubbet = false;
-    return;
-  }
-  if (mCannonManager && !mCannonManager->isLogicComplete) {
-    mCannonManager->AttackCannon_Turn3_Complete();
-    return;
-  }
-  if (mTimeBombManager && mTimeBombManager->isLoopForAllDestroyJubbet) {
-    mTimeBombManager->isLoopForAllDestroyJubbet = false;
-    return;
-  }
+  if (mJoin.Obstacles().TakeHandBack()) return;
   AllowUseItem = false;
   if (OnStartTurn) {
     OnStartTurn();
@@ -79,8 +54,7 @@ void WX_Jubbet_Mover::MoveJubbet() {
   NoMoveCount = 0;
   isMoveDown = isMoveDiagonal = isAddJubbet = false;
   currentMoveType = MT::MoveDown;
-  if (mTimeBombManager) mTimeBombManager->IsCheck = false;
-  if (mNinjaManager) mNinjaManager->IsCheck = false;
+  mJoin.Obstacles().StartTurn();
   IsCannon = IsSpiderAct = IsCheckRotatorJubbet = IsCheckGhost = IsCheckMagicJubbetMove = IsButterFly = false;
   if (!gameObject()) return;
   turn_ = StartRoutine(TurnRoutine());
@@ -163,8 +137,8 @@ void WX_Jubbet_Mover::StepDiagonal() {
 }
 
 bool WX_Jubbet_Mover::BringRuleHolds(int x, int y) {
-  double target = WX_BoardLinks::ClearTargetBringCount ? WX_BoardLinks::ClearTargetBringCount() : 0.0;
-  int delivered = WX_BoardLinks::CallGoalCounts().CurrentBringTargetCount;
+  double target = mJoin.Stage().ClearTargetBringCount();
+  int delivered = mJoin.Stage().GoalCounts().CurrentBringTargetCount;
   if (D::BringDownCount > 1) return false;
   if (!(target > delivered)) return false;
   if (!(target - delivered > D::BringDownCount)) return false;
@@ -224,7 +198,7 @@ void WX_Jubbet_Mover::GravityStep() {
     case MT::AddJubbet: StepAddJubbet(); break;
     case MT::None: break;
   }
-  if (WX_BoardLinks::CallClearTargetBring())
+  if (mJoin.Stage().ClearTargetBring())
     for (int x = 0; x < D::kColumns; ++x)
       for (int y = 0; y < D::kRows; ++y)
         if (D::ExternalTile[x][y].IsBringDownPoint && D::JubbetTile[x][y].JubbetType() == JT::BRING) {
@@ -236,9 +210,9 @@ void WX_Jubbet_Mover::GravityStep() {
 }
 
 engine::Routine WX_Jubbet_Mover::TurnRoutine() {
-  int state = WX_BoardLinks::CallCurrentTutorialState();
+  int state = mJoin.Lessons().CurrentTutorialState();
   if (std::ranges::find(T::kAdvancedByTurn, state) != std::end(T::kAdvancedByTurn))
-    WX_BoardLinks::Call(WX_BoardLinks::FirstOrNextShowTutorial);
+    mJoin.Lessons().FirstOrNextShowTutorial();
   Phase("turn");
   for (;;) {
     GravityStep();
@@ -247,7 +221,7 @@ engine::Routine WX_Jubbet_Mover::TurnRoutine() {
       std::vector<WX_Data_Jubbet> deliver = bringDownList;
       for (const WX_Data_Jubbet& at : deliver) {
         Phase("delivery");
-        if (mBringDownManager) mBringDownManager->CheckBringDownPoint(at.PosX, at.PosY);
+        mJoin.Obstacles().CheckBringDownPoint(at.PosX, at.PosY);
         co_await engine::WaitSeconds{0.1f};
       }
       ResetMoved();
@@ -282,7 +256,7 @@ engine::Routine WX_Jubbet_Mover::SettledActions() {
   if (!IsCheckMagicJubbetMove) {
     IsCheckMagicJubbetMove = true;
     Phase("magic");
-    if (WX_BoardLinks::ExcuteMagicJubbet_Coroutine) co_await WX_BoardLinks::ExcuteMagicJubbet_Coroutine();
+    co_await mJoin.Clearing().ExcuteMagicJubbet_Coroutine();
     // The conversion may clear pieces; the creatures must find a full board,
     // so they wait for the next settled pass.
     if (NeedsSettling()) {
@@ -292,31 +266,33 @@ engine::Routine WX_Jubbet_Mover::SettledActions() {
     }
   }
   if (IsParade() || IsItemUseForActiveItem) co_return;
-  if (mSpiderManager && mSpiderManager->ExistSpider() && !IsSpiderAct) {
+  WX_BoardObstacles& o = mJoin.Obstacles();
+  using P = WX_BoardObstacles::Phase;
+  if (o.Wants(P::Spider) && !IsSpiderAct) {
     currentMoveType = MT::MoveDown;
     IsSpiderAct = true;
     ResetMoved();
     Phase("spider");
-    co_await mSpiderManager->ChangeState();
+    co_await o.Run(P::Spider);
   }
-  if (mNinjaManager && D::NinjaJubbetCount >= 1 && !mNinjaManager->IsCheck) {
+  if (D::NinjaJubbetCount >= 1 && o.Wants(P::Ninja)) {
     Phase("ninja");
-    co_await mNinjaManager->CheckAroundNinja();
+    co_await o.Run(P::Ninja);
     currentMoveType = MT::MoveDown;
     ResetMoved();
   }
-  if (mCannonManager && (mCannonManager->ExsistCannon(2) || mCannonManager->ExsistCannon(3)) && !IsCannon) {
+  if (o.Wants(P::Cannon) && !IsCannon) {
     currentMoveType = MT::MoveDown;
     IsCannon = true;
     ResetMoved();
     Phase("cannon");
-    co_await mCannonManager->AddTurn();
+    co_await o.Run(P::Cannon);
   }
-  if (mTimeBombManager && D::TimeBombJubbetCount >= 1 && !mTimeBombManager->IsCheck) {
+  if (D::TimeBombJubbetCount >= 1 && o.Wants(P::TimeBomb)) {
     currentMoveType = MT::MoveDown;
     ResetMoved();
     Phase("timebomb");
-    co_await mTimeBombManager->CheckTimeBomb();
+    co_await o.Run(P::TimeBomb);
   }
   if (mRotatorManager && D::RotatorJubbetCount >= 1 && !IsCheckRotatorJubbet) {
     currentMoveType = MT::MoveDown;
@@ -324,85 +300,90 @@ engine::Routine WX_Jubbet_Mover::SettledActions() {
     Phase("rotator");
     co_await mRotatorManager->MoveEffect_Rotator();
   }
-  if (mGhostManager && D::GhostCount >= 1 && !IsCheckGhost) {
+  if (D::GhostCount >= 1 && o.Wants(P::Ghost) && !IsCheckGhost) {
     currentMoveType = MT::MoveDown;
     IsCheckGhost = true;
     ResetMoved();
     Phase("ghost");
-    co_await mGhostManager->MoveGhost();
+    co_await o.Run(P::Ghost);
   }
-  if (mButterFlyManager && D::ButterFlyCount >= 1 && !IsButterFly) {
+  if (D::ButterFlyCount >= 1 && o.Wants(P::ButterFly) && !IsButterFly) {
     currentMoveType = MT::MoveDown;
     IsButterFly = true;
     ResetMoved();
     Phase("butterfly");
-    co_await mButterFlyManager->MoveButterFly();
+    co_await o.Run(P::ButterFly);
   }
 }
 
 engine::Routine WX_Jubbet_Mover::BlockerPhases() {
   bool parade = IsParade(), booster = IsItemUseForActiveItem;
-  if (!parade && mPumpkinManager && mPumpkinManager->IsCheck) {
+  WX_BoardObstacles& o = mJoin.Obstacles();
+  using P = WX_BoardObstacles::Phase;
+  if (!parade && o.Wants(P::Pumpkin)) {
     Phase("pumpkin");
-    co_await mPumpkinManager->StartPumpkinAction();
+    co_await o.Run(P::Pumpkin);
   }
   co_await engine::WaitSeconds{kPassGap};
-  if (!parade && !booster && D::BacteriaJubbetCount >= 1 && mBacteriaManager) {
+  if (!parade && !booster && D::BacteriaJubbetCount >= 1 && o.Wants(P::Bacteria)) {
     Phase("bacteria");
-    co_await mBacteriaManager->CheckEffectBacteria();
+    co_await o.Run(P::Bacteria);
   }
   if (!parade && !booster) {
-    if (D::BacteriaFactoryJubbetCount >= 1 && mBacteriaFactory) {
+    if (D::BacteriaFactoryJubbetCount >= 1 && o.Wants(P::BacteriaFactory)) {
       Phase("bacteriafactory");
-      co_await mBacteriaFactory->CheckBacteriaFactory();
+      co_await o.Run(P::BacteriaFactory);
     }
-    WX_GamePlay_BacteriaManager::IsChange = true;
+    o.ResetBacteriaChange();
   }
-  if (!parade && mInkManager && mInkManager->IsCheck) {
+  if (!parade && o.Wants(P::Ink)) {
     Phase("ink");
-    co_await mInkManager->StartInkAction();
+    co_await o.Run(P::Ink);
   }
-  if (!parade && !booster && D::ChameleonJubbetCount >= 1 && mChameleonManager) {
+  if (!parade && !booster && D::ChameleonJubbetCount >= 1 && o.Wants(P::Chameleon)) {
     Phase("chameleon");
-    co_await mChameleonManager->ChangeChameleonJubbet();
+    co_await o.Run(P::Chameleon);
   }
-  if (SnowBombManager::IsSnowBombStage && !parade && mSnowBombManager) {
+  if (!parade && o.Wants(P::SnowBomb)) {
     Phase("snowman");
-    co_await mSnowBombManager->AddCountSnowBomb();
+    co_await o.Run(P::SnowBomb);
   }
 }
 
 void WX_Jubbet_Mover::EndOfTurn() {
   Phase("end");
   bool parade = IsParade(), booster = IsItemUseForActiveItem;
+  WX_BoardStageFlow& stage = mJoin.Stage();
+  WX_BoardClearing& clearing = mJoin.Clearing();
+  WX_BoardObstacles& o = mJoin.Obstacles();
   isGameFail = false;
-  if (!parade && !booster && D::TimeJubbet_Current_JubbetCount >= 1 && mTimeJubbetManager) {
+  if (!parade && !booster && D::TimeJubbet_Current_JubbetCount >= 1) {
     Phase("timepieces");
-    if (WX_BoardLinks::CallDestroyExType() == 0) mTimeJubbetManager->NextTimeJubbet();
-    if (WX_BoardLinks::CallGetCurrentMoves() >= 1) isGameFail = mTimeJubbetManager->CheckGameOver();
+    if (clearing.DestroyExType() == WX_BoardClearing::DestroyEx::Normal) o.NextTimeJubbet();
+    if (stage.GetCurrentMoves() >= 1) isGameFail = o.CheckTimeGameOver();
   }
   if (!isGameFail) {
     // A clear wins over a dead board, and only one failure path starts.
-    if (WX_BoardLinks::CallCheckGameClear()) {
+    if (stage.CheckGameClear()) {
       WX_JubbetTouchManager::AddTouch("GameClear");
       Phase("clear");
-      WX_BoardLinks::Call(WX_BoardLinks::ExcuteClearProcess);
+      stage.ExcuteClearProcess();
     } else if (mChecker && mChecker->CheckNoMatchJubbet()) {
       Phase("nomatch");
-      WX_BoardLinks::Call(WX_BoardLinks::ExcuteFailProcess_NoMatch);
+      stage.ExcuteFailProcess_NoMatch();
     } else {
-      WX_BoardLinks::Call(WX_BoardLinks::ExcuteFailProcess);
+      stage.ExcuteFailProcess();
     }
   }
-  WX_BoardLinks::Call(WX_BoardLinks::ShowItemPer);
+  mJoin.Boosters().ShowItemPer();
   ++D::MoveCount;
-  WX_GamePlay_BacteriaManager::IsChange = true;
+  o.ResetBacteriaChange();
   AllowUseItem = true;
   IsDestroyMagicJubbets = true;
-  WX_BoardLinks::Call(WX_BoardLinks::ClearMagicStartPointList);
-  if (mSnowBombManager) mSnowBombManager->ResetIsChange();
+  clearing.ClearMagicStartPointList();
+  o.ResetSnowBombChange();
   WX_JubbetTouchManager::RemoveTouch(WX_JubbetDragManager::kLockName);
-  WX_BoardLinks::Call(WX_BoardLinks::SetDestroyExTypeNormal);
+  clearing.SetDestroyExTypeNormal();
   IsItemUseForActiveItem = false;
   if (DragManagerScript) DragManagerScript->Reset();
 }

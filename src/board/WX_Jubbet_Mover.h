@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/WX_BoardNeighbours.h"
 #include "board/WX_Data_Jubbet.h"
 #include "platform/core/Component.h"
 
@@ -17,20 +18,6 @@ class WX_Jubbet_Checker;
 class WX_GameJubbetSetter;
 class WX_JubbetDragManager;
 class WX_RotatorManager;
-class SpiderManager;
-class GhostManager;
-class ButterFlyManager;
-class SnowBombManager;
-class CannonManager;
-class TimeJubbetManager;
-class WX_GamePlay_NinjaManager;
-class WX_GamePlay_TimeBombManager;
-class WX_GamePlay_PumpkinManager;
-class WX_GamePlay_InkManager;
-class WX_GamePlay_BacteriaManager;
-class WX_GamePlay_BacteriaFactory;
-class WX_GamePlay_ChameleonManager;
-class WX_GamePlay_BringDownManager;
 
 class WX_Jubbet_Mover : public engine::Component {
  public:
@@ -68,20 +55,8 @@ class WX_Jubbet_Mover : public engine::Component {
   WX_GameJubbetSetter* mSetter = nullptr;
   WX_JubbetDragManager* DragManagerScript = nullptr;
   WX_RotatorManager* mRotatorManager = nullptr;
-  SpiderManager* mSpiderManager = nullptr;
-  GhostManager* mGhostManager = nullptr;
-  ButterFlyManager* mButterFlyManager = nullptr;
-  SnowBombManager* mSnowBombManager = nullptr;
-  CannonManager* mCannonManager = nullptr;
-  TimeJubbetManager* mTimeJubbetManager = nullptr;
-  WX_GamePlay_NinjaManager* mNinjaManager = nullptr;
-  WX_GamePlay_TimeBombManager* mTimeBombManager = nullptr;
-  WX_GamePlay_PumpkinManager* mPumpkinManager = nullptr;
-  WX_GamePlay_InkManager* mInkManager = nullptr;
-  WX_GamePlay_BacteriaManager* mBacteriaManager = nullptr;
-  WX_GamePlay_BacteriaFactory* mBacteriaFactory = nullptr;
-  WX_GamePlay_ChameleonManager* mChameleonManager = nullptr;
-  WX_GamePlay_BringDownManager* mBringDownManager = nullptr;
+  // The stage flow, clearing engine, lessons, boosters and obstacle managers.
+  WX_BoardJoin mJoin;
 
   // Replaces the turn routine (clearing tests count the hand-overs).
   std::function<void()> OnStartTurn;

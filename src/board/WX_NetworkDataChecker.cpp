@@ -6,7 +6,6 @@
 
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
-#include "obstacles/SnowBombManager.h"
 #include "platform/base/Log.h"
 
 using JT = WX_DefType::JUBBET_TYPE;
@@ -138,7 +137,7 @@ void DecodeCell(std::string_view code, int x, int y) {
     } else {
       if (b.type == JT::CHAMELEON) ++D::ChameleonJubbetCount;
       if (b.type == JT::BUTTERFLY) ++D::ButterFlyCount;
-      if (b.type == JT::SNOW_BOMB) SnowBombManager::IsSnowBombStage = true;
+      if (b.type == JT::SNOW_BOMB) D::IsSnowBombStage = true;
       typed(b.type);
     }
     break;
@@ -233,6 +232,8 @@ void WX_NetworkDataChecker::SetMapData(const WX_GAME& data) {
   D::ButterFlyCount = 0;
   D::BacteriaFactoryJubbetCount = 0;
   D::NinjaJubbetCount = 0;
+  // A stage without snowmen after one with them runs no snowman phase.
+  D::IsSnowBombStage = false;
 
   const std::string_view cells = TextOf(data.board_data);
   const int count = CodeCount(cells);

@@ -63,19 +63,17 @@ std::optional<Data_Undo> WX_UndoManager::SetJubbetTileForUndo() {
 
 // ---- The stage's restore ----------------------------------------------------
 
-#include "board/WX_BoardLinks.h"
+#include "board/WX_BoardObstacles.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_Jubbet.h"
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "obstacles/TimeJubbetManager.h"
-#include "obstacles/WX_GamePlay_ChocolateManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 
-void WX_UndoManager::SaveJubbetTileForUndo() { SaveJubbetTileForUndo(WX_BoardLinks::CallGoalCounts()); }
+void WX_UndoManager::SaveJubbetTileForUndo() { SaveJubbetTileForUndo(mJoin.Stage().GoalCounts()); }
 
 bool WX_UndoManager::RestoreLastUndo() {
   if (UndoDatas.empty()) return false;
@@ -89,8 +87,8 @@ bool WX_UndoManager::RestoreLastUndo() {
 void WX_UndoManager::SetAllChangeForUndo(const Data_Undo& s) {
   using JT = WX_DefType::JUBBET_TYPE;
   if (mWX_GameJubbetSetter) mWX_GameJubbetSetter->ResetBlocks();
-  WX_BoardLinks::Call(WX_BoardLinks::SetGoalCounts, s.Goals());
-  WX_BoardLinks::Call(WX_BoardLinks::GiveBackMove);
+  mJoin.Stage().SetGoalCounts(s.Goals());
+  mJoin.Stage().GiveBackMove();
   for (int x = 0; x < D::kColumns; ++x)
     for (int y = 0; y < D::kRows; ++y) {
       WX_Data_Jubbet& c = D::JubbetTile[x][y];
@@ -121,15 +119,14 @@ void WX_UndoManager::SetAllChangeForUndo(const Data_Undo& s) {
       }
     }
   RestoreChocolatePos();
-  if (mTimeJubbetManager) mTimeJubbetManager->SetTextCounts();
+  mJoin.Obstacles().SetTimeJubbetTextCounts();
 }
 
 void WX_UndoManager::RestoreChocolatePos() {
-  if (!mChocolateManager) return;
   for (int x = 0; x < D::kColumns; ++x)
     for (int y = 0; y < D::kRows; ++y) {
       int level = static_cast<int>(D::ExternalTile[x][y].TargetChocolate);
-      if (level >= 1 && level <= 3) mChocolateManager->SetChocolateTiles(x, y, level);
+      if (level >= 1 && level <= 3) mJoin.Obstacles().SetChocolateTiles(x, y, level);
     }
 }
 

@@ -4,23 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "board/WX_BoardNeighbours.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/Component.h"
 
 class WX_GameJubbetSetter;
 class WX_JubbetDragManager;
 class WX_Jubbet_Mover;
-class WX_GamePlay_ChocolateManager;
-class TimeJubbetManager;
-
-// The clear manager's progress counters at the time of a snapshot.
-struct WX_UndoGoalCounts {
-  int CurrentBreakTargetCount = 0;
-  int CurrentBringTargetCount = 0;
-  int CurrentQuotaCount = 0;
-
-  bool operator==(const WX_UndoGoalCounts&) const = default;
-};
 
 struct Data_Undo {
   // Copies of the cells without their views: the views of a snapshot are
@@ -70,8 +60,8 @@ class WX_UndoManager : public engine::Component {
   WX_GameJubbetSetter* mWX_GameJubbetSetter = nullptr;
   WX_JubbetDragManager* mWX_JubbetDragManager = nullptr;
   WX_Jubbet_Mover* mWX_Jubbet_Mover = nullptr;
-  WX_GamePlay_ChocolateManager* mChocolateManager = nullptr;
-  TimeJubbetManager* mTimeJubbetManager = nullptr;
+  // The stage's neighbours: goals and moves, the chocolate layer, the time pieces.
+  WX_BoardJoin mJoin;
 
   // A snapshot with the clear manager's goal counters.
   void SaveJubbetTileForUndo();

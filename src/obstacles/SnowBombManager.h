@@ -11,9 +11,6 @@
 
 class SnowBombManager {
  public:
-  // The stage has a snowman, so the turn runs the snowman phase.
-  static inline bool IsSnowBombStage = false;
-
   std::array<WX_Jubbet*, 10> SnowBombList{};
 
   virtual ~SnowBombManager() = default;
@@ -31,7 +28,7 @@ class SnowBombManager {
 
   // The snowman of step 1 to 3 on the cell's view.
   void SetSnowBomb(int x, int y, int step) {
-    if (!IsSnowBombStage || !WX_GamePlayDatas::IsValidJubbetTilePos(x, y)) return;
+    if (!WX_GamePlayDatas::IsSnowBombStage || !WX_GamePlayDatas::IsValidJubbetTilePos(x, y)) return;
     WX_Jubbet* v = WX_GamePlayDatas::JubbetTile[x][y].JubbetClass;
     if (!v) return;
     if (v->Img_Jubbet) v->Img_Jubbet->gameObject()->SetActive(false);
@@ -53,13 +50,11 @@ class SnowBombManager {
 
   // Snowmen punched this turn start the next one fresh.
   void ResetIsChange() {
-    if (!IsSnowBombStage) return;
+    if (!WX_GamePlayDatas::IsSnowBombStage) return;
     for (WX_Jubbet* v : SnowBombList)
       if (v) v->isChangeSnowBomb = false;
   }
 
   // The snowmen's turn; the turn waits for it.
   virtual engine::Routine AddCountSnowBomb() { co_return; }
-
-  static void Reset() { IsSnowBombStage = false; }
 };

@@ -2,11 +2,12 @@
 // The board's spiders.
 // The clearing engine calls these hooks; the blocker's own rules fill them in.
 #include "board/WX_GamePlayDatas.h"
+#include "board/WX_Jubbet.h"
 #include "platform/core/Routine.h"
 
 class SpiderManager {
  public:
-  enum class SpiderState { None = 0, Idle = 1, Dead = 2, Shot = 3, Move = 4, Stun = 5, WaitTrun = 6 };
+  using SpiderState = WX_Jubbet::SpiderState;
 
   virtual ~SpiderManager() = default;
   // Stuns the spiders left, right, above and below a cleared cell.

@@ -1,17 +1,17 @@
 #pragma once
 // Time pieces: the shared countdown, its labels and the explosion check.
-#include <functional>
 #include <string>
 
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
 #include "board/WX_JubbetTouchManager.h"
+#include "obstacles/WX_ObstacleStage.h"
 #include "platform/toolkit/TextMesh.h"
 
 class TimeJubbetManager {
  public:
-  // The stage's clear check, asked before the pieces explode.
-  std::function<bool()> CheckGameClear;
+  // The stage flow, asked whether the goals are met before the pieces explode.
+  WX_ObstacleStage* mStage = nullptr;
 
   virtual ~TimeJubbetManager() = default;
 
@@ -24,7 +24,7 @@ class TimeJubbetManager {
   // manager's name, true.
   virtual bool CheckGameOver() {
     if (WX_GamePlayDatas::TimeJubbet_Current_ScoreCount != 0) return false;
-    if (CheckGameClear && CheckGameClear()) return false;
+    if (mStage && mStage->CheckGameClear()) return false;
     WX_JubbetTouchManager::AddTouch("TimeJubbetManager");
     return true;
   }

@@ -1,15 +1,13 @@
 #pragma once
 // Ice-cream exits: which cells deliver, and the delivery of one ice cream.
-#include <functional>
-
+#include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
+#include "obstacles/WX_ObstacleStage.h"
 
 class WX_GamePlay_BringDownManager {
  public:
-  // One more ice cream delivered (the clear manager's count).
-  std::function<void()> AddDelivered;
-  // Empties the cell and gives its piece back.
-  std::function<void(int x, int y)> ResetCell;
+  // The stage flow, which counts the delivered ice creams.
+  WX_ObstacleStage* mStage = nullptr;
 
   virtual ~WX_GamePlay_BringDownManager() = default;
 
@@ -34,7 +32,7 @@ class WX_GamePlay_BringDownManager {
     if (!WX_GamePlayDatas::IsValidJubbetTilePos(posX, posY)) return;
     if (!WX_GamePlayDatas::ExternalTile[posX][posY].IsBringDownPoint) return;
     --WX_GamePlayDatas::BringDownCount;
-    if (AddDelivered) AddDelivered();
-    if (ResetCell) ResetCell(posX, posY);
+    if (mStage) mStage->Add1_CurrentBringTargetCount();
+    WX_BoardStage::ClearCell(posX, posY);
   }
 };

@@ -4,7 +4,7 @@
 // own to add.
 #include "app/WX_Utils.h"
 #include "board/WX_GamePlayDatas.h"
-#include "obstacles/Chocolate.h"
+#include "board/Chocolate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // Spider webs: the states a web shows.
+#include "board/WX_Jubbet.h"
 
 class WebManager {
  public:
-  enum class WebState { None = 0, Generateion = 1, Shot = 2, Normal = 3, Break = 4 };
+  using WebState = WX_Jubbet::WebState;
 };

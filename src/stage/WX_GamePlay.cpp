@@ -5,7 +5,6 @@
 #include "app/UserDataManager.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
-#include "board/WX_BoardLinks.h"
 #include "board/WX_BackgroundMapManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_JubbetLineSetter.h"
@@ -16,7 +15,10 @@
 #include "board/WX_NetworkDataChecker.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_UndoManager.h"
+#include "clearing/WX_ClearingForBoard.h"
 #include "clearing/WX_ClearingLinks.h"
+#include "clearing/WX_LeastBoosters.h"
+#include "obstacles/WX_ObstacleManagers.h"
 #include "clearing/WX_ClearingTemplates.h"
 #include "clearing/WX_GamePlay_EffectManager.h"
 #include "clearing/WX_Jubbet_Destroyer.h"
@@ -36,6 +38,8 @@
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GameScoreManager.h"
+#include "stage/WX_LeastLessons.h"
+#include "stage/WX_StageForBoard.h"
 #include "stage/WX_ScoreBox.h"
 #include "stage/WX_StageSlideLink.h"
 #include "stage/slides/SlideHooks.h"
@@ -57,6 +61,9 @@ void SendTo(const char* objectName, const char* method) {
 
 // ---- creation ---------------------------------------------------------------
 
+WX_GamePlay::WX_GamePlay() = default;
+WX_GamePlay::~WX_GamePlay() = default;
+
 void WX_GamePlay::Awake() {
   if (!mInstance) mInstance = this;
   if (!mActionEventManager) mActionEventManager = FindComponent<ActionEventManager>("ActionEventManager");
@@ -76,38 +83,6 @@ void WX_GamePlay::InstallLinks() {
   auto* clear = mWX_GameClearManager;
   auto* score = mWX_GameScoreManager;
 
-  WX_BoardLinks::UseMoves = [moves] { return moves && moves->UseMoves(); };
-  WX_BoardLinks::GetCurrentMoves = [moves] { return moves ? moves->GetCurrentMoves() : 0; };
-  WX_BoardLinks::GiveBackMove = [moves] {
-    if (!moves) return;
-    ++moves->CurrentMoves;
-    moves->Refresh_Label();
-  };
-  WX_BoardLinks::CheckGameClear = [clear] { return clear && clear->CheckGameClear(); };
-  WX_BoardLinks::ExcuteClearProcess = [clear] {
-    if (clear) clear->ExcuteClearProcess();
-  };
-  WX_BoardLinks::ExcuteFailProcess = [clear] {
-    if (clear) clear->ExcuteFailProcess();
-  };
-  WX_BoardLinks::ExcuteFailProcess_NoMatch = [clear] {
-    if (clear) clear->ExcuteFailProcess_NoMatch();
-  };
-  WX_BoardLinks::IsParadeJubbet = [clear] { return clear && clear->IsParadeJubbet; };
-  WX_BoardLinks::ClearTargetBring = [clear] { return clear && clear->ClearTargetBring; };
-  WX_BoardLinks::ClearTargetBringCount = [clear] { return clear ? clear->ClearTargetBringCount : 0.0; };
-  WX_BoardLinks::GoalCounts = [clear] {
-    WX_UndoGoalCounts c;
-    if (clear) c = {clear->CurrentBreakTargetCount, clear->CurrentBringTargetCount, clear->CurrentQuotaCount};
-    return c;
-  };
-  WX_BoardLinks::SetGoalCounts = [clear](const WX_UndoGoalCounts& c) {
-    if (!clear) return;
-    clear->CurrentBreakTargetCount = c.CurrentBreakTargetCount;
-    clear->CurrentBringTargetCount = c.CurrentBringTargetCount;
-    clear->CurrentQuotaCount = c.CurrentQuotaCount;
-    clear->Refresh_Labels();
-  };
   WX_ClearingLinks::Add1_CurrentBreakTargetCount = [clear] {
     if (clear) clear->Add1_CurrentBreakTargetCount();
   };
@@ -127,18 +102,6 @@ void WX_GamePlay::InstallLinks() {
 }
 
 void WX_GamePlay::RemoveLinks() {
-  WX_BoardLinks::UseMoves = nullptr;
-  WX_BoardLinks::GetCurrentMoves = nullptr;
-  WX_BoardLinks::GiveBackMove = nullptr;
-  WX_BoardLinks::CheckGameClear = nullptr;
-  WX_BoardLinks::ExcuteClearProcess = nullptr;
-  WX_BoardLinks::ExcuteFailProcess = nullptr;
-  WX_BoardLinks::ExcuteFailProcess_NoMatch = nullptr;
-  WX_BoardLinks::IsParadeJubbet = nullptr;
-  WX_BoardLinks::ClearTargetBring = nullptr;
-  WX_BoardLinks::ClearTargetBringCount = nullptr;
-  WX_BoardLinks::GoalCounts = nullptr;
-  WX_BoardLinks::SetGoalCounts = nullptr;
   WX_ClearingLinks::Add1_CurrentBreakTargetCount = nullptr;
   ProtocolLinks::CheckStarCount = nullptr;
   ProtocolLinks::CurrentMoves = nullptr;

@@ -31,6 +31,12 @@ class WX_UndoManager;
 class WX_StageSlideLink;
 class WX_BoardStage;
 class WX_GamePlay_ChocolateManager;
+class WX_ObstacleManagers;
+class WX_ClearingForBoard;
+class WX_StageForBoard;
+class WX_LeastLessons;
+class WX_LeastBoosters;
+class WX_BoardBoosters;
 
 class WX_GamePlay : public WX_SceneController {
  public:
@@ -57,8 +63,13 @@ class WX_GamePlay : public WX_SceneController {
   WX_PassiveItemManager* mWX_PassiveItemManager = nullptr;
   WX_ThrowAnimManager* mWX_ThrowAnimManager = nullptr;
   SlideSet mSlides;
-  // The board: pieces, line input, turn routine, undo, its obstacles.
+  // The board: pieces, line input, turn routine, undo.
   WX_BoardStage* mBoard = nullptr;
+  // The stage's obstacle and creature managers.
+  std::unique_ptr<WX_ObstacleManagers> mObstacles;
+
+  WX_GamePlay();
+  ~WX_GamePlay() override;
 
   std::string_view ControlledScene() const override { return "GamePlay"; }
   void Awake() override;
@@ -87,6 +98,9 @@ class WX_GamePlay : public WX_SceneController {
   // True once the stage start has handed the board to the player.
   bool IsStarted() const { return started_; }
 
+  // The boosters the board asks (the scene starts with WX_LeastBoosters).
+  void JoinBoosters(WX_BoardBoosters& boosters);
+
   static void BuildScene(engine::Scene& scene);
   // The stage scene's objects under `root`, wired to this controller.
   void Build(engine::GameObject* root);
@@ -103,6 +117,11 @@ class WX_GamePlay : public WX_SceneController {
 
   std::shared_ptr<WX_StageSlideLink> slideLink_;
   std::shared_ptr<WX_GamePlay_ChocolateManager> mChocolate;
+  // What the board and the obstacles are joined to; built with the scene.
+  std::unique_ptr<WX_ClearingForBoard> clearingForBoard_;
+  std::unique_ptr<WX_StageForBoard> stageForBoard_;
+  std::unique_ptr<WX_LeastLessons> lessons_;
+  std::unique_ptr<WX_LeastBoosters> boosters_;
   bool started_ = false;
   static inline engine::ComponentRef<WX_GamePlay> mInstance;
 };

@@ -2,21 +2,22 @@
 // flow's managers, the heads-up display and the slides, built once and
 // wired to the controller on the root.
 #include "app/ActionEventManager.h"
-#include "board/WX_BoardLinks.h"
-#include "obstacles/WX_GamePlay_ChocolateManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet.h"
 #include "board/WX_Jubbet_Mover.h"
+#include "clearing/WX_ClearingForBoard.h"
 #include "clearing/WX_ClearingLinks.h"
 #include "clearing/WX_ClearingTemplates.h"
 #include "clearing/WX_GamePlay_EffectManager.h"
+#include "clearing/WX_LeastBoosters.h"
 #include "clearing/WX_Jubbet_Destroyer.h"
 #include "clearing/WX_MagicBallLauncher.h"
 #include "clearing/WX_MagicJubbetManager.h"
 #include "clearing/WX_PassiveItemManager.h"
 #include "clearing/WX_ThrowAnimManager.h"
+#include "obstacles/WX_ObstacleManagers.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/sound/Sound.h"
 #include "platform/toolkit/Sprite.h"
@@ -26,6 +27,8 @@
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_GameScoreManager.h"
+#include "stage/WX_LeastLessons.h"
+#include "stage/WX_StageForBoard.h"
 #include "stage/WX_ScoreBox.h"
 #include "stage/WX_StageSlideLink.h"
 
@@ -252,7 +255,21 @@ void WX_GamePlay::Build(GameObject* root) {
   options.withBackKey = false;  // the controller's own per-frame step has it
   mSlides = SlideScene::Build(root, options);
 
+  // The board's neighbours, each its own subsystem's side.
+  clearingForBoard_ = std::make_unique<WX_ClearingForBoard>(*mWX_Jubbet_Destroyer, *mWX_MagicJubbetManager);
+  stageForBoard_ = std::make_unique<WX_StageForBoard>(*mWX_GameMoveManager, *mWX_GameClearManager);
+  lessons_ = std::make_unique<WX_LeastLessons>();
+  boosters_ = std::make_unique<WX_LeastBoosters>();
+  mObstacles = std::make_unique<WX_ObstacleManagers>(*mBoard, *stageForBoard_);
+  mBoard->Join({*clearingForBoard_, *stageForBoard_, *lessons_, *boosters_, *mObstacles});
+
   WireComponents();
+}
+
+void WX_GamePlay::JoinBoosters(WX_BoardBoosters& boosters) {
+  WX_BoardJoin join = mBoard->Joined();
+  join.boosters = &boosters;
+  mBoard->Join(join);
 }
 
 void WX_GamePlay::WireComponents() {
@@ -265,15 +282,18 @@ void WX_GamePlay::WireComponents() {
     d->mEffectManager = mWX_GamePlay_EffectManager;
     d->mMagicJubbetManager = mWX_MagicJubbetManager;
     d->mThrowAnimManager = mWX_ThrowAnimManager;
-    if (mBoard) {
-      mChocolate = std::make_shared<StageChocolate>(&mBoard->mChocolate, mWX_GameClearManager);
+    if (WX_ObstacleManagers* o = mObstacles.get()) {
+      mChocolate = std::make_shared<StageChocolate>(&o->mChocolate, mWX_GameClearManager);
       d->mChocolateManager = mChocolate.get();
-      d->mPumpkinManager = &mBoard->mPumpkin;
-      d->mInkManager = &mBoard->mInk;
-      d->mSpiderManager = &mBoard->mSpider;
-      d->mGhostManager = &mBoard->mGhost;
-      d->mButterFlyManager = &mBoard->mButterFly;
-      d->mSnowBombManager = &mBoard->mSnowBomb;
+      d->mPumpkinManager = &o->mPumpkin;
+      d->mInkManager = &o->mInk;
+      d->mSnowManager = &o->mSnow;
+      d->mCheeseManager = &o->mCheese;
+      d->mBoardSpiderManager = &o->mBoardSpider;
+      d->mSpiderManager = &o->mSpider;
+      d->mGhostManager = &o->mGhost;
+      d->mButterFlyManager = &o->mButterFly;
+      d->mSnowBombManager = &o->mSnowBomb;
     }
   }
   mWX_MagicBallLauncher->mScore = &mWX_GameScoreManager->mChain;
@@ -287,10 +307,11 @@ void WX_GamePlay::WireComponents() {
   moves->mWX_GameClearManager = mWX_GameClearManager;
   moves->mWX_Slide_BuyExtraMoves = mSlides.buyExtraMoves;
   moves->IsDrawingLine = [drag] { return drag && drag->Count() > 0; };
-  moves->IsBoosterActive = [] {
-    using B = WX_BoardLinks::Booster;
-    return WX_BoardLinks::CallIsBoosterActive(B::Hammer) || WX_BoardLinks::CallIsBoosterActive(B::Wand) ||
-           WX_BoardLinks::CallIsBoosterActive(B::Swap);
+  moves->IsBoosterActive = [board = mBoard] {
+    using B = WX_BoardBoosters::Booster;
+    const WX_BoardBoosters& boosters = board->Joined().Boosters();
+    return boosters.IsBoosterActive(B::Hammer) || boosters.IsBoosterActive(B::Wand) ||
+           boosters.IsBoosterActive(B::Swap);
   };
 
   auto* clear = mWX_GameClearManager;
@@ -306,9 +327,6 @@ void WX_GamePlay::WireComponents() {
     if (drag) drag->StopHintIfNoAction();
   };
 
-  // A delivered ice cream counts on the goal as the exits see it, capped on
-  // the label like the other goals.
-  if (mBoard) mBoard->mBringDown.AddDelivered = [clear] { clear->Add1_CurrentBringTargetCount(); };
 
   auto* passive = mWX_PassiveItemManager;
   passive->mMagicBalls = mWX_MagicBallLauncher;
@@ -320,26 +338,10 @@ void WX_GamePlay::WireComponents() {
     if (drag) drag->Reset();
   };
   slideLink_->MoverIsMove = [mover] { return !mover || mover->IsMove(); };
-  if (mBoard) slideLink_->SetTextCounts = [board = mBoard] { board->mTimeJubbet.SetTextCounts(); };
+  slideLink_->SetTextCounts = [o = mObstacles.get()] { o->mTimeJubbet.SetTextCounts(); };
 }
 
 void WX_GamePlay::InstallClearingLinks() {
-  auto* destroyer = mWX_Jubbet_Destroyer;
-  auto* magic = mWX_MagicJubbetManager;
-  WX_BoardLinks::Destroy_Jubbets = [destroyer](WX_BoardLinks::JubbetList list) {
-    if (destroyer) destroyer->Destroy_Jubbets(std::move(list));
-  };
-  WX_BoardLinks::DestroyExType = [destroyer] { return destroyer ? static_cast<int>(destroyer->DestroyExType) : 0; };
-  WX_BoardLinks::SetDestroyExTypeNormal = [destroyer] {
-    if (destroyer) destroyer->DestroyExType = DestroyExTypeDef::Normal;
-  };
-  WX_BoardLinks::CheckMagicJubbet = [magic](const WX_BoardLinks::CellList& cells) { magic->CheckMagicJubbet(cells); };
-  WX_BoardLinks::CheckLines = [magic](const WX_BoardLinks::CellList& cells) { magic->CheckLines(cells); };
-  WX_BoardLinks::DeleteMagicJubet = [magic](const WX_Data_Jubbet& cell) { magic->DeleteMagicJubet(cell); };
-  WX_BoardLinks::ResetGuideLine = [magic] { magic->ResetGuideLine(); };
-  WX_BoardLinks::ClearMagicStartPointList = [magic] { magic->ClearMagicStartPointList(); };
-  WX_BoardLinks::ExcuteMagicJubbet_Coroutine = [magic] { return magic->ExcuteMagicJubbet_Coroutine(); };
-
   WX_ClearingLinks::PlaySound = [](std::string_view id) { engine::Sound::Play(std::string(id)); };
   WX_ClearingLinks::HideIce = [](WX_Jubbet& v) { v.HideIce(); };
   WX_ClearingLinks::HideHat = [](WX_Jubbet& v) { v.HideHat(); };
@@ -352,15 +354,6 @@ void WX_GamePlay::InstallClearingLinks() {
 }
 
 void WX_GamePlay::RemoveClearingLinks() {
-  WX_BoardLinks::Destroy_Jubbets = nullptr;
-  WX_BoardLinks::DestroyExType = nullptr;
-  WX_BoardLinks::SetDestroyExTypeNormal = nullptr;
-  WX_BoardLinks::CheckMagicJubbet = nullptr;
-  WX_BoardLinks::CheckLines = nullptr;
-  WX_BoardLinks::DeleteMagicJubet = nullptr;
-  WX_BoardLinks::ResetGuideLine = nullptr;
-  WX_BoardLinks::ClearMagicStartPointList = nullptr;
-  WX_BoardLinks::ExcuteMagicJubbet_Coroutine = nullptr;
   WX_ClearingLinks::PlaySound = nullptr;
   WX_ClearingLinks::HideIce = nullptr;
   WX_ClearingLinks::HideHat = nullptr;

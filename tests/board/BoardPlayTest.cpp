@@ -7,7 +7,6 @@
 #include <set>
 
 #include "board/BoardPlay.h"
-#include "board/WX_BoardLinks.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
@@ -150,8 +149,8 @@ TEST(LineDrag, FastDiagonalDragFillsTheSkippedCell) {
   SetCode(rows, 2, 2, "01");
   BoardPlay play(rows);
   std::vector<std::pair<int, int>> committed;
-  auto fake = WX_BoardLinks::Destroy_Jubbets;
-  WX_BoardLinks::Destroy_Jubbets = [&](WX_BoardLinks::JubbetList list) {
+  auto fake = play.fake.destroy;
+  play.fake.destroy = [&](WX_BoardClearing::JubbetList list) {
     for (WX_Data_Jubbet* c : *list) committed.emplace_back(c->PosX, c->PosY);
     fake(list);
   };
@@ -196,10 +195,8 @@ TEST(LineDrag, TutorialLineFollowsItsCellsAndOnlyTheWholePathCommits) {
     auto rows = FullBoard();
     for (auto [x, y] : path) SetCode(rows, x, y, "01");
     BoardPlay play(rows);
-    int state = WX_BoardTutorial::Tutorial002_4;
-    WX_BoardLinks::CurrentTutorialState = [&] { return state; };
-    WX_BoardLinks::SetTutorialState = [&](int s) { state = s; };
-    WX_BoardLinks::FirstOrNextShowTutorial = [&] { ++state; };
+    int& state = play.fake.tutorialState;
+    state = WX_BoardTutorial::Tutorial002_4;
     // A piece off the path is refused.
     play.Drag({{0, 0}});
     EXPECT_EQ(state, WX_BoardTutorial::Tutorial002_4);
@@ -266,7 +263,7 @@ TEST(Turn, WarpCarriesPiecesToAColumnNothingFallsInto) {
 TEST(Turn, PiecesClearedByTheMagicConversionAreRefilledBeforeTheTurnEnds) {
   BoardPlay play(FullBoard());
   int conversions = 0;
-  WX_BoardLinks::ExcuteMagicJubbet_Coroutine = [&conversions]() -> engine::Routine {
+  play.fake.magicConversion = [&conversions]() -> engine::Routine {
     ++conversions;
     WX_BoardStage::ClearCell(3, 4);
     WX_BoardStage::ClearCell(5, 8);
@@ -274,7 +271,6 @@ TEST(Turn, PiecesClearedByTheMagicConversionAreRefilledBeforeTheTurnEnds) {
   };
   play.Drag({{0, 0}, {1, 0}, {2, 0}});
   ASSERT_TRUE(play.RunUntilIdle());
-  WX_BoardLinks::ExcuteMagicJubbet_Coroutine = nullptr;
   EXPECT_EQ(conversions, 1);
   EXPECT_TRUE(BoardPlay::BoardFull());
   EXPECT_GE(std::count(play.phases.begin(), play.phases.end(), "settled"), 2);
@@ -305,9 +301,9 @@ TEST(Turn, PhasesRunOnceEachInTheirOrderByKindOfTurn) {
     D::BacteriaJubbetCount = D::BacteriaFactoryJubbetCount = D::ChameleonJubbetCount = 1;
     D::TimeJubbet_Current_JubbetCount = 1;
     D::TimeJubbet_Current_ScoreCount = 5;
-    SnowBombManager::IsSnowBombStage = true;
-    s.mCannon.Cannon2List.push_back(&D::JubbetTile[6][8]);
-    s.mPumpkin.IsCheck = s.mInk.IsCheck = true;
+    D::IsSnowBombStage = true;
+    play.obstacles->mCannon.Cannon2List.push_back(&D::JubbetTile[6][8]);
+    play.obstacles->mPumpkin.IsCheck = play.obstacles->mInk.IsCheck = true;
     play.parade = c.parade;
     play.Drag({{0, 0}, {1, 0}, {2, 0}});
     s.mMover->IsItemUseForActiveItem = c.booster;
@@ -329,10 +325,10 @@ TEST(Turn, AClearWithADeadBoardEndsAsAClearAndOnlyOneFailurePathStarts) {
     SCOPED_TRACE(clear ? "goals met" : "goals not met");
     BoardPlay play(rows);
     int clears = 0, deadFails = 0, outOfMoves = 0;
-    WX_BoardLinks::CheckGameClear = [&] { return clear; };
-    WX_BoardLinks::ExcuteClearProcess = [&] { ++clears; };
-    WX_BoardLinks::ExcuteFailProcess_NoMatch = [&] { ++deadFails; };
-    WX_BoardLinks::ExcuteFailProcess = [&] { ++outOfMoves; };
+    play.fake.gameClear = [&] { return clear; };
+    play.fake.clearProcess = [&] { ++clears; };
+    play.fake.failProcessNoMatch = [&] { ++deadFails; };
+    play.fake.failProcess = [&] { ++outOfMoves; };
     play.Drag({{0, 0}, {1, 0}, {2, 0}});
     play.engine.StepUntil([&] { return play.turnsEnded == 1; }, 1200);
     EXPECT_EQ(clears, clear ? 1 : 0);
@@ -367,8 +363,8 @@ TEST(PieceUndo, TwoRestoresBringBackTheBoardTheGoalsAndTheMoves) {
   auto rows = FullBoard();
   for (int x = 4; x < 7; ++x) SetCode(rows, x, 8, "06");  // a blue line the first turn leaves alone
   BoardPlay play(rows);
-  auto fake = WX_BoardLinks::Destroy_Jubbets;
-  WX_BoardLinks::Destroy_Jubbets = [&](WX_BoardLinks::JubbetList list) {
+  auto fake = play.fake.destroy;
+  play.fake.destroy = [&](WX_BoardClearing::JubbetList list) {
     ++play.goals.CurrentBreakTargetCount;
     fake(list);
   };

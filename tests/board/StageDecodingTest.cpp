@@ -5,7 +5,6 @@
 #include "board/BoardFixture.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_NetworkDataChecker.h"
-#include "obstacles/SnowBombManager.h"
 
 namespace {
 
@@ -117,13 +116,15 @@ TEST_F(StageDecoding, CountersFollowCodesAndColourCharacters) {
   EXPECT_EQ(D::GhostCount, 1);
   EXPECT_EQ(D::NinjaJubbetCount, 1);
   EXPECT_EQ(WX_NetworkDataChecker::CheckTimeJubbetCount(), 1);
-  EXPECT_FALSE(SnowBombManager::IsSnowBombStage);
+  EXPECT_FALSE(D::IsSnowBombStage);
 
   // A new board starts its counts again.
   BoardFixture::FromCodes("d0");
   EXPECT_EQ(D::ButterFlyCount, 0);
   EXPECT_EQ(D::BringDownCount, 0);
-  EXPECT_TRUE(SnowBombManager::IsSnowBombStage);
+  EXPECT_TRUE(D::IsSnowBombStage);
+  BoardFixture::FromCodes("01");
+  EXPECT_FALSE(D::IsSnowBombStage) << "the next stage without a snowman";
 }
 
 TEST_F(StageDecoding, WarpMarksPairByIdAndRefuseASecondExit) {

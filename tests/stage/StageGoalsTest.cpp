@@ -7,6 +7,7 @@
 #include "app/WX_SceneManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
+#include "obstacles/WX_ObstacleManagers.h"
 #include "clearing/WX_ClearingLinks.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"
@@ -79,12 +80,13 @@ TEST_F(StageGoalsTest, IceCreamsDeliveredByTheExitsCountToTheGoal) {
   ASSERT_TRUE(s.Enter(1));
   auto& clear = s.Clear();
   EXPECT_TRUE(clear.Goal_Icecream->activeSelf());
-  auto& exits = s.gamePlay->mBoard->mBringDown;
-  exits.AddDelivered();
+  // The exits are the bottom row's cells; each one delivers.
+  auto& exits = s.gamePlay->mObstacles->mBringDown;
+  exits.CheckBringDownPoint(0, 0);
   EXPECT_FALSE(clear.CheckGameClear());
   EXPECT_EQ(WX_StageLog::Get().result_reason, 1);
-  exits.AddDelivered();
-  exits.AddDelivered();
+  exits.CheckBringDownPoint(1, 0);
+  exits.CheckBringDownPoint(2, 0);
   EXPECT_EQ(clear.CurrentBringTargetCount, 3);
   EXPECT_EQ(Progress(clear), "2/2");
   EXPECT_TRUE(clear.CheckGameClear());

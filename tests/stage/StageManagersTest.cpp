@@ -7,7 +7,7 @@
 #include "app/WX_AppLinks.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
-#include "board/WX_BoardLinks.h"
+#include "clearing/WX_LeastBoosters.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetDragManager.h"
@@ -89,12 +89,15 @@ TEST_F(StageManagersTest, MovesCannotBeBoughtWhileTheBoardIsBusy) {
   ASSERT_TRUE(s.Enter(1));
   auto& m = s.Moves();
   auto* mover = s.gamePlay->mBoard->mMover;
+  struct Armed : WX_LeastBoosters {
+    bool IsBoosterActive(Booster) const override { return true; }
+  } armed;
+  WX_LeastBoosters none;
   struct Case {
     const char* what;
     std::function<void()> make, undo;
   } cases[] = {
-      {"booster armed", [] { WX_BoardLinks::IsBoosterActive = [](WX_BoardLinks::Booster) { return true; }; },
-       [] { WX_BoardLinks::IsBoosterActive = nullptr; }},
+      {"booster armed", [&] { s.gamePlay->JoinBoosters(armed); }, [&] { s.gamePlay->JoinBoosters(none); }},
       {"turn playing out", [&] { mover->AllowUseItem = false; }, [&] { mover->AllowUseItem = true; }},
       {"end parade", [&] { s.Clear().IsParadeJubbet = true; }, [&] { s.Clear().IsParadeJubbet = false; }},
       {"line drawn", [&] { s.gamePlay->mBoard->mDrag->dragJubbetList->push_back(&D::JubbetTile[0][0]); },

@@ -6,12 +6,10 @@
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_NetworkDataChecker.h"
-#include "obstacles/SnowBombManager.h"
 #include "platform/base/Random.h"
 
 void BoardFixture::ResetAll() {
   WX_GamePlayDatas::Reset();
-  SnowBombManager::Reset();
   engine::Random::Seed(1);
 }
 

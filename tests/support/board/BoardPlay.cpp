@@ -1,6 +1,5 @@
 #include "board/BoardPlay.h"
 
-#include "board/WX_BoardLinks.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
@@ -16,7 +15,7 @@ namespace {
 class FakeDestroyer : public engine::Component {
  public:
   WX_Jubbet_Mover* mover = nullptr;
-  engine::Routine Clear(WX_BoardLinks::JubbetList list) {
+  engine::Routine Clear(WX_BoardClearing::JubbetList list) {
     mover->AddMoveID("Destroy_Jubbets");
     mover->IsDestroyMagicJubbets = false;
     std::vector<WX_Data_Jubbet*> cells = *list;
@@ -35,7 +34,6 @@ BoardPlay::BoardPlay(const std::vector<std::string>& rows, const std::vector<std
                      engine::EngineOptions options)
     : engine(options) {
   BoardFixture::ResetAll();
-  WX_BoardLinks::Reset();
   WX_JubbetTouchManager::Reset();
   BoardFixture::FromRows(rows, bgRows);
   WX_NetworkDataChecker::AddAvailableJubbet(BoardFixture::Stage(""));
@@ -50,21 +48,12 @@ BoardPlay::BoardPlay(const std::vector<std::string>& rows, const std::vector<std
   auto* destroyer = root->AddComponent<FakeDestroyer>();
   destroyer->mover = stage->mMover;
 
-  WX_BoardLinks::Destroy_Jubbets = [this, destroyer](WX_BoardLinks::JubbetList list) {
+  fake.destroy = [this, destroyer](WX_BoardClearing::JubbetList list) {
     ++destroyCalls;
     destroyer->StartRoutine(destroyer->Clear(std::move(list)));
   };
-  WX_BoardLinks::UseMoves = [this] {
-    if (moves <= 0) return false;
-    --moves;
-    return true;
-  };
-  WX_BoardLinks::GetCurrentMoves = [this] { return moves; };
-  WX_BoardLinks::GiveBackMove = [this] { ++moves; };
-  WX_BoardLinks::GoalCounts = [this] { return goals; };
-  WX_BoardLinks::SetGoalCounts = [this](const WX_UndoGoalCounts& g) { goals = g; };
-  WX_BoardLinks::IsParadeJubbet = [this] { return parade; };
-  WX_BoardLinks::ShowItemPer = [this] { ++turnsEnded; };
+  obstacles = std::make_unique<WX_ObstacleManagers>(*stage, fake);
+  stage->Join({fake, fake, fake, fake, *obstacles});
   stage->mMover->OnPhase = [this](std::string_view name) { phases.emplace_back(name); };
 
   engine.Start();
@@ -72,7 +61,6 @@ BoardPlay::BoardPlay(const std::vector<std::string>& rows, const std::vector<std
 }
 
 BoardPlay::~BoardPlay() {
-  WX_BoardLinks::Reset();
   WX_JubbetTouchManager::Reset();
   BoardFixture::ResetAll();
 }

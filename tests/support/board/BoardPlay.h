@@ -1,18 +1,86 @@
 #pragma once
 // A headless stage board for scripted play: the board of WX_BoardStage built
-// from rows of cell codes, a stand-in clearing engine that empties the
-// committed cells one by one and hands the turn back, a move counter and
-// goal counters, and a recorder of the turn's phases.
+// from rows of cell codes and joined to fakes of its neighbours (a clearing
+// engine that empties the committed cells one by one and hands the turn back,
+// a move counter and goal counters, no lessons and no boosters) and to the
+// real obstacle managers; and a recorder of the turn's phases.
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/BoardFixture.h"
+#include "board/WX_BoardNeighbours.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_UndoManager.h"
+#include "obstacles/WX_ObstacleManagers.h"
 #include "platform/core/HeadlessEngine.h"
 
 namespace board_test {
+
+// The neighbours of the board; each hook may be replaced by a test.
+class FakeNeighbours : public WX_BoardClearing,
+                       public WX_BoardStageFlow,
+                       public WX_BoardLessons,
+                       public WX_BoardBoosters,
+                       public WX_ObstacleStage {
+ public:
+  int moves = 20;
+  WX_UndoGoalCounts goals;
+  bool parade = false;
+  int turnsEnded = 0;
+  std::function<void(JubbetList)> destroy;  // the one-by-one clear by default
+  std::function<engine::Routine()> magicConversion;
+  std::function<bool()> gameClear;
+  std::function<void()> clearProcess, failProcess, failProcessNoMatch;
+  int tutorialState = 0;
+  std::function<void()> nextTutorial;
+
+  void Destroy_Jubbets(JubbetList list) override { destroy(std::move(list)); }
+  DestroyEx DestroyExType() const override { return DestroyEx::Normal; }
+  void SetDestroyExTypeNormal() override {}
+  void CheckMagicJubbet(const CellList&) override {}
+  void CheckLines(const CellList&) override {}
+  void DeleteMagicJubet(const WX_Data_Jubbet&) override {}
+  void ResetGuideLine() override {}
+  void ClearMagicStartPointList() override {}
+  engine::Routine ExcuteMagicJubbet_Coroutine() override {
+    if (magicConversion) co_await magicConversion();
+  }
+
+  bool UseMoves() override {
+    if (moves <= 0) return false;
+    --moves;
+    return true;
+  }
+  int GetCurrentMoves() const override { return moves; }
+  void GiveBackMove() override { ++moves; }
+  bool CheckGameClear() override { return gameClear && gameClear(); }
+  void ExcuteClearProcess() override { Call(clearProcess); }
+  void ExcuteFailProcess() override { Call(failProcess); }
+  void ExcuteFailProcess_NoMatch() override { Call(failProcessNoMatch); }
+  bool IsParadeJubbet() const override { return parade; }
+  bool ClearTargetBring() const override { return false; }
+  double ClearTargetBringCount() const override { return 0; }
+  WX_UndoGoalCounts GoalCounts() const override { return goals; }
+  void SetGoalCounts(const WX_UndoGoalCounts& counts) override { goals = counts; }
+  void Add1_CurrentBringTargetCount() override { ++goals.CurrentBringTargetCount; }
+
+  int CurrentTutorialState() const override { return tutorialState; }
+  void SetTutorialState(int state) override { tutorialState = state; }
+  void FirstOrNextShowTutorial() override { nextTutorial ? nextTutorial() : void(++tutorialState); }
+
+  bool IsBoosterActive(Booster) const override { return false; }
+  bool WandAllowItemTouch() const override { return false; }
+  void BoosterTouchJubbet(Booster, int, int) override {}
+  void ShowItemPer() override { ++turnsEnded; }
+
+ private:
+  static void Call(const std::function<void()>& f) {
+    if (f) f();
+  }
+};
 
 class BoardPlay {
  public:
@@ -34,11 +102,13 @@ class BoardPlay {
 
   engine::test::HeadlessEngine engine;
   WX_BoardStage* stage = nullptr;
-  int moves = 20;
+  FakeNeighbours fake;
+  std::unique_ptr<WX_ObstacleManagers> obstacles;
+  int& moves = fake.moves;
   int destroyCalls = 0;
-  int turnsEnded = 0;
-  WX_UndoGoalCounts goals;
-  bool parade = false;
+  int& turnsEnded = fake.turnsEnded;
+  WX_UndoGoalCounts& goals = fake.goals;
+  bool& parade = fake.parade;
   std::vector<std::string> phases;
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "board/WX_BoardObstacles.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/WX_ClearingLinks.h"
@@ -94,6 +95,25 @@ struct ClearingStage::Fakes {
     HOOK(Snowman, CheckSnowBomb)
   };
 
+  // The turn's side of the obstacles: no creature takes a hand-back here.
+  struct Turn : WX_BoardObstacles {
+    void ResetStage() override {}
+    void StartStage(bool) override {}
+    void SetChocolateTiles(int, int, int) override {}
+    void AddSnowBomb(WX_Jubbet*, int, int) override {}
+    bool TakeHandBack() override { return false; }
+    void StartTurn() override {}
+    bool Wants(Phase) const override { return false; }
+    engine::Routine Run(Phase) override { co_return; }
+    void CheckBringDownPoint(int, int) override {}
+    void NextTimeJubbet() override {}
+    bool CheckTimeGameOver() override { return false; }
+    void SetTimeJubbetTextCounts() override {}
+    void ResetBacteriaChange() override {}
+    void ResetSnowBombChange() override {}
+  };
+
+  Turn turn;
   Pumpkin pumpkin;
   Ink ink;
   Snow snow;
@@ -155,6 +175,7 @@ ClearingStage::ClearingStage() : fakes_(std::make_unique<Fakes>()) {
   destroyer->mButterFlyManager = &fakes_->butterfly;
   destroyer->mSnowBombManager = &fakes_->snowman;
   mover.OnStartTurn = [this] { ++turns; };
+  mover.mJoin.obstacles = &fakes_->turn;
   WX_ClearingLinks::Add1_CurrentBreakTargetCount = [this] { ++candiesBroken; };
   engine.Start();
   FillPlain();

@@ -9,7 +9,6 @@
 #include "app/UserDataManager.h"
 #include "app/WX_AppLinks.h"
 #include "app/WX_SceneManager.h"
-#include "board/WX_BoardLinks.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetDragManager.h"
@@ -94,7 +93,6 @@ std::vector<std::string> StripedBoard(const std::string& bottomRow) {
 void ResetGame() {
   SlideHooks::Reset();
   Slide_NoMoreMoves::Reset();
-  WX_BoardLinks::Reset();
   WX_ClearingLinks::Reset();
   ProtocolLinks::Reset();
   ProtocolHost::Reset();

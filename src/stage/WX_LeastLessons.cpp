@@ -1,0 +1,7 @@
+#include "stage/WX_LeastLessons.h"
+
+#include "platform/base/Log.h"
+
+void WX_LeastLessons::SetTutorialState(int state) { spdlog::debug("lessons: none yet, step {} not kept", state); }
+
+void WX_LeastLessons::FirstOrNextShowTutorial() { spdlog::debug("lessons: none yet, no step to show"); }

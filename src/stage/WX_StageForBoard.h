@@ -1,0 +1,31 @@
+#pragma once
+// The stage flow as the board and the obstacle managers see it: the move,
+// goal and clear managers of one stage scene.
+#include "board/WX_BoardNeighbours.h"
+#include "obstacles/WX_ObstacleStage.h"
+
+class WX_GameClearManager;
+class WX_GameMoveManager;
+
+class WX_StageForBoard : public WX_BoardStageFlow, public WX_ObstacleStage {
+ public:
+  WX_StageForBoard(WX_GameMoveManager& moves, WX_GameClearManager& clear) : moves_(moves), clear_(clear) {}
+
+  bool UseMoves() override;
+  int GetCurrentMoves() const override;
+  void GiveBackMove() override;
+  bool CheckGameClear() override;
+  void ExcuteClearProcess() override;
+  void ExcuteFailProcess() override;
+  void ExcuteFailProcess_NoMatch() override;
+  bool IsParadeJubbet() const override;
+  bool ClearTargetBring() const override;
+  double ClearTargetBringCount() const override;
+  WX_UndoGoalCounts GoalCounts() const override;
+  void SetGoalCounts(const WX_UndoGoalCounts& counts) override;
+  void Add1_CurrentBringTargetCount() override;
+
+ private:
+  WX_GameMoveManager& moves_;
+  WX_GameClearManager& clear_;
+};
