@@ -134,7 +134,8 @@ std::optional<GuestExchange> Exchange(ProtocolGame& game, const std::string& typ
       for (const auto& row : *tree->LIFEPRICEINFO->LIFEPRICEs) {
         if (ParseTolerant(row.lid, -1) == addHeartType) {
           a.jewel = Text(jewels - ParseLenient(row.price));
-          a.coin = Text(coins + ParseLenient(row.param_count));
+          // The shop adds the lives itself; a life pack pays no coins.
+          a.coin = Text(coins);
           break;
         }
       }

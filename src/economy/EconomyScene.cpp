@@ -1,0 +1,195 @@
+#include "economy/EconomyScene.h"
+
+#include <string>
+
+#include "app/GamePlayDatasLink.h"
+#include "app/WX_Utils.h"
+#include "app/records/RecordValue.h"
+#include "app/records/WOBBLIX.h"
+#include "economy/HeartManager.h"
+#include "economy/LivesShop.h"
+#include "economy/PopupKit.h"
+#include "economy/WalletShops.h"
+#include "platform/toolkit/Sprite.h"
+#include "services/IapManager.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using namespace PopupKit;
+
+namespace {
+
+// One pack row: its slot with an "Icon" child (the fly-in copies it), the
+// amount and a buy button with the price.
+GameObject* PackRow(GameObject* main, const std::string& name, float y, const std::string& icon, Vec2 iconSize,
+                    const std::string& amount, const std::string& price, std::function<void()> buy) {
+  auto* slot = Spr(main, name, "ui/Popup_Inner", {500, 104}, {0, y, 0.3f}, 30);
+  Spr(slot, "Icon", icon, iconSize, {-190, 0, -0.1f});
+  Lbl(slot, "Amount", amount, 28, {-50, 0, -0.1f}, kInk, std::nullopt);
+  Btn(slot, "BT_Buy", "slides/Button_Buy", {170, 72}, {150, 0, -0.2f}, price, 26, std::move(buy));
+  return slot;
+}
+
+GameObject* Close(GameObject* main, Vec3 pos, std::function<void()> fn) {
+  return Btn(main, "BT_Close", "ui/Button_Close", {72, 72}, pos, "", 0, std::move(fn));
+}
+
+WX_UI_Ruby* JewelLabel(GameObject* main, Vec3 pos) {
+  auto* box = Spr(main, "Jewel_Box", "slides/Panel_Rows", {150, 56}, pos, 24);
+  Spr(box, "Jewel_Icon", "hud/Jewel", {40, 40}, {-46, 0, -0.1f});
+  auto* ui = box->AddComponent<WX_UI_Ruby>();
+  ui->Label_RubyCount = Lbl(box, "Label_RubyCount", "0", 26, {18, 0, -0.1f});
+  return ui;
+}
+
+WX_UI_Coin* CoinLabel(GameObject* main, Vec3 pos) {
+  auto* box = Spr(main, "Coin_Box", "slides/Panel_Rows", {170, 56}, pos, 24);
+  Spr(box, "Coin_Icon", "hud/Coin", {40, 40}, {-56, 0, -0.1f});
+  auto* ui = box->AddComponent<WX_UI_Coin>();
+  ui->Label_CoinCount = Lbl(box, "Label_CoinCount", "0", 26, {16, 0, -0.1f});
+  return ui;
+}
+
+template <class Rows>
+std::string Price(const Rows* rows, int pack) {
+  if (!rows) return "-";
+  const auto* row = FindPackRow(*rows, pack);
+  return row ? std::to_string(ParseLenient(row->price)) : "-";
+}
+
+template <class P>
+P* Make(GameObject* parent, const std::string& name, PopupMapLock& lock, Frame& f) {
+  f = MakeFrame(parent, name, EconomyScene::ShopsZ);
+  auto* p = f.root->AddComponent<P>();
+  p->Switch = f.sw;
+  p->Main = f.main;
+  p->SetMapTouch(&lock);
+  return p;
+}
+
+}  // namespace
+
+EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, ShopSocial& social, IapManager& iap,
+                               bool hearts) {
+  EconomySet set;
+  const WOBBLIX* tree = GamePlayDatasLink::Tree();
+  const auto* lifeRows = tree && tree->LIFEPRICEINFO && tree->LIFEPRICEINFO->LIFEPRICEs
+                             ? &tree->LIFEPRICEINFO->LIFEPRICEs
+                             : nullptr;
+  const auto* coinRows = tree && tree->COINPRICEINFO && tree->COINPRICEINFO->COINPRICEs
+                             ? &tree->COINPRICEINFO->COINPRICEs
+                             : nullptr;
+
+  if (hearts) {
+    auto* go = Obj(parent, HeartManager::ObjectName);
+    go->SetActive(false);
+    set.hearts = go->AddComponent<HeartManager>();
+  }
+
+  Frame f;
+  // Jewel shop first: the others hand over to it.
+  auto* ruby = Make<PopUp_Ruby>(parent, PopUp_Ruby::ObjectName, lock, f);
+  Panel(f.main, {600, 720}, "JEWELS", 330);
+  ruby->mUI_Ruby = JewelLabel(f.main, {-190, 250, 0});
+  ruby->mIap = &iap;
+  const eStoreType packs[] = {eStoreType::jewel_30, eStoreType::jewel_50, eStoreType::jewel_110,
+                              eStoreType::jewel_235};
+  for (int i = 0; i < 4; ++i) {
+    const int jewels = IapManager::JewelsOf(packs[i]);
+    PackRow(f.main, "JewelShop00" + std::to_string(i + 1), 150.0f - 120.0f * i, "hud/Jewel", {64, 64},
+            std::to_string(jewels) + " JEWELS", "BUY", [ruby, i] { ruby->ClickItem(i + 1); });
+  }
+  Close(f.main, {250, 300, -0.3f}, [ruby] { ruby->ClosePopUp(); });
+  set.jewelShop = ruby;
+
+  auto* coin = Make<PopUp_Coin>(parent, PopUp_Coin::ObjectName, lock, f);
+  Panel(f.main, {600, 640}, "COINS", 290);
+  coin->mUI_Ruby = JewelLabel(f.main, {-190, 210, 0});
+  coin->mUI_Coin = CoinLabel(f.main, {150, 210, 0});
+  coin->Img_coin = coin->mUI_Coin->gameObject()->FindChild("Coin_Icon");
+  coin->mPopUp_Ruby = ruby;
+  for (int i = 1; i <= 3; ++i) {
+    const WX_COINPRICE* row = coinRows ? FindPackRow(*coinRows, i) : nullptr;
+    const std::string amount = row ? StringExt::NumToString(ParseLenient(row->coin)) + " COINS" : "-";
+    auto* slot = PackRow(f.main, "CoinShop00" + std::to_string(i), 110.0f - 120.0f * (i - 1), "hud/Coin", {64, 64},
+                         amount, Price(coinRows, i), [coin, i] {
+                           if (i == 1) coin->ClickItem_1();
+                           if (i == 2) coin->ClickItem_2();
+                           if (i == 3) coin->ClickItem_3();
+                         });
+    (i == 1 ? coin->CoinShop001 : i == 2 ? coin->CoinShop002 : coin->CoinShop003) = slot;
+  }
+  Close(f.main, {250, 260, -0.3f}, [coin] { coin->ClosePopUp(); });
+  set.coinShop = coin;
+
+  auto* life = Make<PopUp_Heart>(parent, PopUp_Heart::ObjectName, lock, f);
+  Panel(f.main, {600, 720}, "LIVES", 330);
+  life->mUI_Ruby = JewelLabel(f.main, {-190, 250, 0});
+  life->Img_heart = Spr(f.main, "Img_heart", "hud/Heart", {64, 60}, {190, 250, 0});
+  life->mHeartManager = set.hearts;
+  life->mPopUp_Ruby = ruby;
+  life->mSocial = &social;
+  const int lives[] = {5, 10, 20};
+  for (int i = 1; i <= 3; ++i) {
+    auto* slot = PackRow(f.main, "LifeShop00" + std::to_string(i), 150.0f - 120.0f * (i - 1), "hud/Heart", {64, 60},
+                         std::to_string(lives[i - 1]) + " LIVES", Price(lifeRows, i), [life, i] {
+                           if (i == 1) life->ClickItem_1();
+                           if (i == 2) life->ClickItem_2();
+                           if (i == 3) life->ClickItem_3();
+                         });
+    (i == 1 ? life->LifeShop001 : i == 2 ? life->LifeShop002 : life->LifeShop003) = slot;
+  }
+  Btn(f.main, "BT_AskFriends", "ui/Button_Long_Blue", {240, 88}, {-130, -230, 0}, "ASK FRIENDS", 24,
+      [life] { life->ClickAskFriends(); });
+  life->BT_message = Obj(f.main, "BT_message", {130, -230, 0});
+  life->BT_Ad = Btn(life->BT_message.get(), "BT_Ad", "ui/Button_Long_Orange", {240, 88}, {}, "FREE LIFE", 24,
+                    [life] { life->ShowAds(); });
+  life->Label_AdNum = Lbl(life->BT_Ad.get(), "Label_AdNum", "5", 20, {96, 30, -0.2f});
+  life->BT_Ad_Disable = Spr(life->BT_message.get(), "BT_Ad_Disable", "ui/Button_Long", {240, 88}, {});
+  life->BT_Ad_Disable->GetComponent<engine::Sprite>()->SetColor({170, 170, 170, 160});
+  Lbl(life->BT_Ad_Disable.get(), "Label", "FREE LIFE", 24, {0, 5, -0.1f}, {220, 220, 220, 255});
+  Close(f.main, {250, 300, -0.3f}, [life] { life->ClosePopUp(); });
+  set.livesShop = life;
+
+  auto* need = Make<Popup_NeedMoreLives>(parent, "Popup_NeedMoreLives", lock, f);
+  Panel(f.main, {560, 560}, "NEED MORE LIVES", 250);
+  Spr(f.main, "Heart", "hud/Heart", {120, 112}, {0, 120, 0});
+  Lbl(f.main, "Info", "Get lives to play on!", 26, {0, 30, 0}, kInk, std::nullopt);
+  Btn(f.main, "BT_HeartBuy", "slides/Button_Buy", {300, 96}, {0, -60, 0}, "5 LIVES  " + Price(lifeRows, 1), 28,
+      [need] { need->Click_HeartBuy(); });
+  Btn(f.main, "BT_AskFriends", "ui/Button_Long_Blue", {220, 80}, {-120, -170, 0}, "ASK", 24,
+      [need] { need->Click_AskFriends(); });
+  Btn(f.main, "BT_GotoStore", "ui/Button_Long_Orange", {220, 80}, {120, -170, 0}, "SHOP", 24,
+      [need] { need->Click_GotoStore(); });
+  auto* noti = Obj(f.main, "Noti", {0, -240, 0});
+  Lbl(noti, "Label", "Tell me when lives are full", 18, {-60, 0, 0}, kInk, std::nullopt);
+  need->btn_LifeOn = Btn(noti, "btn_LifeOn", "ui/Toggle_On", {96, 48}, {170, 0, 0}, "", 0,
+                         [need] { need->ClickNotiButton(); });
+  need->btn_LifeOff = Btn(noti, "btn_LifeOff", "ui/Toggle_Off", {96, 48}, {170, 0, 0}, "", 0,
+                          [need] { need->ClickNotiButton(); });
+  Close(f.main, {230, 220, -0.3f}, [need] { need->ClosePopup(); });
+  need->mPopUp_Heart = life;
+  need->mPopUp_Ruby = ruby;
+  life->mPopup_NeedMoreLives = need;
+  set.needLives = need;
+
+  auto* needCoins = Make<WX_Popup_NeedMoreCoins>(parent, "Popup_NeedMoreCoins", lock, f);
+  Panel(f.main, {520, 420}, "NEED MORE COINS", 180);
+  Spr(f.main, "Coin", "hud/Coin", {96, 96}, {0, 60, 0});
+  Btn(f.main, "BT_GotoStore", "ui/Button_Long_Orange", {240, 88}, {0, -100, 0}, "GO TO SHOP", 24,
+      [needCoins] { needCoins->Click_GotoStore(); });
+  Close(f.main, {210, 150, -0.3f}, [needCoins] { needCoins->ClosePopup(); });
+  needCoins->mPopUp_Coin = coin;
+  set.needCoins = needCoins;
+
+  auto* needJewels = Make<Popup_NeedMoreJewels>(parent, "Popup_NeedMoreJewels", lock, f);
+  Panel(f.main, {520, 420}, "NEED MORE JEWELS", 180);
+  Spr(f.main, "Jewel", "hud/Jewel", {96, 96}, {0, 60, 0});
+  Btn(f.main, "BT_GotoStore", "ui/Button_Long_Orange", {240, 88}, {0, -100, 0}, "GO TO SHOP", 24,
+      [needJewels] { needJewels->Click_GotoStore(); });
+  Close(f.main, {210, 150, -0.3f}, [needJewels] { needJewels->ClosePopup(); });
+  needJewels->mPopUp_Ruby = ruby;
+  set.needJewels = needJewels;
+  return set;
+}

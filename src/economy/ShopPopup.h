@@ -1,0 +1,41 @@
+#pragma once
+// What the lives, coin and jewel shops share: the slide-in with its busy
+// flag, the put-away, the map drag lock held by the shop's object name, the
+// lookup of a pack row and the fly-in of a bought pack to its icon.
+#include <functional>
+#include <string>
+
+#include "economy/PopupMapLock.h"
+#include "platform/core/GameObject.h"
+
+class ShopPopup : public engine::Component {
+ public:
+  engine::ObjectRef Switch, Main;
+  bool isTween = false;
+
+  bool IsShown() const { return Switch && Switch->activeSelf(); }
+  // The map's drag lock (NoMapLock where the scene has no map).
+  void SetMapTouch(PopupMapLock* touch) { touch_ = touch; }
+
+ protected:
+  // Main in from the left; busy until the tween ends.
+  void SlideIn(bool lockMap);
+  // Main out to the right at once, Switch off.
+  void PutAway(bool unlockMap);
+  // A copy of the bought slot's icon flies to the balance icon, grows and
+  // fades; arriveSound plays when it lands.
+  void FlyIn(engine::GameObject* slot, engine::GameObject* target, std::function<void()> arriveSound);
+
+ private:
+  PopupMapLock* touch_ = nullptr;
+};
+
+// "1", "2", "3" → the first row of that pack, or null.
+template <class Row>
+const Row* FindPackRow(const std::optional<std::vector<Row>>& rows, int pack) {
+  if (!rows) return nullptr;
+  const std::string id = std::to_string(pack);
+  for (const Row& r : *rows)
+    if (r.lid.value_or("") == id) return &r;
+  return nullptr;
+}

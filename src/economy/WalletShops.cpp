@@ -1,0 +1,202 @@
+#include "economy/WalletShops.h"
+
+#include "app/GamePlayDatasLink.h"
+#include "app/StaticSet.h"
+#include "app/SyncManager.h"
+#include "app/UserDataManager.h"
+#include "app/WX_SceneManager.h"
+#include "app/WX_SoundManager.h"
+#include "app/WX_Utils.h"
+#include "app/records/ExchangeAnswerRecords.h"
+#include "app/records/RecordValue.h"
+#include "app/records/WOBBLIX.h"
+#include "platform/base/Log.h"
+#include "platform/core/Tween.h"
+#include "protocol/ExchangeRequests.h"
+#include "services/IapManager.h"
+
+namespace {
+void SaveIfGuest() {
+  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest) SyncManager::SaveDeviceGameData();
+}
+void Reset(WX_UI_Ruby* r) {
+  if (r) r->ResetCount();
+}
+}  // namespace
+
+void WX_UI_Coin::ResetCount() {
+  if (auto* l = Label_CoinCount.get()) l->SetText(StringExt::NumToString(UserDataManager::Instance().Coin()));
+}
+
+void WX_UI_Ruby::ResetCount() {
+  const std::string text = StringExt::NumToString(UserDataManager::Instance().Jewel());
+  if (auto* l = Label_RubyCount.get()) l->SetText(text);
+  if (auto* l = Label_RubyCount_B.get()) l->SetText(text);
+}
+
+// ---- coin shop
+
+void PopUp_Coin::ShowPopUp() {
+  if (isTween) return;
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  SlideIn(true);
+  if (mUI_Coin) mUI_Coin->ResetCount();
+  Reset(mUI_Ruby);
+}
+
+void PopUp_Coin::ClosePopUp() {
+  if (isTween) return;
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  PutAway(true);
+}
+
+void PopUp_Coin::ClickItem_1() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  BuyItem(1);
+}
+void PopUp_Coin::ClickItem_2() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  BuyItem(2);
+}
+void PopUp_Coin::ClickItem_3() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  BuyItem(3);
+}
+
+void PopUp_Coin::BuyItem(int pack) {
+  const WOBBLIX* tree = GamePlayDatasLink::Tree();
+  const WX_COINPRICE* row =
+      tree && tree->COINPRICEINFO ? FindPackRow(tree->COINPRICEINFO->COINPRICEs, pack) : nullptr;
+  if (!row) {
+    spdlog::warn("coin shop: no coin pack {} in the game data", pack);
+    return;
+  }
+  if (UserDataManager::Instance().Jewel() < ParseLenient(row->price)) {
+    ShowNeedJewelPopup();
+    return;
+  }
+  mCoinType = pack;
+  Protocol_Exchange_Jewel::coinType = pack;
+  Protocol_Exchange_Jewel::Request("coin", std::to_string(pack));
+}
+
+void PopUp_Coin::ShowNeedJewelPopup() {
+  if (mPopUp_Ruby)
+    mPopUp_Ruby->ShowPopUp();
+  else
+    spdlog::error("coin shop: no jewel shop wired");
+}
+
+void PopUp_Coin::Response_Protocol_Exchange_Jewel(const std::any& answer) {
+  const auto* a = std::any_cast<QUENLOR_Exchange_Jewel>(&answer);
+  const auto coin = a ? ParseStrict(a->coin) : std::nullopt;
+  const auto jewel = a ? ParseStrict(a->jewel) : std::nullopt;
+  if (!coin || !jewel) {
+    spdlog::error("coin shop: the exchange answer carries no balances; nothing changed");
+    return;
+  }
+  auto& user = UserDataManager::Instance();
+  user.SetCoin(*coin);
+  user.SetJewel(*jewel);
+  SaveIfGuest();
+  if (mUI_Coin) mUI_Coin->ResetCount();
+  Reset(mUI_Ruby);
+  const engine::ObjectRef* slots[] = {&CoinShop001, &CoinShop002, &CoinShop003};
+  if (mCoinType >= 1 && mCoinType <= 3)
+    FlyIn(slots[mCoinType - 1]->get(), Img_coin.get(), [] { WX_SoundManager::PlaySound_GetCoin(); });
+}
+
+// ---- jewel shop
+
+void PopUp_Ruby::Open(bool clickSound) {
+  if (isTween) return;
+  if (clickSound) WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  // Nothing to restore on this platform.
+  if (auto* b = btn_restorePuchase.get()) b->SetActive(false);
+  SlideIn(true);
+  Reset(mUI_Ruby);
+}
+
+void PopUp_Ruby::ShowPopUp() { Open(true); }
+void PopUp_Ruby::ShowPopUp_NoClickSound() { Open(false); }
+
+void PopUp_Ruby::ClosePopUp() {
+  if (isTween) return;
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  PutAway(true);
+}
+
+void PopUp_Ruby::ClickItem(int type) {
+  WX_SoundManager::PlaySound_ButtonClick();
+  if (!mIap) {
+    spdlog::error("jewel shop: no purchase manager wired");
+    return;
+  }
+  const auto product = type >= 1 && type <= 4 ? static_cast<eStoreType>(type) : eStoreType::Invalid;
+  mIap->Purchase(product, [this](bool ok) {
+    if (ok) SuccessBuyJewel();
+  });
+}
+
+void PopUp_Ruby::AfterPurchase() {
+  Reset(mUI_Ruby);
+  WX_SoundManager::PlaySound_GetRuby();
+  Reset(BuyBooster_GemBox);
+  Reset(NoMoreMoves_GemBox);
+  Reset(Slide_BombExplode_GemBox);
+  SaveIfGuest();
+}
+
+void PopUp_Ruby::SuccessBuyJewel() { AfterPurchase(); }
+
+void PopUp_Ruby::Response_Protocol_Buy_Jewel(const std::any& answer) {
+  const auto* a = std::any_cast<QUENLOR_Buy_Jewel>(&answer);
+  if (const auto jewel = a ? ParseStrict(a->jewel) : std::nullopt) {
+    UserDataManager::Instance().SetJewel(*jewel);
+    AfterPurchase();
+  } else {
+    spdlog::error("jewel shop: the purchase answer carries no jewel balance");
+  }
+  if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
+}
+
+// ---- need more coins / jewels
+
+void WX_Popup_NeedMoreCoins::ShowPopup() { SlideIn(false); }
+
+void WX_Popup_NeedMoreCoins::ClosePopup() { PutAway(false); }
+
+void WX_Popup_NeedMoreCoins::Click_GotoStore() {
+  auto* main = Main.get();
+  if (!main) return;
+  engine::Tween::StopAll(main);
+  main->SetLocalPosition({0, 0, 0});
+  engine::TweenOptions o;
+  o.onComplete = [this](const std::any&) {
+    if (auto* sw = Switch.get()) sw->SetActive(false);
+    if (mPopUp_Coin) mPopUp_Coin->ShowPopUp();
+  };
+  engine::Tween::MoveLocalTo(main, {900, 0, 0}, StaticSet::PopUpOpenTime, engine::Ease::BackOut, std::move(o));
+}
+
+void Popup_NeedMoreJewels::ShowPopup_() {
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  SlideIn(false);
+}
+
+void Popup_NeedMoreJewels::ClosePopup() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  PutAway(false);
+}
+
+void Popup_NeedMoreJewels::Click_GotoStore() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  PutAway(false);
+  if (mPopUp_Ruby) mPopUp_Ruby->ShowPopUp_NoClickSound();
+}

@@ -1,0 +1,229 @@
+// The shops as the map builds them: packs bought for jewels through the
+// exchange request and its local answer, the shortfall path to the jewel
+// shop, jewel packs through the purchase stand-in, and what a new launch
+// finds afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/GamePlayDatasLink.h"
+#include "app/SyncManager.h"
+#include "app/UserDataManager.h"
+#include "app/WX_DateTime.h"
+#include "app/WX_PreferenceManager.h"
+#include "economy/EconomyScene.h"
+#include "economy/HeartManager.h"
+#include "economy/LivesShop.h"
+#include "economy/PopupMapLock.h"
+#include "economy/WalletShops.h"
+#include "platform/core/BackendRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/HeadlessEngine.h"
+#include "platform/core/Messages.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/TempDataDir.h"
+#include "platform/toolkit/Sprite.h"
+#include "protocol/ProtocolGame.h"
+#include "protocol/ProtocolHost.h"
+#include "services/IapManager.h"
+
+namespace {
+
+struct RecordingLock : PopupMapLock {
+  std::vector<std::string> held;
+  void AddTouch(const std::string& n) override { held.push_back(n); }
+  void RemoveTouch(const std::string& n) override {
+    auto it = std::find(held.begin(), held.end(), n);
+    if (it != held.end()) held.erase(it);
+  }
+};
+struct RecordingSocial : ShopSocial {
+  int asked = 0;
+  void AskFriendsForLives() override { ++asked; }
+};
+
+WX_LIFEPRICE Life(const char* lid, const char* price) {
+  WX_LIFEPRICE r;
+  r.lid = lid;
+  r.price = price;
+  return r;
+}
+WX_COINPRICE Coins(const char* lid, const char* coin, const char* price) {
+  WX_COINPRICE r;
+  r.lid = lid;
+  r.coin = coin;
+  r.price = price;
+  return r;
+}
+
+class ShopsTest : public ::testing::Test {
+ protected:
+  ShopsTest() {
+    ResetAll();
+    SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Guest;
+    WX_DateTime::SetNowForTest(WX_DateTime{WX_DateTime::kUnixEpochTicks});
+    WOBBLIX tree;
+    tree.LIFEPRICEINFO.emplace();
+    tree.LIFEPRICEINFO->LIFEPRICEs = std::vector<WX_LIFEPRICE>{Life("1", "6"), Life("2", "10"), Life("3", "20")};
+    tree.COINPRICEINFO.emplace();
+    tree.COINPRICEINFO->COINPRICEs =
+        std::vector<WX_COINPRICE>{Coins("1", "1000", "10"), Coins("2", "3000", "25")};  // no pack 3
+    GamePlayDatasLink::SetTree(std::move(tree));
+    ProtocolHost::SetSender([](const std::string& o, const std::string& m, const std::any& a) {
+      return engine::SendMessage(engine::GameObject::Find(o), m, a);
+    });
+    eng.Start();
+    set = EconomyScene::Build(engine::GameObject::Create("WorldMap"), lock, social, IapManager::Instance(), true);
+    set.hearts->gameObject()->SetActive(true);
+    eng.Step(2);
+  }
+  ~ShopsTest() override { ResetAll(); }
+  static void ResetAll() {
+    UserDataManager::Reset();
+    GamePlayDatasLink::Reset();
+    ProtocolHost::Reset();
+    ProtocolEnv::Reset();
+    SyncManager::Reset();
+    HeartManager::Reset();
+    WX_DateTime::Reset();
+  }
+  // A new launch: only what was saved is there.
+  void Relaunch() {
+    dir.Reopen();
+    UserDataManager::Reset();
+    UserDataManager::RuntimeInit();
+  }
+
+  TempDataDir dir;
+  engine::test::HeadlessEngine eng;
+  RecordingLock lock;
+  RecordingSocial social;
+  EconomySet set;
+};
+
+TEST_F(ShopsTest, ALifePackAddsItsLivesTakesTheJewelsAndOutlivesARestart) {
+  UserDataManager::Instance().SetJewel(30);
+  WX_PreferenceManager::SetHeartCount(1);
+  set.livesShop->ShowPopUp();
+  EXPECT_EQ(lock.held, std::vector<std::string>{"Popup_BuyLives"});
+  eng.RunSeconds(0.3f);
+  set.livesShop->ClickItem_3();
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 21);
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 10);
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 1000);  // a life pack pays no coins
+  // The bought pack flies to the heart.
+  EXPECT_NE(set.livesShop->LifeShop003->FindChild("LifeShop003_Fly"), nullptr);
+  eng.RunSeconds(1.2f);
+  EXPECT_EQ(set.livesShop->LifeShop003->FindChild("LifeShop003_Fly"), nullptr);
+
+  Relaunch();
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 21);
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 10);
+}
+
+TEST_F(ShopsTest, TooFewJewelsOpensTheJewelShopAndChangesNothing) {
+  struct Case {
+    const char* what;
+    int jewels;
+    std::function<void()> buy;
+  } cases[] = {
+      {"life pack 3 at 20 with 19", 19, [&] { set.livesShop->BuyItem_3(); }},
+      {"need-more-lives pack 1 at 6 with 5", 5, [&] { set.needLives->Click_HeartBuy(); }},
+      {"coin pack 2 at 25 with 24", 24, [&] { set.coinShop->BuyItem(2); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UserDataManager::Instance().SetJewel(c.jewels);
+    WX_PreferenceManager::SetHeartCount(2);
+    c.buy();
+    EXPECT_TRUE(set.jewelShop->IsShown());
+    EXPECT_EQ(UserDataManager::Instance().Jewel(), c.jewels);
+    EXPECT_EQ(UserDataManager::Instance().Coin(), 1000);
+    EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 2);
+    eng.RunSeconds(0.3f);
+    set.jewelShop->ClosePopUp();
+  }
+}
+
+TEST_F(ShopsTest, CoinPacksPayTheirCoinsExactlyAtThePriceAndAMissingPackDoesNothing) {
+  UserDataManager::Instance().SetJewel(10);
+  set.coinShop->BuyItem(1);  // exactly the price is enough
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 2000);
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 0);
+  EXPECT_EQ(set.coinShop->mUI_Coin->Label_CoinCount->text(), "2,000");
+  set.coinShop->BuyItem(3);
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 2000);
+  EXPECT_FALSE(set.jewelShop->IsShown());
+  Relaunch();
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 2000);
+}
+
+TEST_F(ShopsTest, JewelPacksAreCreditedAndSavedAndAnUnknownPackFails) {
+  UserDataManager::Instance().SetJewel(3);
+  set.jewelShop->ClickItem(2);
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 53);
+  set.jewelShop->ClickItem(5);
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 53);
+  Relaunch();
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 53);
+}
+
+TEST_F(ShopsTest, OpenAndCloseAreIgnoredDuringTheSlideIn) {
+  set.livesShop->ShowPopUp();
+  set.livesShop->ClosePopUp();
+  EXPECT_TRUE(set.livesShop->IsShown());
+  eng.RunSeconds(0.3f);
+  set.livesShop->ClosePopUp();
+  EXPECT_FALSE(set.livesShop->IsShown());
+  EXPECT_TRUE(lock.held.empty());
+}
+
+TEST_F(ShopsTest, BuyingFromTheNeedMoreLivesPopupClosesIt) {
+  UserDataManager::Instance().SetJewel(6);
+  WX_PreferenceManager::SetHeartCount(0);
+  set.needLives->ShowPopup();
+  eng.RunSeconds(0.3f);
+  set.needLives->Click_HeartBuy();
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 5);
+  EXPECT_FALSE(set.needLives->isShowPopUp);
+  EXPECT_FALSE(set.needLives->IsShown());
+}
+
+TEST_F(ShopsTest, TheDailyVideoCountResetsOnANewDateNotOnTheSameDayOfAnotherMonth) {
+  engine::PlayerPrefs::SetInt("HeartAds_Count", 2);
+  engine::PlayerPrefs::SetInt("HeartAds_DayCheck",
+                              static_cast<int>(WX_DateTime::UtcNow().Ticks / WX_DateTime::kTicksPerDay));
+  EXPECT_EQ(set.livesShop->CheckDailyCountForAds(), 2);
+  // One month later, same day of the month.
+  WX_DateTime::SetNowForTest(*WX_DateTime::FromParts(1970, 2, 1));
+  EXPECT_EQ(set.livesShop->CheckDailyCountForAds(), 5);
+}
+
+// For a look by eye: WOBBLIX_SHOP_SHOTS names a folder for the pictures.
+TEST_F(ShopsTest, EachShopRendersToAPicture) {
+  const char* dir = std::getenv("WOBBLIX_SHOP_SHOTS");
+  if (!dir) GTEST_SKIP() << "WOBBLIX_SHOP_SHOTS not set";
+  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));
+  auto* bg = engine::GameObject::Create("Backdrop");
+  bg->SetLocalPosition({0, 0, 10});
+  bg->AddComponent<engine::Sprite>("board/Stage_Background", engine::Vec2{640, 960});
+  UserDataManager::Instance().SetJewel(1234);
+  auto shot = [&](const std::string& name, auto open, auto close) {
+    open();
+    eng.RunSeconds(0.4f);
+    engine::Engine::MarkDirty();
+    eng.Step();
+    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(dir) / (name + ".png")));
+    close();
+    eng.Step();
+  };
+  shot("lives_shop", [&] { set.livesShop->ShowPopUp(); }, [&] { set.livesShop->ClosePopUp(); });
+  shot("need_lives", [&] { set.needLives->ShowPopup(); }, [&] { set.needLives->ClosePopup(); });
+  shot("coin_shop", [&] { set.coinShop->ShowPopUp(); }, [&] { set.coinShop->ClosePopUp(); });
+  shot("jewel_shop", [&] { set.jewelShop->ShowPopUp(); }, [&] { set.jewelShop->ClosePopUp(); });
+  shot("need_coins", [&] { set.needCoins->ShowPopup(); }, [&] { set.needCoins->ClosePopup(); });
+  shot("need_jewels", [&] { set.needJewels->ShowPopup_(); }, [&] { set.needJewels->ClosePopup(); });
+}
+
+}  // namespace
