@@ -9,6 +9,10 @@
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
 #include "economy/PopupKit.h"
+#include "economy/PopupLoginFacebook.h"
+#include "economy/SettingsPopups.h"
+#include "app/SyncManager.h"
+#include "platform/base/Log.h"
 #include "economy/WalletShops.h"
 #include "platform/toolkit/Sprite.h"
 #include "services/IapManager.h"
@@ -68,11 +72,71 @@ P* Make(GameObject* parent, const std::string& name, PopupMapLock& lock, Frame& 
   return p;
 }
 
+// A guest's asks for friends open the login prompt; its yes step would
+// start the social login, which guest play does not have.
+class LoginPromptFriendAsk : public engine::Component, public ShopSocial {
+ public:
+  PopupLoginFacebook* prompt = nullptr;
+  void AskFriendsForLives() override {
+    if (SyncManager::CurrentGameState != SyncManager::DefCurrentGameState::Guest) {
+      spdlog::info("ask for lives: no friend picker in this build");
+      return;
+    }
+    prompt->ShowPopup([] { spdlog::info("social login: not available in guest play"); });
+  }
+};
+
+GameObject* Toggle(GameObject* parent, const std::string& name, float y, const std::string& label,
+                   engine::ObjectRef& on, engine::ObjectRef& off, std::function<void()> click) {
+  auto* row = Obj(parent, name, {0, y, 0});
+  Lbl(row, "Label", label, 28, {-90, 0, 0}, kInk, std::nullopt);
+  on = Btn(row, name + "_On", "ui/Toggle_On", {96, 48}, {150, 0, 0}, "", 0, click);
+  off = Btn(row, name + "_Off", "ui/Toggle_Off", {96, 48}, {150, 0, 0}, "", 0, click);
+  return row;
+}
+
+// The rows both settings popups share; notes is where the notification
+// switches go.
+void SettingsRows(SettingsPopup* p, GameObject* main, GameObject* notes) {
+  Toggle(main, "Music", 190, "Music", p->btn_SoundOn, p->btn_SoundOff, [p] { p->Click_MusicButton(); });
+  Toggle(main, "Effects", 110, "Sound effects", p->btn_EffectOn, p->btn_EffectOff,
+         [p] { p->Click_EffectSoundButton(); });
+  Toggle(notes, "NotiLife", 0, "Lives are full", p->btn_NotiLifeOn, p->btn_NotiLifeOff,
+         [p] { p->Click_Noti_FullLife(); });
+  Toggle(notes, "NotiStage", -70, "New stage opens", p->btn_NotiStageOn, p->btn_NotiStageOff,
+         [p] { p->Click_Noti_OpenStage(); });
+}
+
 }  // namespace
 
-EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, ShopSocial& social, IapManager& iap,
-                               bool hearts) {
+WX_Popup_Setting_Loader* EconomyScene::BuildTitleSettings(GameObject* parent) {
+  Frame f = MakeFrame(parent, "Popup_Setting", ShopsZ);
+  auto* p = f.root->AddComponent<WX_Popup_Setting_Loader>();
+  p->Switch = f.sw;
+  p->Main = f.main;
+  Panel(f.main, {560, 700}, "SETTINGS", 320);
+  auto* fb = Spr(f.main, "Facebook", "ui/Button_Long_Blue", {240, 80}, {0, 250, 0});
+  p->FacebookText = Lbl(fb, "FacebookText", "CONNECT", 24, {0, 5, -0.1f});
+  auto* notiButton = Btn(f.main, "BT_Notification", "ui/Button_Long_Orange", {300, 72}, {0, 20, 0},
+                         "NOTIFICATIONS", 24, [p] { p->Click_NotificationButton(); });
+  // Folded: a plus on the button; unfolded: the switches below it.
+  p->Noti_Normal = Spr(notiButton, "Noti_Normal", "icons/Icon_Plus", {32, 32}, {130, 4, -0.2f});
+  p->Panel_Scroll = Obj(f.main, "Panel_Scroll", {0, -80, 0});
+  p->Content_Transform = Obj(p->Panel_Scroll.get(), "Content");
+  p->Scroll_Tumb = Obj(p->Panel_Scroll.get(), "Scroll_Tumb");
+  auto* notes = Obj(p->Content_Transform.get(), "Noti_Extend", {0, -104, 0});
+  p->Noti_Extend = notes;
+  SettingsRows(p, f.main, notes);
+  p->Bar_Transform = Obj(f.main, "Bar");
+  auto* bar = Obj(p->Bar_Transform.get(), "Bar_Content", {0, -50, 0});
+  Btn(bar, "BT_Quit", "slides/Button_GiveUp", {220, 76}, {0, 0, 0}, "QUIT", 26, [p] { p->Click_Quit(); });
+  Btn(f.main, "BT_Close", "ui/Button_Close", {72, 72}, {230, 290, -0.3f}, "", 0, [p] { p->ClosePopup(); });
+  return p;
+}
+
+EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManager& iap, Options options) {
   EconomySet set;
+  const bool hearts = options.hearts;
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
   const auto* lifeRows = tree && tree->LIFEPRICEINFO && tree->LIFEPRICEINFO->LIFEPRICEs
                              ? &tree->LIFEPRICEINFO->LIFEPRICEs
@@ -129,7 +193,23 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, ShopSocia
   life->Img_heart = Spr(f.main, "Img_heart", "hud/Heart", {64, 60}, {190, 250, 0});
   life->mHeartManager = set.hearts;
   life->mPopUp_Ruby = ruby;
-  life->mSocial = &social;
+  {
+    Frame lf = MakeFrame(parent, "PopupLoginFacebook", ShopsZ - 5);
+    auto* prompt = lf.root->AddComponent<PopupLoginFacebook>();
+    prompt->Switch = lf.sw;
+    prompt->Main = lf.main;
+    Panel(lf.main, {540, 440}, "PLAY WITH FRIENDS", 190);
+    Lbl(lf.main, "Info", "Log in to ask friends", 26, {0, 60, 0}, kInk, std::nullopt);
+    Lbl(lf.main, "Info2", "for lives and keys!", 26, {0, 20, 0}, kInk, std::nullopt);
+    Btn(lf.main, "BT_Later", "ui/Button_Long_Orange", {200, 80}, {-115, -110, 0}, "LATER", 26,
+        [prompt] { prompt->ClickLaterButton(); });
+    Btn(lf.main, "BT_Login", "ui/Button_Long_Blue", {200, 80}, {115, -110, 0}, "LOG IN", 26,
+        [prompt] { prompt->ClickLoginButton(); });
+    set.loginPrompt = prompt;
+  }
+  auto* ask = set.loginPrompt->gameObject()->AddComponent<LoginPromptFriendAsk>();
+  ask->prompt = set.loginPrompt;
+  life->mSocial = ask;
   const int lives[] = {5, 10, 20};
   for (int i = 1; i <= 3; ++i) {
     auto* slot = PackRow(f.main, "LifeShop00" + std::to_string(i), 150.0f - 120.0f * (i - 1), "hud/Heart", {64, 60},
@@ -191,5 +271,17 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, ShopSocia
   Close(f.main, {210, 150, -0.3f}, [needJewels] { needJewels->ClosePopup(); });
   needJewels->mPopUp_Ruby = ruby;
   set.needJewels = needJewels;
+
+  if (options.mapSettings) {
+    auto* p = Make<WX_Popup_Setting_Lobby>(parent, "Popup_Setting", lock, f);
+    Panel(f.main, {560, 620}, "SETTINGS", 280);
+    auto* notes = Obj(f.main, "Notes", {0, 0, 0});
+    Lbl(notes, "Title", "Notifications", 26, {0, 40, 0}, kInk, std::nullopt);
+    SettingsRows(p, f.main, Obj(notes, "Rows", {0, -20, 0}));
+    p->Scroll_Tumb = Obj(f.main, "Scroll_Tumb");
+    Btn(f.main, "BT_Quit", "slides/Button_GiveUp", {220, 76}, {0, -210, 0}, "QUIT", 26, [p] { p->Click_Quit(); });
+    Btn(f.main, "BT_Close", "ui/Button_Close", {72, 72}, {230, 250, -0.3f}, "", 0, [p] { p->ClosePopup(); });
+    set.mapSettings = p;
+  }
   return set;
 }

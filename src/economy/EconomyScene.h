@@ -14,6 +14,9 @@ class Popup_NeedMoreJewels;
 class PopupMapLock;
 class ShopSocial;
 class IapManager;
+class PopupLoginFacebook;
+class WX_Popup_Setting_Loader;
+class WX_Popup_Setting_Lobby;
 
 struct EconomySet {
   HeartManager* hearts = nullptr;
@@ -23,13 +26,23 @@ struct EconomySet {
   PopUp_Ruby* jewelShop = nullptr;
   WX_Popup_NeedMoreCoins* needCoins = nullptr;
   Popup_NeedMoreJewels* needJewels = nullptr;
+  PopupLoginFacebook* loginPrompt = nullptr;
+  WX_Popup_Setting_Lobby* mapSettings = nullptr;  // on the map only
 };
 
 struct EconomyScene {
   // Depth of the shops: above the map, its HUD and its other popups.
   static constexpr float ShopsZ = -60;
-  // hearts: the "HeartManager" object is built here too when true (the map
-  // HUD wires its labels afterwards).
-  static EconomySet Build(engine::GameObject* parent, PopupMapLock& lock, ShopSocial& social, IapManager& iap,
-                          bool hearts);
+  struct Options {
+    // The "HeartManager" object is built too (switched off: the map HUD
+    // wires its labels, then switches it on).
+    bool hearts = false;
+    // The map's settings popup.
+    bool mapSettings = false;
+  };
+  // The asks for friends go to the login prompt built here (a guest has no
+  // friends to ask).
+  static EconomySet Build(engine::GameObject* parent, PopupMapLock& lock, IapManager& iap, Options options);
+  // The title's settings popup, opened by its settings button.
+  static WX_Popup_Setting_Loader* BuildTitleSettings(engine::GameObject* parent);
 };

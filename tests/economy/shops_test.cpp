@@ -15,12 +15,15 @@
 #include "economy/EconomyScene.h"
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
+#include "economy/PopupLoginFacebook.h"
+#include "economy/SettingsPopups.h"
 #include "economy/PopupMapLock.h"
 #include "economy/WalletShops.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/Messages.h"
+#include "platform/sound/Sound.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "platform/toolkit/Sprite.h"
@@ -37,10 +40,6 @@ struct RecordingLock : PopupMapLock {
     auto it = std::find(held.begin(), held.end(), n);
     if (it != held.end()) held.erase(it);
   }
-};
-struct RecordingSocial : ShopSocial {
-  int asked = 0;
-  void AskFriendsForLives() override { ++asked; }
 };
 
 WX_LIFEPRICE Life(const char* lid, const char* price) {
@@ -74,7 +73,8 @@ class ShopsTest : public ::testing::Test {
       return engine::SendMessage(engine::GameObject::Find(o), m, a);
     });
     eng.Start();
-    set = EconomyScene::Build(engine::GameObject::Create("WorldMap"), lock, social, IapManager::Instance(), true);
+    set = EconomyScene::Build(engine::GameObject::Create("WorldMap"), lock, IapManager::Instance(),
+                              {.hearts = true, .mapSettings = true});
     set.hearts->gameObject()->SetActive(true);
     eng.Step(2);
   }
@@ -98,7 +98,6 @@ class ShopsTest : public ::testing::Test {
   TempDataDir dir;
   engine::test::HeadlessEngine eng;
   RecordingLock lock;
-  RecordingSocial social;
   EconomySet set;
 };
 
@@ -200,6 +199,42 @@ TEST_F(ShopsTest, TheDailyVideoCountResetsOnANewDateNotOnTheSameDayOfAnotherMont
   EXPECT_EQ(set.livesShop->CheckDailyCountForAds(), 5);
 }
 
+TEST_F(ShopsTest, AGuestAskingForLivesGetsTheLoginPromptWhoseLoginLeavesItOpen) {
+  set.livesShop->ClickAskFriends();
+  ASSERT_TRUE(set.loginPrompt->IsOn());
+  set.loginPrompt->ClickLoginButton();
+  set.loginPrompt->ClickLoginButton();
+  EXPECT_TRUE(set.loginPrompt->IsOn());
+  set.loginPrompt->ClickLaterButton();
+  EXPECT_FALSE(set.loginPrompt->IsOn());
+  set.needLives->Click_AskFriends();
+  EXPECT_TRUE(set.loginPrompt->IsOn());
+}
+
+TEST_F(ShopsTest, SettingsSwitchesAreStoredAndSurviveARestart) {
+  auto* p = set.mapSettings;
+  p->ShowPopup();
+  p->ClosePopup();  // ignored during the slide-in
+  EXPECT_TRUE(p->IsShown());
+  EXPECT_EQ(lock.held, std::vector<std::string>{"Popup_Setting"});
+  p->Click_MusicButton();
+  p->Click_EffectSoundButton();
+  p->Click_Noti_FullLife();
+  EXPECT_FALSE(p->btn_SoundOn->activeSelf());
+  EXPECT_TRUE(p->btn_SoundOff->activeSelf());
+  EXPECT_EQ(engine::Sound::CategoryVolume("BGMs"), 0);
+  EXPECT_EQ(engine::Sound::CategoryVolume("Effects"), 0);
+  Relaunch();
+  EXPECT_FALSE(WX_PreferenceManager::GetIsMusicSound());
+  EXPECT_FALSE(WX_PreferenceManager::GetIsEffectSound());
+  EXPECT_FALSE(WX_PreferenceManager::GetNotification_Life());
+  EXPECT_TRUE(WX_PreferenceManager::GetNotification_OpenStage());
+  // Any stored value but 1 reads as off; the next press stores 1.
+  engine::PlayerPrefs::SetInt("Notification_OpenStage", 2);
+  p->Click_Noti_OpenStage();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Notification_OpenStage", 0), 1);
+}
+
 // For a look by eye: WOBBLIX_SHOP_SHOTS names a folder for the pictures.
 TEST_F(ShopsTest, EachShopRendersToAPicture) {
   const char* dir = std::getenv("WOBBLIX_SHOP_SHOTS");
@@ -224,6 +259,12 @@ TEST_F(ShopsTest, EachShopRendersToAPicture) {
   shot("jewel_shop", [&] { set.jewelShop->ShowPopUp(); }, [&] { set.jewelShop->ClosePopUp(); });
   shot("need_coins", [&] { set.needCoins->ShowPopup(); }, [&] { set.needCoins->ClosePopup(); });
   shot("need_jewels", [&] { set.needJewels->ShowPopup_(); }, [&] { set.needJewels->ClosePopup(); });
+  shot("login_prompt", [&] { set.loginPrompt->ShowPopup([] {}); }, [&] { set.loginPrompt->ClosePopup(); });
+  shot("map_settings", [&] { set.mapSettings->ShowPopup(); }, [&] { set.mapSettings->ClosePopup(); });
+  auto* title = EconomyScene::BuildTitleSettings(engine::GameObject::Create("Loader"));
+  eng.Step();
+  shot("title_settings", [&] { title->ShowPopup(); }, [&] { title->ClosePopup(); });
+  shot("title_settings_open", [&] { title->ShowPopup(); title->Click_NotificationButton(); }, [&] { title->ClosePopup(); });
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+#include "economy/SettingsPopups.h"
+
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
+#include "app/WX_SoundManager.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/sound/Sound.h"
+#include "social/FacebookManager.h"
+
+namespace {
+void Show(const engine::ObjectRef& on, const engine::ObjectRef& off, bool value) {
+  if (auto* g = on.get()) g->SetActive(value);
+  if (auto* g = off.get()) g->SetActive(!value);
+}
+void SetY(const engine::ObjectRef& o, float y) {
+  if (auto* g = o.get()) {
+    auto p = g->localPosition();
+    g->SetLocalPosition({p.x, y, p.z});
+  }
+}
+}  // namespace
+
+void SettingsPopup::SetEffectSoundButton() { Show(btn_EffectOn, btn_EffectOff, WX_PreferenceManager::GetIsEffectSound()); }
+void SettingsPopup::SetMusicSoundButton() { Show(btn_SoundOn, btn_SoundOff, WX_PreferenceManager::GetIsMusicSound()); }
+void SettingsPopup::SetNotiLifeButton() {
+  Show(btn_NotiLifeOn, btn_NotiLifeOff, WX_PreferenceManager::GetNotification_Life());
+}
+void SettingsPopup::SetNotiOpenStage() {
+  Show(btn_NotiStageOn, btn_NotiStageOff, WX_PreferenceManager::GetNotification_OpenStage());
+}
+
+void SettingsPopup::Click_MusicButton() {
+  spdlog::info("Click_MusicButton()");
+  if (WX_PreferenceManager::GetIsMusicSound())
+    Click_Sound_On();
+  else
+    Click_Sound_Off();
+}
+
+void SettingsPopup::Click_Sound_On() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  engine::Sound::SetCategoryVolume("BGMs", 0);
+  WX_PreferenceManager::SetIsMusicSound(false);
+  SetButtons();
+}
+
+void SettingsPopup::Click_Sound_Off() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  engine::Sound::SetCategoryVolume("BGMs", 1);
+  const std::string& scene = WX_SceneManager::CurrentSceneName;
+  if (scene == HomeScene())
+    WX_SoundManager::PlaySound_BGMLobby();
+  else if (scene == "GamePlay")
+    WX_SoundManager::PlaySound_BGMGamePlay();
+  WX_PreferenceManager::SetIsMusicSound(true);
+  SetButtons();
+}
+
+void SettingsPopup::Click_EffectSoundButton() {
+  spdlog::info("Click_EffectSoundButton()");
+  if (WX_PreferenceManager::GetIsEffectSound())
+    Click_Effect_On();
+  else
+    Click_Effect_Off();
+}
+
+void SettingsPopup::Click_Effect_On() {
+  // The click is heard before the effects go quiet.
+  WX_SoundManager::PlaySound_ButtonClick();
+  engine::Sound::SetCategoryVolume("Effects", 0);
+  WX_PreferenceManager::SetIsEffectSound(false);
+  SetButtons();
+}
+
+void SettingsPopup::Click_Effect_Off() {
+  engine::Sound::SetCategoryVolume("Effects", 1);
+  WX_PreferenceManager::SetIsEffectSound(true);
+  SetButtons();
+  WX_SoundManager::PlaySound_ButtonClick();
+}
+
+void SettingsPopup::Click_Noti_FullLife() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_PreferenceManager::SetNotification_Life(!WX_PreferenceManager::GetNotification_Life());
+  SetNotiLifeButton();
+}
+
+void SettingsPopup::Click_Noti_OpenStage() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_PreferenceManager::SetNotification_OpenStage(!WX_PreferenceManager::GetNotification_OpenStage());
+  SetNotiOpenStage();
+}
+
+void SettingsPopup::Click_Quit() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  engine::Engine::Quit();
+}
+
+// ---- title
+
+void WX_Popup_Setting_Loader::Start() {
+  isNotiExtend = false;
+  isTween = false;
+}
+
+void WX_Popup_Setting_Loader::ShowPopup() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  SetFacebookType();
+  SetButtons();
+  SlideIn(false);
+}
+
+void WX_Popup_Setting_Loader::ClosePopup() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  PutAway(false);
+}
+
+void WX_Popup_Setting_Loader::SetButtons() {
+  SetEffectSoundButton();
+  SetMusicSoundButton();
+  SetNotiExtend();
+  SetNotiLifeButton();
+  SetNotiOpenStage();
+}
+
+void WX_Popup_Setting_Loader::Click_NotificationButton() {
+  spdlog::info("Click_NotificationButton()");
+  WX_SoundManager::PlaySound_ButtonClick();
+  isNotiExtend = !isNotiExtend;
+  SetNotiExtend();
+}
+
+void WX_Popup_Setting_Loader::SetNotiExtend() {
+  if (auto* g = Scroll_Tumb.get()) g->SetActive(isNotiExtend);
+  Show(Noti_Extend, Noti_Normal, isNotiExtend);
+  SetY(Content_Transform, isNotiExtend ? 104 : 0);
+  SetY(Bar_Transform, isNotiExtend ? -245 : 0);
+}
+
+void WX_Popup_Setting_Loader::SetFacebookType() {
+  auto* go = engine::GameObject::Find(FacebookManager::ObjectName);
+  auto* fb = go ? go->GetComponent<FacebookManager>() : nullptr;
+  if (auto* t = FacebookText.get()) t->SetText(fb && fb->isLogin ? "LOGOUT!" : "CONNECT");
+}
+
+// ---- map
+
+void WX_Popup_Setting_Lobby::Start() {
+  isNotiExtend = true;
+  isTween = false;
+}
+
+void WX_Popup_Setting_Lobby::ShowPopup() {
+  if (isTween) return;
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  SetButtons();
+  SlideIn(true);
+}
+
+void WX_Popup_Setting_Lobby::ClosePopup() {
+  if (isTween) return;
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  PutAway(true);
+}
+
+void WX_Popup_Setting_Lobby::SetButtons() {
+  SetEffectSoundButton();
+  SetMusicSoundButton();
+  SetNotiLifeButton();
+  SetNotiOpenStage();
+  if (auto* g = Scroll_Tumb.get()) g->SetActive(false);
+}
+
+void WX_Popup_Setting_Lobby::Click_NotificationButton() { spdlog::info("Click_NotificationButton()"); }
