@@ -59,17 +59,9 @@ void PopUp_Heart::ClickItem_3() {
 
 void PopUp_Heart::BuyItem(int pack) {
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
-  const WX_LIFEPRICE* row =
-      tree && tree->LIFEPRICEINFO ? FindPackRow(tree->LIFEPRICEINFO->LIFEPRICEs, pack) : nullptr;
-  if (!row) {
-    spdlog::warn("lives shop: no life pack {} in the game data", pack);
+  if (!AffordablePack(tree && tree->LIFEPRICEINFO ? &tree->LIFEPRICEINFO->LIFEPRICEs : nullptr, pack, "lives shop",
+                      [this] { ShowNeedJewelPopup(); }))
     return;
-  }
-  const int price = ParseLenient(row->price);
-  if (UserDataManager::Instance().Jewel() < price) {
-    ShowNeedJewelPopup();
-    return;
-  }
   addHeartType = pack;
   Protocol_Exchange_Jewel::addHeartType = pack;
   Protocol_Exchange_Jewel::Request("life", std::to_string(pack));

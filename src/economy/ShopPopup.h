@@ -5,7 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "app/UserDataManager.h"
+#include "app/records/RecordValue.h"
 #include "economy/PopupMapLock.h"
+#include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 
 class ShopPopup : public engine::Component {
@@ -31,6 +34,26 @@ class ShopPopup : public engine::Component {
 };
 
 // "1", "2", "3" → the first row of that pack, or null.
+template <class Row>
+const Row* FindPackRow(const std::optional<std::vector<Row>>& rows, int pack);
+
+// The pack's row when the data has it and the jewels cover its price; when
+// they fall short, onShort runs (the jewel shop opens) and null comes back.
+template <class Row>
+const Row* AffordablePack(const std::optional<std::vector<Row>>* rows, int pack, const char* shop,
+                          const std::function<void()>& onShort) {
+  const Row* row = rows ? FindPackRow(*rows, pack) : nullptr;
+  if (!row) {
+    spdlog::warn("{}: no pack {} in the game data", shop, pack);
+    return nullptr;
+  }
+  if (UserDataManager::Instance().Jewel() < ParseLenient(row->price)) {
+    onShort();
+    return nullptr;
+  }
+  return row;
+}
+
 template <class Row>
 const Row* FindPackRow(const std::optional<std::vector<Row>>& rows, int pack) {
   if (!rows) return nullptr;

@@ -67,16 +67,9 @@ void PopUp_Coin::ClickItem_3() {
 
 void PopUp_Coin::BuyItem(int pack) {
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
-  const WX_COINPRICE* row =
-      tree && tree->COINPRICEINFO ? FindPackRow(tree->COINPRICEINFO->COINPRICEs, pack) : nullptr;
-  if (!row) {
-    spdlog::warn("coin shop: no coin pack {} in the game data", pack);
+  if (!AffordablePack(tree && tree->COINPRICEINFO ? &tree->COINPRICEINFO->COINPRICEs : nullptr, pack, "coin shop",
+                      [this] { ShowNeedJewelPopup(); }))
     return;
-  }
-  if (UserDataManager::Instance().Jewel() < ParseLenient(row->price)) {
-    ShowNeedJewelPopup();
-    return;
-  }
   mCoinType = pack;
   Protocol_Exchange_Jewel::coinType = pack;
   Protocol_Exchange_Jewel::Request("coin", std::to_string(pack));

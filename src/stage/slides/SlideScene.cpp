@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "economy/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/AnimClip.h"
 #include "platform/toolkit/Animator.h"
@@ -17,75 +18,7 @@ using engine::Vec3;
 
 namespace {
 
-const Color kInk{70, 40, 120, 255};
-const Color kGold{255, 210, 63, 255};
-const Color kWhite{255, 255, 255, 255};
-const Color kDeep{40, 24, 90, 255};
-
-GameObject* Obj(GameObject* parent, const std::string& name, Vec3 pos = {}) {
-  auto* go = GameObject::Create(name, parent);
-  go->SetLocalPosition(pos);
-  return go;
-}
-
-GameObject* Spr(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, Vec3 pos = {},
-                float slice = 0) {
-  auto* go = Obj(parent, name, pos);
-  auto* s = go->AddComponent<engine::Sprite>(sprite, size);
-  if (slice > 0) s->SetBorders({slice, slice, slice, slice});
-  return go;
-}
-
-engine::TextMesh* Lbl(GameObject* parent, const std::string& name, const std::string& text, int size, Vec3 pos,
-                      Color color = kWhite, std::optional<Color> outline = kDeep) {
-  auto* go = Obj(parent, name, pos);
-  auto* t = go->AddComponent<engine::TextMesh>(text, size);
-  t->SetColor(color);
-  if (outline) t->SetOutline(outline);
-  return t;
-}
-
-// A pressable button that calls fn; its label sits a little above the centre
-// so it reads on the raised face.
-GameObject* Btn(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, Vec3 pos,
-                const std::string& label, int fontSize, std::function<void()> fn) {
-  auto* go = Spr(parent, name, sprite, size, pos);
-  go->AddComponent<engine::BoxCollider>(size);
-  auto* c = go->AddComponent<engine::Clickable>();
-  c->SetPressedSprite(sprite + "_Pressed");
-  c->AddListener(std::move(fn));
-  // The buy button's jewel sits on its left; its words move aside.
-  const float dx = sprite == "slides/Button_Buy" ? size.x * 0.09f : 0;
-  if (!label.empty()) Lbl(go, name + "_Label", label, fontSize, {dx, 5, -0.1f}, kWhite, Color{30, 30, 60, 255});
-  return go;
-}
-
-// A slide object that stays on (routines and answers by name reach it) with
-// its Switch child and the moving Main under it.
-struct Frame {
-  GameObject* root;
-  GameObject* sw;
-  GameObject* main;
-};
-Frame MakeFrame(GameObject* parent, const std::string& name, float z) {
-  Frame f;
-  f.root = Obj(parent, name, {0, 0, z});
-  f.sw = Obj(f.root, "Switch");
-  // Touches on the dimmed screen stop here, not on the board below.
-  f.sw->AddComponent<engine::BoxCollider>(Vec2{720, 1040}, Vec3{0, 0, 1});
-  Spr(f.sw, "Dim", "title/Loading_Cover", {720, 1040}, {0, 0, 2})->GetComponent<engine::Sprite>()->SetColor(
-      Color{0, 0, 0, 120});
-  f.main = Obj(f.sw, "Main");
-  f.sw->SetActive(false);
-  return f;
-}
-
-GameObject* Panel(GameObject* main, Vec2 size, const std::string& title, float titleY) {
-  Spr(main, "Panel", "slides/Panel_Slide", size, {0, 0, 0.5f}, 56);
-  auto* ribbon = Spr(main, "Ribbon", "slides/Ribbon_Title", {460, 104}, {0, titleY, 0.2f});
-  Lbl(ribbon, "Title", title, title.size() > 15 ? 29 : 34, {0, 8, -0.1f}, kWhite, Color{150, 30, 40, 255});
-  return ribbon;
-}
+using namespace PopupKit;
 
 // The goal status rows: the score row under Condition_1 (moved as a whole)
 // and the collection row beside it.
