@@ -61,7 +61,6 @@ class ShopsTest : public ::testing::Test {
   ShopsTest() {
     ResetAll();
     SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Guest;
-    WX_DateTime::SetNowForTest(WX_DateTime{WX_DateTime::kUnixEpochTicks});
     WOBBLIX tree;
     tree.LIFEPRICEINFO.emplace();
     tree.LIFEPRICEINFO->LIFEPRICEs = std::vector<WX_LIFEPRICE>{Life("1", "6"), Life("2", "10"), Life("3", "20")};
@@ -73,6 +72,7 @@ class ShopsTest : public ::testing::Test {
       return engine::SendMessage(engine::GameObject::Find(o), m, a);
     });
     eng.Start();
+    WX_DateTime::SetNowForTest(WX_DateTime{WX_DateTime::kUnixEpochTicks});
     set = EconomyScene::Build(engine::GameObject::Create("WorldMap"), lock, IapManager::Instance(),
                               {.hearts = true, .mapSettings = true});
     set.hearts->gameObject()->SetActive(true);

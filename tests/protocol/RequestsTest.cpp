@@ -230,7 +230,7 @@ TEST_F(RequestsTest, GuestExchangeAnswers) {
   const Case cases[] = {
       {"coin", 2, 0, std::nullopt, "1500", "20"},
       {"coin", 9, 0, std::nullopt, std::nullopt, std::nullopt},
-      {"life", 0, 2, std::nullopt, "1100", "24"},
+      {"life", 0, 2, std::nullopt, "1000", "24"},  // a life pack pays no coins
       {"life", 0, 1, std::nullopt, "1000", "27"},
       {"+5moves", 0, 0, std::nullopt, std::nullopt, "21"},
       {"+5movesNoMoreMoves", 0, 0, std::nullopt, std::nullopt, "21"},
