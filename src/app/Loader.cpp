@@ -15,6 +15,15 @@ void Loader::Start() {
   spdlog::debug("start-up: Loader first frame");
   WX_SoundManager::PlaySound_BGMLobby();
   BroadcastMessage_ChangeOrientation();
+  if (!SyncManager::LoadError().empty()) {
+    // Nothing to play: the buttons would lead to an empty map, and a version
+    // request would keep the cover over the message while it waits.
+    for (auto* bt : {mBT_Play.get(), mBT_Guest.get(), mBT_Facebook.get()})
+      if (bt) bt->SetActive(false);
+    if (auto* e = mGameDataError.get()) e->SetActive(true);
+    if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
+    return;
+  }
   const bool reachable = IsNetworkReachable ? IsNetworkReachable() : (VersionRequest && GameUtility::IsInternetReachable());
   if (reachable) {
     CheckGameVersion(nullptr);

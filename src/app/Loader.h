@@ -40,6 +40,13 @@ class Loader : public engine::Component {
   engine::ComponentRef<engine::ScreenAnchor> img_title_0_Anchor;
   engine::ObjectRef btn_connect;
   engine::ComponentRef<engine::ScreenAnchor> SecondLogo_Anchor;
+  // Shown in place of the buttons when the game data could not be read.
+  engine::ObjectRef mGameDataError;
+
+  static constexpr const char* GameDataErrorTitle = "The game data could not be read";
+  static constexpr const char* GameDataErrorHelp =
+      "The file GameInfo.xml that comes with the game is missing or damaged. "
+      "Reinstall the game to mend it; your saved progress is not touched.";
 
   void Start() override;
   void BroadcastMessage_ChangeOrientation();

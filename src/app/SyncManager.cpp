@@ -58,15 +58,13 @@ const std::string& SyncManager::GuestFirstBoard() {
 
 void SyncManager::LoadDeviceGameData() {
   if (CheckGameFile()) {
-    auto stored = LoadGameData();
-    if (!stored) {
-      Fail("the stored game data \"GameDatas\" could not be read");
-      GamePlayDatasLink::SetTree(std::nullopt);
+    if (auto stored = LoadGameData()) {
+      ErrorText().clear();
+      GamePlayDatasLink::SetTree(std::move(stored));
       return;
     }
-    ErrorText().clear();
-    GamePlayDatasLink::SetTree(std::move(stored));
-    return;
+    // Left where it is; the shipped data serves instead at every launch.
+    spdlog::error("SyncManager: the stored game data \"GameDatas\" could not be read; using \"GameInfo\"");
   }
   if (SetFirstData()) SaveDeviceGameData();
 }

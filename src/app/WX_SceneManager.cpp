@@ -1,6 +1,7 @@
 #include "app/WX_SceneManager.h"
 
 #include "app/OrientationManager.h"
+#include "app/SyncManager.h"
 #include "app/WX_AppLinks.h"
 #include "app/WX_SceneController.h"
 #include "platform/base/Log.h"
@@ -202,6 +203,12 @@ engine::Routine WX_SceneManager::LoadMyScene(std::string name, bool recordBefore
 }
 
 void WX_SceneManager::Start() {
+  // Without game data the map would be empty: the title stays and says why.
+  if (!SyncManager::LoadError().empty()) {
+    spdlog::error("no game data ({}); staying on the title", SyncManager::LoadError());
+    HideLoading_Force();
+    return;
+  }
   MoveToScene("WorldMap");
   spdlog::info("is first run ? {}", engine::PlayerPrefs::HasKey("PlayTutorial_1") ? "False" : "True");
 }

@@ -13,6 +13,7 @@
 #include "app/TitleButtons.h"
 #include "app/UserDataManager.h"
 #include "app/VersionLabels.h"
+#include "app/WX_NoticeBanner.h"
 #include "app/WX_SceneManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
@@ -97,6 +98,8 @@ void BuildPersistentRoot(const std::vector<std::function<void(GameObject*)>>& ex
     fpsGo->AddComponent<FPSDisplay>(StaticSet::AppVer);
   }
 
+  WX_NoticeBanner::Create(root);
+
   for (auto& make : extras) make(root);
 
   // Last: its creation step reads the loader it may have to wipe.
@@ -171,6 +174,19 @@ void WX_StartUp::BuildLoader(engine::Scene& scene) {
   auto* bt = setting->AddComponent<BT_Setting>();
   bt->Img = icon;
   loader->mBT_Setting = bt;
+
+  auto* error = Child(root, "GameDataError", {0, -190, kButtonZ});
+  auto* errorPanel = error->AddComponent<engine::Sprite>("ui/Popup_Panel", Vec2{580, 290});
+  errorPanel->SetBorders({40, 40, 40, 40});
+  auto* errorTitle = Label(error, Loader::GameDataErrorTitle, 26, {0, 90, -0.1f});
+  errorTitle->SetOutline(std::nullopt);
+  errorTitle->SetColor({170, 40, 90, 255});
+  auto* errorHelp = Label(error, Loader::GameDataErrorHelp, 22, {0, -20, -0.1f});
+  errorHelp->SetOutline(std::nullopt);
+  errorHelp->SetColor({92, 32, 72, 255});
+  errorHelp->SetWrapWidth(480);
+  error->SetActive(false);
+  loader->mGameDataError = error;
 
   // Versions in the lower corners: the game's on the right, the program's on the left.
   auto* versionAnchor = Child(root, "AppVersion");

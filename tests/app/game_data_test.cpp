@@ -189,12 +189,23 @@ TEST_F(GameData, UnusableGameDataIsReportedAndLeavesNoTree) {
     EXPECT_FALSE(SyncManager::LoadError().empty());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("userdata"));
   }
-  // A stored tree that does not read is an error too, not a crash.
-  engine::SaveStore::Save("GameDatas", std::string("garbage"));
-  SyncManager::Reset();
-  SyncManager::LoadDeviceGameData();
-  EXPECT_EQ(GamePlayDatasLink::Tree(), nullptr);
-  EXPECT_FALSE(SyncManager::LoadError().empty());
+}
+
+TEST_F(GameData, AStoredTreeThatDoesNotReadGivesWayToTheShippedOne) {
+  WriteGameInfo(WriteRecordDocument(SampleTree()));
+  for (const char* stored : {"garbage", "<TREE/>", "<QUENLOR><GAMEINFO>"}) {
+    SCOPED_TRACE(stored);
+    engine::SaveStore::Save("GameDatas", std::string(stored));
+    engine::PlayerPrefs::DeleteAll();
+    SyncManager::Reset();
+    GamePlayDatasLink::Reset();
+    SyncManager::LoadDeviceGameData();
+    ASSERT_NE(GamePlayDatasLink::Tree(), nullptr);
+    EXPECT_EQ(GamePlayDatasLink::Tree()->uid, "Guest");  // patched, as at a first launch
+    EXPECT_TRUE(SyncManager::LoadError().empty());
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("userdata"));
+    EXPECT_EQ(engine::SaveStore::LoadString("GameDatas"), stored);  // left as it was
+  }
 }
 
 TEST_F(GameData, GuestKeySenders) {
