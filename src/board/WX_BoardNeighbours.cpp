@@ -4,7 +4,7 @@
 
 #include "platform/base/Log.h"
 
-void WX_BoardJoin::Missing(const char* what) {
-  spdlog::critical("board: used before the scene joined its {}", what);
+void WX_NotJoined(const char* what) {
+  spdlog::critical("{}: used before its scene joined it", what);
   std::abort();
 }

@@ -100,6 +100,15 @@ class WX_BoardBoosters {
   virtual void ShowItemPer() = 0;
 };
 
+// A neighbour handed over by the scene, or a log line and the end of the
+// program: code that plays on without one would silently skip rules.
+[[noreturn]] void WX_NotJoined(const char* what);
+template <class T>
+T& WX_Joined(T* p, const char* what) {
+  if (!p) WX_NotJoined(what);
+  return *p;
+}
+
 // The board's neighbours, as the scene hands them over.
 struct WX_BoardJoin {
   WX_BoardClearing* clearing = nullptr;
@@ -114,21 +123,11 @@ struct WX_BoardJoin {
       : clearing(&c), stage(&s), lessons(&l), boosters(&b), obstacles(&o) {}
 
   bool Joined() const { return clearing && stage && lessons && boosters && obstacles; }
-  // The neighbour, or a log line and the end of the program: a board that
-  // plays on without one would silently skip rules.
-  WX_BoardClearing& Clearing() const { return Need(clearing, "clearing engine"); }
-  WX_BoardStageFlow& Stage() const { return Need(stage, "stage flow"); }
-  WX_BoardLessons& Lessons() const { return Need(lessons, "lessons"); }
-  WX_BoardBoosters& Boosters() const { return Need(boosters, "boosters"); }
-  WX_BoardObstacles& Obstacles() const { return Need(obstacles, "obstacle managers"); }
-
- private:
-  template <class T>
-  static T& Need(T* p, const char* what) {
-    if (!p) Missing(what);
-    return *p;
-  }
-  [[noreturn]] static void Missing(const char* what);
+  WX_BoardClearing& Clearing() const { return WX_Joined(clearing, "board: clearing engine"); }
+  WX_BoardStageFlow& Stage() const { return WX_Joined(stage, "board: stage flow"); }
+  WX_BoardLessons& Lessons() const { return WX_Joined(lessons, "board: lessons"); }
+  WX_BoardBoosters& Boosters() const { return WX_Joined(boosters, "board: boosters"); }
+  WX_BoardObstacles& Obstacles() const { return WX_Joined(obstacles, "board: obstacle managers"); }
 };
 
 // Tutorial steps the board looks for.

@@ -52,6 +52,20 @@ void WX_Jubbet::ShowHat() { Show(Img_Hat, true); }
 void WX_Jubbet::HideHat() { Show(Img_Hat, false); }
 void WX_Jubbet::HideIce() { Show(Img_Ice, false); }
 
+void WX_Jubbet::ShowIceCrack() {
+  Show(Img_Ice, false);
+  ShowClip(Img_Ice_Break);
+}
+
+void WX_Jubbet::HideIceCrack() { HideClip(Img_Ice_Break); }
+void WX_Jubbet::HideGhost() { Show(Ghost, false); }
+void WX_Jubbet::HidePieceImage() { Show(Img_Jubbet, false); }
+
+void WX_Jubbet::ClearViewCell() {
+  PosX = PosY = -1;
+  JubbetColor = JUBBET_COLOR::NONE;
+}
+
 void WX_Jubbet::SetEnableSpider(bool isEnable) {
   if (!Spider) return;
   Spider->SetActive(isEnable);

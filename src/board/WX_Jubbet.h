@@ -107,6 +107,13 @@ class WX_Jubbet : public engine::Component {
   void ShowHat();
   void HideHat();
   void HideIce();
+  // The crack overlay on and its clip started, the ice off; and the crack off.
+  void ShowIceCrack();
+  void HideIceCrack();
+  void HideGhost();
+  void HidePieceImage();
+  // The view forgets its cell: position -1, -1 and colour NONE.
+  void ClearViewCell();
   void SetEnableSpider(bool isEnable);
   void SetEnableWeb(bool isEnable);
   void SetEnableInk(bool isEnable);

@@ -1,7 +1,8 @@
 #include "clearing/WX_GamePlay_EffectManager.h"
 
 #include "board/WX_GamePlayDatas.h"
-#include "clearing/WX_ClearingLinks.h"
+#include "board/WX_Jubbet.h"
+#include "clearing/WX_ClearingNeighbours.h"
 #include "clearing/WX_ClearingRules.h"
 #include "clearing/WX_EffectLabel_Score.h"
 #include "platform/core/GameObject.h"
@@ -36,8 +37,10 @@ engine::Routine WX_GamePlay_EffectManager::DespawnEffect(engine::GameObject* go,
 }
 
 engine::Routine WX_GamePlay_EffectManager::DespawnEffect_ForIce(WX_Jubbet* view, float dTime) {
+  // The piece may have gone back to the pool, or been destroyed, meanwhile.
+  engine::ComponentRef<WX_Jubbet> ref(view);
   co_await engine::WaitSeconds{dTime};
-  if (view && WX_ClearingLinks::HideIceCrack) WX_ClearingLinks::HideIceCrack(*view);
+  if (ref) ref->HideIceCrack();
 }
 
 void WX_GamePlay_EffectManager::Play_Effect_JubbetExplosion(int posX, int posY, JC colorType) {
@@ -106,6 +109,6 @@ void WX_GamePlay_EffectManager::Play_Effect_Ice(int posX, int posY) {
   WX_Data_Jubbet* cell = WX_GamePlayDatas::GetJubbet(posX, posY);
   WX_ClearingSounds::Play(WX_ClearingSounds::IceBreak);
   if (!cell || !cell->JubbetClass) return;
-  if (WX_ClearingLinks::ShowIceCrack) WX_ClearingLinks::ShowIceCrack(*cell->JubbetClass);
+  cell->JubbetClass->ShowIceCrack();
   StartRoutine(DespawnEffect_ForIce(cell->JubbetClass, 0.6f));
 }

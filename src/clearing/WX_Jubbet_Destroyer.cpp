@@ -1,9 +1,10 @@
 #include "clearing/WX_Jubbet_Destroyer.h"
 
+#include "board/WX_BoardNeighbours.h"
 #include "board/WX_GameJubbetSetter.h"
+#include "board/WX_Jubbet.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "clearing/WX_ClearingLinks.h"
 #include "clearing/WX_GamePlay_EffectManager.h"
 #include "clearing/WX_MagicJubbetManager.h"
 #include "clearing/WX_ScoreChain.h"
@@ -37,10 +38,34 @@ bool IsShield(JT t) { return t == JT::TARGET_SHIELD_1 || t == JT::TARGET_SHIELD_
 // The cleared pieces whose clear reaches molds, bacteria and cheese beside them.
 bool ClearsAround(JT t) { return t == JT::NORMAL || t == JT::TIME_NORMAL || t == JT::CHAMELEON || t == JT::RAINBOW; }
 WX_Data_Jubbet& Cell(int x, int y) { return D::JubbetTile[x][y]; }
-void View(const WX_ClearingLinks::View& hook, WX_Data_Jubbet& cell) {
-  if (hook && cell.JubbetClass) hook(*cell.JubbetClass);
+// A view call on the cell's piece, when the cell has one.
+void View(void (WX_Jubbet::*call)(), WX_Data_Jubbet& cell) {
+  if (cell.JubbetClass) (cell.JubbetClass->*call)();
 }
 }  // namespace
+
+void WX_Jubbet_Destroyer::Join(const WX_ClearingJoin& j) {
+  mWX_Jubbet_Mover = &j.mover;
+  mSetter = &j.setter;
+  mLessons = &j.lessons;
+  mStage = &j.stage;
+  mScore = &j.score;
+  mEffectManager = &j.effects;
+  mMagicJubbetManager = &j.magic;
+  mThrowAnimManager = &j.thrower;
+  mChocolateManager = &j.chocolate;
+  mPumpkinManager = &j.pumpkin;
+  mInkManager = &j.ink;
+  mSnowManager = &j.snow;
+  mCheeseManager = &j.cheese;
+  mBoardSpiderManager = &j.boardSpider;
+  mSpiderManager = &j.spider;
+  mGhostManager = &j.ghost;
+  mButterFlyManager = &j.butterfly;
+  mSnowBombManager = &j.snowman;
+  // The magic-piece manager asks the same lessons.
+  j.magic.mLessons = &j.lessons;
+}
 
 WX_Jubbet_Destroyer::JubbetList WX_Jubbet_Destroyer::MakeList(std::vector<WX_Data_Jubbet*> cells) {
   return std::make_shared<std::vector<WX_Data_Jubbet*>>(std::move(cells));
@@ -55,8 +80,8 @@ void WX_Jubbet_Destroyer::Launch(JubbetList list, float time) {
 }
 
 void WX_Jubbet_Destroyer::Destroy_Jubbets(JubbetList dragJubbetList) {
-  if (WX_ClearingTutorial::Is(WX_ClearingTutorial::Tutorial002_11) && WX_ClearingLinks::FirstOrNextShowTutorial)
-    WX_ClearingLinks::FirstOrNextShowTutorial();
+  WX_BoardLessons& lessons = WX_Joined(mLessons, "clearing engine: lessons");
+  if (lessons.CurrentTutorialState() == WX_ClearingTutorial::Tutorial002_11) lessons.FirstOrNextShowTutorial();
   DestroyExType = DestroyExTypeDef::Normal;
   Launch(std::move(dragJubbetList), kCellPause);
 }
@@ -116,7 +141,7 @@ void WX_Jubbet_Destroyer::BurstCell(WX_Data_Jubbet& cell, int points) {
   const int y = cell.PosY;
   switch (R::BurstOf(cell.JubbetType(), DestroyExType, R::ChocolateAt(x, y))) {
     case R::CellBurst::MeltIce:
-      View(WX_ClearingLinks::HideIce, cell);
+      View(&WX_Jubbet::HideIce, cell);
       if (mEffectManager) mEffectManager->Play_Effect_Ice(x, y);
       break;
     case R::CellBurst::None:
@@ -264,7 +289,7 @@ engine::Routine WX_Jubbet_Destroyer::CheckRuleAndResetJubbetData(int posX, int p
       break;
     case R::AfterPass::TearWeb:
       if (mBoardSpiderManager) mBoardSpiderManager->ShowEffect(posX, posY);
-      View(WX_ClearingLinks::HideWeb, cell);
+      if (cell.JubbetClass) cell.JubbetClass->SetEnableWeb(false);
       MakePlain(posX, posY);
       if (Hammer()) RemoveStruckPiece(posX, posY, false);
       break;
@@ -296,10 +321,10 @@ void WX_Jubbet_Destroyer::ResetJubbetData(int posX, int posY) {
   if (!D::IsValidJubbetTilePos(posX, posY)) return;
   WX_Data_Jubbet& cell = Cell(posX, posY);
   if (cell.JubbetType() == JT::CHAMELEON) {
-    View(WX_ClearingLinks::HideHat, cell);
-    View(WX_ClearingLinks::PlayAnim_JubbetPop, cell);
+    View(&WX_Jubbet::HideHat, cell);
+    View(&WX_Jubbet::PlayAnim_JubbetPop, cell);
   }
-  View(WX_ClearingLinks::HideGhost, cell);
+  View(&WX_Jubbet::HideGhost, cell);
   if (engine::GameObject* obj = cell.JubbetGameObject) {
     if (auto* animator = obj->GetComponent<engine::Animator>()) {
       animator->SetEnabled(true);
@@ -313,7 +338,7 @@ void WX_Jubbet_Destroyer::ResetJubbetData(int posX, int posY) {
     cell.DestroyType = DT::NORMAL;
     cell.SetJubbetType(JT::EMPTY_2);
     cell.JubbetColor = JC::NONE;
-    View(WX_ClearingLinks::ClearViewCell, cell);
+    View(&WX_Jubbet::ClearViewCell, cell);
     cell.JubbetClass = nullptr;
     cell.JubbetGameObject = nullptr;
     cell.isDestroy = false;
@@ -436,7 +461,7 @@ void WX_Jubbet_Destroyer::CheckBacteria(int posX, int posY) {
 
 void WX_Jubbet_Destroyer::BreakTarget(int posX, int posY) {
   Award(posX, posY, 200);
-  if (WX_ClearingLinks::Add1_CurrentBreakTargetCount) WX_ClearingLinks::Add1_CurrentBreakTargetCount();
+  WX_Joined(mStage, "clearing engine: stage goals").Add1_CurrentBreakTargetCount();
   if (mThrowAnimManager) mThrowAnimManager->ThrowJubbet_Target(posX, posY, GoalPos ? GoalPos->position() : engine::Vec3{});
   ResetJubbetData(posX, posY);
 }
@@ -554,7 +579,7 @@ engine::Routine WX_Jubbet_Destroyer::CheckButterFry(int posX, int posY) {
       WX_ClearingSounds::Play(WX_ClearingSounds::JubbetDestroy);
       Award(posX, posY, 200);
       Explode(posX, posY, cell.JubbetColor);
-      View(WX_ClearingLinks::HidePieceImage, cell);
+      View(&WX_Jubbet::HidePieceImage, cell);
       defeat();
       SetRights(posX, posY);
       co_await engine::WaitSeconds{kWandButterfly};
@@ -595,7 +620,7 @@ void WX_Jubbet_Destroyer::MakePlain(int posX, int posY) {
 }
 
 void WX_Jubbet_Destroyer::Relook(int posX, int posY) {
-  if (WX_ClearingLinks::SetJubbetTypeAndColor) WX_ClearingLinks::SetJubbetTypeAndColor(posX, posY);
+  WX_Joined(mSetter, "clearing engine: piece setter").SetJubbetTypeAndColor(posX, posY);
   SetRights(posX, posY);
 }
 

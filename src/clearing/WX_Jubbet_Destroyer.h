@@ -10,27 +10,13 @@
 
 #include "board/WX_Data_Jubbet.h"
 #include "board/WX_DefType.h"
+#include "clearing/WX_ClearingNeighbours.h"
 #include "clearing/WX_ClearingRules.h"
 #include "platform/core/Component.h"
 
 namespace engine {
 class GameObject;
 }
-class WX_Jubbet_Mover;
-class WX_ScoreChain;
-class WX_GamePlay_EffectManager;
-class WX_MagicJubbetManager;
-class WX_ThrowAnimManager;
-class WX_GamePlay_ChocolateManager;
-class WX_GamePlay_PumpkinManager;
-class WX_GamePlay_InkManager;
-class WX_GamePlay_SnowManager;
-class WX_GamePlay_CheeseManager;
-class WX_GamePlay_SpiderManager;
-class SpiderManager;
-class GhostManager;
-class ButterFlyManager;
-class SnowBombManager;
 
 class WX_Jubbet_Destroyer : public engine::Component {
  public:
@@ -53,8 +39,14 @@ class WX_Jubbet_Destroyer : public engine::Component {
   engine::GameObject* GoalPos_Port = nullptr;
   engine::GameObject* GoalPos_Land = nullptr;
 
-  // The stage's managers; a missing one is skipped.
+  // Hands over the scene's managers; every one is needed.
+  void Join(const WX_ClearingJoin& join);
+
+  // The stage's managers, as Join set them.
   WX_Jubbet_Mover* mWX_Jubbet_Mover = nullptr;
+  WX_GameJubbetSetter* mSetter = nullptr;
+  WX_BoardLessons* mLessons = nullptr;
+  WX_ClearingStage* mStage = nullptr;
   WX_ScoreChain* mScore = nullptr;
   WX_GamePlay_EffectManager* mEffectManager = nullptr;
   WX_MagicJubbetManager* mMagicJubbetManager = nullptr;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "clearing/WX_ClearingLinks.h"
+#include "clearing/WX_ClearingNeighbours.h"
 #include "clearing/WX_GamePlay_EffectManager.h"
 #include "clearing/WX_MagicJubbetManager.h"
 #include "clearing/WX_ScoreChain.h"

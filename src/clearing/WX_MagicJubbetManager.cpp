@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "board/WX_GamePlayDatas.h"
-#include "clearing/WX_ClearingLinks.h"
+#include "board/WX_BoardNeighbours.h"
+#include "board/WX_Jubbet.h"
+#include "clearing/WX_ClearingNeighbours.h"
 #include "clearing/WX_ClearingRules.h"
 #include "clearing/WX_GamePlay_EffectManager.h"
 #include "platform/base/Random.h"
@@ -224,7 +226,7 @@ bool WX_MagicJubbetManager::CheckInsertMagicJubbet() {
 
 WX_Data_Jubbet* WX_MagicJubbetManager::PickBallTarget(bool tutorialPin) {
   if (!CheckInsertMagicJubbet()) return nullptr;
-  if (tutorialPin && WX_ClearingTutorial::Is(WX_ClearingTutorial::Tutorial002_11)) {
+  if (tutorialPin) {
     // The lesson's cell while it can take the ball; any eligible piece once
     // it cannot (redrawing it would never end).
     WX_Data_Jubbet& pinned = D::JubbetTile[kTutorialBallX][kTutorialBallY];
@@ -239,8 +241,9 @@ WX_Data_Jubbet* WX_MagicJubbetManager::PickBallTarget(bool tutorialPin) {
 
 void WX_MagicJubbetManager::MakeMagic(WX_Data_Jubbet& target) {
   target.JubbetMagicType = WX_ClearingRules::NextMagicKind(target.JubbetMagicType, engine::Random::Range(0, 2));
-  if (target.JubbetClass && WX_ClearingLinks::ShowMagicStripes)
-    WX_ClearingLinks::ShowMagicStripes(*target.JubbetClass, target.JubbetMagicType);
+  // The view draws the kind the cell now holds (a ball makes H or V, a
+  // second one on a striped piece makes CROSS).
+  if (target.JubbetClass) target.JubbetClass->CheckMagicJubbet_ForView();
 }
 
 void WX_MagicJubbetManager::LandBalls(bool tutorialPin) {
@@ -277,7 +280,7 @@ engine::Routine WX_MagicJubbetManager::ExcuteMagicJubbet_Coroutine() {
     Reset();
     co_return;
   }
-  LandBalls(true);
+  LandBalls(WX_Joined(mLessons, "magic pieces: lessons").CurrentTutorialState() == WX_ClearingTutorial::Tutorial002_11);
   co_await engine::WaitSeconds{0.6f};
 }
 

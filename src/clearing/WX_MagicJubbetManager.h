@@ -12,6 +12,8 @@ namespace engine {
 class GameObject;
 }
 
+class WX_BoardLessons;
+
 class WX_MagicJubbetManager : public engine::Component {
  public:
   using JM = WX_DefType::JUBBET_MAGIC;
@@ -34,6 +36,8 @@ class WX_MagicJubbetManager : public engine::Component {
   engine::GameObject* JubbetGuideLineCanvas = nullptr;
   engine::GameObject* JubbetEffectTextCanvas = nullptr;
   engine::GameObject* MagicJubbetCanvas = nullptr;
+  // The stage lessons (the ball lesson pins its cell); set by the scene.
+  WX_BoardLessons* mLessons = nullptr;
 
   void Managed_Start() { Reset(); }
   void ForceDelete();
@@ -58,7 +62,7 @@ class WX_MagicJubbetManager : public engine::Component {
   void CheckMagicJubbet(const CellList& dragJubbetList);
   void DeleteMagicJubet(const WX_Data_Jubbet& currentJubbet);
   static bool CheckInsertMagicJubbet();
-  // A random eligible piece; during the tutorial's ball lesson its pinned
+  // A random eligible piece; pinned (the ball lesson runs), the lesson's
   // cell while that cell is eligible. Null when none is eligible.
   static WX_Data_Jubbet* PickBallTarget(bool tutorialPin);
   // Makes the piece magic as a ball does: horizontal or vertical at random.

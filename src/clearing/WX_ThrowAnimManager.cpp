@@ -1,7 +1,7 @@
 #include "clearing/WX_ThrowAnimManager.h"
 
 #include "board/WX_GamePlayDatas.h"
-#include "clearing/WX_ClearingLinks.h"
+#include "clearing/WX_ClearingNeighbours.h"
 #include "clearing/WX_ClearingTemplates.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"

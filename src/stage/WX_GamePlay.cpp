@@ -16,7 +16,6 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_UndoManager.h"
 #include "clearing/WX_ClearingForBoard.h"
-#include "clearing/WX_ClearingLinks.h"
 #include "clearing/WX_LeastBoosters.h"
 #include "obstacles/WX_ObstacleManagers.h"
 #include "clearing/WX_ClearingTemplates.h"
@@ -83,10 +82,6 @@ void WX_GamePlay::InstallLinks() {
   auto* clear = mWX_GameClearManager;
   auto* score = mWX_GameScoreManager;
 
-  WX_ClearingLinks::Add1_CurrentBreakTargetCount = [clear] {
-    if (clear) clear->Add1_CurrentBreakTargetCount();
-  };
-
   ProtocolLinks::CheckStarCount = [clear] { return clear ? clear->CheckStarCount() : 0; };
   ProtocolLinks::CurrentMoves = [moves] { return moves ? moves->CurrentMoves : 0; };
   ProtocolLinks::CurrentBringTargetCount = [clear] { return clear ? clear->CurrentBringTargetCount : 0; };
@@ -98,18 +93,15 @@ void WX_GamePlay::InstallLinks() {
   slideLink_->moves = moves;
   slideLink_->mover = mBoard ? mBoard->mMover : nullptr;
   SlideHooks::Set(slideLink_);
-  InstallClearingLinks();
 }
 
 void WX_GamePlay::RemoveLinks() {
-  WX_ClearingLinks::Add1_CurrentBreakTargetCount = nullptr;
   ProtocolLinks::CheckStarCount = nullptr;
   ProtocolLinks::CurrentMoves = nullptr;
   ProtocolLinks::CurrentBringTargetCount = nullptr;
   ProtocolLinks::CurrentQuotaCount = nullptr;
   ProtocolLinks::CurrentBreakTargetCount = nullptr;
   SlideHooks::Set(nullptr);
-  RemoveClearingLinks();
 }
 
 // ---- scene start ------------------------------------------------------------

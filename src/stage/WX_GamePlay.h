@@ -107,8 +107,6 @@ class WX_GamePlay : public WX_SceneController {
 
  private:
   void InstallLinks();
-  void InstallClearingLinks();
-  void RemoveClearingLinks();
   void WireComponents();
   void RemoveLinks();
   bool ApplyStageSettings();

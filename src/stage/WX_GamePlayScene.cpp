@@ -8,7 +8,6 @@
 #include "board/WX_Jubbet.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_ClearingForBoard.h"
-#include "clearing/WX_ClearingLinks.h"
 #include "clearing/WX_ClearingTemplates.h"
 #include "clearing/WX_GamePlay_EffectManager.h"
 #include "clearing/WX_LeastBoosters.h"
@@ -276,26 +275,12 @@ void WX_GamePlay::WireComponents() {
   WX_Jubbet_Mover* mover = mBoard ? mBoard->mMover : nullptr;
   WX_JubbetDragManager* drag = mBoard ? mBoard->mDrag : nullptr;
 
-  if (auto* d = mWX_Jubbet_Destroyer) {
-    d->mWX_Jubbet_Mover = mover;
-    d->mScore = &mWX_GameScoreManager->mChain;
-    d->mEffectManager = mWX_GamePlay_EffectManager;
-    d->mMagicJubbetManager = mWX_MagicJubbetManager;
-    d->mThrowAnimManager = mWX_ThrowAnimManager;
-    if (WX_ObstacleManagers* o = mObstacles.get()) {
-      mChocolate = std::make_shared<StageChocolate>(&o->mChocolate, mWX_GameClearManager);
-      d->mChocolateManager = mChocolate.get();
-      d->mPumpkinManager = &o->mPumpkin;
-      d->mInkManager = &o->mInk;
-      d->mSnowManager = &o->mSnow;
-      d->mCheeseManager = &o->mCheese;
-      d->mBoardSpiderManager = &o->mBoardSpider;
-      d->mSpiderManager = &o->mSpider;
-      d->mGhostManager = &o->mGhost;
-      d->mButterFlyManager = &o->mButterFly;
-      d->mSnowBombManager = &o->mSnowBomb;
-    }
-  }
+  WX_ObstacleManagers& o = *mObstacles;
+  mChocolate = std::make_shared<StageChocolate>(&o.mChocolate, mWX_GameClearManager);
+  mWX_Jubbet_Destroyer->Join({*mover, *mWX_GameJubbetSetter, *lessons_, *stageForBoard_, mWX_GameScoreManager->mChain,
+                              *mWX_GamePlay_EffectManager, *mWX_MagicJubbetManager, *mWX_ThrowAnimManager, *mChocolate,
+                              o.mPumpkin, o.mInk, o.mSnow, o.mCheese, o.mBoardSpider, o.mSpider, o.mGhost, o.mButterFly,
+                              o.mSnowBomb});
   mWX_MagicBallLauncher->mScore = &mWX_GameScoreManager->mChain;
   mWX_MagicBallLauncher->Label_Moves_Transform =
       mWX_GameMoveManager->Label_Moves_Count ? mWX_GameMoveManager->Label_Moves_Count->gameObject() : nullptr;
@@ -339,26 +324,4 @@ void WX_GamePlay::WireComponents() {
   };
   slideLink_->MoverIsMove = [mover] { return !mover || mover->IsMove(); };
   slideLink_->SetTextCounts = [o = mObstacles.get()] { o->mTimeJubbet.SetTextCounts(); };
-}
-
-void WX_GamePlay::InstallClearingLinks() {
-  WX_ClearingLinks::PlaySound = [](std::string_view id) { engine::Sound::Play(std::string(id)); };
-  WX_ClearingLinks::HideIce = [](WX_Jubbet& v) { v.HideIce(); };
-  WX_ClearingLinks::HideHat = [](WX_Jubbet& v) { v.HideHat(); };
-  WX_ClearingLinks::PlayAnim_JubbetPop = [](WX_Jubbet& v) { v.PlayAnim_JubbetPop(); };
-  WX_ClearingLinks::HideWeb = [](WX_Jubbet& v) { v.SetEnableWeb(false); };
-  WX_ClearingLinks::ShowMagicStripes = [](WX_Jubbet& v, WX_DefType::JUBBET_MAGIC kind) { v.SetMagicJubbet(kind); };
-  WX_ClearingLinks::SetJubbetTypeAndColor = [setter = mWX_GameJubbetSetter](int x, int y) {
-    if (setter) setter->SetJubbetTypeAndColor(x, y);
-  };
-}
-
-void WX_GamePlay::RemoveClearingLinks() {
-  WX_ClearingLinks::PlaySound = nullptr;
-  WX_ClearingLinks::HideIce = nullptr;
-  WX_ClearingLinks::HideHat = nullptr;
-  WX_ClearingLinks::PlayAnim_JubbetPop = nullptr;
-  WX_ClearingLinks::HideWeb = nullptr;
-  WX_ClearingLinks::ShowMagicStripes = nullptr;
-  WX_ClearingLinks::SetJubbetTypeAndColor = nullptr;
 }

@@ -31,3 +31,4 @@ void WX_StageForBoard::SetGoalCounts(const WX_UndoGoalCounts& c) {
 }
 
 void WX_StageForBoard::Add1_CurrentBringTargetCount() { clear_.Add1_CurrentBringTargetCount(); }
+void WX_StageForBoard::Add1_CurrentBreakTargetCount() { clear_.Add1_CurrentBreakTargetCount(); }

@@ -1,13 +1,14 @@
 #pragma once
-// The stage flow as the board and the obstacle managers see it: the move,
-// goal and clear managers of one stage scene.
+// The stage flow as the board, the obstacle managers and the clearing engine
+// see it: the move, goal and clear managers of one stage scene.
 #include "board/WX_BoardNeighbours.h"
+#include "clearing/WX_ClearingNeighbours.h"
 #include "obstacles/WX_ObstacleStage.h"
 
 class WX_GameClearManager;
 class WX_GameMoveManager;
 
-class WX_StageForBoard : public WX_BoardStageFlow, public WX_ObstacleStage {
+class WX_StageForBoard : public WX_BoardStageFlow, public WX_ObstacleStage, public WX_ClearingStage {
  public:
   WX_StageForBoard(WX_GameMoveManager& moves, WX_GameClearManager& clear) : moves_(moves), clear_(clear) {}
 
@@ -24,6 +25,7 @@ class WX_StageForBoard : public WX_BoardStageFlow, public WX_ObstacleStage {
   WX_UndoGoalCounts GoalCounts() const override;
   void SetGoalCounts(const WX_UndoGoalCounts& counts) override;
   void Add1_CurrentBringTargetCount() override;
+  void Add1_CurrentBreakTargetCount() override;
 
  private:
   WX_GameMoveManager& moves_;

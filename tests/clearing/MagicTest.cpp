@@ -4,7 +4,7 @@
 
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/ClearingStage.h"
-#include "clearing/WX_ClearingLinks.h"
+#include "clearing/WX_ClearingNeighbours.h"
 #include "platform/base/Random.h"
 
 using clearing_test::ClearingStage;
@@ -138,7 +138,7 @@ TEST(MagicBalls, TutorialBallTakesItsLessonCellWhileItCanAndAnyOtherAfter) {
   ClearingStage s;
   WX_GamePlayDatas::GameStageNum = 2;
   WX_GamePlayDatas::MAGIC_JUBBET_LEVEL = 2;
-  WX_ClearingLinks::CurrentTutorialState = [] { return WX_ClearingTutorial::Tutorial002_11; };
+  s.lessons.state = WX_ClearingTutorial::Tutorial002_11;
   s.magic->Managed_Start();
   Grow(s, 12);
   auto landing = s.magic->ExcuteMagicJubbet_Coroutine();

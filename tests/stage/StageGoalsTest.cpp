@@ -8,7 +8,7 @@
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "obstacles/WX_ObstacleManagers.h"
-#include "clearing/WX_ClearingLinks.h"
+#include "clearing/WX_Jubbet_Destroyer.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
@@ -42,10 +42,12 @@ TEST_F(StageGoalsTest, CandiesCountedByTheClearingEngineUpToTheGoal) {
   EXPECT_FALSE(clear.Goal_Flower->activeSelf());
   EXPECT_EQ(Progress(clear), "0/3");
   s.Score().SetCurrentScore(600);
-  for (int i = 0; i < 2; ++i) WX_ClearingLinks::Add1_CurrentBreakTargetCount();
+  // What the clearing engine counts a broken candy on.
+  WX_ClearingStage& goals = *s.gamePlay->mWX_Jubbet_Destroyer->mStage;
+  for (int i = 0; i < 2; ++i) goals.Add1_CurrentBreakTargetCount();
   EXPECT_FALSE(clear.CheckGameClear());
   EXPECT_EQ(WX_StageLog::Get().result_reason, 0);
-  for (int i = 0; i < 2; ++i) WX_ClearingLinks::Add1_CurrentBreakTargetCount();
+  for (int i = 0; i < 2; ++i) goals.Add1_CurrentBreakTargetCount();
   EXPECT_EQ(Progress(clear), "3/3");  // four collected, the goal shown
   EXPECT_TRUE(clear.CheckGameClear());
   EXPECT_EQ(WX_StageLog::Get().result_reason, -1);

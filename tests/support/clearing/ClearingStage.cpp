@@ -7,7 +7,6 @@
 #include "board/WX_BoardObstacles.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
-#include "clearing/WX_ClearingLinks.h"
 #include "clearing/WX_ClearingTemplates.h"
 #include "obstacles/ButterFlyManager.h"
 #include "obstacles/GhostManager.h"
@@ -113,7 +112,14 @@ struct ClearingStage::Fakes {
     void ResetSnowBombChange() override {}
   };
 
+  // The stage's goal count.
+  struct Goals : WX_ClearingStage {
+    int* broken = nullptr;
+    void Add1_CurrentBreakTargetCount() override { ++*broken; }
+  };
+
   Turn turn;
+  Goals goals;
   Pumpkin pumpkin;
   Ink ink;
   Snow snow;
@@ -130,7 +136,6 @@ struct ClearingStage::Fakes {
 ClearingStage::ClearingStage() : fakes_(std::make_unique<Fakes>()) {
   WX_GamePlayDatas::Reset();
   WX_GamePlayDatas::InitTiles();
-  WX_ClearingLinks::Reset();
   WX_GamePlay_BacteriaManager::Reset();
   engine::Log::ResetOnce();
   WX_ClearingTemplates::Register();
@@ -159,30 +164,17 @@ ClearingStage::ClearingStage() : fakes_(std::make_unique<Fakes>()) {
                     &fakes_->web.log, &fakes_->spider.log, &fakes_->ghost.log, &fakes_->butterfly.log,
                     &fakes_->snowman.log})
     *log = &hooks;
-  destroyer->mWX_Jubbet_Mover = &mover;
-  destroyer->mScore = &score;
-  destroyer->mEffectManager = effects;
-  destroyer->mMagicJubbetManager = magic;
-  destroyer->mThrowAnimManager = thrower;
-  destroyer->mChocolateManager = &fakes_->chocolate;
-  destroyer->mPumpkinManager = &fakes_->pumpkin;
-  destroyer->mInkManager = &fakes_->ink;
-  destroyer->mSnowManager = &fakes_->snow;
-  destroyer->mCheeseManager = &fakes_->cheese;
-  destroyer->mBoardSpiderManager = &fakes_->web;
-  destroyer->mSpiderManager = &fakes_->spider;
-  destroyer->mGhostManager = &fakes_->ghost;
-  destroyer->mButterFlyManager = &fakes_->butterfly;
-  destroyer->mSnowBombManager = &fakes_->snowman;
+  fakes_->goals.broken = &candiesBroken;
+  Fakes& f = *fakes_;
+  destroyer->Join({mover, *stage->AddComponent<WX_GameJubbetSetter>(), lessons, f.goals, score, *effects, *magic, *thrower,
+                   f.chocolate, f.pumpkin, f.ink, f.snow, f.cheese, f.web, f.spider, f.ghost, f.butterfly, f.snowman});
   mover.OnStartTurn = [this] { ++turns; };
   mover.mJoin.obstacles = &fakes_->turn;
-  WX_ClearingLinks::Add1_CurrentBreakTargetCount = [this] { ++candiesBroken; };
   engine.Start();
   FillPlain();
 }
 
 ClearingStage::~ClearingStage() {
-  WX_ClearingLinks::Reset();
   WX_GamePlayDatas::Reset();
 }
 

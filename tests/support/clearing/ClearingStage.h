@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/WX_BoardNeighbours.h"
 #include "board/WX_DefType.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_GamePlay_EffectManager.h"
@@ -24,6 +25,15 @@ struct HookLog {
   void Add(std::string_view what, int x, int y);
   int Count(std::string_view what) const;
   bool Has(std::string_view what, int x, int y) const;
+};
+
+// The lessons as a test sets them.
+struct FakeLessons : WX_BoardLessons {
+  int state = 0;
+  int advanced = 0;
+  int CurrentTutorialState() const override { return state; }
+  void SetTutorialState(int s) override { state = s; }
+  void FirstOrNextShowTutorial() override { ++advanced; }
 };
 
 class ClearingStage {
@@ -61,6 +71,7 @@ class ClearingStage {
   WX_MagicJubbetManager* magic = nullptr;
   WX_ThrowAnimManager* thrower = nullptr;
   int candiesBroken = 0;
+  FakeLessons lessons;
 
  private:
   struct Fakes;

@@ -14,7 +14,6 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "clearing/WX_ClearingLinks.h"
 #include "platform/base/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
@@ -93,7 +92,6 @@ std::vector<std::string> StripedBoard(const std::string& bottomRow) {
 void ResetGame() {
   SlideHooks::Reset();
   Slide_NoMoreMoves::Reset();
-  WX_ClearingLinks::Reset();
   ProtocolLinks::Reset();
   ProtocolHost::Reset();
   ProtocolEnv::Reset();
