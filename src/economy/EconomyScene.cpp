@@ -8,6 +8,7 @@
 #include "app/records/WOBBLIX.h"
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
+#include "economy/LoginRewardManager.h"
 #include "economy/PopupKit.h"
 #include "economy/PopupLoginFacebook.h"
 #include "economy/SettingsPopups.h"
@@ -282,6 +283,31 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
     Btn(f.main, "BT_Quit", "slides/Button_GiveUp", {220, 76}, {0, -210, 0}, "QUIT", 26, [p] { p->Click_Quit(); });
     Btn(f.main, "BT_Close", "ui/Button_Close", {72, 72}, {230, 250, -0.3f}, "", 0, [p] { p->ClosePopup(); });
     set.mapSettings = p;
+
+    auto* reward = Obj(parent, "LoginRewardManager")->AddComponent<LoginRewardManager>();
+    auto* invite = Make<Popup_FreeJewelEvent>(parent, "Popup_FreeJewelEvent", lock, f);
+    Panel(f.main, {540, 520}, "FREE JEWELS!", 230);
+    Spr(f.main, "Jewel", "hud/Jewel", {96, 96}, {0, 110, 0});
+    Lbl(f.main, "Info", "Log in for free jewels!", 26, {0, 30, 0}, kInk, std::nullopt);
+    Btn(f.main, "BT_Login", "ui/Button_Long_Blue", {240, 88}, {0, -70, 0}, "LOG IN", 26,
+        [invite] { invite->Click_BT_Login(); });
+    auto* box = Btn(f.main, "BT_Check", "ui/Checkbox", {44, 44}, {-150, -170, 0}, "", 0,
+                    [invite] { invite->Click_Check(); });
+    invite->Check_1 = Spr(box, "Check_1", "ui/Icon_Check", {44, 44}, {0, 0, -0.1f});
+    invite->Check_1->SetActive(false);
+    Lbl(f.main, "CheckLabel", "Not today", 22, {-40, -170, 0}, kInk, std::nullopt);
+    Btn(f.main, "BT_Close", "ui/Button_Close", {72, 72}, {220, 210, -0.3f}, "", 0, [invite] { invite->ClosePopup(); });
+    invite->mLoginRewardManager = reward;
+
+    auto* prize = Make<Popup_FreeJewelEvent_reward>(parent, "Popup_FreeJewelEvent_reward", lock, f);
+    Panel(f.main, {540, 440}, "FREE JEWELS!", 190);
+    Spr(f.main, "Jewel", "hud/Jewel", {96, 96}, {0, 60, 0});
+    Btn(f.main, "BT_OK", "ui/Button_Long", {240, 88}, {0, -100, 0}, "OK", 28, [prize] { prize->ClosePopup(); });
+    prize->mLoginRewardManager = reward;
+
+    reward->mPopup_FreeJewelEvent = invite;
+    reward->mPopup_FreeJewelEvent_reward = prize;
+    set.loginReward = reward;
   }
   return set;
 }

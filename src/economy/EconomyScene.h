@@ -17,6 +17,7 @@ class IapManager;
 class PopupLoginFacebook;
 class WX_Popup_Setting_Loader;
 class WX_Popup_Setting_Lobby;
+class LoginRewardManager;
 
 struct EconomySet {
   HeartManager* hearts = nullptr;
@@ -28,6 +29,7 @@ struct EconomySet {
   Popup_NeedMoreJewels* needJewels = nullptr;
   PopupLoginFacebook* loginPrompt = nullptr;
   WX_Popup_Setting_Lobby* mapSettings = nullptr;  // on the map only
+  LoginRewardManager* loginReward = nullptr;        // on the map only
 };
 
 struct EconomyScene {
@@ -37,7 +39,7 @@ struct EconomyScene {
     // The "HeartManager" object is built too (switched off: the map HUD
     // wires its labels, then switches it on).
     bool hearts = false;
-    // The map's settings popup.
+    // The map's settings popup and the login reward of its entry queue.
     bool mapSettings = false;
   };
   // The asks for friends go to the login prompt built here (a guest has no

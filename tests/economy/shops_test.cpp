@@ -15,6 +15,7 @@
 #include "economy/EconomyScene.h"
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
+#include "economy/LoginRewardManager.h"
 #include "economy/PopupLoginFacebook.h"
 #include "economy/SettingsPopups.h"
 #include "economy/PopupMapLock.h"
@@ -235,6 +236,37 @@ TEST_F(ShopsTest, SettingsSwitchesAreStoredAndSurviveARestart) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Notification_OpenStage", 0), 1);
 }
 
+TEST_F(ShopsTest, TheGuestInvitationSilencedWithItsBoxStaysAwayForADay) {
+  auto* reward = set.loginReward;
+  int continued = 0;
+  reward->CheckPopUp([&] { ++continued; });  // nothing stored: due
+  ASSERT_TRUE(reward->mPopup_FreeJewelEvent->IsShown());
+  reward->mPopup_FreeJewelEvent->Click_Check();
+  reward->mPopup_FreeJewelEvent->ClosePopup();
+  EXPECT_EQ(continued, 1);
+  const auto closed = WX_DateTime::FromTickText(LoginRewardManager::GetGuestEventRewardTime());
+  ASSERT_TRUE(closed);
+  struct Case {
+    std::int64_t after;
+    bool shown;
+  } cases[] = {{WX_DateTime::kTicksPerDay - WX_DateTime::kTicksPerSecond, false},
+               {WX_DateTime::kTicksPerDay, false},
+               {WX_DateTime::kTicksPerDay + WX_DateTime::kTicksPerSecond, true}};
+  for (const auto& c : cases) {
+    WX_DateTime::SetNowForTest(WX_DateTime{closed->Ticks + c.after});
+    reward->CheckPopUp([&] { ++continued; });
+    EXPECT_EQ(reward->mPopup_FreeJewelEvent->IsShown(), c.shown) << c.after;
+    if (c.shown) reward->mPopup_FreeJewelEvent->ClosePopup();
+  }
+  EXPECT_EQ(continued, 4);
+
+  // Logged in, with the event flag absent: the queue goes on at once.
+  SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Facebook;
+  reward->CheckPopUp([&] { ++continued; });
+  EXPECT_EQ(continued, 5);
+  EXPECT_EQ(GamePlayDatasLink::Tree()->mobile_event, std::optional<std::string>(""));
+}
+
 // For a look by eye: WOBBLIX_SHOP_SHOTS names a folder for the pictures.
 TEST_F(ShopsTest, EachShopRendersToAPicture) {
   const char* dir = std::getenv("WOBBLIX_SHOP_SHOTS");
@@ -260,6 +292,8 @@ TEST_F(ShopsTest, EachShopRendersToAPicture) {
   shot("need_coins", [&] { set.needCoins->ShowPopup(); }, [&] { set.needCoins->ClosePopup(); });
   shot("need_jewels", [&] { set.needJewels->ShowPopup_(); }, [&] { set.needJewels->ClosePopup(); });
   shot("login_prompt", [&] { set.loginPrompt->ShowPopup([] {}); }, [&] { set.loginPrompt->ClosePopup(); });
+  shot("free_jewels", [&] { set.loginReward->mPopup_FreeJewelEvent->ShowPopup(); },
+       [&] { set.loginReward->mPopup_FreeJewelEvent->ClosePopup(); });
   shot("map_settings", [&] { set.mapSettings->ShowPopup(); }, [&] { set.mapSettings->ClosePopup(); });
   auto* title = EconomyScene::BuildTitleSettings(engine::GameObject::Create("Loader"));
   eng.Step();
