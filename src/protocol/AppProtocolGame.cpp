@@ -36,6 +36,7 @@ std::string AppProtocolGame::ServerUrl() const { return StaticSet::SERVER_URL();
 int AppProtocolGame::Coin() const { return UserDataManager::Instance().Coin(); }
 void AppProtocolGame::SetCoin(int value) { UserDataManager::Instance().SetCoin(value); }
 int AppProtocolGame::Jewel() const { return UserDataManager::Instance().Jewel(); }
+void AppProtocolGame::SetJewel(int value) { UserDataManager::Instance().SetJewel(value); }
 int AppProtocolGame::GameLevel() const { return UserDataManager::Instance().GameLevel(); }
 int AppProtocolGame::IncInGameItemCount(const std::string& itemId, int delta) {
   return UserDataManager::Instance().IncInGameItemCount(itemId, delta);

@@ -36,6 +36,7 @@ class AppProtocolGame : public ProtocolGame {
   int Coin() const override;
   void SetCoin(int value) override;
   int Jewel() const override;
+  void SetJewel(int value) override;
   int GameLevel() const override;
   int IncInGameItemCount(const std::string& itemId, int delta) override;
   void Save() override;

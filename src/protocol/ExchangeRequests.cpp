@@ -1,5 +1,6 @@
 #include "protocol/ExchangeRequests.h"
 
+#include "app/records/RecordValue.h"
 #include "platform/base/Log.h"
 #include "protocol/ProtocolAnswer.h"
 #include "protocol/ProtocolBase.h"
@@ -69,10 +70,21 @@ void Protocol_Exchange_Jewel::Response(const std::optional<std::string>& resData
   auto receiver = Receiver(Type);
   if (receiver) {
     auto& game = ProtocolEnv::Game();
-    if (guest && guest->boosterId) game.IncInGameItemCount(*guest->boosterId, guest->boosterAdded);
+    const int jewelsBefore = game.Jewel();
+    const bool booster = guest && guest->boosterId;
+    if (booster) {
+      // Uses and jewels are kept together before the buyer hears of it.
+      game.IncInGameItemCount(*guest->boosterId, guest->boosterAdded);
+      if (auto jewel = ParseStrict<int>(guest->answer.jewel)) game.SetJewel(*jewel);
+      game.Save();
+    }
     if (!ProtocolHost::Send(*receiver, "Response_Protocol_Exchange_Jewel", answer)) {
       // The booster count goes back with the jewels that were never taken.
-      if (guest && guest->boosterId) game.IncInGameItemCount(*guest->boosterId, -guest->boosterAdded);
+      if (booster) {
+        game.IncInGameItemCount(*guest->boosterId, -guest->boosterAdded);
+        game.SetJewel(jewelsBefore);
+        game.Save();
+      }
       return fail("no receiver " + *receiver);
     }
   }

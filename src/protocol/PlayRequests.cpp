@@ -168,9 +168,16 @@ void WX_Protocol_Use_Item::Response(const std::optional<std::string>& resData) {
   if (ProtocolBase::Mode() == PlayMode::Guest && !resData) {
     if (!SendGameObjectName.empty()) {
       auto& game = ProtocolEnv::Game();
-      if (auto iid = GuestAnswers::UsedItemId(SendGameObjectName)) game.IncInGameItemCount(*iid, -1);
+      auto iid = GuestAnswers::UsedItemId(SendGameObjectName);
+      const int before = iid ? game.IncInGameItemCount(*iid, 0) : 0;
+      if (iid) game.IncInGameItemCount(*iid, -1);
       game.Save();
       delivered = ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, GuestAnswers::UseItem(game));
+      // Nobody took the use: the booster stays in stock.
+      if (!delivered && iid) {
+        game.IncInGameItemCount(*iid, before - game.IncInGameItemCount(*iid, 0));
+        game.Save();
+      }
     }
   } else if (auto online = ReadAnswer<WOBBLIX_UseItem>(resData)) {
     if (!SendGameObjectName.empty())

@@ -40,6 +40,7 @@ class ProtocolGame {
   virtual int Coin() const = 0;
   virtual void SetCoin(int value) = 0;
   virtual int Jewel() const = 0;
+  virtual void SetJewel(int value) = 0;
   virtual int GameLevel() const = 0;
   // "5" hammer, "6" wand, "7" swap; floored at 0; returns the new count.
   virtual int IncInGameItemCount(const std::string& itemId, int delta) = 0;

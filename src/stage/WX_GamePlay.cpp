@@ -16,7 +16,6 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_UndoManager.h"
 #include "clearing/WX_ClearingForBoard.h"
-#include "clearing/WX_LeastBoosters.h"
 #include "obstacles/WX_ObstacleManagers.h"
 #include "clearing/WX_ClearingTemplates.h"
 #include "clearing/WX_GamePlay_EffectManager.h"
@@ -40,6 +39,7 @@
 #include "stage/WX_LeastLessons.h"
 #include "stage/WX_StageForBoard.h"
 #include "stage/WX_ScoreBox.h"
+#include "stage/WX_StageBoosters.h"
 #include "stage/WX_StageSlideLink.h"
 #include "stage/slides/SlideHooks.h"
 
@@ -92,6 +92,10 @@ void WX_GamePlay::InstallLinks() {
   slideLink_->score = score;
   slideLink_->moves = moves;
   slideLink_->mover = mBoard ? mBoard->mMover : nullptr;
+  if (auto boosters = mBoosters)
+    slideLink_->UseBooster = [boosters](eIngameItem item, SlideBoosterFrom from) {
+      return boosters->UseBoosterFromSlide(item, from);
+    };
   SlideHooks::Set(slideLink_);
 }
 
@@ -122,8 +126,7 @@ void WX_GamePlay::Managed_Start() {
     mBoard->mMover->AllowUseItem = true;
     mBoard->mMover->IsItemUseForActiveItem = false;
   }
-  for (const char* button : {"BT_Itm_swap", "BT_Itm_hammer", "BT_Itm_question", "BT_Itm_wand"})
-    SendTo(button, "Managed_Start");
+  if (mBoosters) mBoosters->Managed_Start();
   SendTo("WX_GamePlay_NinjaManager", "ResetLoopForAllDestroyJubbet");
   SendTo("WX_GamePlay_TimeBombManager", "Managed_Start");
   if (mWX_GameScoreManager) mWX_GameScoreManager->Managed_Start();
@@ -159,8 +162,7 @@ void WX_GamePlay::BroadcastMessage_ChangeOrientation() {
     u->SetLocalScale({1, 1, 1});
   }
   SendTo("Depth_1_Controller", "BroadcastMessage_ChangeOrientation");
-  for (const char* button : {"BT_Itm_swap", "BT_Itm_hammer", "BT_Itm_wand", "BT_Itm_question"})
-    SendTo(button, "BroadcastMessage_ChangeOrientation");
+  if (mBoosters) mBoosters->BroadcastMessage_ChangeOrientation();
   if (mSlides.gameFailed) mSlides.gameFailed->BroadcastMessage_ChangeOrientation();
   if (mSlides.goals) mSlides.goals->BroadcastMessage_ChangeOrientation();
   if (mSlides.levelComplete) mSlides.levelComplete->BroadcastMessage_ChangeOrientation();

@@ -35,7 +35,7 @@ class WX_ObstacleManagers;
 class WX_ClearingForBoard;
 class WX_StageForBoard;
 class WX_LeastLessons;
-class WX_LeastBoosters;
+class WX_StageBoosters;
 class WX_BoardBoosters;
 
 class WX_GamePlay : public WX_SceneController {
@@ -65,6 +65,8 @@ class WX_GamePlay : public WX_SceneController {
   SlideSet mSlides;
   // The board: pieces, line input, turn routine, undo.
   WX_BoardStage* mBoard = nullptr;
+  // The booster buttons, their effects and the buy popup.
+  std::shared_ptr<WX_StageBoosters> mBoosters;
   // The stage's obstacle and creature managers.
   std::unique_ptr<WX_ObstacleManagers> mObstacles;
 
@@ -98,7 +100,7 @@ class WX_GamePlay : public WX_SceneController {
   // True once the stage start has handed the board to the player.
   bool IsStarted() const { return started_; }
 
-  // The boosters the board asks (the scene starts with WX_LeastBoosters).
+  // The boosters the board asks (the scene starts with mBoosters).
   void JoinBoosters(WX_BoardBoosters& boosters);
 
   static void BuildScene(engine::Scene& scene);
@@ -119,7 +121,6 @@ class WX_GamePlay : public WX_SceneController {
   std::unique_ptr<WX_ClearingForBoard> clearingForBoard_;
   std::unique_ptr<WX_StageForBoard> stageForBoard_;
   std::unique_ptr<WX_LeastLessons> lessons_;
-  std::unique_ptr<WX_LeastBoosters> boosters_;
   bool started_ = false;
   static inline engine::ComponentRef<WX_GamePlay> mInstance;
 };

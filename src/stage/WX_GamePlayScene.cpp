@@ -10,7 +10,6 @@
 #include "clearing/WX_ClearingForBoard.h"
 #include "clearing/WX_ClearingTemplates.h"
 #include "clearing/WX_GamePlay_EffectManager.h"
-#include "clearing/WX_LeastBoosters.h"
 #include "clearing/WX_Jubbet_Destroyer.h"
 #include "clearing/WX_MagicBallLauncher.h"
 #include "clearing/WX_MagicJubbetManager.h"
@@ -29,6 +28,7 @@
 #include "stage/WX_LeastLessons.h"
 #include "stage/WX_StageForBoard.h"
 #include "stage/WX_ScoreBox.h"
+#include "stage/WX_StageBoosters.h"
 #include "stage/WX_StageSlideLink.h"
 
 namespace {
@@ -254,13 +254,25 @@ void WX_GamePlay::Build(GameObject* root) {
   options.withBackKey = false;  // the controller's own per-frame step has it
   mSlides = SlideScene::Build(root, options);
 
+  lessons_ = std::make_unique<WX_LeastLessons>();
+  WX_StageBoosters::Managers boosterManagers;
+  boosterManagers.mover = mBoard->mMover;
+  boosterManagers.destroyer = mWX_Jubbet_Destroyer;
+  boosterManagers.magic = mWX_MagicJubbetManager;
+  boosterManagers.balls = mWX_MagicBallLauncher;
+  boosterManagers.drag = mBoard->mDrag;
+  boosterManagers.clear = mWX_GameClearManager;
+  boosterManagers.moves = mWX_GameMoveManager;
+  boosterManagers.noMoreMoves = mSlides.noMoreMoves;
+  boosterManagers.bombExplode = mSlides.bombExplode;
+  boosterManagers.lessons = lessons_.get();
+  mBoosters = WX_StageBoosters::Build(root, mBoard->Board, boosterManagers);
+
   // The board's neighbours, each its own subsystem's side.
   clearingForBoard_ = std::make_unique<WX_ClearingForBoard>(*mWX_Jubbet_Destroyer, *mWX_MagicJubbetManager);
   stageForBoard_ = std::make_unique<WX_StageForBoard>(*mWX_GameMoveManager, *mWX_GameClearManager);
-  lessons_ = std::make_unique<WX_LeastLessons>();
-  boosters_ = std::make_unique<WX_LeastBoosters>();
   mObstacles = std::make_unique<WX_ObstacleManagers>(*mBoard, *stageForBoard_);
-  mBoard->Join({*clearingForBoard_, *stageForBoard_, *lessons_, *boosters_, *mObstacles});
+  mBoard->Join({*clearingForBoard_, *stageForBoard_, *lessons_, *mBoosters, *mObstacles});
 
   WireComponents();
 }

@@ -258,10 +258,17 @@ TEST_F(RequestsTest, GuestExchangeAnswers) {
 
 TEST_F(RequestsTest, GuestBoosterExchangeNeedsTheJewelsAndAReceiver) {
   game->jewel = 10;
-  int countSeen = -1;
-  host.OnReceive("Popup_BuyBooster", [&](const SentMessage&) { countSeen = game->items["6"]; });
+  int countSeen = -1, jewelsSeen = -1, savesSeen = -1;
+  host.OnReceive("Popup_BuyBooster", [&](const SentMessage&) {
+    countSeen = game->items["6"];
+    jewelsSeen = game->jewel;
+    savesSeen = game->saves;
+  });
   Protocol_Exchange_Jewel::Request("magic_wand", "6");
-  EXPECT_EQ(countSeen, 6);  // raised before the popup hears of it
+  // Uses and jewels booked and saved before the popup hears of it.
+  EXPECT_EQ(countSeen, 6);
+  EXPECT_EQ(jewelsSeen, 5);
+  EXPECT_EQ(savesSeen, 1);
   const auto* a = host.Arg<QUENLOR_Exchange_Jewel>(0);
   ASSERT_TRUE(a);
   EXPECT_EQ(a->jewel, "5");
@@ -280,7 +287,15 @@ TEST_F(RequestsTest, GuestBoosterExchangeNeedsTheJewelsAndAReceiver) {
   host.Clear();
   Protocol_Exchange_Jewel::Request("magic_hammer", "5");
   EXPECT_EQ(game->items["5"], 3);
+  EXPECT_EQ(game->jewel, 50);
   EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading_Force"}));
+}
+
+TEST_F(RequestsTest, AnItemUseNobodyTakesLeavesTheStockAsItWas) {
+  host.SetPresent({});  // the button is not in this scene
+  WX_Protocol_Use_Item::Request("5", "ticket", "WX_BT_Itm_hammer", "WX_Protocol_Use_Item_Response");
+  EXPECT_EQ(game->items["5"], 3);
+  EXPECT_EQ(game->saves, 2);  // the lowered count was saved, then the restored one
 }
 
 TEST_F(RequestsTest, GuestItemUseByReceiverName) {

@@ -7,7 +7,7 @@
 #include "app/WX_AppLinks.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
-#include "clearing/WX_LeastBoosters.h"
+#include "stage/WX_StageBoosters.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetDragManager.h"
@@ -89,15 +89,17 @@ TEST_F(StageManagersTest, MovesCannotBeBoughtWhileTheBoardIsBusy) {
   ASSERT_TRUE(s.Enter(1));
   auto& m = s.Moves();
   auto* mover = s.gamePlay->mBoard->mMover;
-  struct Armed : WX_LeastBoosters {
+  struct Armed : WX_BoardBoosters {
     bool IsBoosterActive(Booster) const override { return true; }
+    bool WandAllowItemTouch() const override { return false; }
+    void BoosterTouchJubbet(Booster, int, int) override {}
+    void ShowItemPer() override {}
   } armed;
-  WX_LeastBoosters none;
   struct Case {
     const char* what;
     std::function<void()> make, undo;
   } cases[] = {
-      {"booster armed", [&] { s.gamePlay->JoinBoosters(armed); }, [&] { s.gamePlay->JoinBoosters(none); }},
+      {"booster armed", [&] { s.gamePlay->JoinBoosters(armed); }, [&] { s.gamePlay->JoinBoosters(*s.gamePlay->mBoosters); }},
       {"turn playing out", [&] { mover->AllowUseItem = false; }, [&] { mover->AllowUseItem = true; }},
       {"end parade", [&] { s.Clear().IsParadeJubbet = true; }, [&] { s.Clear().IsParadeJubbet = false; }},
       {"line drawn", [&] { s.gamePlay->mBoard->mDrag->dragJubbetList->push_back(&D::JubbetTile[0][0]); },

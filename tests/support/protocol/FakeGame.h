@@ -39,6 +39,7 @@ class FakeGame : public ProtocolGame {
   int Coin() const override { return coin; }
   void SetCoin(int v) override { coin = v; }
   int Jewel() const override { return jewel; }
+  void SetJewel(int v) override { jewel = v; }
   int GameLevel() const override { return level; }
   int IncInGameItemCount(const std::string& id, int d) override {
     if (!items.count(id)) return 0;
