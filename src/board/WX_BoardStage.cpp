@@ -126,7 +126,7 @@ void WX_BoardStage::StartBoard() {
   mBackground->SetTileMap();
   mSetter->MakeBlockTile();
   obstacles.StartStage(settings_ && settings_->mission == WX_StageSettings::Mission::TargetBring);
-  RepaintDeadBoard();
+  playable_ = RepaintDeadBoard();
   mImgBackground->SetImgs();
   mLines->Managed_Start();
   mMover->Managed_Start();

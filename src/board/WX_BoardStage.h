@@ -54,6 +54,8 @@ class WX_BoardStage : public engine::Component {
   // A dead board is repainted until a line can be drawn; false (and a log
   // line) when its cells never allow one.
   bool RepaintDeadBoard();
+  // The last start left a line to draw.
+  bool Playable() const { return playable_; }
 
   // Fits the piece layer's clip to the cells the stage has, so pieces that
   // refill from above the board show only once they cross its top edge.
@@ -82,4 +84,5 @@ class WX_BoardStage : public engine::Component {
  private:
   std::optional<WX_StageSettings> settings_;
   WX_BoardJoin join_;
+  bool playable_ = false;
 };

@@ -67,6 +67,7 @@ std::optional<Data_Undo> WX_UndoManager::SetJubbetTileForUndo() {
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_Jubbet.h"
 #include "board/WX_JubbetDragManager.h"
+#include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -132,10 +133,12 @@ void WX_UndoManager::RestoreChocolatePos() {
 
 void WX_UndoManager::Update() {
   // Cheat keys: developer builds only, and never under a running turn, whose
-  // routines hold cells and views that a restore would replace.
+  // routines hold cells and views that a restore would replace, under a line
+  // still held (it would commit across restored pieces) or under any lock.
   if (!engine::Engine::IsDeveloper()) return;
-  bool busy = mWX_Jubbet_Mover && (!mWX_Jubbet_Mover->AllowUseItem || !mWX_Jubbet_Mover->IsMove());
-  if (busy) return;
+  bool busy = mWX_Jubbet_Mover && (!mWX_Jubbet_Mover->AllowUseItem || !mWX_Jubbet_Mover->IsMove() ||
+                                   !mWX_Jubbet_Mover->IsDestroyMagicJubbets);
+  if (busy || WX_JubbetTouchManager::IsTouch() || (mWX_JubbetDragManager && mWX_JubbetDragManager->Count() > 0)) return;
   if (engine::Input::GetKeyDown("A")) SaveJubbetTileForUndo();
   if (engine::Input::GetKeyDown("S")) RestoreLastUndo();
 }

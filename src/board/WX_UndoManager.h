@@ -71,7 +71,7 @@ class WX_UndoManager : public engine::Component {
   void SetAllChangeForUndo(const Data_Undo& lastUndoData);
   void RestoreChocolatePos();
 
-  // Developer builds: A takes a snapshot, S restores one, never while a
-  // turn runs.
+  // Developer builds: A takes a snapshot, S restores one; neither while a
+  // turn runs, a line is held or any input lock is held.
   void Update() override;
 };

@@ -147,7 +147,7 @@ void WX_GamePlay::Managed_Start() {
   SendTo("SnowBombManager", "Managed_Start");
   WX_SoundManager::PlaySound_BGMGamePlay();
   engine::Tween::MoveLocalTo(gameObject(), {0, 0, 0}, 0.1f, engine::Ease::QuadIn);
-  WX_StageLocks::Clear();
+  WX_JubbetTouchManager::Reset();
   if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading();
   StartRoutine(GameStart());
 }
@@ -208,12 +208,24 @@ engine::Routine WX_GamePlay::GameStart() {
     SlideHooks::Move("WorldMap");
     co_return;
   }
+  if (!mBoard->Playable()) {
+    // No repaint gives this board a line: the stage fails at once with the
+    // failed slide instead of leaving the player a board with no move.
+    spdlog::warn("WX_GamePlay: stage {} has no line to draw; the stage fails", D::GameStageNum);
+    if (mWX_GameClearManager) mWX_GameClearManager->ExcuteFailProcess_NoMatch();
+    if (!mWX_GameClearManager || !mWX_GameClearManager->isAlreadyFail) {
+      // Its goals are met before any move: nothing to play, nothing to fail.
+      spdlog::error("WX_GamePlay: stage {} cannot be played; back to the map", D::GameStageNum);
+      SlideHooks::Move("WorldMap");
+    }
+    co_return;
+  }
   // The board's start clears every lock, so the start lock is taken after it,
   // within the same frame: no line can be drawn until the goals have gone.
-  WX_StageLocks::Add("GameStart");
+  WX_JubbetTouchManager::AddTouch("GameStart");
   if (mWX_GameClearManager) mWX_GameClearManager->CheckClearConditionCount();
   co_await ViewGameClearCondition();
-  WX_StageLocks::Remove("GameStart");
+  WX_JubbetTouchManager::RemoveTouch("GameStart");
   started_ = true;
 }
 
@@ -243,7 +255,7 @@ void WX_GamePlay::GameReplay() {
   if (mWX_GameScoreManager) mWX_GameScoreManager->ResetScore();
   if (mWX_ScoreBox) mWX_ScoreBox->SetFlowerGauge();
   if (mWX_ScoreBox_Land) mWX_ScoreBox_Land->SetFlowerGauge();
-  WX_StageLocks::Remove("GameOver");
+  WX_JubbetTouchManager::RemoveTouch("GameOver");
   StartRoutine(GameReplay_Coroutine());
 }
 
@@ -278,7 +290,8 @@ void WX_GamePlay::DeveloperKeys() {
   if (engine::Input::GetKeyDown("C")) mWX_GameClearManager->GameClearStar(1);
   if (engine::Input::GetKeyDown("V")) mWX_GameClearManager->GameClearStar(2);
   if (engine::Input::GetKeyDown("B")) mWX_GameClearManager->GameClearStar(3);
-  if (engine::Input::GetKeyDown("A")) {
+  // The chapter skip has its own key: A is the undo snapshot's.
+  if (engine::Input::GetKeyDown(kChapterSkipKey)) {
     auto& user = UserDataManager::Instance();
     user.SetGameLevel(user.GameLevel() - user.GameLevel() % 10 + 10);
     D::GameStageNum = user.GameLevel();

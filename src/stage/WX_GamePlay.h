@@ -87,7 +87,8 @@ class WX_GamePlay : public WX_SceneController {
   void CheckAndroidBackKey();
   void GameSetting() {}
 
-  // Cheats: only with --developer.
+  // Cheats: only with --developer. The chapter skip's key (A and S are undo's).
+  static constexpr const char* kChapterSkipKey = "N";
   void ClearSpecificLevel();
   void ClearLevelStar1();
   void ClearLevelStar2();

@@ -1,26 +1,11 @@
 #include "stage/WX_StageSlideLink.h"
 
-#include <algorithm>
-
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "platform/base/Log.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GameScoreManager.h"
-
-namespace WX_StageLocks {
-void Add(const std::string& name) { WX_JubbetTouchManager::AddTouch(name); }
-void Remove(const std::string& name) {
-  auto& list = WX_JubbetTouchManager::touchIDList;
-  if (auto it = std::find(list.begin(), list.end(), name); it != list.end()) list.erase(it);
-}
-bool Has(const std::string& name) {
-  const auto& list = WX_JubbetTouchManager::touchIDList;
-  return std::find(list.begin(), list.end(), name) != list.end();
-}
-void Clear() { WX_JubbetTouchManager::Reset(); }
-}  // namespace WX_StageLocks
 
 SlideGoals WX_StageSlideLink::Goals() const {
   SlideGoals g;
@@ -62,8 +47,8 @@ void WX_StageSlideLink::Click_5MovesItem() {
   if (moves) moves->Click_5MovesItem();
 }
 
-void WX_StageSlideLink::AddTouch(const std::string& lock) { WX_StageLocks::Add(lock); }
-void WX_StageSlideLink::RemoveTouch(const std::string& lock) { WX_StageLocks::Remove(lock); }
+void WX_StageSlideLink::AddTouch(const std::string& lock) { WX_JubbetTouchManager::AddTouch(lock); }
+void WX_StageSlideLink::RemoveTouch(const std::string& lock) { WX_JubbetTouchManager::RemoveTouch(lock); }
 
 void WX_StageSlideLink::ResetDrag() {
   if (ResetDragLine) ResetDragLine();

@@ -45,11 +45,3 @@ class WX_StageSlideLink : public SlideStage {
   void ShowJewelShop() override;
   void ResetTutorial() override;
 };
-
-// The board's named input locks, removing one occurrence of a name.
-namespace WX_StageLocks {
-void Add(const std::string& name);
-void Remove(const std::string& name);
-bool Has(const std::string& name);
-void Clear();
-}  // namespace WX_StageLocks

@@ -11,6 +11,7 @@
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetTouchManager.h"
+#include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_MagicBallLauncher.h"
 #include "platform/core/Time.h"
 #include "stage/StageScene.h"
@@ -131,18 +132,22 @@ TEST_F(StageFlowTest, OutOfMovesShowsTheNoMoreMovesSlideWithReasonTwo) {
 }
 
 TEST_F(StageFlowTest, ADeadBoardFailsOnceEvenAtZeroMoves) {
+  // Molds everywhere but the red line: once it goes nothing can fall in, and
+  // the line is the last move.
   StagePlan plan = LineStage(1, 5000);
+  plan.rows = std::vector<std::string>(9, "c0 c0 c0 c0 c0 c0 c0");
+  plan.rows[8] = "01 01 01 c0 c0 c0 c0";
   s.SetStages({plan});
   ASSERT_TRUE(s.Enter(1));
-  auto& clear = s.Clear();
   int shown = 0;
-  // The end-of-turn checks of a turn that left no line, run twice as the
-  // parade or a booster turn would.
-  clear.ExcuteFailProcess_NoMatch();
+  ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+  ASSERT_TRUE(s.RunUntilSettled());
+  EXPECT_EQ(s.Moves().CurrentMoves, 0);
   shown += s.gamePlay->mSlides.gameFailed->IsOpen();
-  clear.ExcuteFailProcess_NoMatch();
-  s.Moves().CurrentMoves = 0;
-  clear.ExcuteFailProcess();  // out of moves too: the failed slide stays the only one
+  // A second turn on the same dead board, as the parade or a booster turn
+  // would run: its end-of-turn checks fail nothing again.
+  s.gamePlay->mBoard->mMover->MoveJubbet();
+  ASSERT_TRUE(s.RunUntilSettled());
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(s.gamePlay->mSlides.gameFailed->IsOpen());
   EXPECT_FALSE(s.gamePlay->mSlides.noMoreMoves->IsOpen());

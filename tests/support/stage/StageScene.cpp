@@ -109,7 +109,7 @@ void ResetGame() {
   engine::Time::SetTimeScale(1);
 }
 
-StageScene::StageScene() {
+StageScene::StageScene(engine::EngineOptions options) : eng(options) {
   ResetGame();
   engine::Random::Seed(7);
   SyncManager::SetGuestMode();
@@ -181,6 +181,11 @@ bool StageScene::RunUntilSettled(float maxSeconds) {
   eng.Step(2);
   return eng.StepUntil([mover] { return mover->AllowUseItem && mover->IsMove() && mover->IsDestroyMagicJubbets; },
                        static_cast<int>(maxSeconds * 60));
+}
+
+engine::Vec2 StageScene::CellPoint(int x, int y) {
+  const engine::Vec3 p = WX_GamePlayDatas::JubbetTile[x][y].JubbetGameObject->position();
+  return {p.x, p.y};
 }
 
 WX_GameClearManager& StageScene::Clear() { return *gamePlay->mWX_GameClearManager; }

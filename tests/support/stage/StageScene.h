@@ -43,7 +43,7 @@ void ResetGame();
 
 class StageScene {
  public:
-  StageScene();
+  explicit StageScene(engine::EngineOptions options = {});
   ~StageScene();
   StageScene(const StageScene&) = delete;
   StageScene& operator=(const StageScene&) = delete;
@@ -57,6 +57,8 @@ class StageScene {
   bool Enter(int stage, float maxSeconds = 10);
   // A line drawn through the cells and released; false when it was refused.
   bool Line(const std::vector<std::pair<int, int>>& cells);
+  // The design-space point of a cell's piece (for pointer input).
+  static engine::Vec2 CellPoint(int x, int y);
   // Frames until no turn is playing out and no piece moves.
   bool RunUntilSettled(float maxSeconds = 30);
 
