@@ -209,6 +209,8 @@ void WX_SceneManager::Start() {
     HideLoading_Force();
     return;
   }
+  // The first scene was built before this manager: the map learns it came from the title.
+  if (CurrentSceneName.empty()) CurrentSceneName = engine::SceneManager::ActiveSceneName();
   MoveToScene("WorldMap");
   spdlog::info("is first run ? {}", engine::PlayerPrefs::HasKey("PlayTutorial_1") ? "False" : "True");
 }

@@ -1,37 +1,136 @@
 #include "worldmap/WX_WorldMap.h"
 
 #include "app/OrientationManager.h"
-#include "app/WX_AppLinks.h"
-#include "app/WX_BackBTManager.h"
+#include "app/UserDataManager.h"
+#include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
-#include "app/WX_StartUp.h"
+#include "board/WX_GamePlayDatas.h"
+#include "economy/PopupBase.h"
 #include "platform/base/Log.h"
-#include "platform/core/GameObject.h"
-#include "platform/toolkit/Sprite.h"
+#include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/TextMesh.h"
+#include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameStartManager.h"
+#include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_MapNotices.h"
+#include "worldmap/WX_Stage_X.h"
+#include "worldmap/WorldMapLoader.h"
 
-namespace {
-class BT_PlayStage1 : public engine::Component {
- public:
-  void OnClick() override {
-    WX_SoundManager::PlaySound_ButtonClick();
-    WX_WorldMap::RequestStage(1);
+using P = WX_MapRules::DefShowPopUp;
+
+void WX_WorldMap::SetBoosts(std::unique_ptr<WX_StagePopupBoosts> boosts) {
+  mBoosts = std::move(boosts);
+  if (auto* popup = mWX_Popup_RankAndStage.get()) popup->SetBoosts(mBoosts.get());
+  if (auto* start = mWX_GameStartManager.get()) {
+    WX_StagePopupBoosts* b = mBoosts.get();
+    start->IsBought = [b](int boost) { return b->IsBought(boost); };
   }
-};
-}  // namespace
+}
 
 void WX_WorldMap::Managed_Start() {
-  WX_SoundManager::PlaySound_BGMLobby();
+  if (auto* q = mWX_WorldMap_StartPoint.get()) q->NewEntry();
   OrientationManager::Instance()->ChangeOrientation();
-  if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading();
+  WX_SoundManager::PlaySound_BGMLobby();
+  if (auto* loader = mWorldMapLoader.get())
+    loader->Managed_Start([this] { Managed_Start_B(); });
+  else
+    Managed_Start_B();
+}
+
+void WX_WorldMap::Managed_Start_B() {
+  if (auto* panel = Panel_Stage.get()) engine::TextMesh::RebuildAllUnder(panel);
+  if (mBoosts) mBoosts->Managed_Start();
+  if (auto* popup = mWX_Popup_RankAndStage.get()) popup->Managed_Start();
+  if (auto* marker = mWX_StartingPointChecker.get()) marker->Managed_Start();
+  NavigatorLoaded();
+}
+
+void WX_WorldMap::NavigatorLoaded() {
+  if (auto* daily = BT_DailyBonus.get()) daily->SetActive(false);
   if (PendingStage > 0) {
     const int stage = PendingStage;
     PendingStage = 0;
     RequestStage(stage);
+    return;
+  }
+  // A brand-new player goes straight into stage 1. Only on the way in from
+  // the title: a player who leaves stage 1 must reach the map, not loop.
+  const bool newPlayer = UserDataManager::Instance().GameLevel() == 1 &&
+                         engine::PlayerPrefs::GetInt("PlayTutorial_1", 0) == 0 &&
+                         WX_SceneManager::BeforeSceneName == "Loader";
+  if (newPlayer) {
+    WX_PreferenceManager::SetNewChapterPopupFlag(true);
+    if (auto* start = mWX_GameStartManager.get()) start->GameStart(1);
+    if (auto* m = WX_SceneManager::FindInstance()) m->ShowLoading(false);
+  } else {
+    if (auto* q = mWX_WorldMap_StartPoint.get()) q->Managed_Start();
+    RefreshStage();
+  }
+  mNotiReset = true;
+}
+
+void WX_WorldMap::RefreshStage() {
+  if (WX_StageResult::IsClearStage) return;
+  auto* go = engine::GameObject::Find("Stage_" + std::to_string(WX_GamePlayDatas::GameStageNum));
+  if (auto* node = go ? go->GetComponent<WX_Stage_X>() : nullptr) node->RefreshStage();
+}
+
+void WX_WorldMap::BroadcastMessage_ChangeOrientation() {
+  if (auto* panel = Panel_Stage.get())
+    if (auto* a = panel->GetComponent<PanelStageAnchor>()) a->BroadcastMessage_ChangeOrientation();
+  if (auto* m = mChapterMover.get()) m->BroadcastMessage_ChangeOrientation();
+  if (auto* marker = mWX_StartingPointChecker.get()) marker->BroadcastMessage_ChangeOrientation();
+}
+
+void WX_WorldMap::RaiseKeyFlags() {
+  // The key boxes and the gate lock are not on the map yet; nothing raises
+  // IsKeyReceived or IsOpenLocked.
+  spdlog::debug("entry queue: no key boxes to check");
+}
+
+bool WX_WorldMap::Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next) {
+  auto* popup = mWX_Popup_RankAndStage.get();
+  const int stage = WX_GamePlayDatas::GameStageNum;
+  switch (entry) {
+    case P::StageSuccess:
+      if (!popup) return false;
+      popup->ShowSuccessPopUp(stage, std::move(next));
+      return true;
+    case P::StageFail:
+      if (!popup) return false;
+      popup->ShowFailPopUp(stage, std::move(next));
+      return true;
+    case P::StageReplay:
+      if (!popup) return false;
+      popup->ReplayShowPopUp(std::move(next));
+      return true;
+    case P::FirstGameClear:
+      if (auto* m = mWX_StageManager.get()) {
+        m->MoveNextStage(std::move(next));
+        return true;
+      }
+      return false;
+    case P::OpenBoosts:
+      if (auto* p = mPopup_NewBoostUnlock.get()) {
+        p->SetViews(WX_StageResult::IsOpenBoosts);
+        WX_StageResult::IsOpenBoosts = "-1";
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::CommingSoon:
+      if (auto* p = mWX_Popup_ComingSoon.get()) {
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    default:
+      return false;
   }
 }
+
+void WX_WorldMap::SendLogs() { spdlog::debug("event log: send the logs"); }
 
 void WX_WorldMap::RequestStage(int stage) {
   // The one way into a stage: the game-start request spends a life and
@@ -40,21 +139,9 @@ void WX_WorldMap::RequestStage(int stage) {
   WX_GameStartManager::StartStage(stage);
 }
 
-void WX_WorldMap::BuildScene(engine::Scene& scene) {
-  engine::GameObject* root = scene.root();
-  root->AddComponent<WX_WorldMap>();
-  root->AddComponent<WX_BackBTManager>();
-
-  auto* bg = engine::GameObject::Create("Map_Background", root);
-  bg->SetLocalPosition({0, 0, 10});
-  bg->AddComponent<engine::Sprite>("title/Title_Background", engine::Vec2{700, 1050});
-
-  auto* title = engine::GameObject::Create("Map_Title", root);
-  title->SetLocalPosition({0, 250, 0});
-  auto* t = title->AddComponent<engine::TextMesh>("World Map", 56);
-  t->SetOutline(engine::Color{40, 52, 96, 255});
-
-  auto* play = WX_StartUp::MakeButton(root, "BT_PlayStage1", "ui/Button_Long", "PLAY STAGE 1", 26, {280, 88});
-  play->SetLocalPosition({0, -120, -1});
-  play->AddComponent<BT_PlayStage1>();
+void WX_WorldMap::Reset() {
+  PendingStage = 0;
+  mNotiReset = false;
+  WX_ChapterMover::Reset();
+  WX_WorldMap_StartPoint::Reset();
 }

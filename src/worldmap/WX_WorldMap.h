@@ -1,20 +1,66 @@
 #pragma once
-// The world map's root controller, on the root object "WorldMap". For now the
-// map is a title and a button that starts stage 1; the chapter strip, its
-// nodes and popups come with the map itself.
+// The world map's root controller, on the root object "WorldMap". Every entry
+// into the map starts its parts in three steps: the root, the chapter strip's
+// loader, the navigator; then either the entry queue runs or a brand-new
+// player goes straight into stage 1. The root also joins the map's parts:
+// it is the entry queue's view of the popups.
+#include <memory>
+
 #include "app/WX_SceneController.h"
 #include "platform/core/SceneManager.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/WX_WorldMap_StartPoint.h"
 
-class WX_WorldMap : public WX_SceneController {
+class WX_ChapterMover;
+class WorldMapLoader;
+class WX_Popup_RankAndStage;
+class WX_StagePopupBoosts;
+class WX_StageManager;
+class WX_StartingPointChecker;
+class WX_GameStartManager;
+class WX_Popup_ComingSoon;
+class Popup_NewBoostUnlock;
+
+class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
  public:
   std::string_view ControlledScene() const override { return "WorldMap"; }
-  void Managed_Start() override;
-  void BroadcastMessage_ChangeOrientation() override {}
 
-  // The stage-start path: the stage number set, then the move into "GamePlay".
+  engine::ComponentRef<WX_ChapterMover> mChapterMover;
+  engine::ObjectRef Panel_Stage;
+  engine::ComponentRef<WX_StartingPointChecker> mWX_StartingPointChecker;
+  engine::ComponentRef<WX_WorldMap_StartPoint> mWX_WorldMap_StartPoint;
+  engine::ComponentRef<WX_Popup_RankAndStage> mWX_Popup_RankAndStage;
+  engine::ComponentRef<WX_GameStartManager> mWX_GameStartManager;
+  engine::ComponentRef<WorldMapLoader> mWorldMapLoader;
+  engine::ComponentRef<WX_StageManager> mWX_StageManager;
+  engine::ComponentRef<WX_Popup_ComingSoon> mWX_Popup_ComingSoon;
+  engine::ComponentRef<Popup_NewBoostUnlock> mPopup_NewBoostUnlock;
+  engine::ObjectRef BT_DailyBonus;
+
+  void Managed_Start() override;
+  void Managed_Start_B();
+  void NavigatorLoaded();
+  void RefreshStage();
+  void BroadcastMessage_ChangeOrientation() override;
+
+  // The entry queue's popups.
+  void RaiseKeyFlags() override;
+  bool Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next) override;
+  void SendLogs() override;
+
+  // The stage-start path for the --stage testing aid.
   static void RequestStage(int stage);
   // A stage to enter as soon as the map has started (the --stage testing aid).
   static inline int PendingStage = 0;
+  static inline bool mNotiReset = false;
+
+  // The pre-stage boost panel the stage popup drives.
+  void SetBoosts(std::unique_ptr<WX_StagePopupBoosts> boosts);
 
   static void BuildScene(engine::Scene& scene);
+  static void RegisterTemplates();
+  static void Reset();
+
+ private:
+  std::unique_ptr<WX_StagePopupBoosts> mBoosts;
 };

@@ -78,7 +78,7 @@ TEST_F(StartUp, TitleGoesOnToTheMapAndKeepsThePersistentObjects) {
   EXPECT_EQ(WX_SceneManager::CurrentSceneName, "WorldMap");
   ASSERT_TRUE(engine.StepUntil([] { return !engine::SceneManager::IsLoaded("Loader"); }));
   engine.Step();
-  EXPECT_EQ(WX_SceneManager::BeforeSceneName, "");
+  EXPECT_EQ(WX_SceneManager::BeforeSceneName, "Loader");  // the map knows it came from the title
   EXPECT_NE(engine::GameObject::Find("WX_SceneManager"), nullptr);
   EXPECT_NE(engine::GameObject::Find("SyncManager"), nullptr);
   EXPECT_EQ(engine::GameObject::Find("BT_Guest"), nullptr);

@@ -86,21 +86,17 @@ TEST_F(SlidesSettingsTest, SwitchesShowOneButtonEachAndSurviveARestart) {
   EXPECT_TRUE(engine::Sound::IsPlaying("BGM_INGAME_0001"));  // the stage's music, not the lobby's
 }
 
-TEST_F(SlidesSettingsTest, QuitAndRetryLeaveAFailedEndAndRetryComesBack) {
-  std::vector<int> retried;
-  SlideHooks::RetryStage = [&](int stage) { retried.push_back(stage); };
+TEST_F(SlidesSettingsTest, QuitAndRetryLeaveAFailedEndForTheMap) {
   stage().score = 250;
   p()->ShowPopup();
   p()->ClickExit();
   EXPECT_EQ(WX_GamePlayDatas::Is_Success_GamePlay, 2);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);  // the map must not inherit a paused clock
-  EXPECT_TRUE(retried.empty());
 
   p()->Managed_Start();
   p()->ShowPopup();
   p()->Click_Retry();
-  EXPECT_EQ(WX_GamePlayDatas::Is_Success_GamePlay, 3);
-  EXPECT_EQ(retried, std::vector<int>{7});
+  EXPECT_EQ(WX_GamePlayDatas::Is_Success_GamePlay, 3);  // the map's queue reopens stage 7's popup
   EXPECT_EQ(gameEnds, (std::vector<std::string>{"7 fail 250 key-7", "7 fail 250 key-7"}));
   EXPECT_EQ(moves, (std::vector<std::string>{"WorldMap", "WorldMap"}));
   EXPECT_EQ(std::count(stage().calls.begin(), stage().calls.end(), "ResetTutorial"), 2);

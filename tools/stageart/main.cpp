@@ -1,6 +1,6 @@
 // Draws the stage pictures and the chapter art as SVG, one theme per chapter:
 //   tool_stageart [--out assets/sprites]
-// writes InGame/ingame001..028 (behind the board), worldmap/w_Stage000..027
+// writes InGame/ingame001..028 (behind the board), Lobby/w_Stage000..027
 // (the map's chapter backdrops) and worldmap/m_stage000..027 (the chapter
 // navigator's badges), every one 512 x 512. Placement is seeded per chapter,
 // so the files only change when this program does.
@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
   int failed = 0;
   for (int n = 1; n <= 28; ++n) failed += !Write(fs::path(out) / "InGame" / ("ingame" + Three(n) + ".svg"), StagePicture(n));
   for (int n = 0; n < 28; ++n) {
-    failed += !Write(fs::path(out) / "worldmap" / ("w_Stage" + Three(n) + ".svg"), ChapterPicture(n));
+    failed += !Write(fs::path(out) / "Lobby" / ("w_Stage" + Three(n) + ".svg"), ChapterPicture(n));
     failed += !Write(fs::path(out) / "worldmap" / ("m_stage" + Three(n) + ".svg"), ChapterBadge(n));
   }
   if (failed) {

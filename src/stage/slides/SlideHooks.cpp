@@ -6,7 +6,6 @@
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
-#include "platform/core/Routine.h"
 #include "protocol/PlayRequests.h"
 
 namespace {
@@ -19,18 +18,6 @@ HookState& State() {
   return s;
 }
 
-// Until the map has a stage popup to reopen: enter the stage again once the
-// map has started, as the --stage aid does.
-engine::Routine EnterStageWhenMapIsUp(int stage) {
-  co_await engine::WaitUntil{[] {
-    auto* m = WX_SceneManager::FindInstance();
-    return !m || (WX_SceneManager::CurrentSceneName == "WorldMap" && !m->IsLoading());
-  }};
-  if (auto* m = WX_SceneManager::FindInstance()) {
-    WX_GamePlayDatas::GameStageNum = stage;
-    m->MoveToScene("GamePlay");
-  }
-}
 }  // namespace
 
 void SlidePlainStage::RemoveTouch(const std::string& lock) {
@@ -88,13 +75,8 @@ void SlideHooks::Move(const std::string& scene) {
 void SlideHooks::EndStageFailed(int resultCode) {
   WX_GamePlayDatas::Is_Success_GamePlay = resultCode;
   SendGameEnd("fail");
+  // Code 3 (Retry): the map reopens this stage's popup.
   Move("WorldMap");
-  if (resultCode == 3) {
-    if (RetryStage)
-      RetryStage(WX_GamePlayDatas::GameStageNum);
-    else
-      engine::Routines::Start(EnterStageWhenMapIsUp(WX_GamePlayDatas::GameStageNum));
-  }
 }
 
 void SlideHooks::Reset() {
@@ -103,5 +85,4 @@ void SlideHooks::Reset() {
   Analytics = nullptr;
   GameEndRequest = nullptr;
   MoveToScene = nullptr;
-  RetryStage = nullptr;
 }

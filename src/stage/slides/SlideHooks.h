@@ -111,10 +111,6 @@ class SlideHooks {
                                    const std::string& sessionKey)>
       GameEndRequest;
   static inline std::function<void(const std::string& scene)> MoveToScene;
-  // Retry from the settings: the map brings the player back into the stage
-  // (code 3). The map replaces this with its stage popup; unset, the stage is
-  // entered again as soon as the map has started.
-  static inline std::function<void(int stage)> RetryStage;
 
   static void LogSlide(const std::string& kind, const std::string& name);
   static void LogClick(const std::string& popup, const std::string& button);

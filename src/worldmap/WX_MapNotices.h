@@ -1,0 +1,42 @@
+#pragma once
+// Two small notices of the map: the end of the map ("more stages are
+// coming") and a pre-stage boost that the last clear unlocked.
+#include <string>
+
+#include "economy/WX_CallBackDelegate.h"
+#include "platform/core/GameObject.h"
+#include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/TextMesh.h"
+
+class WX_Popup_ComingSoon : public engine::Component {
+ public:
+  WX_CallBackDelegate mWX_CallBackDelegate;
+  engine::ObjectRef Main, Switch;
+
+  void ShowPopup() { ShowPopup(nullptr); }
+  void ShowPopup(WX_CallBackDelegate callback);
+  void ClosePopup();
+  void CloseTweenComplete();
+  bool IsOpen() const { return Switch && Switch->activeSelf(); }
+};
+
+class Popup_NewBoostUnlock : public engine::Component {
+ public:
+  WX_CallBackDelegate mWX_CallBackDelegate;
+  engine::ObjectRef Switch, Main;
+  engine::ComponentRef<engine::Sprite> Img_item;
+  engine::ComponentRef<engine::TextMesh> Label_ItemDesciption;
+  engine::ObjectRef Check_1;
+  engine::ComponentRef<engine::TextMesh> btn_OKText;
+  bool isFacebookAPI = false;
+
+  void SetViews(const std::string& iId);
+  void ShowPopup() { ShowPopup(nullptr); }
+  void ShowPopup(WX_CallBackDelegate callback);
+  void Click_Check();
+  void Click_Close();
+  void Click_Continue();
+  void ClosePopup();
+  void CloseTweenComplete();
+  bool IsOpen() const { return Switch && Switch->activeSelf(); }
+};

@@ -1,0 +1,301 @@
+// The map scene as objects: the strip panel on its drag surface, the chapter
+// templates with their ten nodes, the marker, the head-up bar, the bottom
+// bar and the popups, each wired to its component.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/WX_BackBTManager.h"
+#include "economy/PopupKit.h"
+#include "app/WX_SoundManager.h"
+#include "economy/PopupBase.h"
+#include "platform/core/BoxCollider.h"
+#include "platform/core/Templates.h"
+#include "platform/toolkit/Clickable.h"
+#include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/TextMesh.h"
+#include "stage/WX_GameStartManager.h"
+#include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_MapNotices.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/WX_Stage_X.h"
+#include "worldmap/WX_WorldMap.h"
+#include "worldmap/WorldMapLoader.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+using PopupKit::Frame;
+using PopupKit::kDeep;
+using PopupKit::kInk;
+using PopupKit::kWhite;
+using PopupKit::Lbl;
+using PopupKit::MakeFrame;
+using PopupKit::Obj;
+using PopupKit::Spr;
+
+// A button; those without a pressed sprite shrink a little while pressed.
+GameObject* Btn(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, Vec3 pos,
+                const std::string& label, int fontSize, std::function<void()> fn, bool pressedSprite = true) {
+  auto* go = PopupKit::Btn(parent, name, sprite, size, pos, label, fontSize, std::move(fn));
+  if (!pressedSprite) {
+    auto* c = go->GetComponent<engine::Clickable>();
+    c->SetPressedSprite("");
+    c->SetPressedScale(0.94f);
+  }
+  return go;
+}
+
+// The panel with its ribbon; the ribbon's title label.
+engine::TextMesh* Panel(GameObject* main, Vec2 size, float titleY, const std::string& title = "") {
+  auto* ribbon = PopupKit::Panel(main, size, title, titleY);
+  auto* label = ribbon->FindChild("Title");
+  return label ? label->GetComponent<engine::TextMesh>() : nullptr;
+}
+
+// Node positions inside a chapter: a winding road from the bottom up.
+constexpr Vec2 kNodes[10] = {{-150, -250}, {-10, -215}, {130, -175}, {180, -95}, {60, -45},
+                             {-90, 0},     {-190, 70},  {-90, 140},  {60, 175},  {170, 240}};
+
+GameObject* MakeNode(GameObject* chapter, int i) {
+  auto* node = Obj(chapter, "Stage_" + std::to_string(i + 1), {kNodes[i].x, kNodes[i].y, -1});
+  auto* stage = node->AddComponent<WX_Stage_X>();
+  node->AddComponent<engine::BoxCollider>(Vec2{84, 84});
+  auto* c = node->AddComponent<engine::Clickable>();
+  c->SetPressedScale(0.92f);
+  c->AddListener([stage] { stage->ClickStage(); });
+  auto* img = Obj(node, "Img");
+  auto* ball = Obj(img, "ball");
+  Spr(ball, "LevelBall", "worldmap/levelball_grey", {76, 76});
+  Lbl(ball, "Label_levelNo", "", 26, {0, 1, -0.2f}, kWhite, kDeep);
+  for (int k = 1; k <= 3; ++k) {
+    auto* stars = Obj(img, std::to_string(k) + "Star", {0, -60, -6});
+    for (int j = 0; j < k; ++j) {
+      const float x = (j - (k - 1) / 2.0f) * 30;
+      const float y = k == 3 && j == 1 ? -6 : 0;
+      Spr(stars, "Star", "hud/Star_Full", {34, 33}, {x, y, -0.01f * j});
+    }
+    stars->SetActive(false);
+  }
+  return node;
+}
+
+GameObject* MakeChapter(GameObject* parent, bool odd) {
+  auto* chapter = Obj(parent, "Chapter");
+  if (odd) chapter->AddComponent<ChapterOdd>();
+  else chapter->AddComponent<ChapterEven>();
+  chapter->SetTag("Chapter");
+  Spr(chapter, "BackGround", "Lobby/w_Stage001", {640, 610}, {0, 0, 0});
+  // Dots along the road between the nodes.
+  auto* road = Obj(chapter, "Road", {0, 0, -0.5f});
+  for (int i = 0; i + 1 < 10; ++i)
+    for (int d = 1; d <= 2; ++d) {
+      const float t = d / 3.0f;
+      const Vec2 a = kNodes[i], b = kNodes[i + 1];
+      Spr(road, "Dot", "worldmap/Path_Dot", {16, 16}, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0});
+    }
+  auto* stages = Obj(chapter, "Stages");
+  stages->SetTag("Stages");
+  for (int i = 0; i < 10; ++i) MakeNode(chapter, i);
+  return chapter;
+}
+
+void BuildStagePopup(GameObject* root, WX_WorldMap* map, GameObject* uiBottom) {
+  Frame f = MakeFrame(root, WX_Popup_RankAndStage::ObjectName, -50);
+  auto* p = f.root->AddComponent<WX_Popup_RankAndStage>();
+  p->Switch = f.sw;
+  p->Main = f.main;
+  p->UI_Bottom = uiBottom;
+  p->Label_StageNum = Panel(f.main, {580, 800}, 372);
+  Btn(f.main, "BT_Close", "ui/Button_Close", {64, 64}, {262, 360, -0.3f}, "", 0, [p] { p->ReturnWorldMap(); });
+
+  // The start view.
+  auto* normal = Obj(f.main, "Normal_Panel");
+  p->Normal_Panel = normal;
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 at{(i - 1) * 110.0f, i == 1 ? 270.0f : 250.0f, 0};
+    Spr(normal, "Img_star0" + std::to_string(i + 1) + "_empty", "slides/Star_Big_Empty", {96, 92}, at);
+    p->Img_star_full[i] =
+        Spr(normal, "Img_star0" + std::to_string(i + 1) + "_full", "slides/Star_Big_Full", {96, 92}, {at.x, at.y, -0.1f});
+  }
+  auto* goals = Obj(normal, "Goals", {0, 380, 0});
+  Spr(normal, "Goals_Box", "slides/Panel_Rows", {500, 96}, {0, 134, 0.3f}, 30);
+  auto* cond = Obj(goals, "Condition_1", {0, -245.8527f, 0});
+  p->Condition_1 = cond;
+  Spr(cond, "Img_score", "hud/Goal_Score", {44, 44}, {-285, 0, 0});
+  p->Label_ConditionInfo_1_2 = Lbl(cond, "Label_ConditionInfo_1_2", "", 22, {-90, 0, 0}, kInk, std::nullopt);
+  p->Img_clearCondition_candy_2 = Spr(cond, "Img_clearCondition_candy_2", "hud/Goal_Candy", {56, 48}, {80, 0, 0});
+  p->Img_clearCondition_choco_2 =
+      Spr(cond, "Img_clearCondition_choco_2", "hud/Goal_Chocolate", {56, 48}, {80, 0, 0});
+  p->Img_clearCondition_ice_2 = Spr(cond, "Img_clearCondition_ice_2", "hud/Goal_Icecream", {56, 48}, {80, 0, 0});
+  p->Label_ConditionInfo_2_1 = Lbl(cond, "Label_ConditionInfo_2_1", "", 26, {150, 0, 0}, kInk, std::nullopt);
+  // The pre-stage boost panel goes here.
+  auto* boosts = Obj(normal, "BoostPanel", {0, -10, 0});
+  Spr(boosts, "BoostPanel_Box", "slides/Panel_Rows", {500, 150}, {0, 0, 0.3f}, 30);
+  Lbl(boosts, "BoostPanel_Title", "BOOSTS", 22, {0, 52, 0}, kInk, std::nullopt);
+  Spr(normal, "Ranking_Box", "slides/Panel_Rows", {500, 80}, {0, -160, 0.3f}, 30);
+  p->MyItem = Obj(normal, "MyItem", {0, -160, 0});
+  Btn(normal, "BT_Play", "ui/Button_Long", {280, 96}, {0, -290, -0.3f}, "PLAY", 38, [p] { p->PlayGame(); });
+
+  // The success view.
+  auto* success = Obj(f.main, "Success_Panel");
+  p->Success_Panel = success;
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 at{(i - 1) * 110.0f, i == 1 ? 270.0f : 250.0f, 0};
+    Spr(success, "GameClear_Img_star0" + std::to_string(i + 1) + "_empty", "slides/Star_Big_Empty", {96, 92}, at);
+    p->GameClear_Img_star_full[i] = Spr(success, "GameClear_Img_star0" + std::to_string(i + 1) + "_full",
+                                        "slides/Star_Big_Full", {96, 92}, {at.x, at.y, -0.1f});
+    p->GameClear_Img_star_full[i]->SetActive(false);
+  }
+  auto* plate = Spr(success, "Score_Plate", "slides/Score_Plate", {380, 100}, {0, 110, 0});
+  Lbl(plate, "Label_Caption", "SCORE", 20, {0, 62, -0.1f}, kInk, std::nullopt);
+  p->GameClear_ScoreText = Lbl(plate, "GameClear_ScoreText", "", 42, {0, 2, -0.1f}, {255, 210, 63, 255}, kDeep);
+  Spr(success, "Img_coin", "hud/Coin", {48, 48}, {-60, -10, 0});
+  p->GameClear_RewardCoinText = Lbl(success, "GameClear_RewardCoinText", "", 34, {30, -10, 0}, kInk, std::nullopt);
+  auto* share = Btn(success, "BT_Share", "ui/Checkbox", {44, 44}, {-120, -110, 0}, "", 0,
+                    [p] { p->Click_CheckBox_LevelComplete_ShareCoin(); }, false);
+  p->GameClear_check_1 = Spr(share, "GameClear_check_1", "ui/Icon_Check", {44, 44}, {0, 0, -0.1f});
+  p->GameClear_check_1->SetActive(false);
+  Lbl(success, "Label_Share", "share", 24, {-50, -110, 0}, kInk, std::nullopt);
+  auto* cont = Btn(success, "BT_Continue", "ui/Button_Long", {280, 96}, {0, -290, -0.3f}, "", 0,
+                   [p] { p->Click_Continue_LevelComplete(); });
+  p->ContinueText = Lbl(cont, "ContinueText", "CONTINUE", 32, {0, 5, -0.1f}, kWhite, Color{30, 30, 60, 255});
+
+  // The fail view.
+  auto* fail = Obj(f.main, "Fail_Panel");
+  p->Fail_Panel = fail;
+  p->Fail_Label_Failed = Lbl(fail, "Fail_Label_Failed", "", 44, {0, 240, 0}, kInk, std::nullopt);
+  auto* box1 = Obj(fail, "Fail_checkBox_1", {-190, 110, 0});
+  p->Fail_checkBox_1 = box1;
+  Spr(box1, "Box", "slides/Panel_Rows", {200, 110}, {66, 0, 0.3f}, 30);
+  Spr(box1, "Img_score", "hud/Goal_Score", {52, 52}, {36, 0, 0});
+  p->Fail_check_1 = Spr(box1, "Fail_check_1", "ui/Icon_Check", {44, 44}, {110, 0, 0});
+  p->Fail_x_1 = Spr(box1, "Fail_x_1", "ui/Icon_X", {44, 44}, {110, 0, 0});
+  auto* box2 = Obj(fail, "Fail_checkBox_2", {58, 110, 0});
+  p->Fail_checkBox_2 = box2;
+  Spr(box2, "Box", "slides/Panel_Rows", {200, 110}, {66, 0, 0.3f}, 30);
+  p->Fail_Img_clearCondition_candy_2 = Spr(box2, "Fail_Img_clearCondition_candy_2", "hud/Goal_Candy", {52, 44}, {14, 0, 0});
+  p->Fail_Img_clearCondition_choco_2 =
+      Spr(box2, "Fail_Img_clearCondition_choco_2", "hud/Goal_Chocolate", {52, 44}, {14, 0, 0});
+  p->Fail_Img_clearCondition_ice_2 = Spr(box2, "Fail_Img_clearCondition_ice_2", "hud/Goal_Icecream", {52, 44}, {14, 0, 0});
+  p->Fail_Label_ConditionInfo_2 = Lbl(box2, "Fail_Label_ConditionInfo_2", "", 24, {70, 0, 0}, kInk, std::nullopt);
+  p->Fail_check_2 = Spr(box2, "Fail_check_2", "ui/Icon_Check", {44, 44}, {130, 0, 0});
+  p->Fail_x_2 = Spr(box2, "Fail_x_2", "ui/Icon_X", {44, 44}, {130, 0, 0});
+  Btn(fail, "BT_TryAgain", "ui/Button_Long_Blue", {280, 96}, {0, -290, -0.3f}, "TRY AGAIN", 32,
+      [p] { p->Click_Continue_LevelFailed(); });
+
+  p->mGameStartManager = map->mWX_GameStartManager;
+  map->mWX_Popup_RankAndStage = p;
+}
+
+// A popup component on its frame, with a titled panel.
+template <class T>
+T* Notice(GameObject* root, const std::string& name, float z, Vec2 size, const std::string& title, Frame& f) {
+  f = MakeFrame(root, name, z);
+  auto* p = f.root->AddComponent<T>();
+  p->Switch = f.sw;
+  p->Main = f.main;
+  Panel(f.main, size, size.y / 2 - 30, title);
+  return p;
+}
+
+void BuildNotices(GameObject* root, WX_WorldMap* map) {
+  {
+    Frame f{};
+    auto* p = Notice<WX_Popup_ComingSoon>(root, "Popup_ComingSoon", -52, {560, 440}, "COMING SOON", f);
+    Lbl(f.main, "Label_Info", "You reached the end of the map!\nNew stages are on their way.", 26, {0, 40, 0}, kInk,
+        std::nullopt);
+    Btn(f.main, "BT_OK", "ui/Button_Long", {240, 88}, {0, -110, -0.3f}, "OK", 32, [p] { p->ClosePopup(); });
+    map->mWX_Popup_ComingSoon = p;
+  }
+  {
+    Frame f{};
+    auto* p = Notice<Popup_NewBoostUnlock>(root, "Popup_NewBoostUnlock", -54, {560, 520}, "NEW BOOST!", f);
+    p->Img_item = Spr(f.main, "Img_item", "worldmap/boost_magicjubbet", {120, 120}, {0, 100, 0})
+                      ->GetComponent<engine::Sprite>();
+    p->Label_ItemDesciption = Lbl(f.main, "Label_ItemDesciption", "", 24, {0, -20, 0}, kInk, std::nullopt);
+    auto* check = Btn(f.main, "BT_Check", "ui/Checkbox", {44, 44}, {-100, -90, 0}, "", 0, [p] { p->Click_Check(); },
+                      false);
+    p->Check_1 = Spr(check, "Check_1", "ui/Icon_Check", {44, 44}, {0, 0, -0.1f});
+    p->Check_1->SetActive(false);
+    Lbl(f.main, "Label_Share", "share", 24, {-30, -90, 0}, kInk, std::nullopt);
+    auto* ok = Btn(f.main, "BT_Continue", "ui/Button_Long", {240, 88}, {0, -180, -0.3f}, "", 0,
+                   [p] { p->Click_Continue(); });
+    p->btn_OKText = Lbl(ok, "btn_OKText", "CONTINUE", 30, {0, 5, -0.1f}, kWhite, Color{30, 30, 60, 255});
+    Btn(f.main, "BT_Close", "ui/Button_Close", {64, 64}, {250, 230, -0.3f}, "", 0, [p] { p->Click_Close(); });
+    map->mPopup_NewBoostUnlock = p;
+  }
+}
+
+}  // namespace
+
+void WX_WorldMap::RegisterTemplates() {
+  engine::Templates::Register("WorldMap/ChapterOdd", [](GameObject* parent) { return MakeChapter(parent, true); });
+  engine::Templates::Register("WorldMap/ChapterEven", [](GameObject* parent) { return MakeChapter(parent, false); });
+}
+
+void WX_WorldMap::BuildScene(engine::Scene& scene) {
+  RegisterTemplates();
+  GameObject* root = scene.root();
+  auto* map = root->AddComponent<WX_WorldMap>();
+  auto* back = root->AddComponent<WX_BackBTManager>();
+
+  auto* start = Obj(root, WX_GameStartManager::ObjectName)->AddComponent<WX_GameStartManager>();
+  map->mWX_GameStartManager = start;
+
+  // The strip: the drag surface behind everything, the panel on it.
+  auto* drag = Obj(root, "WorldMapDragManager", {0, 0, 40});
+  drag->AddComponent<engine::BoxCollider>(Vec2{720, 1040}, Vec3{0, 0, 5});
+  auto* dragger = drag->AddComponent<WorldMapDragManager>();
+  dragger->SetDragThreshold(8);
+  auto* panel = Obj(drag, "Panel_Stage", {0, 0, 0});
+  panel->AddComponent<PanelStageAnchor>();
+  map->Panel_Stage = panel;
+  auto* loader = Obj(root, "WorldMapLoader")->AddComponent<WorldMapLoader>();
+  loader->Panel_Stage = panel;
+  map->mWorldMapLoader = loader;
+  auto* mover = Obj(root, "WX_ChapterMover")->AddComponent<WX_ChapterMover>();
+  mover->Panel_Stage_Transform = panel;
+  mover->mWorldMapLoader = loader;
+  dragger->ChapterMoverScript = mover;
+  map->mChapterMover = mover;
+
+  // The marker scrolls with the strip.
+  auto* spot = Spr(panel, "UserSpot", "worldmap/UserSpot", {72, 28}, {0, -2000, -0.8f});
+  auto* arrow = Spr(panel, "UserArrow", "worldmap/UserArrow", {48, 56}, {0, -2000, -0.8f});
+  auto* marker = Obj(root, "WX_StartingPointChecker")->AddComponent<WX_StartingPointChecker>();
+  marker->UserSpot = spot;
+  marker->UserArrow = arrow;
+  map->mWX_StartingPointChecker = marker;
+  auto* stageManager = Obj(root, "WX_StageManager")->AddComponent<WX_StageManager>();
+  stageManager->mWX_StartingPointChecker = marker;
+  map->mWX_StageManager = stageManager;
+
+  // The bottom bar: home.
+  auto* bottom = Obj(root, "UI_Bottom", {0, -410, -10});
+  auto* home = Btn(bottom, "BT_Home", "ui/Button_Round", {96, 96}, {240, 0, 0}, "", 0, [] {});
+  Spr(home, "Icon", "icons/Icon_Back", {48, 48}, {0, 4, -0.1f})->SetLocalRotationZ(-90);
+  auto* homeButton = home->AddComponent<WX_WorldMap_BT_Home>();
+  homeButton->mWX_ChapterMover = mover;
+  home->GetComponent<engine::Clickable>()->AddListener([homeButton] { homeButton->Click_Button(); });
+  mover->HomeButtonObject = home;
+
+  BuildStagePopup(root, map, bottom);
+  BuildNotices(root, map);
+
+  auto* queue = Obj(root, "WorldMap_StartPoint")->AddComponent<WX_WorldMap_StartPoint>();
+  queue->SetPopups(map);
+  map->mWX_WorldMap_StartPoint = queue;
+
+  back->mWX_Popup_RankAndStage.Switch = map->mWX_Popup_RankAndStage->Switch;
+  engine::ComponentRef<WX_Popup_RankAndStage> popupRef = map->mWX_Popup_RankAndStage;
+  back->mWX_Popup_RankAndStage.close = [popupRef] {
+    if (auto* p = popupRef.get()) p->ReturnWorldMap();
+  };
+
+  map->SetBoosts(std::make_unique<WX_NoStagePopupBoosts>());
+}

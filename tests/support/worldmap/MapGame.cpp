@@ -1,0 +1,118 @@
+#include "worldmap/MapGame.h"
+
+#include "../../app/FrameFixture.h"
+#include "app/WX_GameApp.h"
+#include "app/WX_SceneManager.h"
+#include "board/WX_JubbetTouchManager.h"
+#include "economy/PopupBase.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Settings.h"
+#include "platform/core/SceneManager.h"
+#include "platform/stores/StoreDatabase.h"
+#include "stage/StageScene.h"
+#include "stage/WX_GameClearManager.h"
+#include "stage/slides/WX_Popup_Setting_Ingame.h"
+#include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/WX_Stage_X.h"
+#include "worldmap/WX_WorldMap.h"
+#include "worldmap/WX_WorldMap_StartPoint.h"
+
+void MapGame::ResetAll() {
+  // The stage's statics, the frame's, then the map's.
+  stage_test::ResetGame();
+  frame_test::ResetFrame();
+  PopupMapLinks::Reset();
+  WX_WorldMap::Reset();
+}
+
+MapGame::MapGame(const std::filesystem::path& dataDir, std::uint64_t seed) {
+  engine::EngineOptions o;
+  o.seed = seed;
+  o.dataDir = dataDir;
+  o.firstScene = "Loader";
+  o.mute = true;
+  eng_ = std::make_unique<engine::test::HeadlessEngine>(o);
+  ResetAll();
+  engine::StoreDatabase::Reset();
+  engine::Paths::SetDataDir(dataDir);
+  engine::Settings::Reload();
+  engine::StoreDatabase::Open(dataDir / engine::StoreDatabase::kFileName);
+  WX_GameApp::Install();
+  eng_->Start();
+}
+
+MapGame::~MapGame() {
+  engine::StoreDatabase::Reset();
+  eng_.reset();
+  ResetAll();
+}
+
+bool MapGame::MapSettled() const {
+  auto* m = WX_SceneManager::FindInstance();
+  return m && !m->IsLoading() && WX_SceneManager::CurrentSceneName == "WorldMap" && Map() && m->UI_Loading &&
+         !m->UI_Loading->activeSelf();
+}
+
+bool MapGame::StepUntilMapSettled(int maxFrames) {
+  if (!eng_->StepUntil([this] { return MapSettled(); }, maxFrames)) return false;
+  // The entry queue is built 0.2 s after the map starts; its first popup slides in.
+  eng_->RunSeconds(0.5f);
+  return MapSettled();
+}
+
+bool MapGame::InStage() const {
+  return WX_SceneManager::CurrentSceneName == "GamePlay" && engine::GameObject::Find(WX_GameClearManager::ObjectName);
+}
+
+bool MapGame::StepUntilInStage(int maxFrames) { return eng_->StepUntil([this] { return InStage(); }, maxFrames); }
+
+WX_WorldMap* MapGame::Map() {
+  auto* root = engine::SceneManager::SceneRoot("WorldMap");
+  return root ? root->GetComponent<WX_WorldMap>() : nullptr;
+}
+
+WX_Stage_X* MapGame::Node(int stage) {
+  auto* go = engine::GameObject::Find("Stage_" + std::to_string(stage));
+  return go ? go->GetComponent<WX_Stage_X>() : nullptr;
+}
+
+WX_Popup_RankAndStage* MapGame::Popup() {
+  auto* go = engine::GameObject::Find(WX_Popup_RankAndStage::ObjectName);
+  return go ? go->GetComponent<WX_Popup_RankAndStage>() : nullptr;
+}
+
+WX_ChapterMover* MapGame::Mover() { return engine::GameObject::FindObjectOfType<WX_ChapterMover>(); }
+WX_WorldMap_StartPoint* MapGame::Queue() { return engine::GameObject::FindObjectOfType<WX_WorldMap_StartPoint>(); }
+
+void MapGame::Tap(engine::GameObject* obj) {
+  eng_->TapObject(obj);
+  eng_->Step(2);
+}
+
+void MapGame::TapNode(int stage) {
+  if (auto* n = Node(stage)) Tap(n->gameObject());
+}
+
+void MapGame::WinCurrentStage() {
+  eng_->StepUntil([] {
+    auto* go = engine::GameObject::Find(WX_GameClearManager::ObjectName);
+    return go && !WX_JubbetTouchManager::touchIDList.size();
+  }, 900);
+  if (auto* go = engine::GameObject::Find(WX_GameClearManager::ObjectName))
+    if (auto* c = go->GetComponent<WX_GameClearManager>()) c->GameClearStar(3);
+}
+
+namespace {
+WX_Popup_Setting_Ingame* Settings() { return engine::GameObject::FindObjectOfType<WX_Popup_Setting_Ingame>(); }
+}  // namespace
+
+void MapGame::QuitCurrentStage() {
+  eng_->StepUntil([] { return Settings() != nullptr && WX_JubbetTouchManager::touchIDList.empty(); }, 900);
+  if (auto* s = Settings()) s->ClickExit();
+}
+
+void MapGame::RetryCurrentStage() {
+  eng_->StepUntil([] { return Settings() != nullptr && WX_JubbetTouchManager::touchIDList.empty(); }, 900);
+  if (auto* s = Settings()) s->Click_Retry();
+}

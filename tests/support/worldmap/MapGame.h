@@ -1,0 +1,55 @@
+#pragma once
+// The whole game headless on a data folder: the start-up, the title, the
+// world map, stages entered from their nodes. Every static of the game is
+// reset when it is made and when it goes away, so one process can launch it
+// twice on one folder as a restart.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/HeadlessEngine.h"
+
+class WX_WorldMap;
+class WX_Stage_X;
+class WX_Popup_RankAndStage;
+class WX_ChapterMover;
+class WX_WorldMap_StartPoint;
+
+class MapGame {
+ public:
+  explicit MapGame(const std::filesystem::path& dataDir, std::uint64_t seed = 1);
+  ~MapGame();
+  MapGame(const MapGame&) = delete;
+  MapGame& operator=(const MapGame&) = delete;
+
+  engine::test::HeadlessEngine& eng() { return *eng_; }
+
+  // The map is the scene, its entry queue has run, no cover shows.
+  bool MapSettled() const;
+  bool StepUntilMapSettled(int maxFrames = 900);
+  // The stage scene has started and its board takes lines.
+  bool InStage() const;
+  bool StepUntilInStage(int maxFrames = 900);
+
+  static WX_WorldMap* Map();
+  static WX_Stage_X* Node(int stage);
+  static WX_Popup_RankAndStage* Popup();
+  static WX_ChapterMover* Mover();
+  static WX_WorldMap_StartPoint* Queue();
+
+  // A press and release over the object, as a finger would.
+  void Tap(engine::GameObject* obj);
+  void TapNode(int stage);
+  // Plays the stage in the stage scene by its own clear path: the score
+  // reaches the top star and the clear runs; then back on the map.
+  void WinCurrentStage();
+  // Leaves the current stage through the in-stage settings (Quit or Retry).
+  void QuitCurrentStage();
+  void RetryCurrentStage();
+
+  static void ResetAll();
+
+ private:
+  std::unique_ptr<engine::test::HeadlessEngine> eng_;
+};

@@ -1,0 +1,152 @@
+// The world map in the whole game: the title, the map's nodes and marker,
+// the stage popup and its Play through the game start, the return to the
+// stage's chapter, Retry's popup and the touch lock.
+#include <gtest/gtest.h>
+
+#include "app/UserDataManager.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
+#include "board/WX_GamePlayDatas.h"
+#include "platform/core/SceneManager.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/TempDataDir.h"
+#include "stage/WX_GameStartManager.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/WX_Stage_X.h"
+#include "worldmap/WX_WorldMap.h"
+#include "worldmap/WorldMapLoader.h"
+
+namespace {
+
+using S = WX_MapRules::NodeState;
+
+// A player who has cleared stages 1 to level - 1, launched on the folder.
+void MakeReturningPlayer(const std::filesystem::path& dir, int level) {
+  MapGame game(dir);
+  game.eng().Step(3);
+  auto& user = UserDataManager::Instance();
+  user.SetGameLevel(level);
+  user.Save();
+  for (int s = 1; s < level; ++s) WX_PreferenceManager::SetStarCount(s, 1 + s % 3);
+  engine::PlayerPrefs::Save();
+}
+
+class MapSceneTest : public ::testing::Test {
+ protected:
+  TempDataDir dir;
+};
+
+TEST_F(MapSceneTest, ABrandNewPlayerGoesStraightIntoStageOne) {
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilInStage());
+  EXPECT_EQ(WX_GamePlayDatas::GameStageNum, 1);
+  EXPECT_TRUE(WX_PreferenceManager::GetNewChapterPopupFlag());
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 4);  // the start spent a life
+}
+
+TEST_F(MapSceneTest, AReturningPlayerSeesTheTitleThenTheMapAtTheFrontier) {
+  MakeReturningPlayer(dir.Path(), 5);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  EXPECT_EQ(WX_SceneManager::BeforeSceneName, "Loader");
+  EXPECT_EQ(WX_Stage_X::StateNow(4), S::Cleared);
+  EXPECT_EQ(MapGame::Node(4)->GetStarCount(), 2);
+  EXPECT_EQ(MapGame::Node(5)->BallSprite().rfind("levelball_", 0), 0u);
+  EXPECT_NE(MapGame::Node(5)->BallSprite(), "levelball_grey");
+  EXPECT_EQ(MapGame::Node(6)->BallSprite(), "levelball_grey");
+  // The marker stands on node 5.
+  auto* spot = engine::GameObject::Find("UserSpot");
+  const auto at = MapGame::Node(5)->gameObject()->position();
+  EXPECT_NEAR(spot->position().x, at.x, 0.01);
+  EXPECT_NEAR(spot->position().y, at.y - WX_StartingPointChecker::SpotBelow, 0.01);
+  // Chapters 1 and 2 are built (the zone is 1; one more above it).
+  auto* loader = engine::GameObject::FindObjectOfType<WorldMapLoader>();
+  EXPECT_EQ(loader->LoadedChapters(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(MapSceneTest, ANodeOpensItsPopupAndPlayStartsTheStageThroughTheGameStart) {
+  MakeReturningPlayer(dir.Path(), 3);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  auto* popup = MapGame::Popup();
+  game.TapNode(4);  // grey: nothing
+  EXPECT_FALSE(popup->IsOpen());
+  game.TapNode(1);
+  ASSERT_TRUE(popup->IsOpen());
+  EXPECT_EQ(popup->CurrentStageNum, 1);
+  EXPECT_EQ(popup->Label_StageNum->text(), "LEVEL 1");
+  EXPECT_TRUE(popup->Img_star_full[0]->activeSelf());
+  EXPECT_TRUE(popup->Img_star_full[1]->activeSelf());
+  EXPECT_FALSE(popup->Img_star_full[2]->activeSelf());
+  EXPECT_TRUE(WX_ChapterMover::IsTouch());
+  // A node under the open popup takes no tap.
+  MapGame::Node(2)->ClickStage();
+  EXPECT_EQ(popup->CurrentStageNum, 1);
+
+  game.eng().Step(20);
+  const int hearts = WX_PreferenceManager::GetHeartCount();
+  game.Tap(engine::GameObject::Find("BT_Play"));
+  ASSERT_TRUE(game.StepUntilInStage());
+  EXPECT_EQ(WX_GamePlayDatas::GameStageNum, 1);
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), hearts - 1);
+  EXPECT_FALSE(WX_GamePlayDatas::Session_Key.empty());
+}
+
+TEST_F(MapSceneTest, ClosingThePopupUnlocksTheMapAndTheBackKeyClosesItToo) {
+  MakeReturningPlayer(dir.Path(), 3);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  auto* popup = MapGame::Popup();
+  game.TapNode(1);
+  popup->ReturnWorldMap();  // during the slide-in: refused
+  EXPECT_TRUE(popup->IsOpen());
+  game.eng().Step(20);
+  game.Tap(popup->Switch->FindChild("BT_Close"));
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_FALSE(WX_ChapterMover::IsTouch());
+  game.TapNode(1);
+  game.eng().Step(20);
+  game.eng().Key("Escape");
+  game.eng().Step(2);
+  EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(MapSceneTest, AStageInChapterTwoComesBackToChapterTwoAndRetryReopensItsPopup) {
+  MakeReturningPlayer(dir.Path(), 13);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  // The zone is still chapter 1 (no gate was opened): jump the strip to 2.
+  MapGame::Mover()->MoveChapter(2);
+  game.eng().Step(2);
+  ASSERT_NE(MapGame::Node(12), nullptr);
+  EXPECT_EQ(WX_Stage_X::StateNow(12), S::Cleared);
+  game.TapNode(12);
+  game.eng().Step(20);
+  game.Tap(engine::GameObject::Find("BT_Play"));
+  ASSERT_TRUE(game.StepUntilInStage());
+  EXPECT_EQ(WX_GameStartManager::LastPalyedChapter, 2);
+
+  game.RetryCurrentStage();
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 2);
+  auto* popup = MapGame::Popup();
+  ASSERT_TRUE(popup->IsOpen());  // Retry: the popup of the same stage
+  EXPECT_EQ(popup->CurrentStageNum, 12);
+  EXPECT_TRUE(popup->Normal_Panel->activeSelf());
+
+  // Quit: back on the map, no popup; the home chapter is the zone again.
+  game.eng().Step(20);
+  game.Tap(engine::GameObject::Find("BT_Play"));
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.QuitCurrentStage();
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 2);
+  MapGame::Mover()->MoveHome();
+  game.eng().Step(2);
+  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 1);
+}
+
+}  // namespace
