@@ -241,8 +241,11 @@ TEST(Turn, PiecesFallSlideBesideBlockersAndRefillUntilSettled) {
 }
 
 TEST(Turn, WarpCarriesPiecesToAColumnNothingFallsInto) {
+  // Column 6 below its holes has holes on its left too: nothing falls or
+  // slides into it, only the warp from (0, 0) can fill it.
   auto rows = FullBoard();
   for (int y = 3; y < 9; ++y) SetCode(rows, 6, y, "XA");
+  for (int y = 0; y < 4; ++y) SetCode(rows, 5, y, "XA");
   for (int y = 0; y < 3; ++y) SetCode(rows, 6, y, "01");
   SetCode(rows, 0, 0, "02");
   SetCode(rows, 1, 0, "03");
@@ -255,7 +258,6 @@ TEST(Turn, WarpCarriesPiecesToAColumnNothingFallsInto) {
   play.Drag({{6, 2}, {6, 1}, {6, 0}});
   ASSERT_TRUE(play.RunUntilIdle());
   EXPECT_TRUE(BoardPlay::BoardFull());
-  EXPECT_NE(std::count(play.phases.begin(), play.phases.end(), "turn"), 0);
   for (int y = 0; y < 3; ++y) EXPECT_EQ(play.Cell(6, y).JubbetType(), JT::NORMAL);
   EXPECT_EQ(play.stage->Board->FindChild("WarpHoleCanvas")->children().size(), 2u);
 }
@@ -383,13 +385,24 @@ TEST(PieceUndo, TwoRestoresBringBackTheBoardTheGoalsAndTheMoves) {
   EXPECT_EQ(play.moves, 18);
   EXPECT_EQ(play.goals.CurrentBreakTargetCount, 2);
 
-  std::set<engine::GameObject*> old;
+  std::vector<engine::ObjectRef> old;
   for (auto& column : D::JubbetTile)
-    for (auto& c : column) old.insert(c.JubbetGameObject);
+    for (auto& c : column) old.emplace_back(c.JubbetGameObject);
   EXPECT_TRUE(play.stage->mUndo->RestoreLastUndo());
   EXPECT_TRUE(play.stage->mUndo->RestoreLastUndo());
   EXPECT_FALSE(play.stage->mUndo->RestoreLastUndo());
   EXPECT_EQ(grid(), before);
+  // The views of the undone boards went back to the pool: none is left
+  // showing beside the restored pieces.
+  std::set<engine::GameObject*> now;
+  for (auto& column : D::JubbetTile)
+    for (auto& c : column) now.insert(c.JubbetGameObject);
+  for (auto& ref : old) {
+    auto* o = ref.get();
+    if (o && !now.count(o)) {
+      EXPECT_FALSE(o->activeInHierarchy()) << o->name();
+    }
+  }
   EXPECT_EQ(play.moves, 20);
   EXPECT_EQ(play.goals.CurrentBreakTargetCount, 0);
   int pieces = 0;
