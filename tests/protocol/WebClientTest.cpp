@@ -3,6 +3,7 @@
 #include "protocol/RecordingHost.h"
 #include "platform/base/Settings.h"
 #include "platform/crypto/Crypto.h"
+#include "protocol/PlayRequests.h"
 #include "protocol/ProtocolLog.h"
 #include "protocol/ServerSettings.h"
 #include "protocol/WebClient.h"
@@ -42,8 +43,18 @@ class WebClientTest : public ::testing::Test {
 
 TEST_F(WebClientTest, PostShowsSoftCoverKeepsFieldOrderAndAnswersNothing) {
   int answers = 0;
-  engine::HttpFields fields{{"device", "aws"}, {"version", "182"}, {"access_token", ""}, {"gid", "3"}};
-  WebClient::Instance().Request("0m_xml_gameinfo.php", fields, [&](auto&&) { ++answers; });
+  // The game start's form, posted as the server expects its fields.
+  WebClient::Instance().Request("0m_xml_game_start.php", WX_Protocol_GameStart::Fields("3", "1", "0", "0", "4"),
+                                [&](auto&&) { ++answers; });
+  std::vector<std::string> names, values;
+  for (const auto& [name, value] : WebClient::Instance().LastForm()) {
+    names.push_back(name);
+    values.push_back(value);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"device", "version", "access_token", "gid", "special_ball_1",
+                                             "special_ball_2", "special_ball_3", "special_ball_4"}));
+  EXPECT_EQ(std::vector<std::string>(values.begin() + 3, values.end()),
+            (std::vector<std::string>{"3", "1", "0", "0", "4"}));
   WebClient::Instance().Request("0m_xml_version.php", {{"version", "182"}}, [&](auto&&) { ++answers; },
                                 std::nullopt, std::nullopt, false);
   EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"ShowLoading"}));
