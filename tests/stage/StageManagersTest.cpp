@@ -191,9 +191,15 @@ TEST_F(StageManagersTest, AllFourBoostsApplyOnceInTheirOrder) {
   EXPECT_EQ(s.Moves().CurrentMoves, 17);
   EXPECT_EQ(s.Score().DoublePoint(), 2);
   EXPECT_EQ(D::GAMEINFOs->ITEMINFO->ITEMs->at(3).leftCount, "1");
+  // Both boost balls land as one-stripe pieces, never as a cross.
   int magic = 0;
   for (const auto& column : D::JubbetTile)
-    for (const auto& cell : column) magic += cell.JubbetMagicType != WX_DefType::JUBBET_MAGIC::NORMAL;
+    for (const auto& cell : column) {
+      if (cell.JubbetMagicType == WX_DefType::JUBBET_MAGIC::NORMAL) continue;
+      ++magic;
+      EXPECT_TRUE(cell.JubbetMagicType == WX_DefType::JUBBET_MAGIC::HORIZONTAL ||
+                  cell.JubbetMagicType == WX_DefType::JUBBET_MAGIC::VERTICAL);
+    }
   EXPECT_EQ(magic, 2);
   EXPECT_FALSE(D::Is_Item_MaggicJubbet || D::Is_Item_ExtraMoves || D::Is_Item_DoublePoints || D::Is_Item_BonusMoves);
 }
