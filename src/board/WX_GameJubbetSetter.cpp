@@ -96,11 +96,6 @@ JC WX_GameJubbetSetter::DrawPoolColor() {
   return pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
 }
 
-JC WX_GameJubbetSetter::ApplyPoolColor(WX_Data_Jubbet& cell) {
-  if (cell.JubbetColor == JC::RANDOM) cell.JubbetColor = DrawPoolColor();
-  return cell.JubbetColor;
-}
-
 // ---- Piece objects and looks ------------------------------------------------
 
 #include <string>

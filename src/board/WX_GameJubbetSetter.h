@@ -28,9 +28,6 @@ class WX_GameJubbetSetter : public engine::Component {
 
   // A colour drawn uniformly from the stage's pool.
   static WX_DefType::JUBBET_COLOR DrawPoolColor();
-  // A RANDOM cell takes a pool colour; other cells keep theirs. Returns the
-  // colour the cell has afterwards.
-  static WX_DefType::JUBBET_COLOR ApplyPoolColor(WX_Data_Jubbet& cell);
 
   // The stage scene's layers and managers.
   engine::GameObject* JubbetCanvas = nullptr;

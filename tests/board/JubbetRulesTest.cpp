@@ -4,6 +4,7 @@
 #include <set>
 
 #include "board/BoardFixture.h"
+#include "board/BoardPlay.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
 
@@ -45,20 +46,24 @@ TEST_F(JubbetRules, InertTypesBuiltAtStartStayFrozen) {
   }
 }
 
-TEST_F(JubbetRules, PoolColourDrawsEveryPoolColourAndOnlyThose) {
+TEST(PieceColours, ARandomPieceTakesEveryPoolColourAndOnlyThose) {
+  board_test::BoardPlay play({"01 02 03 04 05 06 01", "02 03 04 05 06 01 02", "03 04 05 06 01 02 03"});
   D::RandomColorTable = {JC::RED, JC::BLUE, JC::BLACK};
+  WX_Data_Jubbet& cell = D::JubbetTile[3][1];
   std::map<JC, int> seen;
   for (int i = 0; i < 600; ++i) {
-    WX_Data_Jubbet cell;
-    ++seen[WX_GameJubbetSetter::ApplyPoolColor(cell)];
+    cell.JubbetColor = JC::RANDOM;
+    play.stage->mSetter->SetColorType(3, 1, true);
+    ASSERT_EQ(cell.JubbetClass->JubbetColor, cell.JubbetColor);
+    ++seen[cell.JubbetColor];
   }
   ASSERT_EQ(seen.size(), 3u);
   // BLACK is a line colour with a look of its own; it is applied like the rest.
   for (auto [color, n] : seen) EXPECT_GT(n, 120) << static_cast<int>(color);
 
-  WX_Data_Jubbet fixed;
-  fixed.JubbetColor = JC::GREEN;
-  EXPECT_EQ(WX_GameJubbetSetter::ApplyPoolColor(fixed), JC::GREEN);
+  cell.JubbetColor = JC::GREEN;
+  play.stage->mSetter->SetColorType(3, 1, true);
+  EXPECT_EQ(cell.JubbetColor, JC::GREEN);
 }
 
 TEST_F(JubbetRules, EmptyPoolStillDrawsNormalColours) {
