@@ -39,6 +39,7 @@ struct State {
   Music music;
   // Silent runs still report missing files, once, without asking the disk each play.
   std::unordered_map<std::string, bool> exists;
+  std::string lastEffect;
 };
 
 State& S() {
@@ -124,9 +125,12 @@ void Sound::Reset() {
   Shutdown();
   S().musicVolume = 1;
   S().effectsVolume = 1;
+  S().lastEffect.clear();
 }
 
 bool Sound::Audible() { return S().deviceOpen; }
+
+const std::string& Sound::LastEffect() { return S().lastEffect; }
 
 void Sound::Play(const std::string& audioId, const std::string& category) {
   if (category == kMusic) {
@@ -134,6 +138,7 @@ void Sound::Play(const std::string& audioId, const std::string& category) {
     return;
   }
   if (category != kEffects) Log::WarnOnce("sound-category:" + category, "unknown sound category \"" + category + "\"");
+  S().lastEffect = audioId;
   if (!S().deviceOpen) {
     auto [it, fresh] = S().exists.try_emplace(audioId, false);
     if (fresh) it->second = FindSound(audioId).has_value();

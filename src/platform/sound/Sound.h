@@ -32,6 +32,9 @@ class Sound {
 
   // True when sound really reaches a device (not muted, device open).
   static bool Audible();
+
+  // The id of the last effect asked for, heard or not (empty after Reset).
+  static const std::string& LastEffect();
 };
 
 }  // namespace engine
