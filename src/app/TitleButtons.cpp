@@ -34,8 +34,9 @@ void WX_TitleEntryButton::WX_Protocol_GameInfo_Response() {
   const int level = UserDataManager::Instance().GameLevel();
   // Stars stored beyond the balances' level belong to another progress: drop them.
   if (level < lastClear) {
-    for (int n = 0; n <= StaticSet::MaxLevel(); ++n) engine::PlayerPrefs::DeleteKey("StarCountGuest_" + std::to_string(n));
-    engine::PlayerPrefs::DeleteKey("LastClearStageNumGuest");
+    for (int n = 0; n <= StaticSet::MaxLevel(); ++n)
+      if (auto key = WX_PreferenceManager::StarCountKey(n)) engine::PlayerPrefs::DeleteKey(*key);
+    if (auto key = WX_PreferenceManager::LastClearStageNumKey()) engine::PlayerPrefs::DeleteKey(*key);
   }
   WX_PreferenceManager::SetLastClearStageNum(level);
   if (auto* m = WX_SceneManager::FindInstance()) m->MoveToScene("WorldMap");

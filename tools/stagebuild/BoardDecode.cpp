@@ -40,7 +40,8 @@ std::optional<BoardView> DecodeBoard(const WX_GAME& stage, std::string& error) {
     for (int y = 0; y < kHeight; ++y) {
       WX_Data_Jubbet& cell = WX_GamePlayDatas::JubbetTile[x][y];
       WX_GameJubbetSetter::ApplyRules(cell);
-      if (WX_GamePlayDatas::RandomColorTable.size() > 0) WX_GameJubbetSetter::ApplyPoolColor(cell);
+      if (!WX_GamePlayDatas::RandomColorTable.empty() && cell.JubbetColor == WX_DefType::JUBBET_COLOR::RANDOM)
+        cell.JubbetColor = WX_GameJubbetSetter::DrawPoolColor();
     }
   b.hasPossibleLine = !WX_Jubbet_Checker{}.CheckNoMatchJubbet();
   WX_GamePlayDatas::Reset();

@@ -4,12 +4,9 @@
 #include <set>
 
 #include "StageRecords.h"
+#include "app/SyncManager.h"
 
 namespace stagebuild {
-
-const char* const kGuestFirstBoard =
-    "XAXAXAXAXAXAXAXAXAXAXAXAXAXA0005010101050006060202020606050201010102050502060506020505050605060505XAXAXAXAXAX"
-    "AXAXAXAXAXAXAXAXA";
 
 namespace {
 
@@ -153,7 +150,7 @@ std::vector<std::string> CheckStage(const StageSource& s) {
     const bool warp = (c[0] == '4' || c[0] == '5') && c[1] >= '0' && c[1] <= '9';
     if (c != "00" && !warp) out.push_back("background cell " + Cell(i) + ": '" + c + "' is neither 00 nor a warp");
   }
-  if (s.number == 1 && JoinCodes(s.board) != kGuestFirstBoard)
+  if (s.number == 1 && JoinCodes(s.board) != SyncManager::GuestFirstBoard())
     out.push_back("stage 1 must keep the board that guests are given");
 
   std::string error;

@@ -14,7 +14,4 @@ std::vector<std::string> CheckStage(const StageSource& stage);
 // Problems of a decoded board alone (lines, missions, warps, time pieces).
 std::vector<std::string> CheckBoard(const StageSource& stage, const BoardView& board);
 
-// The first stage's board that a guest always gets; the source must match it.
-extern const char* const kGuestFirstBoard;
-
 }  // namespace stagebuild
