@@ -62,7 +62,7 @@ struct Stage {
       list->clear();
       board->mMover->MoveJubbet();
     };
-    obstacles = std::make_unique<WX_ObstacleManagers>(*board, fake);
+    obstacles = std::make_unique<WX_ObstacleManagers>(*board, fake, fake);
     board->Join({fake, fake, fake, fake, *obstacles});
     engine::Engine::Start();
     board->StartBoard();

@@ -6,6 +6,7 @@
 
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
+#include "board/WX_RotatorManager.h"
 #include "platform/base/Log.h"
 
 using JT = WX_DefType::JUBBET_TYPE;
@@ -183,6 +184,15 @@ std::optional<WX_StageSettings> WX_NetworkDataChecker::DistributeNetworkDatas() 
   }
   const WX_GAME& data = *record;
   SetMapData(data);
+  for (int x = 0; x < D::kColumns; ++x)
+    for (int y = 0; y < D::kRows; ++y)
+      if (D::JubbetTile[x][y].JubbetType() == JT::ROTATOR && WX_RotatorManager::StandsOnEdge(x, y)) {
+        // Its ring would reach off the board: the stage cannot be what its
+        // maker meant.
+        spdlog::error("stage {}: rotator at ({}, {}) stands on the board's edge; the stage does not start",
+                      D::GameStageNum, x, y);
+        return std::nullopt;
+      }
 
   WX_StageSettings s;
   s.moves = ParseLenient(data.moves);

@@ -1,60 +1,57 @@
 #pragma once
-// The snowman manager: the stage flag the stage loader sets, the snowman
-// slots, the snowman look by step and the snowmen's turn phase.
-#include <array>
+// Snowmen: every clear of a drawn line beside one and every beam over it
+// punches it; each turn in which it was punched makes it angrier, and at the
+// third it casts a blizzard that freezes the plain and time pieces around it
+// into ice, then starts over.
+#include <vector>
 
-#include "board/WX_GamePlayDatas.h"
-#include "board/WX_Jubbet.h"
-#include "platform/core/GameObject.h"
+#include "board/WX_Data_Jubbet.h"
 #include "platform/core/Routine.h"
-#include "platform/toolkit/Sprite.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
+class WX_Jubbet;
+class WX_CreatureClearing;
 
 class SnowBombManager {
  public:
-  std::array<WX_Jubbet*, 10> SnowBombList{};
+  // Owns the routines and tweens the manager starts besides its phase.
+  engine::Component* mOwner = nullptr;
 
   virtual ~SnowBombManager() = default;
-  // A cleared cell next to a snowman punches it.
-  virtual void CheckSnowBomb(int /*x*/, int /*y*/) {}
 
-  // The first free slot takes the view; with every slot taken it is left out.
-  void AddSnowBombList(WX_Jubbet* snowBomb) {
-    for (auto& slot : SnowBombList)
-      if (!slot) {
-        slot = snowBomb;
-        return;
-      }
-  }
+  static constexpr int kBlizzardStage = 4;
+  static constexpr float kBeforeFreeze = 0.1f;
+  static constexpr float kAfterFreeze = 1.0f;
 
-  // The snowman of step 1 to 3 on the cell's view.
-  void SetSnowBomb(int x, int y, int step) {
-    if (!WX_GamePlayDatas::IsSnowBombStage || !WX_GamePlayDatas::IsValidJubbetTilePos(x, y)) return;
-    WX_Jubbet* v = WX_GamePlayDatas::JubbetTile[x][y].JubbetClass;
-    if (!v) return;
-    if (v->Img_Jubbet) v->Img_Jubbet->gameObject()->SetActive(false);
-    if (step < 1 || step > 3) return;
-    v->SnowBombCount = step;
-    auto show = [](engine::GameObject* o, bool on) {
-      if (o) o->SetActive(on);
-    };
-    show(v->SnowBomb, true);
-    show(v->Ob_Defeat, false);
-    show(v->Ob_Snowman_hammer, false);
-    show(v->Ob_Snowman_magic, false);
-    show(v->Ob_Snowman_idle_1, step == 1);
-    show(v->Ob_Snowman_idle_2, step == 2);
-    show(v->Ob_Snowman_idle_3, step == 3);
-    engine::GameObject* idle = step == 1 ? v->Ob_Snowman_idle_1 : step == 2 ? v->Ob_Snowman_idle_2 : v->Ob_Snowman_idle_3;
-    if (idle) idle->SetLocalPosition({5.9f, 1.4f, 0});
-  }
+  // The snowmen in the order they were dressed; every one counts.
+  std::vector<WX_Jubbet*> SnowBombList;
 
-  // Snowmen punched this turn start the next one fresh.
-  void ResetIsChange() {
-    if (!WX_GamePlayDatas::IsSnowBombStage) return;
-    for (WX_Jubbet* v : SnowBombList)
-      if (v) v->isChangeSnowBomb = false;
-  }
+  // Joined by the stage scene.
+  WX_CreatureClearing* mStage = nullptr;
 
-  // The snowmen's turn; the turn waits for it.
-  virtual engine::Routine AddCountSnowBomb() { co_return; }
+  // Stage start and replay: no snowman is registered.
+  void Managed_Start() { SnowBombList.clear(); }
+  void AddSnowBombList(WX_Jubbet* snowBomb);
+  // The snowman's idle look of step 1 to 3 on the cell's view.
+  void SetSnowBomb(int x, int y, int step);
+  // A cleared cell punches the snowmen beside it; a beam cell punches only
+  // a snowman it stands on.
+  virtual void CheckSnowBomb(int x, int y);
+  void SnowBombAttack(WX_Jubbet& snowBomb);
+  // The snowman phase; the turn waits for it.
+  engine::Routine AddCountSnowBomb();
+  engine::Routine ShootIce(WX_Jubbet& snowBomb);
+  void ChageIce(int x, int y);
+  // Punches never carry over into the next turn.
+  void ResetIsChange();
+
+  // The eight cells a blizzard freezes, in order.
+  static std::vector<Data_JubbetPos> FreezeOrder(int x, int y);
+
+ private:
+  void Punch(int x, int y);
 };

@@ -1,10 +1,27 @@
 #pragma once
-// Spider webs on pieces.
-// The clearing engine calls these hooks; the blocker's own rules fill them in.
+// The web-break effect, played when a webbed piece is cleared or a cannon's
+// ray tears its web.
+#include "platform/core/Routine.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
 
 class WX_GamePlay_SpiderManager {
  public:
+  // Owns the routines and tweens the manager starts besides its phase.
+  engine::Component* mOwner = nullptr;
+
   virtual ~WX_GamePlay_SpiderManager() = default;
-  // The web-break effect when a webbed piece is cleared.
-  virtual void ShowEffect(int /*x*/, int /*y*/) {}
+
+  static constexpr float kLife = 0.5f;
+
+  // Parent of the board effects.
+  engine::GameObject* JubbetEffectCanvas = nullptr;
+
+  virtual void ShowEffect(int posX, int posY);
+
+ private:
+  engine::Routine Done(engine::GameObject* effect);
 };

@@ -2,17 +2,49 @@
 
 #include "board/WX_BoardStage.h"
 #include "board/WX_GameJubbetSetter.h"
+#include "obstacles/WX_CreatureTemplates.h"
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
 
-WX_ObstacleManagers::WX_ObstacleManagers(WX_BoardStage& board, WX_ObstacleStage& stage) {
+WX_ObstacleManagers::WX_ObstacleManagers(WX_BoardStage& board, WX_ObstacleStage& stage,
+                                         WX_CreatureClearing& clearing) {
   mChocolate.ChocolateCanvas = board.ChocolateCanvas;
-  WX_GameJubbetSetter* setter = board.mSetter;
-  mTimeBomb.Redraw = [setter](int x, int y) { setter->SetJubbetTypeAndColor(x, y); };
   mTimeJubbet.mStage = &stage;
   mBringDown.mStage = &stage;
+  JoinCreatures(board, clearing);
 }
 
-void WX_ObstacleManagers::ResetStage() { mSnowBomb.SnowBombList.fill(nullptr); }
+void WX_ObstacleManagers::JoinCreatures(WX_BoardStage& board, WX_CreatureClearing& clearing) {
+  WX_CreatureTemplates::Register();
+  // Shurikens, lightning and torn webs fly over the pieces.
+  engine::GameObject* effects = engine::GameObject::Create("CreatureEffectCanvas", board.Board);
+  effects->SetLocalPosition({0, 0, -11});
+  // Off the board's top left, where butterflies come from and go to.
+  engine::GameObject* butterflyPos = engine::GameObject::Create("ButterFlyPos", board.Board);
+  butterflyPos->SetLocalPosition({-220, 1000, -11});
+
+  mCannon.mOwner = mNinja.mOwner = mButterFly.mOwner = mGhost.mOwner = mSpider.mOwner = mBoardSpider.mOwner =
+      mTimeBomb.mOwner = mSnowBomb.mOwner = &board;
+  mCannon.mStage = mNinja.mStage = mGhost.mStage = mTimeBomb.mStage = mSnowBomb.mStage = &clearing;
+  mCannon.mSetter = mTimeBomb.mSetter = board.mSetter;
+  mCannon.mButterFly = &mButterFly;
+  mCannon.mGhost = &mGhost;
+  mCannon.mSpider = &mSpider;
+  mCannon.mWeb = &mBoardSpider;
+  mCannon.mPumpkin = &mPumpkin;
+  mCannon.mInk = &mInk;
+  mCannon.mSnow = &mSnow;
+  mNinja.JubbetEffectCanvas = mTimeBomb.JubbetEffectCanvas = mBoardSpider.JubbetEffectCanvas = effects;
+  mButterFly.ButterFlyPos = butterflyPos;
+}
+
+void WX_ObstacleManagers::ResetStage() {
+  mSnowBomb.Managed_Start();
+  // A replay starts without the replacements the last attempt had queued.
+  mButterFly.Managed_Start();
+  mNinja.ResetLoopForAllDestroyJubbet();
+  mTimeBomb.Managed_Start();
+}
 
 void WX_ObstacleManagers::StartStage(bool bringMission) {
   mCannon.FindCannons();
@@ -27,19 +59,7 @@ void WX_ObstacleManagers::AddSnowBomb(WX_Jubbet* view, int x, int y) {
 }
 
 bool WX_ObstacleManagers::TakeHandBack() {
-  if (mNinja.isLoopForAllDestroyJubbet) {
-    mNinja.isLoopForAllDestroyJubbet = false;
-    return true;
-  }
-  if (!mCannon.isLogicComplete) {
-    mCannon.AttackCannon_Turn3_Complete();
-    return true;
-  }
-  if (mTimeBomb.isLoopForAllDestroyJubbet) {
-    mTimeBomb.isLoopForAllDestroyJubbet = false;
-    return true;
-  }
-  return false;
+  return mNinja.TakeHandBack() || mCannon.TakeHandBack() || mTimeBomb.TakeHandBack();
 }
 
 void WX_ObstacleManagers::StartTurn() {

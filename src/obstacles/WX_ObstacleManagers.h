@@ -1,8 +1,8 @@
 #pragma once
 // The obstacle and creature managers of one stage scene, and the board's
 // view of them (WX_BoardObstacles). The stage scene owns one, made with the
-// board it serves and the stage flow, and hands it to the board and to the
-// clearing engine.
+// board it serves, the stage flow and the clearing engine's side for the
+// creatures, and hands it to the board and to the clearing engine.
 #include "board/WX_BoardObstacles.h"
 #include "obstacles/ButterFlyManager.h"
 #include "obstacles/CannonManager.h"
@@ -22,13 +22,14 @@
 #include "obstacles/WX_GamePlay_SnowManager.h"
 #include "obstacles/WX_GamePlay_SpiderManager.h"
 #include "obstacles/WX_GamePlay_TimeBombManager.h"
+#include "obstacles/WX_CreatureClearing.h"
 #include "obstacles/WX_ObstacleStage.h"
 
 class WX_BoardStage;
 
 class WX_ObstacleManagers : public WX_BoardObstacles {
  public:
-  WX_ObstacleManagers(WX_BoardStage& board, WX_ObstacleStage& stage);
+  WX_ObstacleManagers(WX_BoardStage& board, WX_ObstacleStage& stage, WX_CreatureClearing& clearing);
 
   SpiderManager mSpider;
   GhostManager mGhost;
@@ -63,4 +64,8 @@ class WX_ObstacleManagers : public WX_BoardObstacles {
   void SetTimeJubbetTextCounts() override;
   void ResetBacteriaChange() override;
   void ResetSnowBombChange() override;
+
+ private:
+  // The creatures' links to the board, the clearing engine and each other.
+  void JoinCreatures(WX_BoardStage& board, WX_CreatureClearing& clearing);
 };

@@ -8,6 +8,7 @@
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
+#include "obstacles/ButterFlyManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_Jubbet_Destroyer.h"
@@ -275,7 +276,7 @@ engine::Routine WX_GameClearManager::WaitMagicCleared() {
 }
 
 engine::Routine WX_GameClearManager::Play_ClearEndingParade_Coroutine() {
-  if (ByeButterFlyForLastParade) ByeButterFlyForLastParade();
+  if (mButterFlyManager) mButterFlyManager->ByeButterFlyForLastParade();
   if (StopHintIfNoAction) StopHintIfNoAction();
   IsParadeJubbet = true;
   if (auto* finale = Jubbet_Finale.get()) {

@@ -16,6 +16,7 @@
 #include "stage/WX_StageRules.h"
 
 class WX_GameMoveManager;
+class ButterFlyManager;
 class WX_GameScoreManager;
 class WX_Jubbet_Mover;
 class WX_Jubbet_Destroyer;
@@ -78,8 +79,9 @@ class WX_GameClearManager : public engine::Component {
   WX_Slide_GameFailed* mWX_Slide_GameFailed = nullptr;
   WX_Slide_LevelComp* mWX_Slide_LevelComp = nullptr;
 
-  // The creatures and the line input the parade calls; unset: nothing.
-  std::function<void()> ByeButterFlyForLastParade;
+  // The butterflies leave before the parade.
+  ButterFlyManager* mButterFlyManager = nullptr;
+  // The line input the parade calls; unset: nothing.
   std::function<void()> StopHintIfNoAction;
   // The board's no-line test (WX_Jubbet_Checker.CheckNoMatchJubbet).
   std::function<bool()> CheckNoMatchJubbet;

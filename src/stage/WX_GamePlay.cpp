@@ -16,6 +16,7 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_UndoManager.h"
 #include "clearing/WX_ClearingForBoard.h"
+#include "clearing/WX_ClearingForCreatures.h"
 #include "obstacles/WX_ObstacleManagers.h"
 #include "clearing/WX_ClearingTemplates.h"
 #include "clearing/WX_GamePlay_EffectManager.h"

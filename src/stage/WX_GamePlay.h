@@ -33,6 +33,7 @@ class WX_BoardStage;
 class WX_GamePlay_ChocolateManager;
 class WX_ObstacleManagers;
 class WX_ClearingForBoard;
+class WX_ClearingForCreatures;
 class WX_StageForBoard;
 class WX_LeastLessons;
 class WX_StageBoosters;
@@ -120,6 +121,7 @@ class WX_GamePlay : public WX_SceneController {
   std::shared_ptr<WX_GamePlay_ChocolateManager> mChocolate;
   // What the board and the obstacles are joined to; built with the scene.
   std::unique_ptr<WX_ClearingForBoard> clearingForBoard_;
+  std::unique_ptr<WX_ClearingForCreatures> clearingForCreatures_;
   std::unique_ptr<WX_StageForBoard> stageForBoard_;
   std::unique_ptr<WX_LeastLessons> lessons_;
   bool started_ = false;

@@ -8,6 +8,7 @@
 #include "board/WX_Jubbet.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_ClearingForBoard.h"
+#include "clearing/WX_ClearingForCreatures.h"
 #include "clearing/WX_ClearingTemplates.h"
 #include "clearing/WX_GamePlay_EffectManager.h"
 #include "clearing/WX_Jubbet_Destroyer.h"
@@ -271,7 +272,9 @@ void WX_GamePlay::Build(GameObject* root) {
   // The board's neighbours, each its own subsystem's side.
   clearingForBoard_ = std::make_unique<WX_ClearingForBoard>(*mWX_Jubbet_Destroyer, *mWX_MagicJubbetManager);
   stageForBoard_ = std::make_unique<WX_StageForBoard>(*mWX_GameMoveManager, *mWX_GameClearManager);
-  mObstacles = std::make_unique<WX_ObstacleManagers>(*mBoard, *stageForBoard_);
+  clearingForCreatures_ = std::make_unique<WX_ClearingForCreatures>(*mWX_Jubbet_Destroyer, *mWX_MagicJubbetManager,
+                                                                   *mWX_GamePlay_EffectManager);
+  mObstacles = std::make_unique<WX_ObstacleManagers>(*mBoard, *stageForBoard_, *clearingForCreatures_);
   mBoard->Join({*clearingForBoard_, *stageForBoard_, *lessons_, *mBoosters, *mObstacles});
 
   WireComponents();
@@ -316,6 +319,7 @@ void WX_GamePlay::WireComponents() {
   clear->mGameScoreManager = mWX_GameScoreManager;
   clear->mWX_Jubbet_Mover = mover;
   clear->mWX_Jubbet_Destroyer = mWX_Jubbet_Destroyer;
+  if (mObstacles) clear->mButterFlyManager = &mObstacles->mButterFly;
   clear->mMagicBalls = mWX_MagicBallLauncher;
   clear->mSlide_NoMoreMoves = mSlides.noMoreMoves;
   clear->mWX_Slide_GameFailed = mSlides.gameFailed;

@@ -297,6 +297,7 @@ TEST(Turn, PhasesRunOnceEachInTheirOrderByKindOfTurn) {
     SCOPED_TRACE(c.name);
     auto rows = FullBoard();
     SetCode(rows, 6, 8, "^0");  // a spider
+    SetCode(rows, 5, 8, ")4");  // a 2-turn cannon
     BoardPlay play(rows);
     WX_BoardStage& s = *play.stage;
     D::NinjaJubbetCount = D::TimeBombJubbetCount = D::RotatorJubbetCount = D::GhostCount = D::ButterFlyCount = 1;
@@ -304,7 +305,6 @@ TEST(Turn, PhasesRunOnceEachInTheirOrderByKindOfTurn) {
     D::TimeJubbet_Current_JubbetCount = 1;
     D::TimeJubbet_Current_ScoreCount = 5;
     D::IsSnowBombStage = true;
-    play.obstacles->mCannon.Cannon2List.push_back(&D::JubbetTile[6][8]);
     play.obstacles->mPumpkin.IsCheck = play.obstacles->mInk.IsCheck = true;
     play.parade = c.parade;
     play.Drag({{0, 0}, {1, 0}, {2, 0}});

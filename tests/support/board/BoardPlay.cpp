@@ -52,7 +52,7 @@ BoardPlay::BoardPlay(const std::vector<std::string>& rows, const std::vector<std
     ++destroyCalls;
     destroyer->StartRoutine(destroyer->Clear(std::move(list)));
   };
-  obstacles = std::make_unique<WX_ObstacleManagers>(*stage, fake);
+  obstacles = std::make_unique<WX_ObstacleManagers>(*stage, fake, fake);
   stage->Join({fake, fake, fake, fake, *obstacles});
   stage->mMover->OnPhase = [this](std::string_view name) { phases.emplace_back(name); };
 

@@ -24,7 +24,8 @@ class FakeNeighbours : public WX_BoardClearing,
                        public WX_BoardStageFlow,
                        public WX_BoardLessons,
                        public WX_BoardBoosters,
-                       public WX_ObstacleStage {
+                       public WX_ObstacleStage,
+                       public WX_CreatureClearing {
  public:
   int moves = 20;
   WX_UndoGoalCounts goals;
@@ -40,8 +41,8 @@ class FakeNeighbours : public WX_BoardClearing,
   void Destroy_Jubbets(JubbetList list) override { destroy(std::move(list)); }
   DestroyEx DestroyExType() const override { return DestroyEx::Normal; }
   void SetDestroyExTypeNormal() override {}
-  void CheckMagicJubbet(const CellList&) override {}
-  void CheckLines(const CellList&) override {}
+  void CheckMagicJubbet(const WX_BoardClearing::CellList&) override {}
+  void CheckLines(const WX_BoardClearing::CellList&) override {}
   void DeleteMagicJubet(const WX_Data_Jubbet&) override {}
   void ResetGuideLine() override {}
   void ClearMagicStartPointList() override {}
@@ -76,9 +77,31 @@ class FakeNeighbours : public WX_BoardClearing,
   void BoosterTouchJubbet(Booster, int, int) override {}
   void ShowItemPer() override { ++turnsEnded; }
 
+  // The creatures' clears go the way of a line; effects are only noted.
+  std::vector<std::string> creatureCalls;
+  void Destroy_Jubbets(Cells cells) override { Destroy_Jubbets(std::make_shared<Cells>(std::move(cells))); }
+  void Destroy_ForCannon(Cells cells) override {
+    creatureCalls.push_back("cannon clear");
+    Destroy_Jubbets(std::move(cells));
+  }
+  void SetStartPoint() override { creatureCalls.push_back("start points"); }
+  void ResetJubbetData(int x, int y) override { WX_BoardStage::ClearCell(x, y); }
+  void CheckTimeJubbet(int x, int y) override { Note("time piece", x, y); }
+  void ShootBeam(int x, int y, WX_DefType::CANNON_SHOOT_TYPE) override { Note("beam", x, y); }
+  void PlayExplosion(int x, int y, WX_DefType::JUBBET_COLOR) override { Note("explosion", x, y); }
+  void PlayEffect(Effect, int x, int y) override { Note("effect", x, y); }
+  int Count(std::string_view what) const {
+    int n = 0;
+    for (const std::string& c : creatureCalls) n += c.rfind(what, 0) == 0;
+    return n;
+  }
+
  private:
   static void Call(const std::function<void()>& f) {
     if (f) f();
+  }
+  void Note(const char* what, int x, int y) {
+    creatureCalls.push_back(std::string(what) + " " + std::to_string(x) + " " + std::to_string(y));
   }
 };
 
