@@ -3,7 +3,10 @@
 #include "app/SyncManager.h"
 #include "app/UserDataManager.h"
 #include "app/WX_SoundManager.h"
+#include "board/WX_BoardStage.h"
+#include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet_Mover.h"
+#include "economy/JewelShop.h"
 #include "platform/base/Log.h"
 #include "protocol/ExchangeRequests.h"
 #include "stage/WX_GameClearManager.h"
@@ -56,10 +59,14 @@ void WX_GameMoveManager::Add5Moves() {
 }
 
 bool WX_GameMoveManager::PurchaseBlocked() const {
-  if (IsBoosterActive && IsBoosterActive()) return true;
+  const WX_BoardStage& board = WX_Joined(mBoard, "move counter: board");
+  using B = WX_BoardBoosters::Booster;
+  const WX_BoardBoosters& boosters = board.Joined().Boosters();
+  if (boosters.IsBoosterActive(B::Hammer) || boosters.IsBoosterActive(B::Wand) || boosters.IsBoosterActive(B::Swap))
+    return true;
   if (mWX_Jubbet_Mover && !mWX_Jubbet_Mover->AllowUseItem) return true;
   if (mWX_GameClearManager && mWX_GameClearManager->IsParadeJubbet) return true;
-  return IsDrawingLine && IsDrawingLine();
+  return board.mDrag->Count() > 0;
 }
 
 void WX_GameMoveManager::ShowBuyExtraMoves() {
@@ -80,10 +87,7 @@ void WX_GameMoveManager::Click_5MovesItem() {
 }
 
 void WX_GameMoveManager::ShowNeedJewelPopup() {
-  if (ShowJewelShop)
-    ShowJewelShop();
-  else
-    spdlog::info("WX_GameMoveManager: not enough jewels for +5 moves, and no jewel shop in this scene");
+  WX_Joined(mJewelShop, "move counter: jewel shop").ShowPopUp();
 }
 
 void WX_GameMoveManager::Response_Protocol_Exchange_Jewel(const std::any& answer) {

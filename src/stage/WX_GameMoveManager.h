@@ -11,6 +11,8 @@
 #include "platform/core/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 
+class WX_BoardStage;
+class JewelShop;
 class WX_Jubbet_Mover;
 class WX_GameClearManager;
 class WX_Slide_BuyExtraMoves;
@@ -28,11 +30,9 @@ class WX_GameMoveManager : public engine::Component {
   WX_Jubbet_Mover* mWX_Jubbet_Mover = nullptr;
   WX_GameClearManager* mWX_GameClearManager = nullptr;
   WX_Slide_BuyExtraMoves* mWX_Slide_BuyExtraMoves = nullptr;
-  // A line is being drawn; an armed booster. Unset: neither.
-  std::function<bool()> IsDrawingLine;
-  std::function<bool()> IsBoosterActive;
-  // The jewel shop (PopUp_Ruby.ShowPopUp); unset: a log line.
-  std::function<void()> ShowJewelShop;
+  // The board (a line being drawn, an armed booster) and the jewel shop.
+  WX_BoardStage* mBoard = nullptr;
+  JewelShop* mJewelShop = nullptr;
 
   void ResetMoves(int moves);
   bool UseMoves();

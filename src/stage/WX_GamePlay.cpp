@@ -37,7 +37,7 @@
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GameScoreManager.h"
-#include "stage/WX_LeastLessons.h"
+#include "stage/WX_StageLessons.h"
 #include "stage/WX_StageForBoard.h"
 #include "stage/WX_ScoreBox.h"
 #include "stage/WX_StageBoosters.h"
@@ -70,7 +70,6 @@ void WX_GamePlay::Awake() {
   if (!mWX_GamePlay_EffectManager)
     mWX_GamePlay_EffectManager = FindComponent<WX_GamePlay_EffectManager>("GamePlay_EffectManager");
   if (!mWX_GameJubbetSetter) mWX_GameJubbetSetter = FindComponent<WX_GameJubbetSetter>("GameJubbetSetter");
-  slideLink_ = std::make_shared<WX_StageSlideLink>();
 }
 
 void WX_GamePlay::OnDestroy() {
@@ -81,7 +80,6 @@ void WX_GamePlay::OnDestroy() {
 void WX_GamePlay::InstallLinks() {
   auto* moves = mWX_GameMoveManager;
   auto* clear = mWX_GameClearManager;
-  auto* score = mWX_GameScoreManager;
 
   ProtocolLinks::CheckStarCount = [clear] { return clear ? clear->CheckStarCount() : 0; };
   ProtocolLinks::CurrentMoves = [moves] { return moves ? moves->CurrentMoves : 0; };
@@ -89,14 +87,6 @@ void WX_GamePlay::InstallLinks() {
   ProtocolLinks::CurrentQuotaCount = [clear] { return clear ? clear->CurrentQuotaCount : 0; };
   ProtocolLinks::CurrentBreakTargetCount = [clear] { return clear ? clear->CurrentBreakTargetCount : 0; };
 
-  slideLink_->clear = clear;
-  slideLink_->score = score;
-  slideLink_->moves = moves;
-  slideLink_->mover = mBoard ? mBoard->mMover : nullptr;
-  if (auto boosters = mBoosters)
-    slideLink_->UseBooster = [boosters](eIngameItem item, SlideBoosterFrom from) {
-      return boosters->UseBoosterFromSlide(item, from);
-    };
   SlideHooks::Set(slideLink_);
 }
 

@@ -26,7 +26,7 @@
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_GameScoreManager.h"
-#include "stage/WX_LeastLessons.h"
+#include "stage/WX_StageLessons.h"
 #include "stage/WX_StageForBoard.h"
 #include "stage/WX_ScoreBox.h"
 #include "stage/WX_StageBoosters.h"
@@ -276,6 +276,9 @@ void WX_GamePlay::Build(GameObject* root) {
                                                                    *mWX_GamePlay_EffectManager);
   mObstacles = std::make_unique<WX_ObstacleManagers>(*mBoard, *stageForBoard_, *clearingForCreatures_);
   mBoard->Join({*clearingForBoard_, *stageForBoard_, *lessons_, *mBoosters, *mObstacles});
+  slideLink_ = std::make_shared<WX_StageSlideLink>(WX_StageSlideLink::Parts{
+      *mWX_GameClearManager, *mWX_GameScoreManager, *mWX_GameMoveManager, *mBoard->mMover, *mBoard->mDrag,
+      *mObstacles, *mBoosters, mBoosters->jewelShop, *lessons_});
 
   WireComponents();
 }
@@ -306,13 +309,9 @@ void WX_GamePlay::WireComponents() {
   moves->mWX_Jubbet_Mover = mover;
   moves->mWX_GameClearManager = mWX_GameClearManager;
   moves->mWX_Slide_BuyExtraMoves = mSlides.buyExtraMoves;
-  moves->IsDrawingLine = [drag] { return drag && drag->Count() > 0; };
-  moves->IsBoosterActive = [board = mBoard] {
-    using B = WX_BoardBoosters::Booster;
-    const WX_BoardBoosters& boosters = board->Joined().Boosters();
-    return boosters.IsBoosterActive(B::Hammer) || boosters.IsBoosterActive(B::Wand) ||
-           boosters.IsBoosterActive(B::Swap);
-  };
+  moves->mBoard = mBoard;
+  moves->mJewelShop = &mBoosters->jewelShop;
+
 
   auto* clear = mWX_GameClearManager;
   clear->mWX_GameMoveManager = moves;
@@ -328,16 +327,8 @@ void WX_GamePlay::WireComponents() {
     if (drag) drag->StopHintIfNoAction();
   };
 
-
   auto* passive = mWX_PassiveItemManager;
   passive->mMagicBalls = mWX_MagicBallLauncher;
   passive->mScore = &mWX_GameScoreManager->mChain;
   passive->Add1Moves = [moves] { moves->Add1Moves(); };
-
-  slideLink_->IsDrawing = [drag] { return drag && drag->Count() > 0; };
-  slideLink_->ResetDragLine = [drag] {
-    if (drag) drag->Reset();
-  };
-  slideLink_->MoverIsMove = [mover] { return !mover || mover->IsMove(); };
-  slideLink_->SetTextCounts = [o = mObstacles.get()] { o->mTimeJubbet.SetTextCounts(); };
 }

@@ -2,7 +2,6 @@
 // The stage's side of the slides' hooks: the goal, score and move managers,
 // the board's input locks and line, and the boosters, as the in-game slides
 // and popups see them.
-#include <functional>
 #include <string>
 
 #include "stage/slides/SlideHooks.h"
@@ -11,22 +10,27 @@ class WX_GameClearManager;
 class WX_GameScoreManager;
 class WX_GameMoveManager;
 class WX_Jubbet_Mover;
+class WX_JubbetDragManager;
+class WX_ObstacleManagers;
+class WX_StageBoosters;
+class WX_StageLessons;
+class JewelShop;
 
 class WX_StageSlideLink : public SlideStage {
  public:
-  WX_GameClearManager* clear = nullptr;
-  WX_GameScoreManager* score = nullptr;
-  WX_GameMoveManager* moves = nullptr;
-  WX_Jubbet_Mover* mover = nullptr;
-
-  // The parts that other engineers' components answer; unset: nothing.
-  std::function<bool()> IsDrawing;
-  std::function<void()> ResetDragLine;
-  std::function<bool()> MoverIsMove;
-  std::function<bool(eIngameItem, SlideBoosterFrom)> UseBooster;
-  std::function<void()> SetTextCounts;
-  std::function<void()> JewelShop;
-  std::function<void()> TutorialReset;
+  // Everything the slides reach, handed over when the scene is built.
+  struct Parts {
+    WX_GameClearManager& clear;
+    WX_GameScoreManager& score;
+    WX_GameMoveManager& moves;
+    WX_Jubbet_Mover& mover;
+    WX_JubbetDragManager& drag;
+    WX_ObstacleManagers& obstacles;
+    WX_StageBoosters& boosters;
+    JewelShop& jewelShop;
+    WX_StageLessons& lessons;
+  };
+  explicit WX_StageSlideLink(const Parts& parts) : p_(parts) {}
 
   SlideGoals Goals() const override;
   bool IsParadeJubbet() const override;
@@ -37,11 +41,14 @@ class WX_StageSlideLink : public SlideStage {
   void Click_5MovesItem() override;
   void AddTouch(const std::string& lock) override;
   void RemoveTouch(const std::string& lock) override;
-  bool IsDrawingLine() const override { return IsDrawing && IsDrawing(); }
+  bool IsDrawingLine() const override;
   void ResetDrag() override;
   bool IsBoardBusy() const override;
   bool UseBoosterFromSlide(eIngameItem item, SlideBoosterFrom from) override;
   void SetTimeJubbetTextCounts() override;
   void ShowJewelShop() override;
   void ResetTutorial() override;
+
+ private:
+  Parts p_;
 };

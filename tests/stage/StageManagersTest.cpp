@@ -78,10 +78,9 @@ TEST_F(StageManagersTest, FiveMovesForExactlyThePriceArriveOneByOne) {
   EXPECT_EQ(WX_StageLog::Get().addcard, 1);
   EXPECT_EQ(WX_StageLog::Get().total_move_s, 15);
 
-  bool shop = false;
-  m.ShowJewelShop = [&] { shop = true; };
+  const int shop = s.gamePlay->mBoosters->jewelShop.opened;
   m.Click_5MovesItem();  // no jewels left
-  EXPECT_TRUE(shop);
+  EXPECT_EQ(s.gamePlay->mBoosters->jewelShop.opened, shop + 1);
   EXPECT_EQ(WX_StageLog::Get().addcard, 1);
 }
 

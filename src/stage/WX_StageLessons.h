@@ -1,0 +1,19 @@
+#pragma once
+// The stage lessons (tutorial checker) as the board, the clearing engine and
+// the slides ask them, and the least class that stands in until the lessons
+// are written: no lesson ever runs, and every request says so at debug level.
+#include "board/WX_BoardNeighbours.h"
+
+class WX_StageLessons : public WX_BoardLessons {
+ public:
+  // The in-stage settings' reset of every lesson shown.
+  virtual void ResetTutorial() = 0;
+};
+
+class WX_LeastLessons : public WX_StageLessons {
+ public:
+  int CurrentTutorialState() const override { return 0; }
+  void SetTutorialState(int state) override;
+  void FirstOrNextShowTutorial() override;
+  void ResetTutorial() override;
+};
