@@ -36,22 +36,28 @@ fs::path AssetsDir() {
 
 void SetAssetsDir(const fs::path& dir) { AssetsOverride() = dir; }
 
-fs::path DataDir() {
-  fs::path dir;
-  if (DataOverride()) {
-    dir = *DataOverride();
-  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    dir = fs::path(xdg) / "wobblix";
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    dir = fs::path(home) / ".local" / "share" / "wobblix";
-  } else {
-    dir = fs::path("wobblix-data");
-  }
+namespace {
+// $XDG_<kind>_HOME/wobblix, else ~/<fallback>/wobblix.
+fs::path XdgDir(const char* xdgVar, const fs::path& homeFallback, const char* last) {
+  if (const char* xdg = std::getenv(xdgVar); xdg && *xdg) return fs::path(xdg) / "wobblix";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / homeFallback / "wobblix";
+  return fs::path(last);
+}
+
+fs::path Created(fs::path dir, const char* what) {
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec) spdlog::error("cannot create the data folder: {}", ec.message());
+  if (ec) spdlog::error("cannot create the {} folder: {}", what, ec.message());
   return dir;
 }
+}  // namespace
+
+fs::path DataDir() {
+  return Created(DataOverride() ? *DataOverride() : XdgDir("XDG_DATA_HOME", fs::path(".local") / "share", "wobblix-data"),
+                 "data");
+}
+
+fs::path CacheDir() { return Created(XdgDir("XDG_CACHE_HOME", ".cache", "wobblix-cache"), "cache"); }
 
 void SetDataDir(const fs::path& dir) { DataOverride() = dir; }
 

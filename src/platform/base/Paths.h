@@ -16,6 +16,10 @@ void SetAssetsDir(const std::filesystem::path& dir);
 std::filesystem::path DataDir();
 void SetDataDir(const std::filesystem::path& dir);
 
+// What can be made again (rasterised art): $XDG_CACHE_HOME/wobblix, else
+// ~/.cache/wobblix. Created on first use.
+std::filesystem::path CacheDir();
+
 }  // namespace engine::Paths
 
 namespace engine::Resources {

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/LruCache.h"
 #include "platform/render/SdlHandles.h"
@@ -216,6 +217,18 @@ struct RenderBackend::Impl {
     return true;
   }
 
+  // Art of one opaque colour is never rasterised: only its part on screen is
+  // filled, where a raster of it would have landed. SDL's fill blends a
+  // tinted colour to the same pixels as its copy of a tinted raster.
+  void PlainSprite(Color plain, Color tint, const SDL_FRect& df) {
+    SDL_Rect d{int(df.x), int(df.y), int(df.w), int(df.h)}, shown;
+    if (d.w <= 0 || d.h <= 0 || !SDL_IntersectRect(&d, &clipPixels, &shown)) return;
+    auto mod = [](std::uint8_t a, std::uint8_t b) { return std::uint8_t(a * b / 255); };
+    SDL_SetRenderDrawColor(renderer.get(), mod(plain.r, tint.r), mod(plain.g, tint.g), mod(plain.b, tint.b), tint.a);
+    SDL_RenderFillRect(renderer.get(), &shown);
+    sdlPending = true;
+  }
+
   void Sprite(const DrawCommand& c) {
     if (c.sprite.empty()) {
       Log::WarnOnce("sprite-empty", "a sprite was drawn without a name");
@@ -233,6 +246,16 @@ struct RenderBackend::Impl {
                 (c.size.y != 0 ? c.size.y : natural->y) * std::abs(c.scale.y)};
     if (design.x <= 0 || design.y <= 0 || c.color.a == 0) return;
     float w = design.x * box.scale, h = design.y * box.scale;
+    if (auto plain = sprites->PlainColor(c.sprite);
+        plain && c.kind != DrawCommand::Kind::Sliced && std::fmod(c.rotation, 360.0f) == 0) {
+      // Where a raster of it would land: SDL_image keeps the image's
+      // proportions, and a raster within a pixel of the drawn size is drawn 1:1.
+      Vec2 r = SpriteStore::SizedRaster(*natural, w, h);
+      if (std::abs(r.x - w) <= 1 && std::abs(r.y - h) <= 1) w = r.x, h = r.y;
+      Vec2 centre = box.ToOutput(c.center);
+      PlainSprite(*plain, c.color, SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h});
+      return;
+    }
     // Sliced art is rasterised at its own size on screen: its corners are drawn 1:1.
     float sliceScale = box.scale * std::max(std::abs(c.scale.x), std::abs(c.scale.y));
     auto img = c.kind == DrawCommand::Kind::Sliced
@@ -411,7 +434,8 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
       return nullptr;
     }
   }
-  impl->sprites = std::make_unique<SpriteStore>(impl->renderer.get(), kRasterCapacity);
+  impl->sprites =
+      std::make_unique<SpriteStore>(impl->renderer.get(), kRasterCapacity, RasterCache(Paths::CacheDir() / "rasters"));
   impl->texts = std::make_unique<TextRenderer>(impl->renderer.get(), kTextCapacity);
   impl->UpdateLayout();
   return std::unique_ptr<RenderBackend>(new RenderBackend(std::move(impl)));

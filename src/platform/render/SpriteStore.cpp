@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/render/SoftBlit.h"
+#include "platform/render/SvgInfo.h"
 
 namespace engine {
 namespace {
@@ -44,8 +45,13 @@ SpriteStore::Drawable SpriteStore::ToDrawable(const Raster& r, const Image& img)
   return Drawable{r.texture.get(), w, h, img.natural, r.pixels.get(), r.opaque, r.id};
 }
 
-SpriteStore::SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, int exactPerFrame)
-    : renderer_(renderer), rasters_(rasterCapacity), exactPerFrame_(exactPerFrame), exactLeft_(exactPerFrame) {
+SpriteStore::SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, RasterCache diskCache,
+                         int exactPerFrame)
+    : renderer_(renderer),
+      rasters_(rasterCapacity),
+      disk_(std::move(diskCache)),
+      exactPerFrame_(exactPerFrame),
+      exactLeft_(exactPerFrame) {
   SDL_RendererInfo info{};
   keepPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -54,6 +60,13 @@ float SpriteStore::RasterStep(float scale) {
   if (!(scale > 0)) return 1.0f / 256;
   float steps = std::ceil(std::log2(scale) * 8.0f - 1e-4f);
   return std::exp2(steps / 8.0f);
+}
+
+Vec2 SpriteStore::SizedRaster(Vec2 natural, float width, float height) {
+  const int w = std::clamp(int(std::lround(width)), 1, kMaxRaster);
+  const int h = std::clamp(int(std::lround(height)), 1, kMaxRaster);
+  const float scale = std::min(float(w) / natural.x, float(h) / natural.y);
+  return {std::ceil(natural.x * scale), std::ceil(natural.y * scale)};
 }
 
 SpriteStore::Image* SpriteStore::Load(const std::string& name) {
@@ -76,14 +89,24 @@ SpriteStore::Image* SpriteStore::Load(const std::string& name) {
     Image img;
     img.svg = true;
     img.svgData = ss.str();
-    SDL_RWops* rw = SDL_RWFromConstMem(img.svgData.data(), int(img.svgData.size()));
-    sdl::Surface s(rw ? IMG_LoadSVG_RW(rw) : nullptr);
-    if (rw) SDL_RWclose(rw);
-    if (s) {
-      img.natural = {float(s->w), float(s->h)};
+    img.hash = ContentHash(img.svgData);
+    // The size is read from the text where it is plain; only other art is
+    // rasterised to learn it.
+    SvgInfo info = ReadSvgInfo(img.svgData);
+    img.plain = info.plain;
+    if (info.size) {
+      img.natural = *info.size;
       result = std::move(img);
     } else {
-      Log::WarnOnce("sprite-bad:" + name, "sprite \"" + name + "\" is not a readable SVG: " + IMG_GetError());
+      SDL_RWops* rw = SDL_RWFromConstMem(img.svgData.data(), int(img.svgData.size()));
+      sdl::Surface s(rw ? IMG_LoadSVG_RW(rw) : nullptr);
+      if (rw) SDL_RWclose(rw);
+      if (s) {
+        img.natural = {float(s->w), float(s->h)};
+        result = std::move(img);
+      } else {
+        Log::WarnOnce("sprite-bad:" + name, "sprite \"" + name + "\" is not a readable SVG: " + IMG_GetError());
+      }
     }
   } else if (path) {
     sdl::Surface s(IMG_Load(path->string().c_str()));
@@ -106,15 +129,24 @@ std::optional<Vec2> SpriteStore::NaturalSize(const std::string& name) {
   return img->natural;
 }
 
+std::optional<Color> SpriteStore::PlainColor(const std::string& name) {
+  Image* img = Load(name);
+  return img ? img->plain : std::nullopt;
+}
+
 std::optional<SpriteStore::Drawable> SpriteStore::Rasterise(const std::string& name, Image& img, int w, int h) {
   RasterKey key{name, w, h};
   if (Raster* r = rasters_.Find(key)) return ToDrawable(*r, img);
-  SDL_RWops* rw = SDL_RWFromConstMem(img.svgData.data(), int(img.svgData.size()));
-  sdl::Surface s(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
-  if (rw) SDL_RWclose(rw);
+  sdl::Surface s = disk_.Load(img.hash, w, h);
   if (!s) {
-    Log::WarnOnce("sprite-raster:" + name, "sprite \"" + name + "\" cannot be rasterised: " + IMG_GetError());
-    return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(img.svgData.data(), int(img.svgData.size()));
+    s.reset(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    if (!s) {
+      Log::WarnOnce("sprite-raster:" + name, "sprite \"" + name + "\" cannot be rasterised: " + IMG_GetError());
+      return std::nullopt;
+    }
+    disk_.Store(img.hash, w, h, s.get());
   }
   Raster r = MakeRaster(std::move(s));
   if (!r.texture) return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/LruCache.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/SdlHandles.h"
 
 namespace engine {
@@ -30,13 +31,17 @@ class SpriteStore {
     std::uint64_t id = 0;
   };
 
-  SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, int exactPerFrame = 16);
+  // Rasters are also kept on disk in diskCache between runs.
+  SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, RasterCache diskCache, int exactPerFrame = 16);
 
   // A new frame: the budget of exact-size rasters starts again.
   void BeginFrame() { exactLeft_ = exactPerFrame_; }
 
   // The image's own size, or nullopt when the sprite does not exist.
   std::optional<Vec2> NaturalSize(const std::string& name);
+  // The colour of art that is one opaque colour throughout: it is filled,
+  // never rasterised.
+  std::optional<Color> PlainColor(const std::string& name);
 
   // A texture for drawing the sprite at width x height output pixels; nullopt
   // when missing (the caller draws the placeholder). SVGs come rasterised at
@@ -49,6 +54,9 @@ class SpriteStore {
   // The raster scale an SVG drawn at `scale` is made at: the next step of
   // 2^(1/8) at or above it, so textures are at most ~9% larger than drawn.
   static float RasterStep(float scale);
+  // The size of the raster SDL_image makes of art of this natural size when
+  // asked for the size it is drawn at.
+  static Vec2 SizedRaster(Vec2 natural, float width, float height);
 
   std::size_t CachedRasters() const { return rasters_.Size(); }
 
@@ -64,6 +72,8 @@ class SpriteStore {
     bool svg = false;
     Vec2 natural;
     std::string svgData;
+    std::uint64_t hash = 0;  // of svgData
+    std::optional<Color> plain;
     Raster png;
   };
   struct RasterKey {
@@ -86,6 +96,7 @@ class SpriteStore {
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, std::optional<Image>> images_;
   LruCache<RasterKey, Raster, RasterKeyHash> rasters_;
+  RasterCache disk_;
   std::uint64_t nextId_ = 1;
   bool keepPixels_ = false;  // a software renderer, whose target can be drawn into directly
   int exactPerFrame_;

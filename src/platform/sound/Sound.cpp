@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/base/Log.h"
@@ -81,7 +82,11 @@ void Sound::Init(bool mute) {
   }
   s.audioSubsystem = true;
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // The silent driver's thread sleeps one buffer at a time and must wake to
+  // stop: a small buffer keeps the end of a headless run from waiting on it.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const int chunk = driver && std::string_view(driver) == "dummy" ? 128 : 1024;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, chunk) != 0) {
     Log::WarnOnce("sound-device", std::string("audio device cannot be opened, playing silently: ") + Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

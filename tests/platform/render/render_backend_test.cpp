@@ -4,7 +4,9 @@
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/SvgInfo.h"
 
 namespace fs = std::filesystem;
 using engine::Color;
@@ -184,6 +187,68 @@ TEST_F(RenderTest, SpriteFillTintAndLabelLandWhereTheyAreDrawn) {
   EXPECT_GT(yellow, 10);
   ExpectColor(At(s, 0, 60), 0, 0, 0);
   ExpectColor(At(s, -200, 0), 0, 0, 0);
+}
+
+// Plain art is filled, not rasterised, and must still give the very pixels
+// its raster gave: the same squares as art SDL_image has to rasterise (an
+// attribute that changes nothing defeats the plain test) over a busy ground,
+// with fades, tints, clips, odd sizes and half-pixel positions.
+TEST_F(RenderTest, PlainArtIsFilledWithThePixelsItsRasterWouldGive) {
+  Write("red_raster.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+        "<rect width='40' height='40' fill='#ff0000' stroke='none'/></svg>");
+  Write("tall.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+                    "<rect x='0' y='0' width='64' height='64' fill='#fff'/></svg>");
+  Write("tall_raster.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+                           "<rect x='0' y='0' width='64' height='64' fill='#fff' stroke='none'/></svg>");
+  struct Case {
+    const char* name;
+    Vec2 centre, size;
+    Color tint;
+    bool clip;
+  };
+  const Case cases[] = {
+      {"red", {-200, 300}, {}, Color::White(), false},
+      {"red", {0.5f, 300.25f}, {57.3f, 21.6f}, Color::White(), false},
+      {"red", {200, 300}, {90, 90}, {255, 255, 255, 77}, false},
+      {"red", {-200, 0}, {120, 80}, {40, 200, 90, 255}, true},
+      {"tall", {0, 0}, {720, 1040}, {0, 0, 0, 140}, false},  // the dimmed screen behind a slide
+      {"tall", {100, -200}, {2400, 2400}, {255, 255, 255, 200}, false},
+      {"tall", {150, -350}, {33, 70}, {255, 128, 0, 255}, false},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  for (int a = 1; a < 256; a += 51)
+    all.push_back({"red", {0, 0}, {600, 900}, {Uint8(a), Uint8(255 - a), Uint8(a / 2), Uint8(a)}, false});
+  for (const Case& c : all) {
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.centre.x) + "," + std::to_string(c.centre.y));
+    std::shared_ptr<SDL_Surface> shots[2];
+    for (int i = 0; i < 2; ++i) {
+      DrawList list;
+      for (int k = 0; k < 8; ++k)
+        list.Add(FillAt({-280.0f + 80 * k, 0}, {60, 960}, {Uint8(30 * k), Uint8(255 - 30 * k), 90, 255}, 10));
+      DrawCommand d = SpriteAt(std::string("test/") + c.name + (i ? "_raster" : ""), c.centre);
+      d.size = c.size;
+      d.color = c.tint;
+      if (c.clip) d.clip = engine::Rect{{c.centre.x + 7.5f, c.centre.y}, {61, 33}};
+      list.Add(d);
+      shots[i] = Shot(list);
+    }
+    ASSERT_EQ(shots[0]->pitch, shots[1]->pitch);
+    EXPECT_EQ(std::memcmp(shots[0]->pixels, shots[1]->pixels, std::size_t(shots[0]->pitch) * shots[0]->h), 0);
+  }
+  // Nothing plain reached the raster cache: it was never rasterised.
+  const std::uint64_t plain = engine::ContentHash(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+      "<rect x='0' y='0' width='64' height='64' fill='#fff'/></svg>");
+  char prefix[20];
+  std::snprintf(prefix, sizeof prefix, "%016llx", static_cast<unsigned long long>(plain));
+  int rasters = 0, plainRasters = 0;
+  for (const auto& e : fs::directory_iterator(engine::Paths::CacheDir() / "rasters")) {
+    ++rasters;
+    plainRasters += e.path().filename().string().rfind(prefix, 0) == 0;
+  }
+  EXPECT_GT(rasters, 0) << "the rasterised twins are cached";
+  EXPECT_EQ(plainRasters, 0);
 }
 
 TEST_F(RenderTest, NearerIsDrawnOnTopWhateverTheSubmissionOrder) {
