@@ -1,6 +1,7 @@
 #include "app/SyncManager.h"
 
 #include "app/GamePlayDatasLink.h"
+#include "app/GuestProgress.h"
 #include "app/UserDataManager.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/records/RecordDocument.h"
@@ -118,6 +119,8 @@ bool SyncManager::SetFirstData() {
     GamePlayDatasLink::SetTree(std::nullopt);
     return false;
   }
+  // What the guest changed in earlier runs, over the shipped data.
+  GuestProgress::Restore(*tree);
   ErrorText().clear();
   GamePlayDatasLink::SetTree(std::move(tree));
   return true;

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "app/GamePlayDatasLink.h"
+#include "app/GuestProgress.h"
 #include "app/WX_PreferenceManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/MessageBroker.h"
@@ -67,6 +68,8 @@ int UserDataManager::GetStarCount(int stageNum) const { return WX_PreferenceMana
 
 void UserDataManager::Save() {
   engine::PlayerPrefs::SetString(Key, _userData.ToJson());
+  // The guest's changes to the game data go in the same flush.
+  GuestProgress::Store();
   engine::PlayerPrefs::Save();
 }
 

@@ -1,5 +1,7 @@
 #include "worldmap/MapGame.h"
 
+#include <algorithm>
+
 #include "../../app/FrameFixture.h"
 #include "app/WX_GameApp.h"
 #include "app/WX_SceneManager.h"
@@ -94,13 +96,44 @@ void MapGame::TapNode(int stage) {
   if (auto* n = Node(stage)) Tap(n->gameObject());
 }
 
-void MapGame::WinCurrentStage() {
-  eng_->StepUntil([] {
-    auto* go = engine::GameObject::Find(WX_GameClearManager::ObjectName);
-    return go && !WX_JubbetTouchManager::touchIDList.size();
-  }, 900);
+namespace {
+bool Held(const std::string& lock) {
+  const auto& l = WX_JubbetTouchManager::touchIDList;
+  return std::find(l.begin(), l.end(), lock) != l.end();
+}
+}  // namespace
+
+void MapGame::FinishQueue(int maxPopups) {
+  for (int i = 0; i < maxPopups && Queue() && Queue()->Running(); ++i) {
+    eng_->RunSeconds(0.3f);
+    engine::GameObject* button = nullptr;
+    for (const char* popup : {"Popup_RankAndStage", "Popup_NewBoostUnlock", "Popup_ComingSoon"}) {
+      auto* go = engine::GameObject::Find(popup);
+      auto* sw = go ? go->FindChild("Switch") : nullptr;
+      if (!sw || !sw->activeSelf()) continue;
+      for (const char* name : {"BT_Continue", "BT_OK", "BT_Close"})
+        if (auto* b = sw->FindChild(name); b && b->activeInHierarchy()) {
+          button = b;
+          break;
+        }
+      if (button) break;
+    }
+    if (!button) break;
+    Tap(button);
+  }
+  eng_->Step(3);
+}
+
+void MapGame::WaitForBoard() {
+  // The goals slide holds the board; the stage is on once it lets go.
+  eng_->StepUntil([] { return Held("GameStart"); }, 300);
+  eng_->StepUntil([] { return WX_JubbetTouchManager::touchIDList.empty(); }, 900);
+}
+
+void MapGame::WinCurrentStage(int stars) {
+  WaitForBoard();
   if (auto* go = engine::GameObject::Find(WX_GameClearManager::ObjectName))
-    if (auto* c = go->GetComponent<WX_GameClearManager>()) c->GameClearStar(3);
+    if (auto* c = go->GetComponent<WX_GameClearManager>()) c->GameClearStar(stars);
 }
 
 namespace {
@@ -108,11 +141,11 @@ WX_Popup_Setting_Ingame* Settings() { return engine::GameObject::FindObjectOfTyp
 }  // namespace
 
 void MapGame::QuitCurrentStage() {
-  eng_->StepUntil([] { return Settings() != nullptr && WX_JubbetTouchManager::touchIDList.empty(); }, 900);
+  WaitForBoard();
   if (auto* s = Settings()) s->ClickExit();
 }
 
 void MapGame::RetryCurrentStage() {
-  eng_->StepUntil([] { return Settings() != nullptr && WX_JubbetTouchManager::touchIDList.empty(); }, 900);
+  WaitForBoard();
   if (auto* s = Settings()) s->Click_Retry();
 }

@@ -41,12 +41,17 @@ class MapGame {
   // A press and release over the object, as a finger would.
   void Tap(engine::GameObject* obj);
   void TapNode(int stage);
-  // Plays the stage in the stage scene by its own clear path: the score
-  // reaches the top star and the clear runs; then back on the map.
-  void WinCurrentStage();
+  // Clears the stage by its own clear with the score of that many stars;
+  // the result slide then goes back to the map.
+  void WinCurrentStage(int stars = 3);
   // Leaves the current stage through the in-stage settings (Quit or Retry).
   void QuitCurrentStage();
   void RetryCurrentStage();
+
+  // Closes the entry queue's popups one after another, as a player would.
+  void FinishQueue(int maxPopups = 8);
+  // Until the goals slide has let go of the board.
+  void WaitForBoard();
 
   static void ResetAll();
 

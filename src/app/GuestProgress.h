@@ -1,0 +1,28 @@
+#pragma once
+// What a guest's play changes in the game-data tree: the chapter reached
+// (level_zone), the gates opened and their keys, the item counts, the
+// messages and the daily spin. The tree itself is rebuilt from "GameInfo"
+// at every launch, so new content shows; these changes are kept in a
+// preference record of their own and laid over it after the guest patches.
+#include <optional>
+#include <string>
+
+struct WOBBLIX;
+
+class GuestProgress {
+ public:
+  static constexpr const char* Key = "GuestTreeChanges";
+
+  // The changes of a tree as a small game-data document.
+  static std::string Capture(const WOBBLIX& tree);
+  // Lays a captured record over a freshly built tree; records of gates and
+  // items the tree no longer has are dropped. False (with a log line) for a
+  // record that cannot be read; the tree is then left as it was.
+  static bool Apply(WOBBLIX& tree, const std::string& record);
+
+  // The current tree's changes into the preferences (flushed by the caller);
+  // only in guest play and when there is a tree.
+  static void Store();
+  // The stored changes over the tree, when there are any.
+  static void Restore(WOBBLIX& tree);
+};
