@@ -139,6 +139,34 @@ std::vector<WX_Data_Jubbet*> WX_GamePlayDatas::GetTypeOfJubbetTiles(JT jubbetTyp
   return list;
 }
 
+std::vector<Data_JubbetPos> WX_GamePlayDatas::PositionsOf(JT jubbetType) {
+  std::vector<Data_JubbetPos> out;
+  for (int x = 0; x < kColumns; ++x)
+    for (int y = 0; y < kRows; ++y)
+      if (JubbetTile[x][y].JubbetType() == jubbetType) out.push_back({x, y});
+  return out;
+}
+
+std::vector<Data_JubbetPos> WX_GamePlayDatas::Neighbours4(int posX, int posY) {
+  std::vector<Data_JubbetPos> out;
+  const Data_JubbetPos around[] = {{posX + 1, posY}, {posX - 1, posY}, {posX, posY + 1}, {posX, posY - 1}};
+  for (const auto& p : around)
+    if (IsValidJubbetTilePos(p.PosX, p.PosY)) out.push_back(p);
+  return out;
+}
+
+std::vector<Data_JubbetPos> WX_GamePlayDatas::HitNeighbours(int posX, int posY, JT ofType, JT alsoKind) {
+  std::vector<Data_JubbetPos> out;
+  if (!IsValidJubbetTilePos(posX, posY)) return out;
+  const WX_Data_Jubbet& cell = JubbetTile[posX][posY];
+  if (cell.DestroyType != WX_DefType::DESTROY_TYPE::NORMAL) return out;
+  if (!CheckJubbet::HitsAround(cell.JubbetType()) && (alsoKind == JT::EMPTY_1 || cell.JubbetType() != alsoKind))
+    return out;
+  for (const Data_JubbetPos& n : Neighbours4(posX, posY))
+    if (JubbetTile[n.PosX][n.PosY].JubbetType() == ofType) out.push_back(n);
+  return out;
+}
+
 bool WX_GamePlayDatas::IsNormalJubbet(JT t) {
   return t == JT::NORMAL || t == JT::ICE || t == JT::CHAMELEON || t == JT::SPIDER_WEB || t == JT::TIME_NORMAL;
 }
@@ -202,4 +230,8 @@ bool CheckJubbet::IsDestroyableJubbet(JT t) {
     default:
       return false;
   }
+}
+
+bool CheckJubbet::HitsAround(JT t) {
+  return t == JT::NORMAL || t == JT::TIME_NORMAL || t == JT::CHAMELEON || t == JT::RAINBOW;
 }

@@ -82,6 +82,15 @@ class WX_GamePlayDatas {
   // Column by column from the lower left neighbour.
   static std::vector<WX_Data_Jubbet*> GetAroundJubbetTiles(int posX, int posY);
   static std::vector<WX_Data_Jubbet*> GetTypeOfJubbetTiles(WX_DefType::JUBBET_TYPE jubbetType);
+  // The cells of that type, column by column from the bottom.
+  static std::vector<Data_JubbetPos> PositionsOf(WX_DefType::JUBBET_TYPE jubbetType);
+  // The four neighbours inside the grid: right, left, up, down.
+  static std::vector<Data_JubbetPos> Neighbours4(int posX, int posY);
+  // The neighbours of type `ofType` that a clear of cell (x, y) hits: only a
+  // piece cleared itself (not reached by a beam) of the kinds that hit around
+  // them, or of type `alsoKind`.
+  static std::vector<Data_JubbetPos> HitNeighbours(int posX, int posY, WX_DefType::JUBBET_TYPE ofType,
+                                                   WX_DefType::JUBBET_TYPE alsoKind = WX_DefType::JUBBET_TYPE::EMPTY_1);
 
   static bool IsNormalJubbet(int posX, int posY);
   static bool IsNormalJubbet(WX_DefType::JUBBET_TYPE jubbetType);
@@ -98,5 +107,7 @@ class CheckJubbet {
  public:
   static bool IsAnimatableJubbet(WX_DefType::JUBBET_TYPE jubbetType);
   static bool IsDestroyableJubbet(WX_DefType::JUBBET_TYPE jubbetType);
+  // The cleared pieces whose clear hits the blockers beside them.
+  static bool HitsAround(WX_DefType::JUBBET_TYPE jubbetType);
   static bool IsSpecialJubbet() { return false; }
 };

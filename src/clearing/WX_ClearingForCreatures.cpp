@@ -14,6 +14,7 @@ void WX_ClearingForCreatures::Destroy_ForCannon(Cells cells) {
 
 void WX_ClearingForCreatures::SetStartPoint() { magic_.SetStartPoint(); }
 void WX_ClearingForCreatures::ResetJubbetData(int x, int y) { destroyer_.ResetJubbetData(x, y); }
+int WX_ClearingForCreatures::AddScore200_Jubbet(int x, int y) { return destroyer_.Award(x, y, 200); }
 void WX_ClearingForCreatures::CheckTimeJubbet(int x, int y) { destroyer_.CheckTimeJubbet(x, y); }
 
 void WX_ClearingForCreatures::ShootBeam(int x, int y, WX_DefType::CANNON_SHOOT_TYPE direction) {
@@ -30,5 +31,9 @@ void WX_ClearingForCreatures::PlayEffect(Effect effect, int x, int y) {
     case Effect::Mold: effects_.Play_Effect_Mold(x, y); break;
     case Effect::Ice: effects_.Play_Effect_Ice(x, y); break;
     case Effect::Blizzard: effects_.Play_Effect_Blizzard(x, y); break;
+    case Effect::Fog: effects_.Play_Effect_Fog(x, y); break;
+    case Effect::IceBreak: effects_.Play_Effect_IceBreak(x, y); break;
+    case Effect::PumpkinFire: effects_.Play_Effect_PumpkinFire(x, y); break;
+    case Effect::TimeJubbetBomb: effects_.Play_Effect_TimeJubbetBomb(x, y); break;
   }
 }

@@ -18,6 +18,7 @@ class WX_ClearingForCreatures : public WX_CreatureClearing {
   void Destroy_ForCannon(Cells cells) override;
   void SetStartPoint() override;
   void ResetJubbetData(int x, int y) override;
+  int AddScore200_Jubbet(int x, int y) override;
   void CheckTimeJubbet(int x, int y) override;
   void ShootBeam(int x, int y, WX_DefType::CANNON_SHOOT_TYPE direction) override;
   void PlayExplosion(int x, int y, WX_DefType::JUBBET_COLOR colour) override;

@@ -143,13 +143,7 @@ JM R::NextMagicKind(JM current, int draw01) {
   }
 }
 
-std::vector<Data_JubbetPos> R::Neighbours4(int x, int y) {
-  std::vector<Data_JubbetPos> out;
-  const Data_JubbetPos around[] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
-  for (const auto& p : around)
-    if (WX_GamePlayDatas::IsValidJubbetTilePos(p.PosX, p.PosY)) out.push_back(p);
-  return out;
-}
+std::vector<Data_JubbetPos> R::Neighbours4(int x, int y) { return WX_GamePlayDatas::Neighbours4(x, y); }
 
 TC R::ChocolateAt(int x, int y) {
   return WX_GamePlayDatas::IsValidJubbetTilePos(x, y) ? WX_GamePlayDatas::ExternalTile[x][y].TargetChocolate

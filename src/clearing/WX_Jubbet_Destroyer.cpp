@@ -35,8 +35,7 @@ using D = WX_GamePlayDatas;
 namespace {
 bool IsMold(JT t) { return t == JT::MOLD_1 || t == JT::MOLD_2 || t == JT::MOLD_3; }
 bool IsShield(JT t) { return t == JT::TARGET_SHIELD_1 || t == JT::TARGET_SHIELD_2 || t == JT::TARGET_SHIELD_3; }
-// The cleared pieces whose clear reaches molds, bacteria and cheese beside them.
-bool ClearsAround(JT t) { return t == JT::NORMAL || t == JT::TIME_NORMAL || t == JT::CHAMELEON || t == JT::RAINBOW; }
+bool ClearsAround(JT t) { return CheckJubbet::HitsAround(t); }
 WX_Data_Jubbet& Cell(int x, int y) { return D::JubbetTile[x][y]; }
 // A view call on the cell's piece, when the cell has one.
 void View(void (WX_Jubbet::*call)(), WX_Data_Jubbet& cell) {
@@ -442,10 +441,18 @@ void WX_Jubbet_Destroyer::ProcessSpider(int posX, int posY) {
 }
 
 void WX_Jubbet_Destroyer::CheckBacteria(int posX, int posY) {
-  if (Hammer()) return;
   WX_Data_Jubbet& cell = Cell(posX, posY);
+  // A bacterium cleared itself (by a beam or the hammer) leaves the count
+  // too, or the count would keep the bacteria phase going for none.
+  if (Hammer()) {
+    if (cell.JubbetType() == JT::BACTERIA) --D::BacteriaJubbetCount;
+    return;
+  }
   if (cell.DestroyType == DT::MAGICJUBBET) {
-    if (cell.JubbetType() == JT::BACTERIA) WX_GamePlay_BacteriaManager::IsChange = false;
+    if (cell.JubbetType() == JT::BACTERIA) {
+      WX_GamePlay_BacteriaManager::IsChange = false;
+      --D::BacteriaJubbetCount;
+    }
     return;
   }
   if (!ClearsAround(cell.JubbetType())) return;

@@ -107,13 +107,15 @@ class WX_Jubbet_Destroyer : public engine::Component {
   void CheckSnowBomb(int posX, int posY);
   engine::Routine CheckButterFry(int posX, int posY);
 
+  // +N (50 or 200) times the double-point factor, with its label over the
+  // cell; the points added.
+  int Award(int posX, int posY, int base);
+
  private:
   void Launch(JubbetList list, float time);
   bool Hammer() const { return DestroyExType == DestroyExTypeDef::MagicHammer; }
   int ScoreCell(WX_Data_Jubbet& cell);
   void BurstCell(WX_Data_Jubbet& cell, int points);
-  // +N with its label over the cell.
-  int Award(int posX, int posY, int base);
   void Explode(int posX, int posY, WX_DefType::JUBBET_COLOR colour);
   void HideAndMark(WX_Data_Jubbet& cell);
   void SetRights(int posX, int posY);

@@ -1,41 +1,32 @@
 #pragma once
-// Time pieces: the shared countdown, its labels and the explosion check.
-#include <string>
+// Time pieces: one countdown of turns shared by every time piece on the
+// board, their badges, and the explosion when it runs out with the goals
+// unmet; the bomb slide opens half a second later.
+#include <memory>
 
-#include "board/WX_GamePlayDatas.h"
-#include "board/WX_Jubbet.h"
-#include "board/WX_JubbetTouchManager.h"
-#include "obstacles/WX_ObstacleStage.h"
-#include "platform/toolkit/TextMesh.h"
+class WX_ObstacleStage;
+class WX_CreatureClearing;
 
 class TimeJubbetManager {
  public:
-  // The stage flow, asked whether the goals are met before the pieces explode.
+  static constexpr const char* kLockName = "TimeJubbetManager";
+  static constexpr float kSlideDelay = 0.5f;
+
   WX_ObstacleStage* mStage = nullptr;
+  WX_CreatureClearing* mClearing = nullptr;
 
   virtual ~TimeJubbetManager() = default;
 
-  void NextTimeJubbet() {
-    if (WX_GamePlayDatas::TimeJubbet_Current_JubbetCount <= 0) return;
-    if (WX_GamePlayDatas::TimeJubbet_Current_ScoreCount > 0) --WX_GamePlayDatas::TimeJubbet_Current_ScoreCount;
-    SetTextCounts();
-  }
-  // The countdown ran out before the goals were met: input locked under the
-  // manager's name, true.
-  virtual bool CheckGameOver() {
-    if (WX_GamePlayDatas::TimeJubbet_Current_ScoreCount != 0) return false;
-    if (mStage && mStage->CheckGameClear()) return false;
-    WX_JubbetTouchManager::AddTouch("TimeJubbetManager");
-    return true;
-  }
-  void SetTextCounts() {
-    for (auto& column : WX_GamePlayDatas::JubbetTile)
-      for (auto& cell : column) {
-        if (cell.JubbetType() != WX_DefType::JUBBET_TYPE::TIME_NORMAL || !cell.JubbetClass) continue;
-        if (engine::TextMesh* label = cell.JubbetClass->TimeJubbet_Count) {
-          label->SetText(std::to_string(WX_GamePlayDatas::TimeJubbet_Current_ScoreCount));
-          label->Rebuild();
-        }
-      }
-  }
+  // One turn less on the countdown (never below 0), badges rewritten.
+  void NextTimeJubbet();
+  // The countdown ran out before the goals were met: the pieces explode,
+  // input is locked and the bomb slide opens after kSlideDelay; true.
+  virtual bool CheckGameOver();
+  void SetTextCounts();
+
+ private:
+  void GameOver();
+  void GameOverExplosion();
+  // Ends with the manager: a slide due after it is gone never opens.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

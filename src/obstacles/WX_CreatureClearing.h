@@ -1,7 +1,8 @@
 #pragma once
-// What the board creatures need of the clearing engine above them: clears of
-// their own that end with the turn's hand-back, the start points, the reset
-// of one cell, the beams and the one-shot effects. The stage scene
+// What the board creatures and blockers need of the clearing engine above
+// them: clears of their own that end with the turn's hand-back, the start
+// points, the reset of one cell, points with their label, the beams and the
+// one-shot effects. The stage scene
 // implements it and hands it to the creature managers; tests hand over a
 // recording fake.
 #include <vector>
@@ -12,7 +13,7 @@
 class WX_CreatureClearing {
  public:
   using Cells = std::vector<WX_Data_Jubbet*>;
-  enum class Effect { Bacteria, Mold, Ice, Blizzard };
+  enum class Effect { Bacteria, Mold, Ice, Blizzard, Fog, IceBreak, PumpkinFire, TimeJubbetBomb };
 
   virtual ~WX_CreatureClearing() = default;
 
@@ -26,6 +27,9 @@ class WX_CreatureClearing {
   virtual void SetStartPoint() = 0;
   // The cell is emptied and its piece goes back to the pool.
   virtual void ResetJubbetData(int x, int y) = 0;
+  // 200 points times the double-point factor, with their label over the
+  // cell; the points added.
+  virtual int AddScore200_Jubbet(int x, int y) = 0;
   // The time-piece rule of a struck cell.
   virtual void CheckTimeJubbet(int x, int y) = 0;
   // A beam's look and sound, from the cell to the board's edge.

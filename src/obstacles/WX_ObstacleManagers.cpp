@@ -2,16 +2,36 @@
 
 #include "board/WX_BoardStage.h"
 #include "board/WX_GameJubbetSetter.h"
+#include "board/WX_GamePlayDatas.h"
 #include "obstacles/WX_CreatureTemplates.h"
+#include "obstacles/WX_ObstacleTemplates.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 
 WX_ObstacleManagers::WX_ObstacleManagers(WX_BoardStage& board, WX_ObstacleStage& stage,
                                          WX_CreatureClearing& clearing) {
-  mChocolate.ChocolateCanvas = board.ChocolateCanvas;
-  mTimeJubbet.mStage = &stage;
-  mBringDown.mStage = &stage;
+  JoinBlockers(board, stage, clearing);
   JoinCreatures(board, clearing);
+}
+
+void WX_ObstacleManagers::JoinBlockers(WX_BoardStage& board, WX_ObstacleStage& stage, WX_CreatureClearing& clearing) {
+  WX_ObstacleTemplates::Register();
+  // Exit marks under the pieces; the blockers' effects and throws over them.
+  engine::GameObject* effects = engine::GameObject::Create("BlockerEffectCanvas", board.Board);
+  effects->SetLocalPosition({0, 0, -14.5f});
+  mBringDown.BringDownPointCanvas = engine::GameObject::Create("BringDownPointCanvas", board.Board);
+  mBringDown.BringDownPointCanvas->SetLocalPosition({0, 0, -2.8f});
+
+  WX_GameJubbetSetter* setter = board.mSetter;
+  mTimeJubbet.mStage = mBringDown.mStage = mChocolate.mStage = &stage;
+  mTimeJubbet.mClearing = mBringDown.mClearing = mChameleon.mClearing = mCheese.mClearing = mSnow.mClearing =
+      mPumpkin.mClearing = &clearing;
+  mBacteria.mWX_GameJubbetSetter = mChameleon.mWX_GameJubbetSetter = mCheese.mWX_GameJubbetSetter =
+      mSnow.mWX_GameJubbetSetter = mInk.mWX_GameJubbetSetter = mPumpkin.mWX_GameJubbetSetter = setter;
+  mCheese.JubbetEffectCanvas = mSnow.JubbetEffectCanvas = mInk.JubbetEffectCanvas = mPumpkin.JubbetEffectCanvas =
+      effects;
+  mChocolate.ChocolateCanvas = board.ChocolateCanvas;
+  mBacteriaFactory.mWX_GamePlay_BacteriaManager = &mBacteria;
 }
 
 void WX_ObstacleManagers::JoinCreatures(WX_BoardStage& board, WX_CreatureClearing& clearing) {
@@ -48,6 +68,7 @@ void WX_ObstacleManagers::ResetStage() {
 
 void WX_ObstacleManagers::StartStage(bool bringMission) {
   mCannon.FindCannons();
+  mBringDown.Managed_Start();
   if (bringMission) mBringDown.SetBrinDownPoint();
 }
 

@@ -67,5 +67,6 @@ class WX_ObstacleManagers : public WX_BoardObstacles {
 
  private:
   // The creatures' links to the board, the clearing engine and each other.
+  void JoinBlockers(WX_BoardStage& board, WX_ObstacleStage& stage, WX_CreatureClearing& clearing);
   void JoinCreatures(WX_BoardStage& board, WX_CreatureClearing& clearing);
 };

@@ -30,7 +30,6 @@ class WX_ThrowAnimManager;
 class WX_UndoManager;
 class WX_StageSlideLink;
 class WX_BoardStage;
-class WX_GamePlay_ChocolateManager;
 class WX_ObstacleManagers;
 class WX_ClearingForBoard;
 class WX_ClearingForCreatures;
@@ -118,7 +117,6 @@ class WX_GamePlay : public WX_SceneController {
   void DeveloperKeys();
 
   std::shared_ptr<WX_StageSlideLink> slideLink_;
-  std::shared_ptr<WX_GamePlay_ChocolateManager> mChocolate;
   // What the board and the obstacles are joined to; built with the scene.
   std::unique_ptr<WX_ClearingForBoard> clearingForBoard_;
   std::unique_ptr<WX_ClearingForCreatures> clearingForCreatures_;

@@ -103,23 +103,6 @@ class BT_BuyExtraMoves : public engine::Component {
   }
 };
 
-// The board's chocolate layer, with the goal recount after every hit: the
-// chocolate goal counts the cells still under chocolate.
-class StageChocolate : public WX_GamePlay_ChocolateManager {
- public:
-  StageChocolate(WX_GamePlay_ChocolateManager* layer, WX_GameClearManager* clear) : layer_(layer), clear_(clear) {
-    ChocolateCanvas = layer->ChocolateCanvas;
-  }
-  void DestroyChocolateTiles(int x, int y, int level) override {
-    layer_->DestroyChocolateTiles(x, y, level);
-    if (clear_) clear_->CheckCurrentQuota();
-  }
-
- private:
-  WX_GamePlay_ChocolateManager* layer_;
-  WX_GameClearManager* clear_;
-};
-
 struct GoalPanel {
   GameObject *flower, *candy, *ice, *choco;
   engine::TextMesh *count, *slash, *purpose;
@@ -271,7 +254,8 @@ void WX_GamePlay::Build(GameObject* root) {
 
   // The board's neighbours, each its own subsystem's side.
   clearingForBoard_ = std::make_unique<WX_ClearingForBoard>(*mWX_Jubbet_Destroyer, *mWX_MagicJubbetManager);
-  stageForBoard_ = std::make_unique<WX_StageForBoard>(*mWX_GameMoveManager, *mWX_GameClearManager);
+  stageForBoard_ = std::make_unique<WX_StageForBoard>(*mWX_GameMoveManager, *mWX_GameClearManager,
+                                                      *mWX_ThrowAnimManager, *mSlides.bombExplode);
   clearingForCreatures_ = std::make_unique<WX_ClearingForCreatures>(*mWX_Jubbet_Destroyer, *mWX_MagicJubbetManager,
                                                                    *mWX_GamePlay_EffectManager);
   mObstacles = std::make_unique<WX_ObstacleManagers>(*mBoard, *stageForBoard_, *clearingForCreatures_);
@@ -294,9 +278,8 @@ void WX_GamePlay::WireComponents() {
   WX_JubbetDragManager* drag = mBoard ? mBoard->mDrag : nullptr;
 
   WX_ObstacleManagers& o = *mObstacles;
-  mChocolate = std::make_shared<StageChocolate>(&o.mChocolate, mWX_GameClearManager);
   mWX_Jubbet_Destroyer->Join({*mover, *mWX_GameJubbetSetter, *lessons_, *stageForBoard_, mWX_GameScoreManager->mChain,
-                              *mWX_GamePlay_EffectManager, *mWX_MagicJubbetManager, *mWX_ThrowAnimManager, *mChocolate,
+                              *mWX_GamePlay_EffectManager, *mWX_MagicJubbetManager, *mWX_ThrowAnimManager, o.mChocolate,
                               o.mPumpkin, o.mInk, o.mSnow, o.mCheese, o.mBoardSpider, o.mSpider, o.mGhost, o.mButterFly,
                               o.mSnowBomb});
   mWX_MagicBallLauncher->mScore = &mWX_GameScoreManager->mChain;

@@ -1,7 +1,10 @@
 #include "stage/WX_StageForBoard.h"
 
+#include "clearing/WX_ThrowAnimManager.h"
+#include "platform/core/GameObject.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
+#include "stage/slides/Slide_BombExplode.h"
 
 bool WX_StageForBoard::UseMoves() { return moves_.UseMoves(); }
 int WX_StageForBoard::GetCurrentMoves() const { return moves_.GetCurrentMoves(); }
@@ -32,3 +35,11 @@ void WX_StageForBoard::SetGoalCounts(const WX_UndoGoalCounts& c) {
 
 void WX_StageForBoard::Add1_CurrentBringTargetCount() { clear_.Add1_CurrentBringTargetCount(); }
 void WX_StageForBoard::Add1_CurrentBreakTargetCount() { clear_.Add1_CurrentBreakTargetCount(); }
+void WX_StageForBoard::CheckCurrentQuota() { clear_.CheckCurrentQuota(); }
+
+void WX_StageForBoard::ThrowJubbet_Bring(int x, int y) {
+  const engine::GameObject* goal = clear_.Goal_Icecream.get();
+  thrower_.ThrowJubbet_Bring(x, y, goal ? goal->position() : engine::Vec3{});
+}
+
+void WX_StageForBoard::ShowBombSlide() { bombSlide_.ShowPopup(); }

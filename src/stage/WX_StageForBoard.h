@@ -7,10 +7,14 @@
 
 class WX_GameClearManager;
 class WX_GameMoveManager;
+class WX_ThrowAnimManager;
+class Slide_BombExplode;
 
 class WX_StageForBoard : public WX_BoardStageFlow, public WX_ObstacleStage, public WX_ClearingStage {
  public:
-  WX_StageForBoard(WX_GameMoveManager& moves, WX_GameClearManager& clear) : moves_(moves), clear_(clear) {}
+  WX_StageForBoard(WX_GameMoveManager& moves, WX_GameClearManager& clear, WX_ThrowAnimManager& thrower,
+                   Slide_BombExplode& bombSlide)
+      : moves_(moves), clear_(clear), thrower_(thrower), bombSlide_(bombSlide) {}
 
   bool UseMoves() override;
   int GetCurrentMoves() const override;
@@ -26,8 +30,13 @@ class WX_StageForBoard : public WX_BoardStageFlow, public WX_ObstacleStage, publ
   void SetGoalCounts(const WX_UndoGoalCounts& counts) override;
   void Add1_CurrentBringTargetCount() override;
   void Add1_CurrentBreakTargetCount() override;
+  void CheckCurrentQuota() override;
+  void ThrowJubbet_Bring(int x, int y) override;
+  void ShowBombSlide() override;
 
  private:
   WX_GameMoveManager& moves_;
   WX_GameClearManager& clear_;
+  WX_ThrowAnimManager& thrower_;
+  Slide_BombExplode& bombSlide_;
 };

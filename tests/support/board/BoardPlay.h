@@ -67,6 +67,10 @@ class FakeNeighbours : public WX_BoardClearing,
   WX_UndoGoalCounts GoalCounts() const override { return goals; }
   void SetGoalCounts(const WX_UndoGoalCounts& counts) override { goals = counts; }
   void Add1_CurrentBringTargetCount() override { ++goals.CurrentBringTargetCount; }
+  void CheckCurrentQuota() override {}
+  void ThrowJubbet_Bring(int, int) override {}
+  void ShowBombSlide() override { ++bombSlides; }
+  int bombSlides = 0;
 
   int CurrentTutorialState() const override { return tutorialState; }
   void SetTutorialState(int state) override { tutorialState = state; }
@@ -86,6 +90,10 @@ class FakeNeighbours : public WX_BoardClearing,
   }
   void SetStartPoint() override { creatureCalls.push_back("start points"); }
   void ResetJubbetData(int x, int y) override { WX_BoardStage::ClearCell(x, y); }
+  int AddScore200_Jubbet(int x, int y) override {
+    Note("score", x, y);
+    return 200;
+  }
   void CheckTimeJubbet(int x, int y) override { Note("time piece", x, y); }
   void ShootBeam(int x, int y, WX_DefType::CANNON_SHOOT_TYPE) override { Note("beam", x, y); }
   void PlayExplosion(int x, int y, WX_DefType::JUBBET_COLOR) override { Note("explosion", x, y); }

@@ -18,6 +18,8 @@
 #include "obstacles/WX_GamePlay_InkManager.h"
 #include "obstacles/WX_GamePlay_PumpkinManager.h"
 #include "obstacles/WX_GamePlay_SnowManager.h"
+#include "obstacles/WX_ObstacleStage.h"
+#include "obstacles/WX_ObstacleTemplates.h"
 #include "obstacles/WX_GamePlay_SpiderManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
@@ -118,8 +120,18 @@ struct ClearingStage::Fakes {
     void Add1_CurrentBreakTargetCount() override { ++*broken; }
   };
 
+  // The chocolate layer's goal recount; the rest is not reached here.
+  struct ChocolateGoals : WX_ObstacleStage {
+    bool CheckGameClear() override { return false; }
+    void Add1_CurrentBringTargetCount() override {}
+    void CheckCurrentQuota() override {}
+    void ThrowJubbet_Bring(int, int) override {}
+    void ShowBombSlide() override {}
+  };
+
   Turn turn;
   Goals goals;
+  ChocolateGoals chocolateGoals;
   Pumpkin pumpkin;
   Ink ink;
   Snow snow;
@@ -139,6 +151,7 @@ ClearingStage::ClearingStage() : fakes_(std::make_unique<Fakes>()) {
   WX_GamePlay_BacteriaManager::Reset();
   engine::Log::ResetOnce();
   WX_ClearingTemplates::Register();
+  WX_ObstacleTemplates::Register();
   engine::Templates::Register("TestPiece", [](engine::GameObject* parent) {
     engine::GameObject* go = engine::GameObject::Create("TestPiece", parent);
     go->AddComponent<engine::SpriteRenderer>("pieces/Jubbet_Red", engine::Vec2{80, 84});
@@ -165,6 +178,7 @@ ClearingStage::ClearingStage() : fakes_(std::make_unique<Fakes>()) {
                     &fakes_->snowman.log})
     *log = &hooks;
   fakes_->goals.broken = &candiesBroken;
+  fakes_->chocolate.mStage = &fakes_->chocolateGoals;
   Fakes& f = *fakes_;
   destroyer->Join({mover, *stage->AddComponent<WX_GameJubbetSetter>(), lessons, f.goals, score, *effects, *magic, *thrower,
                    f.chocolate, f.pumpkin, f.ink, f.snow, f.cheese, f.web, f.spider, f.ghost, f.butterfly, f.snowman});

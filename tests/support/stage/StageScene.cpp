@@ -67,7 +67,7 @@ WX_GAME StageRecord(const StagePlan& s) {
   g.board_height = "9";
   g.board_data = Codes(s.rows, "XA");
   g.boardbg_data = Codes(s.bgRows, "00");
-  g.block_pool = "63";
+  g.block_pool = s.pool;
   g.moves = std::to_string(s.moves);
   g.mission = s.mission;
   g.target_break_blocks = s.mission == "3" ? std::to_string(s.target) : "0";
@@ -79,7 +79,7 @@ WX_GAME StageRecord(const StagePlan& s) {
   g.star_reward_1 = std::to_string(s.r1);
   g.star_reward_2 = std::to_string(s.r2);
   g.star_reward_3 = std::to_string(s.r3);
-  g.bomb_limit_count = "0";
+  g.bomb_limit_count = std::to_string(s.bomb);
   return g;
 }
 
@@ -150,7 +150,7 @@ void StageScene::SetStages(const std::vector<StagePlan>& stages, int magicLevel)
   tree.ITEMINFO.emplace();
   tree.ITEMINFO->ITEMs = std::vector<WX_ITEM>{Item("1", "100", "5"), Item("2", "100", "8"), Item("3", "100", "12"),
                                               Item("4", "0", "0", "2"), Item("5", "5", "1"), Item("6", "6", "1"),
-                                              Item("7", "7", "1"), Item("15", "9")};
+                                              Item("7", "7", "1"), Item("14", "8"), Item("15", "9")};
   tree.GAMEOPTION.emplace();
   WX_OPTION max, magic;
   max.option = "MOBILE_MAX_LEVEL";

@@ -32,6 +32,9 @@ struct StagePlan {
   int p1 = 600, p2 = 1200, p3 = 2000;
   int r1 = 10, r2 = 20, r3 = 30;
   std::vector<std::string> bgRows;
+  // The time pieces' countdown, and the colour mask of the pool.
+  int bomb = 0;
+  std::string pool = "63";
 };
 WX_GAME StageRecord(const StagePlan& plan);
 
