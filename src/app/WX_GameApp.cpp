@@ -7,6 +7,8 @@
 #include "app/WX_AppLinks.h"
 #include "app/WX_StartUp.h"
 #include "board/WX_GamePlayDatas.h"
+#include "economy/EconomyScene.h"
+#include "economy/SettingsPopups.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "protocol/InfoRequests.h"
@@ -52,6 +54,13 @@ void WX_GameApp::Install() {
   WX_StartUp::AddPersistentObject([](engine::GameObject* root) {
     WebClientComponent::Create(root);
     engine::GameObject::Create(FacebookManager::ObjectName, root)->AddComponent<FacebookManager>();
+  });
+  // The title, with the economy's settings popup behind its settings button.
+  engine::SceneManager::Register("Loader", [](engine::Scene& scene) {
+    WX_StartUp::BuildLoader(scene);
+    auto* popup = EconomyScene::BuildTitleSettings(scene.root());
+    if (auto* loader = scene.root()->GetComponent<Loader>())
+      if (auto* bt = loader->mBT_Setting.get()) bt->mWX_Popup_Setting_Loader = popup->gameObject();
   });
   engine::SceneManager::Register("WorldMap", &WX_WorldMap::BuildScene);
   engine::SceneManager::Register("GamePlay", &WX_GamePlay::BuildScene);

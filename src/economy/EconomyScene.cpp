@@ -28,11 +28,12 @@ namespace {
 // One pack row: its slot with an "Icon" child (the fly-in copies it), the
 // amount and a buy button with the price.
 GameObject* PackRow(GameObject* main, const std::string& name, float y, const std::string& icon, Vec2 iconSize,
-                    const std::string& amount, const std::string& price, std::function<void()> buy) {
+                    const std::string& amount, const std::string& price, std::function<void()> buy,
+                    const std::string& button = "slides/Button_Buy") {
   auto* slot = Spr(main, name, "ui/Popup_Inner", {500, 104}, {0, y, 0.3f}, 30);
   Spr(slot, "Icon", icon, iconSize, {-190, 0, -0.1f});
   Lbl(slot, "Amount", amount, 28, {-50, 0, -0.1f}, kInk, std::nullopt);
-  Btn(slot, "BT_Buy", "slides/Button_Buy", {170, 72}, {150, 0, -0.2f}, price, 26, std::move(buy));
+  Btn(slot, "BT_Buy", button, {170, 72}, {150, 0, -0.2f}, price, 26, std::move(buy));
   return slot;
 }
 
@@ -64,8 +65,8 @@ std::string Price(const Rows* rows, int pack) {
 }
 
 template <class P>
-P* Make(GameObject* parent, const std::string& name, PopupMapLock& lock, Frame& f) {
-  f = MakeFrame(parent, name, EconomyScene::ShopsZ);
+P* Make(GameObject* parent, const std::string& name, PopupMapLock& lock, Frame& f, float z = EconomyScene::ShopsZ) {
+  f = MakeFrame(parent, name, z);
   auto* p = f.root->AddComponent<P>();
   p->Switch = f.sw;
   p->Main = f.main;
@@ -154,7 +155,8 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
 
   Frame f;
   // Jewel shop first: the others hand over to it.
-  auto* ruby = Make<PopUp_Ruby>(parent, PopUp_Ruby::ObjectName, lock, f);
+  // The jewel shop opens over the other shops when jewels run short.
+  auto* ruby = Make<PopUp_Ruby>(parent, PopUp_Ruby::ObjectName, lock, f, ShopsZ - 10);
   Panel(f.main, {600, 720}, "JEWELS", 330);
   ruby->mUI_Ruby = JewelLabel(f.main, {-190, 250, 0});
   ruby->mIap = &iap;
@@ -163,7 +165,7 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
   for (int i = 0; i < 4; ++i) {
     const int jewels = IapManager::JewelsOf(packs[i]);
     PackRow(f.main, "JewelShop00" + std::to_string(i + 1), 150.0f - 120.0f * i, "hud/Jewel", {64, 64},
-            std::to_string(jewels) + " JEWELS", "BUY", [ruby, i] { ruby->ClickItem(i + 1); });
+            std::to_string(jewels) + " JEWELS", "BUY", [ruby, i] { ruby->ClickItem(i + 1); }, "ui/Button_Long");
   }
   Close(f.main, {250, 300, -0.3f}, [ruby] { ruby->ClosePopUp(); });
   set.jewelShop = ruby;

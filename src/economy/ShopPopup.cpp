@@ -51,7 +51,7 @@ void ShopPopup::FlyIn(engine::GameObject* slot, engine::GameObject* target, std:
   if (!look) return;
   auto* copy = engine::GameObject::Create(slot->name() + "_Fly", slot);
   copy->SetLocalPosition({icon->localPosition().x, icon->localPosition().y, -1});
-  copy->AddComponent<engine::Sprite>(look->spriteName(), look->size());
+  copy->AddComponent<engine::Sprite>(look->FullName(), look->size());
   const engine::Vec3 to = target->position();
   engine::TweenOptions o;
   engine::ObjectRef ref = copy;

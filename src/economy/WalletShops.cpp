@@ -24,6 +24,16 @@ void Reset(WX_UI_Ruby* r) {
 }
 }  // namespace
 
+void WX_UI_Coin::Awake() {
+  sub_ = engine::MessageBroker::Receive<UserDataManager::MsgBalanceChanged>(
+      [this](const UserDataManager::MsgBalanceChanged&) { ResetCount(); }, this);
+}
+
+void WX_UI_Ruby::Awake() {
+  sub_ = engine::MessageBroker::Receive<UserDataManager::MsgBalanceChanged>(
+      [this](const UserDataManager::MsgBalanceChanged&) { ResetCount(); }, this);
+}
+
 void WX_UI_Coin::ResetCount() {
   if (auto* l = Label_CoinCount.get()) l->SetText(StringExt::NumToString(UserDataManager::Instance().Coin()));
 }

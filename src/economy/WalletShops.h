@@ -5,23 +5,34 @@
 #include <any>
 
 #include "economy/ShopPopup.h"
+#include "platform/core/MessageBroker.h"
 #include "platform/core/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 
 class IapManager;
 
+// The labels also follow the balance-changed message, so a balance written
+// anywhere never leaves one showing an old count.
 class WX_UI_Coin : public engine::Component {
  public:
   engine::ComponentRef<engine::TextMesh> Label_CoinCount;
+  void Awake() override;
   void Managed_Start() { ResetCount(); }
   void ResetCount();
+
+ private:
+  engine::Subscription sub_;
 };
 
 class WX_UI_Ruby : public engine::Component {
  public:
   engine::ComponentRef<engine::TextMesh> Label_RubyCount, Label_RubyCount_B;
+  void Awake() override;
   void Managed_Start() { ResetCount(); }
   void ResetCount();
+
+ private:
+  engine::Subscription sub_;
 };
 
 class PopUp_Ruby;

@@ -1,6 +1,8 @@
 #include "stage/WX_GameStartManager.h"
 
 #include "app/SyncManager.h"
+#include "economy/HeartManager.h"
+#include "economy/LivesShop.h"
 #include "app/WX_AppLinks.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
@@ -17,11 +19,15 @@ void WX_GameStartManager::GameStart(int stage) {
   LastPalyedChapter = WX_StageRules::ChapterOfStage(stage);
   WX_AppLinks::CallSetLastPlayedChapter(LastPalyedChapter);
   currentStageNum = stage;
-  if (WX_PreferenceManager::GetHeartCount() <= 0) {
-    if (ShowLivesShop)
-      ShowLivesShop();
+  if (Hearts()->GetCurrentHeartCount() <= 0) {
+    // Nothing is sent and nothing spent: the lives shop offers more.
+    PopUp_Heart* shop = mPopUp_Heart;
+    if (!shop)
+      if (auto* go = engine::GameObject::Find(PopUp_Heart::ObjectName)) shop = go->GetComponent<PopUp_Heart>();
+    if (shop)
+      shop->ShowPopUp();
     else
-      spdlog::info("WX_GameStartManager: no life left for stage {}, and no lives shop here", stage);
+      spdlog::warn("WX_GameStartManager: no life left for stage {}, and no lives shop in this scene", stage);
     return;
   }
   auto bought = [this](int boost) { return IsBought && IsBought(boost); };
@@ -48,11 +54,21 @@ void WX_GameStartManager::WX_Protocol_GameStart_Response(const std::any& answer)
   WX_GamePlayDatas::Session_Key = a->session_key.value_or("");
   WX_GamePlayDatas::GameStageNum = currentStageNum;
   WX_GamePlayDatas::GID = a->gid.value_or("");
-  if (UseHeart)
-    UseHeart();
-  else
-    WX_PreferenceManager::SetHeartCount(WX_PreferenceManager::GetHeartCount() - 1);
+  Hearts()->UseHeart();
   SlideHooks::Move("GamePlay");
+}
+
+HeartManager* WX_GameStartManager::Hearts() {
+  if (!mHeartManager) mHeartManager = HeartManager::Find();
+  if (!mHeartManager) {
+    // Switched off: no labels to write and no refill routine of its own;
+    // the map's manager runs the refill when the map is shown.
+    auto* go = engine::GameObject::Create(HeartManager::ObjectName, gameObject());
+    go->SetActive(false);
+    mHeartManager = go->AddComponent<HeartManager>();
+    mHeartManager->Init();
+  }
+  return mHeartManager;
 }
 
 WX_GameStartManager* WX_GameStartManager::FindOrCreate() {

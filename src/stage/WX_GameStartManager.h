@@ -10,6 +10,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
 
+class HeartManager;
+class PopUp_Heart;
+
 class WX_GameStartManager : public engine::Component {
  public:
   static constexpr const char* ObjectName = "GameStartManager";
@@ -17,10 +20,11 @@ class WX_GameStartManager : public engine::Component {
   int currentStageNum = 0;
   // The pre-stage boost panel's bought flags (WX_BoostsBuyManager.isBuy_01..04).
   std::function<bool(int boost)> IsBought;
-  // The lives shop (PopUp_Heart.ShowPopUp), and spending a life
-  // (HeartManager.UseHeart). Unset: a log line, and the count lowered here.
-  std::function<void()> ShowLivesShop;
-  std::function<void()> UseHeart;
+  // The lives manager and the lives shop of the map. Without them (a stage
+  // entered straight from the title) they are found by name, and a lives
+  // manager of its own spends the life.
+  HeartManager* mHeartManager = nullptr;
+  PopUp_Heart* mPopUp_Heart = nullptr;
 
   // The chapter the map returns to (WX_ChapterMover.LastPalyedChapter).
   static inline int LastPalyedChapter = -1;
@@ -40,4 +44,5 @@ class WX_GameStartManager : public engine::Component {
 
  private:
   void GameStartMsg(const std::any& stage);
+  HeartManager* Hearts();
 };

@@ -16,6 +16,10 @@
 #include "platform/toolkit/TextMesh.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "economy/LivesShop.h"
+#include "economy/SettingsPopups.h"
+#include "economy/WalletShops.h"
+#include "worldmap/WX_MapHud.h"
 #include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_Stage_X.h"
@@ -298,4 +302,13 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   };
 
   map->SetBoosts(std::make_unique<WX_NoStagePopupBoosts>());
+
+  // Lives, wallet and settings: the head-up bar and the economy's popups.
+  EconomySet economy = WX_MapHud::Build(root);
+  start->mHeartManager = economy.hearts;
+  start->mPopUp_Heart = economy.livesShop;
+  back->Popup_BuyCoins = {economy.coinShop->Switch, [s = economy.coinShop] { s->ClosePopUp(); }};
+  back->Popup_BuyLives = {economy.livesShop->Switch, [s = economy.livesShop] { s->ClosePopUp(); }};
+  back->Popup_BuyJewels = {economy.jewelShop->Switch, [s = economy.jewelShop] { s->ClosePopUp(); }};
+  back->mWX_Popup_Setting_Lobby = economy.mapSettings->gameObject();
 }

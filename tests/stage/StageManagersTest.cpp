@@ -19,6 +19,7 @@
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_GameScoreManager.h"
+#include "economy/LivesShop.h"
 #include "stage/WX_GameStartManager.h"
 #include "stage/WX_ScoreBox.h"
 #include "stage/WX_StageLog.h"
@@ -270,12 +271,17 @@ TEST_F(StageManagersTest, StartingAStageKeepsItsChapterSpendsALifeAndEntersTheSt
   start->GameStart(11);
   EXPECT_EQ(WX_GameStartManager::LastPalyedChapter, 2);
 
-  // No life: the lives shop, and nothing sent.
+  // No life: the lives shop, and nothing sent or spent.
   WX_PreferenceManager::SetHeartCount(0);
-  bool shop = false;
-  start->ShowLivesShop = [&] { shop = true; };
+  auto* shopObject = engine::GameObject::Create(PopUp_Heart::ObjectName);
+  auto* shop = shopObject->AddComponent<PopUp_Heart>();
+  shop->Switch = engine::GameObject::Create("Switch", shopObject);
+  shop->Main = engine::GameObject::Create("Main", shop->Switch.get());
+  shop->Switch->SetActive(false);
+  shop->SetMapTouch(&NoMapLock::Instance());
   start->GameStart(9);
-  EXPECT_TRUE(shop);
+  EXPECT_TRUE(shop->IsShown());
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 0);
   EXPECT_EQ(WX_GameStartManager::LastPalyedChapter, 1);
   EXPECT_EQ(D::GameStageNum, 11);
   EXPECT_EQ(s.sceneMoves.size(), 2u);
