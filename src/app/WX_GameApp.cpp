@@ -9,8 +9,10 @@
 #include "board/WX_GamePlayDatas.h"
 #include "economy/EconomyScene.h"
 #include "economy/SettingsPopups.h"
+#include "economy/WX_LeastEvents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "protocol/AppProtocolGame.h"
 #include "protocol/InfoRequests.h"
 #include "protocol/WebClientComponent.h"
 #include "social/FacebookManager.h"
@@ -24,6 +26,8 @@ void WireProtocol() {
     Protocol_Version::Request(device, version, objectName, methodName, std::move(resDelegate));
   };
   BT_Play::RequestOnlineGameInfo = [] { WX_Protocol_GameInfo::Request(); };
+  static WX_LeastEvents events;
+  AppProtocolGame::JoinEvents(events);
   auto sceneHooks = WX_StartUp::FrameSceneHooks();
   sceneHooks.requestOnlineGameInfo = [] { WX_Protocol_GameInfo::Request(); };
   SyncManager::InstallSceneHooks(sceneHooks);

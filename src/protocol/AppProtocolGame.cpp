@@ -11,19 +11,26 @@
 #include "platform/base/Log.h"
 #include "protocol/GuestAnswers.h"
 
-void ProtocolLinks::Reset() {
-  CheckStarCount = nullptr;
-  CurrentMoves = nullptr;
-  CurrentBringTargetCount = nullptr;
-  CurrentQuotaCount = nullptr;
-  CurrentBreakTargetCount = nullptr;
-  SetThanksGivingEventTime = nullptr;
-  SetMagicSpinIdle = nullptr;
+namespace {
+struct Joined {
+  ProtocolStage* stage = nullptr;
+  ProtocolEvents* events = nullptr;
+};
+Joined& J() {
+  static Joined j;
+  return j;
 }
 
-namespace {
-int Counter(const std::function<int()>& link) { return link ? link() : 0; }
+int Counter(int (ProtocolStage::*count)() const, const char* what) {
+  if (const ProtocolStage* stage = J().stage) return (stage->*count)();
+  spdlog::debug("protocol: no stage loaded, {} is 0", what);
+  return 0;
+}
 }  // namespace
+
+void AppProtocolGame::JoinStage(ProtocolStage* stage) { J().stage = stage; }
+void AppProtocolGame::JoinEvents(ProtocolEvents& events) { J().events = &events; }
+void AppProtocolGame::Reset() { J() = {}; }
 
 PlayMode AppProtocolGame::CurrentGameState() const { return static_cast<PlayMode>(SyncManager::CurrentGameState); }
 std::string AppProtocolGame::GameVersion() const { return StaticSet::GAMEVER; }
@@ -65,7 +72,8 @@ int AppProtocolGame::StarsOfScore(const WX_GAME& stage, long long score) {
 }
 
 int AppProtocolGame::CheckStarCount() const {
-  if (ProtocolLinks::CheckStarCount) return ProtocolLinks::CheckStarCount();
+  if (const ProtocolStage* stage = J().stage) return stage->CheckStarCount();
+  // No stage loaded: the stars of WX_GamePlayDatas.LastGameScore.
   auto* tree = GamePlayDatasLink::Tree();
   const WX_GAME* stage = ProtocolTree::StageRecord(tree, GameStageNum());
   const auto score = ParseStrict<long long>(WX_GamePlayDatas::LastGameScore);
@@ -88,18 +96,23 @@ GameEndLogData& AppProtocolGame::GameEndLog() {
   if (!WX_GamePlayDatas::mGameEndLogData) WX_GamePlayDatas::mGameEndLogData = std::make_shared<GameEndLogData>();
   return *WX_GamePlayDatas::mGameEndLogData;
 }
-int AppProtocolGame::CurrentMoves() const { return Counter(ProtocolLinks::CurrentMoves); }
-int AppProtocolGame::CurrentBringTargetCount() const { return Counter(ProtocolLinks::CurrentBringTargetCount); }
-int AppProtocolGame::CurrentQuotaCount() const { return Counter(ProtocolLinks::CurrentQuotaCount); }
-int AppProtocolGame::CurrentBreakTargetCount() const { return Counter(ProtocolLinks::CurrentBreakTargetCount); }
+int AppProtocolGame::CurrentMoves() const { return Counter(&ProtocolStage::CurrentMoves, "CurrentMoves"); }
+int AppProtocolGame::CurrentBringTargetCount() const {
+  return Counter(&ProtocolStage::CurrentBringTargetCount, "CurrentBringTargetCount");
+}
+int AppProtocolGame::CurrentQuotaCount() const { return Counter(&ProtocolStage::CurrentQuotaCount, "CurrentQuotaCount"); }
+int AppProtocolGame::CurrentBreakTargetCount() const {
+  return Counter(&ProtocolStage::CurrentBreakTargetCount, "CurrentBreakTargetCount");
+}
 
 void AppProtocolGame::SetThanksGivingEventTime(const std::optional<std::string>& seconds) {
-  if (ProtocolLinks::SetThanksGivingEventTime) ProtocolLinks::SetThanksGivingEventTime(seconds);
-  else engine::Log::WarnOnce("ProtocolLinks.ThanksGiving", "protocol: no event manager to take the event time");
+  if (ProtocolEvents* events = J().events) events->SetThanksGivingEventTime(seconds);
+  else engine::Log::WarnOnce("ProtocolEvents.ThanksGiving", "protocol: no event screens joined to take the event time");
 }
 
 void AppProtocolGame::SetMagicSpinIdle() {
-  if (ProtocolLinks::SetMagicSpinIdle) ProtocolLinks::SetMagicSpinIdle();
+  if (ProtocolEvents* events = J().events) events->SetMagicSpinIdle();
+  else engine::Log::WarnOnce("ProtocolEvents.MagicSpin", "protocol: no event screens joined to idle the prize wheel");
 }
 
 WOBBLIX* AppProtocolGame::Tree() { return GamePlayDatasLink::Tree(); }

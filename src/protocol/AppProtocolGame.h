@@ -3,30 +3,40 @@
 // StaticSet), balances (UserDataManager), preferences (WX_PreferenceManager),
 // the stage state (WX_GamePlayDatas), the tree (GamePlayDatasLink) and the
 // scene name (WX_SceneManager). Installed by default on first use.
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "protocol/ProtocolGame.h"
 
-// What the stage flow and the economy screens hand the protocol; they build
-// on it, so they install these. Unset, each does its plain default.
-struct ProtocolLinks {
-  // "GameClearManager" and "GameMoveManager".
-  static inline std::function<int()> CheckStarCount;
-  static inline std::function<int()> CurrentMoves;
-  static inline std::function<int()> CurrentBringTargetCount;
-  static inline std::function<int()> CurrentQuotaCount;
-  static inline std::function<int()> CurrentBreakTargetCount;
-  // ThanksGivingEventManager.SetEventTime and Popup_MagicSpin.FSMState = Idle.
-  static inline std::function<void(const std::optional<std::string>& seconds)> SetThanksGivingEventTime;
-  static inline std::function<void()> SetMagicSpinIdle;
+// What the protocol asks of the stage being played ("GameClearManager" and
+// "GameMoveManager"); the stage scene joins it while it is loaded.
+class ProtocolStage {
+ public:
+  virtual ~ProtocolStage() = default;
+  virtual int CheckStarCount() const = 0;
+  virtual int CurrentMoves() const = 0;
+  virtual int CurrentBringTargetCount() const = 0;
+  virtual int CurrentQuotaCount() const = 0;
+  virtual int CurrentBreakTargetCount() const = 0;
+};
 
-  static void Reset();
+// What it asks of the event screens (ThanksGivingEventManager.SetEventTime,
+// Popup_MagicSpin.FSMState = Idle); the program joins it at start-up.
+class ProtocolEvents {
+ public:
+  virtual ~ProtocolEvents() = default;
+  virtual void SetThanksGivingEventTime(const std::optional<std::string>& seconds) = 0;
+  virtual void SetMagicSpinIdle() = 0;
 };
 
 class AppProtocolGame : public ProtocolGame {
  public:
+  // The stage scene, while one is loaded (null when it goes). Without one
+  // the counts are those of no stage: the stars of the last score, zeros.
+  static void JoinStage(ProtocolStage* stage);
+  static void JoinEvents(ProtocolEvents& events);
+  static void Reset();
+
   PlayMode CurrentGameState() const override;
   std::string GameVersion() const override;
   std::string AccessToken() const override;
@@ -50,7 +60,6 @@ class AppProtocolGame : public ProtocolGame {
   std::string CurrentSceneName() const override;
 
   int GameStageNum() const override;
-  // Without the stage flow's count: the stars of WX_GamePlayDatas.LastGameScore.
   int CheckStarCount() const override;
   int GetRewardCoin(int stars) const override;
 

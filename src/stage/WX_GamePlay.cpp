@@ -78,24 +78,12 @@ void WX_GamePlay::OnDestroy() {
 }
 
 void WX_GamePlay::InstallLinks() {
-  auto* moves = mWX_GameMoveManager;
-  auto* clear = mWX_GameClearManager;
-
-  ProtocolLinks::CheckStarCount = [clear] { return clear ? clear->CheckStarCount() : 0; };
-  ProtocolLinks::CurrentMoves = [moves] { return moves ? moves->CurrentMoves : 0; };
-  ProtocolLinks::CurrentBringTargetCount = [clear] { return clear ? clear->CurrentBringTargetCount : 0; };
-  ProtocolLinks::CurrentQuotaCount = [clear] { return clear ? clear->CurrentQuotaCount : 0; };
-  ProtocolLinks::CurrentBreakTargetCount = [clear] { return clear ? clear->CurrentBreakTargetCount : 0; };
-
+  AppProtocolGame::JoinStage(stageForBoard_.get());
   SlideHooks::Set(slideLink_);
 }
 
 void WX_GamePlay::RemoveLinks() {
-  ProtocolLinks::CheckStarCount = nullptr;
-  ProtocolLinks::CurrentMoves = nullptr;
-  ProtocolLinks::CurrentBringTargetCount = nullptr;
-  ProtocolLinks::CurrentQuotaCount = nullptr;
-  ProtocolLinks::CurrentBreakTargetCount = nullptr;
+  AppProtocolGame::JoinStage(nullptr);
   SlideHooks::Set(nullptr);
 }
 

@@ -43,3 +43,8 @@ void WX_StageForBoard::ThrowJubbet_Bring(int x, int y) {
 }
 
 void WX_StageForBoard::ShowBombSlide() { bombSlide_.ShowPopup(); }
+int WX_StageForBoard::CheckStarCount() const { return clear_.CheckStarCount(); }
+int WX_StageForBoard::CurrentMoves() const { return moves_.CurrentMoves; }
+int WX_StageForBoard::CurrentBringTargetCount() const { return clear_.CurrentBringTargetCount; }
+int WX_StageForBoard::CurrentQuotaCount() const { return clear_.CurrentQuotaCount; }
+int WX_StageForBoard::CurrentBreakTargetCount() const { return clear_.CurrentBreakTargetCount; }

@@ -1,16 +1,20 @@
 #pragma once
-// The stage flow as the board, the obstacle managers and the clearing engine
-// see it: the move, goal and clear managers of one stage scene.
+// The stage flow as the board, the obstacle managers, the clearing engine and
+// the protocol see it: the move, goal and clear managers of one stage scene.
 #include "board/WX_BoardNeighbours.h"
 #include "clearing/WX_ClearingNeighbours.h"
 #include "obstacles/WX_ObstacleStage.h"
+#include "protocol/AppProtocolGame.h"
 
 class WX_GameClearManager;
 class WX_GameMoveManager;
 class WX_ThrowAnimManager;
 class Slide_BombExplode;
 
-class WX_StageForBoard : public WX_BoardStageFlow, public WX_ObstacleStage, public WX_ClearingStage {
+class WX_StageForBoard : public WX_BoardStageFlow,
+                         public WX_ObstacleStage,
+                         public WX_ClearingStage,
+                         public ProtocolStage {
  public:
   WX_StageForBoard(WX_GameMoveManager& moves, WX_GameClearManager& clear, WX_ThrowAnimManager& thrower,
                    Slide_BombExplode& bombSlide)
@@ -33,6 +37,11 @@ class WX_StageForBoard : public WX_BoardStageFlow, public WX_ObstacleStage, publ
   void CheckCurrentQuota() override;
   void ThrowJubbet_Bring(int x, int y) override;
   void ShowBombSlide() override;
+  int CheckStarCount() const override;
+  int CurrentMoves() const override;
+  int CurrentBringTargetCount() const override;
+  int CurrentQuotaCount() const override;
+  int CurrentBreakTargetCount() const override;
 
  private:
   WX_GameMoveManager& moves_;

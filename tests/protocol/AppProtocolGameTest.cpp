@@ -24,7 +24,7 @@ class AppProtocolGameTest : public ::testing::Test {
     UserDataManager::Reset();
     GamePlayDatasLink::Reset();
     WX_GamePlayDatas::Reset();
-    ProtocolLinks::Reset();
+    AppProtocolGame::Reset();
     ProtocolEnv::Reset();
     ResetProtocolState();
     WebClient::Reset();

@@ -21,9 +21,11 @@
 #include "platform/core/Pool.h"
 #include "platform/toolkit/ClipPlayer.h"
 #include "platform/toolkit/Sprite.h"
+#include "protocol/ProtocolGame.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GamePlay.h"
+#include "stage/WX_GameScoreManager.h"
 #include "stage/slides/WX_Slide_GameFailed.h"
 
 namespace stage_test {
@@ -79,6 +81,22 @@ TEST(StageJoined, TheClearingEngineHitsTheScenesOwnObstacleManagers) {
   }
   ASSERT_NE(d.mChocolateManager, nullptr);
   EXPECT_EQ(d.mChocolateManager->ChocolateCanvas, o.mChocolate.ChocolateCanvas);
+}
+
+TEST(StageJoined, TheProtocolCountsTheStageBeingPlayed) {
+  StageScene s;
+  StagePlan plan = Plan("01 01 01 04 05 06 02");
+  plan.moves = 12;
+  s.SetStages({plan});
+  ASSERT_TRUE(s.Enter(1));
+  ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+  ASSERT_TRUE(s.RunUntilSettled());
+  ProtocolGame& game = ProtocolEnv::Game();
+  EXPECT_EQ(game.CurrentMoves(), 11);
+  s.Clear().CurrentBreakTargetCount = 2;
+  EXPECT_EQ(game.CurrentBreakTargetCount(), 2);
+  s.Score().SetCurrentScore(99999);
+  EXPECT_EQ(game.CheckStarCount(), s.Clear().CheckStarCount());
 }
 
 TEST(StageJoined, ClearedCellsDrawOnTheirPieceViews) {

@@ -92,7 +92,7 @@ std::vector<std::string> StripedBoard(const std::string& bottomRow) {
 void ResetGame() {
   SlideHooks::Reset();
   Slide_NoMoreMoves::Reset();
-  ProtocolLinks::Reset();
+  AppProtocolGame::Reset();
   ProtocolHost::Reset();
   ProtocolEnv::Reset();
   ResetProtocolState();
