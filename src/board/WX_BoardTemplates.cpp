@@ -107,17 +107,19 @@ GameObject* MakeJubbet(GameObject* parent) {
   v->Ob_Snowman_idle_1 = SpriteChild(v->SnowBomb, "Ob_Snowman_idle_1", "pieces/Snowman_1", {84, 84}, {})->gameObject();
   v->Ob_Snowman_idle_2 = SpriteChild(v->SnowBomb, "Ob_Snowman_idle_2", "pieces/Snowman_2", {84, 84}, {})->gameObject();
   v->Ob_Snowman_idle_3 = SpriteChild(v->SnowBomb, "Ob_Snowman_idle_3", "pieces/Snowman_3", {84, 84}, {})->gameObject();
-  v->Ob_Snowman_magic = SpriteChild(v->SnowBomb, "Ob_Snowman_magic", "effects/Sparkle", {84, 84}, {})->gameObject();
+  v->Ob_Snowman_magic = SpriteChild(v->SnowBomb, "Ob_Snowman_magic", "pieces/Snowman_Magic", {80, 84}, {})->gameObject();
   v->Ob_Snowman_hammer = SpriteChild(v->SnowBomb, "Ob_Snowman_hammer", "effects/Sparkle", {84, 84}, {})->gameObject();
-  v->Ob_Defeat = SpriteChild(v->SnowBomb, "Ob_Defeat", "effects/Fog", {84, 84}, {})->gameObject();
+  v->Ob_Defeat = SpriteChild(v->SnowBomb, "Ob_Defeat", "pieces/Snowman_Hit", {80, 84}, {})->gameObject();
 
   v->Cannon = SpriteChild(body, "Cannon", "pieces/Cannon", {84, 84}, {0, 0, -1})->gameObject();
-  v->cannon_1turn_idle = ClipChild(v->Cannon, "cannon_1turn_idle");
+  v->cannon_1turn_idle = ClipChild(v->Cannon, "cannon_1turn_idle", "pieces/Cannon_Charge_1");
   v->cannon_1turn_start = ClipChild(v->Cannon, "cannon_1turn_start");
-  v->cannon_2turn_idle = ClipChild(v->Cannon, "cannon_2turn_idle");
+  v->cannon_2turn_idle = ClipChild(v->Cannon, "cannon_2turn_idle", "pieces/Cannon_Charge_2");
   v->cannon_idle = ClipChild(v->Cannon, "cannon_idle");
-  v->cannon_shot = ClipChild(v->Cannon, "cannon_shot");
+  v->cannon_shot = ClipChild(v->Cannon, "cannon_shot", "effects/Cannon_Flash");
   v->cannon_shot_ef = ClipChild(v->Cannon, "cannon_shot_ef", "effects/Sparkle", {60, 60});
+  // Charges and the flash sit over the cannon.
+  for (auto* c : {v->cannon_1turn_idle, v->cannon_2turn_idle, v->cannon_shot}) c->gameObject()->SetLocalPosition({0, 0, -0.5f});
 
   v->Web = Child(body, "Web", {0, 0, -4});
   v->web_generation = ClipChild(v->Web, "web_generation", "pieces/Web", {88, 88});
@@ -128,7 +130,7 @@ GameObject* MakeJubbet(GameObject* parent) {
   v->spider_idle = ClipChild(v->Spider, "spider_idle", "pieces/Spider", {84, 84});
   v->spider_shot = ClipChild(v->Spider, "spider_shot", "pieces/Spider", {84, 84});
   v->spider_move = ClipChild(v->Spider, "spider_move", "pieces/Spider", {84, 84});
-  v->spider_stun = ClipChild(v->Spider, "spider_stun", "pieces/Spider", {84, 84});
+  v->spider_stun = ClipChild(v->Spider, "spider_stun", "pieces/Spider_Stun", {84, 84});
   v->spider_dead = ClipChild(v->Spider, "spider_dead", "pieces/Spider", {84, 84});
 
   v->Ghost = Child(body, "Ghost", {0, 0, -1});
