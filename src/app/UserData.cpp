@@ -36,6 +36,7 @@ std::string UserData::ToJson() const {
   for (const auto& [item, count] : DictItemCount) items[IngameItemName(item)] = count;
   j["DictItemCount"] = items;
   j["Attend"] = Attend.ToIso();
+  if (BonusMoves) j["BonusMoves"] = *BonusMoves;
   return j.dump();
 }
 
@@ -76,6 +77,13 @@ UserDataParse UserData::FromJson(std::string_view text) {
           r.complete = false;
       }
     }
+  }
+  if (auto it = j.find("BonusMoves"); it != j.end()) {
+    int left = 0;
+    if (ReadInt(*it, left))
+      r.data.BonusMoves = left;
+    else
+      r.complete = false;
   }
   if (auto it = j.find("Attend"); it != j.end()) {
     auto when = it->is_string() ? WX_DateTime::Parse(it->get<std::string>()) : std::nullopt;

@@ -23,6 +23,9 @@ struct UserData {
   std::map<eIngameItem, int> DictItemCount = {
       {eIngameItem::Hammer, 3}, {eIngameItem::Wand, 3}, {eIngameItem::Swap, 3}};
   WX_DateTime Attend = WX_DateTime::MinValue();
+  // Bonus moves left (item "4"); absent until the player's count first
+  // changes, and until then the game data's count stands.
+  std::optional<int> BonusMoves;
 
   std::string ToJson() const;
 

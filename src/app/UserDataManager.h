@@ -50,6 +50,11 @@ class UserDataManager {
   // Any other id than "5", "6", "7" changes nothing and gives 0.
   int IncInGameItemCount(const std::string& item, int count);
 
+  // Bonus moves left: the player's own count once it has changed, else the
+  // game data's.
+  int BonusMoves(int fromGameData) const { return _userData.BonusMoves.value_or(fromGameData); }
+  void SetBonusMoves(int value) { _userData.BonusMoves = value; }
+
   const UserData& Data() const { return _userData; }
 
  private:

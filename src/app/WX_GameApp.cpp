@@ -16,6 +16,7 @@
 #include "protocol/InfoRequests.h"
 #include "protocol/WebClientComponent.h"
 #include "social/FacebookManager.h"
+#include "stage/WX_BoostPanelView.h"
 #include "stage/WX_GamePlay.h"
 #include "worldmap/WX_WorldMap.h"
 
@@ -68,6 +69,7 @@ void WX_GameApp::Install() {
   });
   engine::SceneManager::Register("WorldMap", &WX_WorldMap::BuildScene);
   engine::SceneManager::Register("GamePlay", &WX_GamePlay::BuildScene);
+  engine::SceneManager::Register("BoostPanel", &WX_BoostPanelView::BuildScene);
   RequestStage(engine::Engine::Options().stage);
 }
 

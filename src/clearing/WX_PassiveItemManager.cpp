@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/UserDataManager.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/WX_MagicBallLauncher.h"
@@ -41,8 +42,13 @@ void WX_PassiveItemManager::Run_BonusMoves() {
   if (!tree || !tree->ITEMINFO || !tree->ITEMINFO->ITEMs) return;
   for (auto& item : *tree->ITEMINFO->ITEMs) {
     if (!item.iid || *item.iid != "4") continue;
-    const int left = ParseLenient(item.leftCount);
-    item.leftCount = std::to_string(left > 0 ? left - 1 : left);
+    // Kept with the balances and saved now: a restart neither loses the use
+    // nor gives it back.
+    auto& user = UserDataManager::Instance();
+    const int left = user.BonusMoves(ParseLenient(item.leftCount));
+    user.SetBonusMoves(left > 0 ? left - 1 : left);
+    user.Save();
+    item.leftCount = std::to_string(user.BonusMoves(0));
     return;
   }
 }

@@ -14,6 +14,7 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_PassiveItemManager.h"
+#include "platform/stores/PlayerPrefs.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
@@ -191,6 +192,8 @@ TEST_F(StageManagersTest, AllFourBoostsApplyOnceInTheirOrder) {
   EXPECT_EQ(s.Moves().CurrentMoves, 17);
   EXPECT_EQ(s.Score().DoublePoint(), 2);
   EXPECT_EQ(D::GAMEINFOs->ITEMINFO->ITEMs->at(3).leftCount, "1");
+  // The count left is the player's and saved at once, for the next launch.
+  EXPECT_EQ(UserData::FromJson(engine::PlayerPrefs::GetString(UserDataManager::Key)).data.BonusMoves, 1);
   // Both boost balls land as one-stripe pieces, never as a cross.
   int magic = 0;
   for (const auto& column : D::JubbetTile)
