@@ -206,6 +206,11 @@ TEST(InkTest, APotSetOffThrowsOnceAtTheTurnsEnd) {
        [](Blockers&) { EXPECT_EQ(CountColour(JC::BLACK), 1); }},
       {"the hammer beside a pot sets off nothing", {"01 01 01 n0 05 06 02"}, {Move::Hammer, {{2, 0}}},
        [](Blockers&) { EXPECT_EQ(CountColour(JC::BLACK), 0); }},
+      {"the hammer on a pot takes it away unthrown", {"01 01 01 n0 05 06 02"}, {Move::Hammer, {{3, 0}}},
+       [](Blockers&) {
+         EXPECT_EQ(CountType(JT::INK), 0);
+         EXPECT_EQ(CountColour(JC::BLACK), 0);
+       }},
       {"a wand turn still ends with the ink", {"01 01 01 n0 05 06 02"}, {Move::Wand, {{2, 0}}},
        [](Blockers&) { EXPECT_EQ(CountColour(JC::BLACK), 1); }},
   };
@@ -279,6 +284,11 @@ TEST(BacteriaTest, SpreadOnlyWhenNoneWasClearedAndTheDishBreeds) {
        }},
       {"a booster turn spreads nothing", {"01 01 01 05 06 i0 02"}, {Move::Wand, {{0, 0}}},
        [](Blockers&) { EXPECT_EQ(CountType(JT::BACTERIA), 1); }},
+      {"the hammer on a bacterium counts it off", {"01 01 01 05 06 i0 02"}, {Move::Hammer, {{5, 0}}},
+       [](Blockers&) {
+         EXPECT_EQ(CountType(JT::BACTERIA), 0);
+         EXPECT_EQ(D::BacteriaJubbetCount, 0);
+       }},
       {"no bacterium on the board: the dish breeds one beside it", {"01 01 01 05 06 j0 02"}, kRedLine,
        [](Blockers&) {
          ASSERT_EQ(CountType(JT::BACTERIA), 1);
