@@ -5,6 +5,7 @@
 
 #include "StageRecords.h"
 #include "app/SyncManager.h"
+#include "board/WX_RotatorManager.h"
 
 namespace stagebuild {
 
@@ -134,6 +135,9 @@ std::vector<std::string> CheckBoard(const StageSource& s, const BoardView& b) {
   for (const auto& [id, n] : warps)
     if (n.first == 0 || n.second == 0)
       out.push_back("warp " + std::to_string(id) + " has " + (n.first ? "no exit" : "no entrance"));
+  for (int i = 0; i < kCells; ++i)
+    if (b.type[i] == Type::ROTATOR && WX_RotatorManager::StandsOnEdge(i % kWidth, i / kWidth))
+      out.push_back("rotator at " + Cell(i) + " stands on the board's edge; the game does not start the stage");
   return out;
 }
 
