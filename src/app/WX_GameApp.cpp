@@ -18,6 +18,7 @@
 #include "social/FacebookManager.h"
 #include "stage/WX_BoostPanelView.h"
 #include "stage/WX_GamePlay.h"
+#include "stage/WX_LobbyBoostsView.h"
 #include "worldmap/WX_WorldMap.h"
 
 namespace {
@@ -70,6 +71,7 @@ void WX_GameApp::Install() {
   engine::SceneManager::Register("WorldMap", &WX_WorldMap::BuildScene);
   engine::SceneManager::Register("GamePlay", &WX_GamePlay::BuildScene);
   engine::SceneManager::Register("BoostPanel", &WX_BoostPanelView::BuildScene);
+  engine::SceneManager::Register("LobbyBoosts", &WX_LobbyBoostsView::BuildScene);
   RequestStage(engine::Engine::Options().stage);
 }
 

@@ -3,6 +3,7 @@
 // guest item-use answer, the effect and the turn that must end.
 #include <gtest/gtest.h>
 
+#include "app/SyncManager.h"
 #include "app/UserDataManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
@@ -14,6 +15,7 @@
 #include "stage/Popup_BuyBooster.h"
 #include "stage/StageScene.h"
 #include "stage/WX_BT_Itm_hammer.h"
+#include "stage/WX_BT_Itm_question.h"
 #include "stage/WX_BT_Itm_swap.h"
 #include "stage/WX_BT_Itm_wand.h"
 #include "stage/WX_GameClearManager.h"
@@ -249,6 +251,51 @@ TEST_F(BoostersTest, TooFewJewelsSendThePlayerToTheJewelShopAndChangeNothing) {
   EXPECT_TRUE(b().buyPopup->IsOn());
   EXPECT_EQ(UserDataManager::Instance().Jewel(), 4);
   EXPECT_EQ(Count(eIngameItem::Hammer), 0);
+}
+
+}  // namespace
+}  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+TEST_F(BoostersTest, FriendHelpIsHiddenForAGuestAndOfferedOncePerStageAtSixMovesInTheSocialMode) {
+  Enter(8);
+  EXPECT_FALSE(b().question->gameObject()->activeSelf());
+
+  SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Facebook;
+  WX_OPTION rate;
+  rate.option = "FRIEND_HELP_RATE";
+  rate.value = "1";
+  D::GAMEINFOs->GAMEOPTION->OPTIONs->push_back(rate);
+  // Below the magic level it stays hidden, though a helper is chosen.
+  ASSERT_TRUE(s.Enter(1));
+  EXPECT_FALSE(b().question->gameObject()->activeSelf());
+  EXPECT_EQ(WX_BT_Itm_question::supportUid, "AI_01");
+  for (auto& o : *D::GAMEINFOs->GAMEOPTION->OPTIONs)
+    if (o.option == "MAGIC_JUBBET_LEVEL") o.value = "1";
+  ASSERT_TRUE(s.Enter(1));
+  WX_BT_Itm_question* q = b().question;
+  ASSERT_TRUE(q->gameObject()->activeSelf());
+  EXPECT_EQ(WX_BT_Itm_question::supportUid, "AI_02");  // no friends: the stand-by helpers
+  auto offered = [&] { return q->BT_Itm_question->activeSelf(); };
+  s.Moves().CurrentMoves = 7;
+  b().ShowItemPer();
+  EXPECT_FALSE(offered());
+  s.Moves().CurrentMoves = 6;
+  b().ShowItemPer();
+  ASSERT_TRUE(offered());
+  s.eng.TapObject(q->BT_Itm_question.get());
+  s.eng.Step(2);
+  EXPECT_FALSE(offered());
+  EXPECT_TRUE(q->alreadyUse);
+  b().ShowItemPer();
+  EXPECT_FALSE(offered());
+  // The next stage offers it again.
+  ASSERT_TRUE(s.Enter(1));
+  s.Moves().CurrentMoves = 6;
+  b().ShowItemPer();
+  EXPECT_TRUE(offered());
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// What the lobby boosts need of the lobby around them: its popups' way of
+// opening and closing, and a rewarded video. The lobby hands both over; the
+// video service does not exist yet, so its least stand-in never has a video
+// ready and says so.
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+
+class WX_LobbyPopups {
+ public:
+  virtual ~WX_LobbyPopups() = default;
+  // BtnPopupTarget.PopupTarget: to the front, shown, its content slid in.
+  virtual void PopupTarget(engine::GameObject* popup) = 0;
+  // BtnCloseTarget.CloseTarget: its content slid out, then hidden.
+  virtual void CloseTarget(engine::GameObject* popup) = 0;
+};
+
+class WX_RewardVideo {
+ public:
+  virtual ~WX_RewardVideo() = default;
+  // AdNetworkManager.ShowRewardAd: onReward runs once the video was watched.
+  virtual void ShowRewardAd(std::function<void()> onReward) = 0;
+};
+
+class WX_LeastRewardVideo : public WX_RewardVideo {
+ public:
+  void ShowRewardAd(std::function<void()> onReward) override;
+  int asked = 0;
+};
