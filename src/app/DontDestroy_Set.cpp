@@ -2,7 +2,7 @@
 
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
-#include "app/WX_AppLinks.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SoundManager.h"
 #include "platform/base/Log.h"
@@ -34,5 +34,5 @@ void DontDestroy_Set::Awake() {
 
 void DontDestroy_Set::Start() {
   spdlog::debug("start-up: DontDestroy_Set first frame");
-  WX_AppLinks::CallSetInitDatas("", StaticSet::AppVer);
+  WX_AppJoin::Analytics().SetInitDatas("", StaticSet::AppVer);
 }

@@ -3,6 +3,7 @@
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
 #include "app/TitleButtons.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
 #include "app/WX_Utils.h"
@@ -24,8 +25,7 @@ void Loader::Start() {
     if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
     return;
   }
-  const bool reachable = IsNetworkReachable ? IsNetworkReachable() : (VersionRequest && GameUtility::IsInternetReachable());
-  if (reachable) {
+  if (GameUtility::IsInternetReachable()) {
     CheckGameVersion(nullptr);
   } else {
     if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
@@ -51,7 +51,7 @@ void Loader::BroadcastMessage_ChangeOrientation() {
 
 void Loader::CheckGameVersion(ResponseDelegate resDelegate) {
   const std::string device = engine::Settings::GetString("protocol.runtime_platform", "android") == "ios" ? "ios" : "android";
-  if (VersionRequest) VersionRequest(device, StaticSet::GAMEVER, "Loader", "Protocol_Version_Response", resDelegate);
+  WX_AppJoin::Server().VersionRequest(device, StaticSet::GAMEVER, "Loader", "Protocol_Version_Response", resDelegate);
   // The callback does not wait for the answer.
   if (resDelegate) resDelegate();
 }
@@ -84,7 +84,7 @@ void Loader::OnVersionMessage(const std::any& arg) {
 }
 
 void Loader::CheckFacebookLogin(CheckFacebookLoginType) {
-  const bool login = IsFacebookLogin && IsFacebookLogin();
+  const bool login = WX_AppJoin::Social().IsFacebookLogin();
   if (auto* g = mBT_Guest.get()) g->SetActive(!login);
   if (auto* s = mBT_Setting.get()) s->SetVisible(true);
   if (auto* f = mBT_Facebook.get()) {
@@ -92,12 +92,6 @@ void Loader::CheckFacebookLogin(CheckFacebookLoginType) {
     engine::SendMessage(f, "SetType", static_cast<int>(!login));
   }
   if (auto* p = mBT_Play.get()) p->SetActive(login);
-}
-
-void Loader::Reset() {
-  VersionRequest = nullptr;
-  IsNetworkReachable = nullptr;
-  IsFacebookLogin = nullptr;
 }
 
 void CheckShowForGuestMode::CheckGuestMode() {

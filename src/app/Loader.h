@@ -16,18 +16,9 @@ class BT_Setting;
 class Loader : public engine::Component {
  public:
   enum class CheckFacebookLoginType { Init = 0, Login = 1, LogOut = 2 };
+  // The version request and the social login are the server's
+  // (WX_AppJoin::Server).
   using ResponseDelegate = std::function<void()>;
-  // The transport's version request; installed by the protocol wiring. With
-  // none the title takes the no-network path.
-  using VersionRequestFn = std::function<void(const std::string& device, const std::string& version,
-                                              const std::string& objectName, const std::string& methodName,
-                                              ResponseDelegate resDelegate)>;
-  static inline VersionRequestFn VersionRequest;
-  // Whether the version server can be reached; none: the platform's network
-  // state, and only when a version request is installed.
-  static inline std::function<bool()> IsNetworkReachable;
-  // Whether a social user is logged in ("FacebookManager"); none: nobody.
-  static inline std::function<bool()> IsFacebookLogin;
 
   engine::ObjectRef mBT_Facebook;
   engine::ObjectRef mBT_Play;
@@ -54,7 +45,6 @@ class Loader : public engine::Component {
   void Protocol_Version_Response(const QUENLOR_Version& xmlQUENLOR_Version);
   void CheckFacebookLogin(CheckFacebookLoginType type);
 
-  static void Reset();
 
   WX_MESSAGES(Loader, {"BroadcastMessage_ChangeOrientation", &Loader::BroadcastMessage_ChangeOrientation},
               {"Protocol_Version_Response", &Loader::OnVersionMessage})

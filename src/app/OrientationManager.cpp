@@ -1,6 +1,6 @@
 #include "app/OrientationManager.h"
 
-#include "app/WX_AppLinks.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_SceneManager.h"
 #include "platform/core/Messages.h"
 
@@ -38,7 +38,7 @@ engine::Routine OrientationManager::SetCommon() {
       break;
     }
   }
-  if (WX_AppLinks::TutorialChangeOrientation) WX_AppLinks::TutorialChangeOrientation();
+  WX_AppJoin::Lessons().TutorialChangeOrientation();
 }
 
 void OrientationManager::Reset() {

@@ -6,7 +6,7 @@
 #include "app/SyncManager.h"
 #include "app/SyncManagerComponent.h"
 #include "app/UserDataManager.h"
-#include "app/WX_AppLinks.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
@@ -47,20 +47,20 @@ void BT_Play::Click_Button() {
   WX_SoundManager::PlaySound_ButtonClick();
   if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Facebook) {
     spdlog::info("Facebook Login Mode");
-    if (RequestOnlineGameInfo) RequestOnlineGameInfo();
+    WX_AppJoin::Server().RequestOnlineGameInfo();
   }
 }
 
 void BT_Play::Click_GuestMode() { EnterAsGuest(); }
 
 void BT_Guest::Click_GuestMode() {
-  WX_AppLinks::CallButtonClick("Loader", "", "BT_Guest");
+  WX_AppJoin::Analytics().ButtonClick("Loader", "", "BT_Guest");
   EnterAsGuest();
 }
 
 void BT_Setting::ClickButton() {
   WX_SoundManager::PlaySound_ButtonClick();
-  WX_AppLinks::CallButtonClick("Loader", "", "BT_Setting");
+  WX_AppJoin::Analytics().ButtonClick("Loader", "", "BT_Setting");
   if (!engine::SendMessage(mWX_Popup_Setting_Loader.get(), "ShowPopup"))
     spdlog::info("BT_Setting: the title's settings popup is not in this scene");
 }

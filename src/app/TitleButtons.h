@@ -31,9 +31,6 @@ class WX_TitleEntryButton : public engine::Component {
 
 class BT_Play : public WX_TitleEntryButton {
  public:
-  // The online game-data request of the transport; installed by its wiring.
-  static inline std::function<void()> RequestOnlineGameInfo;
-
   void Click_Button();
   void Click_GuestMode();
   void OnClick() override { Click_Button(); }

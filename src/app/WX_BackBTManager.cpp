@@ -1,5 +1,6 @@
 #include "app/WX_BackBTManager.h"
 
+#include "app/WX_AppNeighbours.h"
 #include "platform/core/Input.h"
 #include "platform/core/Messages.h"
 
@@ -8,7 +9,7 @@ void WX_BackBTManager::Update() {
 }
 
 void WX_BackBTManager::ExcuteEscape() {
-  if ((IsWheelSpinning && IsWheelSpinning()) || (IsTutorialRunning && IsTutorialRunning())) return;
+  if (WX_AppJoin::Wheel().IsWheelSpinning() || WX_AppJoin::Lessons().IsTutorialRunning()) return;
   // One popup per press, in this order.
   for (PopupSlot* slot : {&Popup_BuyCoins, &Popup_BuyLives, &Popup_BuyJewels, &mWX_Popup_RankAndStage}) {
     if (slot->IsOpen()) {
@@ -16,12 +17,6 @@ void WX_BackBTManager::ExcuteEscape() {
       return;
     }
   }
-  PopupQuitGameScript = FindQuitPopup ? FindQuitPopup() : engine::GameObject::Find("Popup_QuitGame");
+  PopupQuitGameScript = engine::GameObject::Find("Popup_QuitGame");
   if (auto* quit = PopupQuitGameScript.get()) engine::SendMessage(quit, "ReverseState");
-}
-
-void WX_BackBTManager::Reset() {
-  IsWheelSpinning = nullptr;
-  IsTutorialRunning = nullptr;
-  FindQuitPopup = nullptr;
 }

@@ -23,15 +23,8 @@ class WX_BackBTManager : public engine::Component {
   engine::ObjectRef PopupQuitGameScript;
   bool mIsOpen = false;
 
-  // Installed by the map and stage subsystems; unset reads false.
-  static inline std::function<bool()> IsWheelSpinning;
-  static inline std::function<bool()> IsTutorialRunning;
-  // The quit popup among the loaded scenes; by default the active object
-  // "Popup_QuitGame". It answers "ReverseState".
-  static inline std::function<engine::GameObject*()> FindQuitPopup;
-
   void Update() override;
+  // The quit popup is the active object "Popup_QuitGame"; it answers
+  // "ReverseState". The prize wheel and the lessons hold the key.
   void ExcuteEscape();
-
-  static void Reset();
 };

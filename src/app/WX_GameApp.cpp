@@ -4,8 +4,9 @@
 #include "app/Loader.h"
 #include "app/SyncManager.h"
 #include "app/TitleButtons.h"
-#include "app/WX_AppLinks.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_StartUp.h"
+#include "board/WX_BoardForApp.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/EconomyScene.h"
 #include "economy/SettingsPopups.h"
@@ -14,22 +15,20 @@
 #include "platform/core/SceneManager.h"
 #include "protocol/AppProtocolGame.h"
 #include "protocol/InfoRequests.h"
+#include "protocol/WX_ProtocolForApp.h"
 #include "protocol/WebClientComponent.h"
+#include "services/WX_LeastAnalytics.h"
 #include "social/FacebookManager.h"
+#include "social/WX_SocialForApp.h"
 #include "stage/WX_BoostPanelView.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_LobbyBoostsView.h"
+#include "stage/WX_StageLessons.h"
+#include "worldmap/WX_MapForApp.h"
 #include "worldmap/WX_WorldMap.h"
 
 namespace {
 void WireProtocol() {
-  Loader::VersionRequest = [](const std::string& device, const std::string& version, const std::string& objectName,
-                              const std::string& methodName, Loader::ResponseDelegate resDelegate) {
-    Protocol_Version::Request(device, version, objectName, methodName, std::move(resDelegate));
-  };
-  BT_Play::RequestOnlineGameInfo = [] { WX_Protocol_GameInfo::Request(); };
-  static WX_LeastEvents events;
-  AppProtocolGame::JoinEvents(events);
   auto sceneHooks = WX_StartUp::FrameSceneHooks();
   sceneHooks.requestOnlineGameInfo = [] { WX_Protocol_GameInfo::Request(); };
   SyncManager::InstallSceneHooks(sceneHooks);
@@ -42,9 +41,19 @@ void WireStageState() {
       [](std::optional<WOBBLIX> tree) { WX_GamePlayDatas::GAMEINFOs = std::move(tree); },
       [] { return WX_GamePlayDatas::MyFBID; },
   });
-  WX_AppLinks::GameStageNum = [] { return WX_GamePlayDatas::GameStageNum; };
-  WX_AppLinks::SetGameStageNum = [](int stage) { WX_GamePlayDatas::GameStageNum = stage; };
-  WX_AppLinks::Is_Success_GamePlay = [] { return WX_GamePlayDatas::Is_Success_GamePlay; };
+}
+
+// The frame's and the protocol's neighbours, one each for the whole run.
+void JoinNeighbours() {
+  static WX_LeastAnalytics analytics;
+  static WX_BoardForApp stage;
+  static WX_MapForApp map;
+  static WX_LeastLessons lessons;
+  static WX_ProtocolForApp server;
+  static WX_SocialForApp social;
+  static WX_LeastEvents events;
+  WX_AppJoin::Join({analytics, stage, map, lessons, server, social, events});
+  AppProtocolGame::JoinEvents(events);
 }
 }  // namespace
 
@@ -52,11 +61,7 @@ void WX_GameApp::Install() {
   WX_StartUp::Install();
   WireProtocol();
   WireStageState();
-  Loader::IsFacebookLogin = [] {
-    auto* go = engine::GameObject::Find(FacebookManager::ObjectName);
-    auto* fb = go ? go->GetComponent<FacebookManager>() : nullptr;
-    return fb && fb->isLogin;
-  };
+  JoinNeighbours();
   WX_StartUp::AddPersistentObject([](engine::GameObject* root) {
     WebClientComponent::Create(root);
     engine::GameObject::Create(FacebookManager::ObjectName, root)->AddComponent<FacebookManager>();

@@ -2,7 +2,7 @@
 
 #include "app/OrientationManager.h"
 #include "app/SyncManager.h"
-#include "app/WX_AppLinks.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_SceneController.h"
 #include "platform/base/Log.h"
 #include "platform/core/MessageBroker.h"
@@ -22,19 +22,19 @@ const char* EventScene(const std::string& name) {
 }
 
 void LoadStartEvent(const std::string& name) {
-  if (const char* s = EventScene(name)) WX_AppLinks::CallLoadSceneStart(s);
+  if (const char* s = EventScene(name)) WX_AppJoin::Analytics().LoadSceneStart(s);
 }
 void LoadEndEvent(const std::string& name) {
-  if (const char* s = EventScene(name)) WX_AppLinks::CallLoadSceneEnd(s);
+  if (const char* s = EventScene(name)) WX_AppJoin::Analytics().LoadSceneEnd(s);
 }
 
 void LogStageResult() {
-  const int stage = WX_AppLinks::CallGameStageNum();
-  switch (WX_AppLinks::CallIs_Success_GamePlay()) {
+  const int stage = WX_AppJoin::Stage().GameStageNum();
+  switch (WX_AppJoin::Stage().Is_Success_GamePlay()) {
     case -1:
     case -2:
-    case -3: WX_AppLinks::CallLogLevelFailed(stage); break;
-    case 1: WX_AppLinks::CallLogLevelSuccess(stage); break;
+    case -3: WX_AppJoin::Analytics().LogLevelFailed(stage); break;
+    case 1: WX_AppJoin::Analytics().LogLevelSuccess(stage); break;
     default: break;  // left or restarted from the settings
   }
 }
@@ -96,7 +96,7 @@ void WX_SceneManager::MoveToScene(Scene scene) {
     } else {
       AddToScene("GamePlay");
       HideAdditiveScene("WorldMap");
-      WX_AppLinks::CallLogLevelStart(WX_AppLinks::CallGameStageNum());
+      WX_AppJoin::Analytics().LogLevelStart(WX_AppJoin::Stage().GameStageNum());
     }
   });
 }
@@ -115,7 +115,7 @@ void WX_SceneManager::HideAdditiveScene(const std::string& name) {
 
 void WX_SceneManager::ReloadWorldMap() {
   RunOrQueue("WorldMap", [this] {
-    WX_AppLinks::CallSetLastPlayedChapter(-1);
+    WX_AppJoin::Map().SetLastPlayedChapter(-1);
     BeforeSceneName = "Loader";
     StartRoutine(LoadMyScene("WorldMap", false));
   });

@@ -3,7 +3,7 @@
 #include "app/SyncManager.h"
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
-#include "app/WX_AppLinks.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "app/records/PlayAnswerRecords.h"
@@ -17,7 +17,7 @@
 
 void WX_GameStartManager::GameStart(int stage) {
   LastPalyedChapter = WX_StageRules::ChapterOfStage(stage);
-  WX_AppLinks::CallSetLastPlayedChapter(LastPalyedChapter);
+  WX_AppJoin::Map().SetLastPlayedChapter(LastPalyedChapter);
   currentStageNum = stage;
   if (Hearts()->GetCurrentHeartCount() <= 0) {
     // Nothing is sent and nothing spent: the lives shop offers more.

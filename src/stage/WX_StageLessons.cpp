@@ -7,3 +7,5 @@ void WX_LeastLessons::SetTutorialState(int state) { spdlog::debug("lessons: none
 void WX_LeastLessons::FirstOrNextShowTutorial() { spdlog::debug("lessons: none yet, no step to show"); }
 
 void WX_LeastLessons::ResetTutorial() { spdlog::debug("lessons: none yet, nothing to reset"); }
+
+void WX_LeastLessons::TutorialChangeOrientation() { spdlog::debug("lessons: none yet, no step to lay out"); }

@@ -6,7 +6,7 @@
 #include "app/StaticSet.h"
 #include "app/UserDataManager.h"
 #include "app/GamePlayDatasLink.h"
-#include "app/WX_AppLinks.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
 #include "platform/core/Time.h"
@@ -187,5 +187,5 @@ void WorldMapDragManager::OnEndDrag(const engine::DragEvent& e) {
 void WX_WorldMap_BT_Home::Click_Button() {
   WX_SoundManager::PlaySound_ButtonClick();
   if (auto* m = mWX_ChapterMover.get()) m->MoveHome();
-  WX_AppLinks::CallButtonClick("Scene_WorldMap", "", "Button_Home");
+  WX_AppJoin::Analytics().ButtonClick("Scene_WorldMap", "", "Button_Home");
 }

@@ -3,7 +3,7 @@
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
-#include "app/WX_AppLinks.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SoundManager.h"
 #include "app/WX_Utils.h"

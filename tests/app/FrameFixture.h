@@ -17,7 +17,9 @@
 #include "app/SyncManager.h"
 #include "app/TitleButtons.h"
 #include "app/UserDataManager.h"
-#include "app/WX_AppLinks.h"
+#include "app/FakeAppNeighbours.h"
+#include "app/WX_AppNeighbours.h"
+#include "app/WX_Utils.h"
 #include "app/WX_BackBTManager.h"
 #include "app/WX_SceneController.h"
 #include "app/WX_SceneManager.h"
@@ -47,13 +49,19 @@ class RecordingController : public WX_SceneController {
   std::string scene_;
 };
 
+// The frame's neighbours, fresh and joined for every test.
+inline app_test::FakeAppNeighbours& AppFakes() {
+  static app_test::FakeAppNeighbours fakes;
+  return fakes;
+}
+
 inline void ResetFrame() {
   WX_SceneManager::Reset();
-  WX_AppLinks::Reset();
-  Loader::Reset();
-  BT_Play::RequestOnlineGameInfo = nullptr;
+  WX_AppJoin::Reset();
+  AppFakes() = app_test::FakeAppNeighbours{};
+  AppFakes().Join();
   OrientationManager::Reset();
-  WX_BackBTManager::Reset();
+  GameUtility::Reset();
   WX_StartUp::Reset();
   Indicator::Reset();
   ActionLoopManager::Reset();

@@ -74,8 +74,8 @@ TEST_F(BackKey, DoesNothingWhileTheWheelSpinsOrATutorialShows) {
   engine.Step();
   Open(back->Popup_BuyLives);
   for (bool wheel : {true, false}) {
-    WX_BackBTManager::IsWheelSpinning = [wheel] { return wheel; };
-    WX_BackBTManager::IsTutorialRunning = [wheel] { return !wheel; };
+    frame_test::AppFakes().wheelSpinning = wheel;
+    frame_test::AppFakes().tutorialRunning = !wheel;
     Press();
   }
   EXPECT_TRUE(Events().empty());

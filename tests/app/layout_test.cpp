@@ -55,8 +55,7 @@ TEST(Cameras, OrthographicSizeFitsTheScreenButNeverBelowTheDesign) {
 TEST_F(FrameTest, LayoutMessageReachesTheCurrentSceneRootThreeFixedStepsLater) {
   auto* root = engine::GameObject::Create("WorldMap");
   root->AddComponent<RecordingController>("WorldMap");
-  int tutorial = 0;
-  WX_AppLinks::TutorialChangeOrientation = [&tutorial] { ++tutorial; };
+  int& tutorial = frame_test::AppFakes().layouts;
   engine.Step();
   WX_SceneManager::CurrentSceneName = "WorldMap";
   auto* camGo = engine::GameObject::Create("Camera");

@@ -97,11 +97,10 @@ TEST_F(SceneMoves, ReturnFromAStageRunsItsStepsInOrderWithinTheCall) {
   };
   const std::vector<Case> cases = {{-1, "failed 7"}, {-2, "failed 7"}, {-3, "failed 7"}, {1, "success 7"},
                                    {0, nullptr},     {2, nullptr},     {3, nullptr}};
-  int result = 0;
-  WX_AppLinks::GameStageNum = [] { return 7; };
-  WX_AppLinks::Is_Success_GamePlay = [&result] { return result; };
-  WX_AppLinks::LogLevelFailed = [](int s) { Events().push_back("failed " + std::to_string(s)); };
-  WX_AppLinks::LogLevelSuccess = [](int s) { Events().push_back("success " + std::to_string(s)); };
+  int& result = frame_test::AppFakes().result;
+  frame_test::AppFakes().stage = 7;
+  frame_test::AppFakes().levelFailed = [](int s) { Events().push_back("failed " + std::to_string(s)); };
+  frame_test::AppFakes().levelSuccess = [](int s) { Events().push_back("success " + std::to_string(s)); };
   auto ad = engine::MessageBroker::Receive<Advertisement::Msg::ConditionInterstitial>(
       [](const auto&) { Events().push_back("ad"); });
   RecordingController::Probe = [] { return ChildrenActive("GamePlay") ? " (stage on)" : " (stage off)"; };
@@ -126,7 +125,7 @@ TEST_F(SceneMoves, ReturnFromAStageRunsItsStepsInOrderWithinTheCall) {
 
 TEST_F(SceneMoves, OtherNamesLoadInFullWithoutEventsOrController) {
   Strings loads;
-  WX_AppLinks::LoadSceneStart = [&loads](const std::string& s) { loads.push_back(s); };
+  frame_test::AppFakes().loadSceneStart = [&loads](const std::string& s) { loads.push_back(s); };
   ArriveOnMap();
   loads.clear();
   m->MoveToScene("Other");

@@ -115,14 +115,17 @@ TEST_F(Title, VersionAnswerShowsTheRightPopupThenStartsTheSocialClient) {
 
 TEST_F(Title, FirstFrameChecksTheVersionOnlyWithANetwork) {
   Strings sent;
-  Loader::VersionRequest = [&sent](const std::string&, const std::string& version, const std::string& object,
-                                   const std::string& method, Loader::ResponseDelegate) {
+  frame_test::AppFakes().versionRequest = [&sent](const std::string&, const std::string& version, const std::string& object,
+                                      const std::string& method, Loader::ResponseDelegate) {
     sent.push_back(version + " " + object + "." + method);
   };
   for (bool reachable : {false, true}) {
     SCOPED_TRACE(reachable);
     sent.clear();
-    Loader::IsNetworkReachable = [reachable] { return reachable; };
+    GameUtility::SetReachabilitySource([reachable] {
+      return reachable ? GameUtility::NetworkReachability::ViaLocalAreaNetwork
+                       : GameUtility::NetworkReachability::NotReachable;
+    });
     engine.Step();
     m->ShowLoading(false);
     engine::GameObject::Create("Loader")->AddComponent<Loader>();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/UserDataManager.h"
-#include "app/WX_AppLinks.h"
+#include "app/FakeAppNeighbours.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "stage/WX_StageBoosters.h"
@@ -259,8 +259,9 @@ TEST_F(StageManagersTest, TheBackKeyOpensTheSettingsOnlyInTheStageScene) {
 
 TEST_F(StageManagersTest, StartingAStageKeepsItsChapterSpendsALifeAndEntersTheStage) {
   WX_PreferenceManager::SetHeartCount(5);
-  int mapChapter = -1;
-  WX_AppLinks::SetLastPlayedChapter = [&](int chapter) { mapChapter = chapter; };
+  app_test::FakeAppNeighbours app;
+  WX_AppJoin::Set(static_cast<WX_AppMap&>(app));
+  const int& mapChapter = app.lastChapter;
   auto* start = WX_GameStartManager::FindOrCreate();
   EXPECT_EQ(WX_GameStartManager::FindOrCreate(), start);
   start->GameStart(10);

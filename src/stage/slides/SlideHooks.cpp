@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/WX_AppLinks.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
@@ -52,7 +52,7 @@ void SlideHooks::LogSlide(const std::string& kind, const std::string& name) {
 }
 
 void SlideHooks::LogClick(const std::string& popup, const std::string& button) {
-  WX_AppLinks::CallButtonClick("Scene_GamePlay", popup, button);
+  WX_AppJoin::Analytics().ButtonClick("Scene_GamePlay", popup, button);
 }
 
 void SlideHooks::SendGameEnd(const std::string& result) {

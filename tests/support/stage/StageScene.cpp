@@ -7,7 +7,7 @@
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
 #include "app/UserDataManager.h"
-#include "app/WX_AppLinks.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
@@ -104,7 +104,7 @@ void ResetGame() {
   StaticSet::Reset();
   WX_StageResult::Reset();
   WX_GameStartManager::LastPalyedChapter = -1;
-  WX_AppLinks::Reset();
+  WX_AppJoin::Reset();
   WX_SceneManager::CurrentSceneName.clear();
   engine::Time::SetTimeScale(1);
 }
