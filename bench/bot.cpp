@@ -10,6 +10,7 @@
 
 // The bot's own sources, so the benchmark measures the code the tool runs.
 #include "../tools/bot/BoardCheck.cpp"
+#include "../tools/bot/BoosterPlay.cpp"
 #include "../tools/bot/LineSearch.cpp"
 #include "../tools/bot/StagePlayer.cpp"
 #include "board/WX_GamePlayDatas.h"

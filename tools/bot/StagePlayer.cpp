@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "BoardCheck.h"
+#include "BoosterPlay.h"
 #include "LineSearch.h"
 #include "app/WX_GameApp.h"
 #include "app/WX_Utils.h"
@@ -77,6 +78,7 @@ class Session {
     if (!Open()) return run_;
     run_.opened = true;
     const double cpuFrom = CpuSeconds(), simFrom = simulated_;
+    if (o_.boosters) UseBoosters();
     while (!Ended()) {
       if (o_.maxMoves > 0 && run_.moves >= o_.maxMoves) break;
       if (!Turn()) break;
@@ -235,6 +237,18 @@ class Session {
     return true;
   }
 
+  void UseBoosters() {
+    BoosterDriver d;
+    d.step = [this] { Step(); };
+    d.problem = [this](const std::string& p) { Problem(p); };
+    d.note = [this](const std::string& n) { Note(n); };
+    d.cellPoint = [this](int x, int y) { return CellPoint(x, y); };
+    d.inputOpen = [this] { return InputOpen(); };
+    d.ended = [this] { return Ended(); };
+    d.turnLimitSeconds = o_.turnLimitSeconds;
+    run_.boostersUsed = UseEachBooster(d);
+  }
+
   void Mark() {
     TurnMark m;
     if (game()->mWX_GameScoreManager) m.score = game()->mWX_GameScoreManager->CurrentScore();
@@ -287,7 +301,8 @@ std::string StageRun::Serialize() const {
   std::ostringstream o;
   o.precision(15);
   o << "stage " << stage << "\nseed " << seed << "\nopened " << opened << "\nended " << ended << "\nwon " << won
-    << "\nmoves " << moves << "\nmovesLeft " << movesLeft << "\nscore " << score << "\nresult " << resultCode
+    << "\nmoves " << moves << "\nboosters " << boostersUsed << "\nmovesLeft " << movesLeft << "\nscore " << score
+    << "\nresult " << resultCode
     << "\nlongestTurn " << longestTurnSeconds << "\nsimulated " << simulatedSeconds << "\nplayCpu " << playCpuSeconds
     << "\nplaySimulated " << playSimulatedSeconds << "\n";
   for (const auto& p : problems) o << "problem " << OneLine(p) << "\n";
@@ -310,6 +325,7 @@ StageRun StageRun::Parse(const std::string& text) {
     else if (k == "ended") vs >> r.ended;
     else if (k == "won") vs >> r.won;
     else if (k == "moves") vs >> r.moves;
+    else if (k == "boosters") vs >> r.boostersUsed;
     else if (k == "movesLeft") vs >> r.movesLeft;
     else if (k == "score") vs >> r.score;
     else if (k == "result") vs >> r.resultCode;

@@ -17,6 +17,7 @@ struct PlayOptions {
   int maxMoves = 0;  // 0: play until the stage ends
   int nodeBudget = 3000;
   double turnLimitSeconds = 30;
+  bool boosters = false;  // use the hammer, the wand and the swap once, first
 };
 
 // The stage after one committed line's turn.
@@ -33,6 +34,7 @@ struct StageRun {
   bool ended = false;   // cleared or failed, not stopped by maxMoves
   bool won = false;
   int moves = 0;  // lines committed
+  int boostersUsed = 0;
   int movesLeft = 0;
   double score = 0;
   int resultCode = 0;  // the stage's own result code at the end

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   std::string stageList, table, gameInfo = "assets/GameInfo.xml";
   int moves = 0, runs = 1, budget = 3000, jobs = 1;
   unsigned long long seed = 1;
-  bool quiet = false, tune = false, turns = false;
+  bool quiet = false, tune = false, turns = false, boosters = false;
   app.add_flag("--all", all, "Every stage of the game data");
   app.add_option("--stages", stageList, "Stages to play, like 1,2,5 or 11-20");
   app.add_option("--moves", moves, "Stop each run after this many lines (default: play to the end)")
@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
   app.add_option("--game-info", gameInfo, "The game data the stages are read from");
   app.add_flag("--quiet", quiet, "Only problems and the summary");
   app.add_flag("--turns", turns, "Print the score after every turn of every run");
+  app.add_flag("--boosters", boosters, "Use the hammer, the wand and the swap once at the start of each run");
   app.add_flag("--tune", tune, "Play stages that cannot be cleared and suggest moves and star points");
   CLI11_PARSE(app, argc, argv);
 
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
       o.seed = seed + static_cast<unsigned long long>(k);
       o.maxMoves = moves;
       o.nodeBudget = budget;
+      o.boosters = boosters;
       plan.push_back(o);
     }
 
