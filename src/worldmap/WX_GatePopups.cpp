@@ -64,6 +64,7 @@ int WX_Popup_UnlockNextStage::MissingKeysPrice() const {
 }
 
 void WX_Popup_UnlockNextStage::ShowPopup(WX_CallBackDelegate callback) {
+  if (mWX_UI_Ruby) mWX_UI_Ruby->ResetCount();
   Check_FacebookOrGuest();
   WX_ChapterMover::AddTouch(gameObject()->name());
   mWX_CallBackDelegate = std::move(callback);
@@ -78,11 +79,11 @@ void WX_Popup_UnlockNextStage::Check_FacebookOrGuest() {
   }
 }
 
-void WX_Popup_UnlockNextStage::SetViews_Guest() { SetViews(false); }
-void WX_Popup_UnlockNextStage::SetViews_Facebook() { SetViews(true); }
+void WX_Popup_UnlockNextStage::SetViews_Guest() { SetViews(false, true); }
+void WX_Popup_UnlockNextStage::SetViews_Facebook() { SetViews(true, true); }
 
-void WX_Popup_UnlockNextStage::SetViews(bool social) {
-  SetFreeTimeTimer();
+void WX_Popup_UnlockNextStage::SetViews(bool social, bool countdown) {
+  if (countdown) SetFreeTimeTimer();
   const bool open = AllFilled(mWX_LockedManager);
   On(btn_Open, open);
   On(Desciption_Facebook, !open && social);
@@ -149,7 +150,10 @@ void WX_Popup_UnlockNextStage::FreeOpenStage() {
   const int gate = Zone() - 1;
   WX_PreferenceManager::SetGetFreeKey(gate, std::min(WX_PreferenceManager::GetGetFreeKey(gate) + 1, 3));
   if (AllFilled(l)) {
-    Check_FacebookOrGuest();
+    // The open state; the countdown is over and is not started again (it
+    // would grant nothing and end here once more, for ever).
+    const auto mode = SyncManager::CurrentGameState;
+    if (mode != Mode::None) SetViews(mode == Mode::Facebook, false);
     return;
   }
   // Only a granted slot leads to the next one; slots that are not a prefix

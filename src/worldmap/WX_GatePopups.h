@@ -69,7 +69,7 @@ class WX_Popup_UnlockNextStage : public engine::Component {
               {"Protocol_Check_Free_Key_Response", &WX_Popup_UnlockNextStage::Protocol_Check_Free_Key_Response})
 
  private:
-  void SetViews(bool social);
+  void SetViews(bool social, bool countdown);
   engine::Routine SetFreeTimeTimer_Coroutine();
   engine::RoutineHandle countdown_{};
   // The countdown restarts after a grant only while the grant filled a slot,

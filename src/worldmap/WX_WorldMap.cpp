@@ -12,7 +12,9 @@
 #include "platform/toolkit/TextMesh.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameStartManager.h"
+#include "worldmap/KeyboxManager.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_GatePopups.h"
 #include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WorldMapLoader.h"
@@ -29,6 +31,8 @@ void WX_WorldMap::SetBoosts(std::unique_ptr<WX_StagePopupBoosts> boosts) {
 }
 
 void WX_WorldMap::Managed_Start() {
+  // The star requirements before any chapter is built.
+  if (auto* keys = mKeyboxManager.get()) keys->SetKeyBoxNeedStarDictionary();
   if (auto* q = mWX_WorldMap_StartPoint.get()) q->NewEntry();
   OrientationManager::Instance()->ChangeOrientation();
   WX_SoundManager::PlaySound_BGMLobby();
@@ -43,6 +47,8 @@ void WX_WorldMap::Managed_Start_B() {
   if (mBoosts) mBoosts->Managed_Start();
   if (auto* popup = mWX_Popup_RankAndStage.get()) popup->Managed_Start();
   if (auto* marker = mWX_StartingPointChecker.get()) marker->Managed_Start();
+  if (auto* keys = mKeyboxManager.get()) keys->Managed_Start();
+  if (auto* lock = mWX_LockedManager.get()) lock->Managed_Start();
   NavigatorLoaded();
 }
 
@@ -84,9 +90,9 @@ void WX_WorldMap::BroadcastMessage_ChangeOrientation() {
 }
 
 void WX_WorldMap::RaiseKeyFlags() {
-  // The key boxes and the gate lock are not on the map yet; nothing raises
-  // IsKeyReceived or IsOpenLocked.
-  spdlog::debug("entry queue: no key boxes to check");
+  // The slots of the gate are filled again from the stars and keys: a new
+  // star key raises IsKeyReceived, three keys IsOpenLocked.
+  if (auto* keys = mKeyboxManager.get()) keys->CheckView();
 }
 
 bool WX_WorldMap::Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next) {
@@ -115,6 +121,24 @@ bool WX_WorldMap::Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next
       if (auto* p = mPopup_NewBoostUnlock.get()) {
         p->SetViews(WX_StageResult::IsOpenBoosts);
         WX_StageResult::IsOpenBoosts = "-1";
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::KeyReceive:
+      if (auto* p = mWX_Popup_KeyReceived.get()) {
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::NewStageUnlock:
+      if (auto* p = mPopup_NewStageUnlock.get()) {
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::AllClearLevelinStage:
+      if (auto* p = mWX_Popup_UnlockNextStage.get()) {
         p->ShowPopup(std::move(next));
         return true;
       }

@@ -20,6 +20,11 @@ class WX_StartingPointChecker;
 class WX_GameStartManager;
 class WX_Popup_ComingSoon;
 class Popup_NewBoostUnlock;
+class KeyboxManager;
+class WX_LockedManager;
+class WX_Popup_UnlockNextStage;
+class Popup_NewStageUnlock;
+class WX_Popup_KeyReceived;
 
 class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
  public:
@@ -36,6 +41,11 @@ class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
   engine::ComponentRef<WX_Popup_ComingSoon> mWX_Popup_ComingSoon;
   engine::ComponentRef<Popup_NewBoostUnlock> mPopup_NewBoostUnlock;
   engine::ObjectRef BT_DailyBonus;
+  engine::ComponentRef<KeyboxManager> mKeyboxManager;
+  engine::ComponentRef<WX_LockedManager> mWX_LockedManager;
+  engine::ComponentRef<WX_Popup_UnlockNextStage> mWX_Popup_UnlockNextStage;
+  engine::ComponentRef<Popup_NewStageUnlock> mPopup_NewStageUnlock;
+  engine::ComponentRef<WX_Popup_KeyReceived> mWX_Popup_KeyReceived;
 
   void Managed_Start() override;
   void Managed_Start_B();

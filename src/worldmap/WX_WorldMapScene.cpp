@@ -19,6 +19,9 @@
 #include "economy/LivesShop.h"
 #include "economy/SettingsPopups.h"
 #include "economy/WalletShops.h"
+#include "worldmap/KeyboxManager.h"
+#include "worldmap/WX_GatePopups.h"
+#include "worldmap/WX_GateScene.h"
 #include "worldmap/WX_MapHud.h"
 #include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
@@ -105,6 +108,7 @@ GameObject* MakeChapter(GameObject* parent, bool odd) {
   auto* stages = Obj(chapter, "Stages");
   stages->SetTag("Stages");
   for (int i = 0; i < 10; ++i) MakeNode(chapter, i);
+  WX_GateScene::AddKeyBoxes(chapter);
   return chapter;
 }
 
@@ -311,4 +315,12 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   back->Popup_BuyLives = {economy.livesShop->Switch, [s = economy.livesShop] { s->ClosePopUp(); }};
   back->Popup_BuyJewels = {economy.jewelShop->Switch, [s = economy.jewelShop] { s->ClosePopUp(); }};
   back->mWX_Popup_Setting_Lobby = economy.mapSettings->gameObject();
+
+  // The chapter gates: key boxes, the lock and their popups.
+  const WX_GateSet gates = WX_GateScene::Build(root, map, economy);
+  map->mKeyboxManager = gates.keys;
+  map->mWX_LockedManager = gates.lock;
+  map->mWX_Popup_UnlockNextStage = gates.unlock;
+  map->mPopup_NewStageUnlock = gates.newStage;
+  map->mWX_Popup_KeyReceived = gates.keyReceived;
 }

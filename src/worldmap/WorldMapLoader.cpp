@@ -1,5 +1,7 @@
 #include "worldmap/WorldMapLoader.h"
 
+#include "worldmap/KeyboxManager.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -27,6 +29,8 @@ void WorldMapLoader::Managed_Start(LoadMapCompleteDelegate completion) {
 }
 
 void WorldMapLoader::ResetChapterObjectList() {
+  // The gate's lock rides on a chapter; it must not go with it.
+  if (auto* lock = WX_LockedManager::Instance()) lock->SetStageLockParent(nullptr);
   for (auto& ref : mChapterObjectList)
     if (auto* obj = ref.get()) {
       // Gone at once for finds, so a rebuild in the same frame makes new ones.
@@ -95,6 +99,11 @@ void WorldMapLoader::SetMapInfo(engine::GameObject* obj, int chapter) {
 }
 
 void WorldMapLoader::LoadMapEndProcess() {
+  if (auto* keys = KeyboxManager::Instance()) {
+    keys->KeyBoxInit();
+    if (auto* lock = keys->mWX_LockedManager)
+      lock->SetStageLockParent(mChapterObjectList.empty() ? nullptr : mChapterObjectList.front().get());
+  }
   if (mLoadMapCompleteDelegate) mLoadMapCompleteDelegate();
   if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
   isLoading = false;
@@ -114,6 +123,13 @@ void ChapterManager::SetChapterNum(int chapter) {
   if (auto* bg = gameObject()->FindChild("BackGround"))
     if (auto* s = bg->GetComponent<engine::Sprite>()) s->SetSprite(GetImagePath(chapter));
   SetLastBackGroundSprite();
+  for (int i = 0; i < 3; ++i)
+    if (auto* box = mKeyBoxes[i].get()) {
+      box->ChapterNum = chapter;
+      box->SetKeyNum(3 * chapter - 2 + i);
+      box->ManagedStart();
+    }
+  if (auto* lock = WX_LockedManager::Instance()) lock->SetChapter(chapter, gameObject());
 }
 
 void ChapterManager::Init() {

@@ -47,6 +47,8 @@ class WorldMapLoader : public engine::Component {
   WX_MapRules::ChapterWindow mWindow;
 };
 
+class Keybox;
+
 class ChapterManager : public engine::Component {
  public:
   static constexpr int mLevelCountInOneChapter = 10;
@@ -56,6 +58,8 @@ class ChapterManager : public engine::Component {
   void SetChapterNum(int chapter);
   virtual void Init();
   static std::string GetImagePath(int chapterNum);
+  // The chapter's three star boxes, numbered by the chapter they show.
+  engine::ComponentRef<Keybox> mKeyBoxes[3];
   void SetLastBackGroundSprite();
 
  private:

@@ -104,10 +104,13 @@ bool Held(const std::string& lock) {
 }  // namespace
 
 void MapGame::FinishQueue(int maxPopups) {
+  int waits = 0;
   for (int i = 0; i < maxPopups && Queue() && Queue()->Running(); ++i) {
     eng_->RunSeconds(0.3f);
     engine::GameObject* button = nullptr;
-    for (const char* popup : {"Popup_RankAndStage", "Popup_NewBoostUnlock", "Popup_ComingSoon"}) {
+    bool animating = false;
+    for (const char* popup : {"Popup_RankAndStage", "Popup_NewBoostUnlock", "Popup_ComingSoon", "Popup_KeyReceived",
+                              "Popup_NewStageUnlock", "Popup_UnlockNextStage"}) {
       auto* go = engine::GameObject::Find(popup);
       auto* sw = go ? go->FindChild("Switch") : nullptr;
       if (!sw || !sw->activeSelf()) continue;
@@ -117,6 +120,13 @@ void MapGame::FinishQueue(int maxPopups) {
           break;
         }
       if (button) break;
+      // The key-received popup flies its key before its panel comes in.
+      animating = true;
+    }
+    if (!button && animating && ++waits <= 20) {
+      eng_->RunSeconds(0.5f);
+      ++maxPopups;
+      continue;
     }
     if (!button) break;
     Tap(button);

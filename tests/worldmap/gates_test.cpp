@@ -1,0 +1,212 @@
+// Chapter gates: the rules as a table, and the gate in the whole game: keys
+// from stars and friends, bought keys, free keys after the wait, and the
+// opened gate after a restart.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/GamePlayDatasLink.h"
+#include "app/UserDataManager.h"
+#include "app/WX_DateTime.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/records/WOBBLIX.h"
+#include "economy/WalletShops.h"
+#include "platform/core/BackendRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/TempDataDir.h"
+#include "worldmap/KeyboxManager.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/WX_GatePopups.h"
+#include "worldmap/WX_GateRules.h"
+#include "worldmap/WX_Stage_X.h"
+#include "worldmap/WX_WorldMap.h"
+#include "worldmap/WX_WorldMap_StartPoint.h"
+
+namespace {
+
+using S = WX_MapRules::NodeState;
+constexpr std::int64_t kHour = 36'000'000'000;
+
+TEST(GateRules, PricesWaitsAndTimeTexts) {
+  struct Price {
+    int gate;
+    bool a, b, c;
+    int jewels;
+  } prices[] = {{1, false, false, false, 3}, {10, true, false, false, 2},  {12, true, false, false, 4},
+                {25, true, true, false, 2},  {30, true, true, false, 3},   {30, true, true, true, 0},
+                {26, false, false, false, 9}};
+  for (const auto& p : prices) EXPECT_EQ(WX_GateRules::KeyPrice(p.gate, p.a, p.b, p.c), p.jewels) << p.gate;
+
+  const std::pair<int, int> waits[] = {{60, 3}, {70, 6}, {110, 9}, {160, 12}, {210, 18}, {0, 3}};
+  for (auto [a, hours] : waits) EXPECT_EQ(WX_GateRules::UnlockWaitTicks(a), hours * kHour) << a;
+
+  EXPECT_EQ(WX_GateRules::ConvertHMS(3 * kHour), "03:00:00");
+  EXPECT_EQ(WX_GateRules::ConvertHMS(9 * kHour + 59 * 600'000'000LL + 59 * 10'000'000LL), "09:59:59");
+  EXPECT_EQ(WX_GateRules::ConvertHMS(12 * kHour + 5 * 600'000'000LL + 9 * 10'000'000LL), "12:05:09");
+
+  EXPECT_EQ(WX_GateRules::NextFreeSlot(false, false, false), 1);
+  EXPECT_EQ(WX_GateRules::NextFreeSlot(true, true, false), 3);
+  EXPECT_EQ(WX_GateRules::NextFreeSlot(true, true, true), 0);
+  EXPECT_EQ(WX_GateRules::NextFreeSlot(false, true, false), 0);  // not a prefix: nothing to grant
+}
+
+TEST(GateRules, ARelaunchOpensTheGatesBelowTheFrontierOnly) {
+  WOBBLIX tree;
+  tree.TBOXINFO.emplace();
+  tree.TBOXINFO->TBOXs.emplace();
+  for (int n = 1; n <= 3; ++n) {
+    WX_TBOX box;
+    box.tid = std::to_string(n);
+    box.level_requirement = std::to_string(10 * n + 1);
+    box.opened = "false";
+    tree.TBOXINFO->TBOXs->push_back(box);
+  }
+  WX_GateRules::CorrecTBox(&tree, 25);
+  EXPECT_EQ(tree.TBOXINFO->TBOXs->at(0).opened, "true");
+  EXPECT_EQ(tree.TBOXINFO->TBOXs->at(1).opened, "true");
+  EXPECT_EQ(tree.TBOXINFO->TBOXs->at(2).opened, "false");
+  EXPECT_EQ(WX_GateRules::CurrentGate(&tree)->tid, "3");
+}
+
+class GatesTest : public ::testing::Test {
+ protected:
+  // A player in front of gate 1: stages 1 to 10 cleared with these stars,
+  // chapter 2 reached. A guest's gates start without friends' keys.
+  void WaitAtGateOne(int starsEach, int jewels = 10) {
+    MapGame game(dir.Path());
+    game.eng().Step(3);
+    auto& user = UserDataManager::Instance();
+    user.SetGameLevel(11);
+    user.SetJewel(jewels);
+    for (int s = 1; s <= 10; ++s) WX_PreferenceManager::SetStarCount(s, starsEach);
+    GamePlayDatasLink::Tree()->level_zone = "2";
+    user.Save();
+    engine::PlayerPrefs::Save();
+  }
+  static const WX_TBOX& Gate(int n) { return GamePlayDatasLink::Tree()->TBOXINFO->TBOXs->at(n - 1); }
+  static WX_LockedManager* Lock() { return WX_LockedManager::Instance(); }
+
+  TempDataDir dir;
+};
+
+TEST_F(GatesTest, StarKeysAndAFriendsKeyOpenTheGateAndItStaysOpenAfterARestart) {
+  WaitAtGateOne(2);  // 20 stars: all three star keys (6, 10 and 14 stars)
+  {
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    EXPECT_TRUE(Lock()->isShowKey_1 && Lock()->isShowKey_2 && Lock()->isShowKey_3);
+    // The first entry settles the keys seen without a key-received popup.
+    EXPECT_EQ(WX_PreferenceManager::GetCheckKeyBoxLock(), "3");
+    EXPECT_FALSE(game.Map()->mWX_Popup_KeyReceived->IsShown());
+    EXPECT_EQ(WX_Stage_X::StateNow(11), S::Locked);
+    game.FinishQueue();  // the new-chapter popup: its close opens the gate
+    game.eng().RunSeconds(3);
+    EXPECT_EQ(Gate(1).opened, "true");
+    EXPECT_NE(WX_Stage_X::StateNow(11), S::Locked);
+  }
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  EXPECT_EQ(Gate(1).opened, "true");
+  EXPECT_EQ(Gate(2).opened, "false");
+  EXPECT_NE(WX_Stage_X::StateNow(11), S::Locked);
+}
+
+TEST_F(GatesTest, AThirdStarKeyIsReceivedOnTheNextEntry) {
+  WaitAtGateOne(1);  // 10 stars: keys 1 and 2
+  {
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    ASSERT_EQ(WX_PreferenceManager::GetCheckKeyBoxLock(), "2");
+    EXPECT_FALSE(Lock()->isShowKey_3);
+    // Stages 9 and 10 replayed for three stars: 14 stars release key 3.
+    WX_PreferenceManager::SetStarCount(9, 3);
+    WX_PreferenceManager::SetStarCount(10, 3);
+    engine::PlayerPrefs::Save();
+  }
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  EXPECT_EQ(WX_PreferenceManager::GetCheckKeyBoxLock(), "3");
+  EXPECT_TRUE(game.Map()->mWX_Popup_KeyReceived->IsShown());
+}
+
+TEST_F(GatesTest, MissingKeysAreBoughtForJewelsOnlyWhenTheyAreThere) {
+  WaitAtGateOne(1, 1);  // keys 1 and 2 from stars; one key to buy
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  EXPECT_TRUE(Lock()->isShowKey_2);
+  EXPECT_FALSE(Lock()->isShowKey_3);
+  auto* unlock = Lock()->mWX_Popup_UnlockNextStage;
+  if (!unlock->IsShown()) Lock()->Click_Lock();
+  ASSERT_TRUE(unlock->IsShown());
+  EXPECT_EQ(unlock->Label_price->text(), "1");
+  UserDataManager::Instance().SetJewel(0);
+  unlock->Click_BuyKeys();  // no jewel: the jewel shop instead
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 0);
+  EXPECT_FALSE(Lock()->isShowKey_3);
+  UserDataManager::Instance().SetJewel(5);
+  unlock->Click_BuyKeys();
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 4);
+  EXPECT_FALSE(unlock->IsShown());
+  auto* fresh = game.Map()->mPopup_NewStageUnlock.get();
+  ASSERT_TRUE(fresh->IsShown());
+  fresh->Click_Close();
+  game.eng().RunSeconds(3);
+  EXPECT_EQ(Gate(1).opened, "true");
+}
+
+TEST_F(GatesTest, WhenTheWaitIsOverEveryMissingKeyIsGrantedOnce) {
+  WaitAtGateOne(0);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  auto* unlock = Lock()->mWX_Popup_UnlockNextStage;
+  if (!unlock->IsShown()) Lock()->Click_Lock();
+  game.eng().RunSeconds(0.3f);
+  const std::int64_t at = KeyboxManager::Instance()->GetUnlockTime();
+  EXPECT_GT(at, WX_DateTime::UtcNow().Ticks + 2 * kHour);
+  EXPECT_EQ(unlock->FreeTimeTimer->text().substr(0, 3), "02:");
+  WX_DateTime::SetNowForTest(WX_DateTime{at + 1});
+  game.eng().RunSeconds(0.3f);
+  EXPECT_TRUE(Lock()->isShowKey_1 && Lock()->isShowKey_2 && Lock()->isShowKey_3);
+  ASSERT_TRUE(Gate(1).KEYSENDERs && Gate(1).KEYSENDERs->SENDERs);
+  const auto senders = Gate(1).KEYSENDERs->SENDERs->size();
+  EXPECT_EQ(senders, 3u);
+  EXPECT_EQ(WX_PreferenceManager::GetGetFreeKey(1), 3);
+  EXPECT_TRUE(unlock->btn_Open->activeSelf());
+  // A clock set back takes nothing away.
+  WX_DateTime::SetNowForTest(WX_DateTime{at - kHour});
+  unlock->ClosePopup();
+  Lock()->Click_Lock();
+  game.eng().RunSeconds(0.3f);
+  EXPECT_TRUE(Lock()->isShowKey_3);
+  EXPECT_EQ(Gate(1).KEYSENDERs->SENDERs->size(), senders);
+}
+
+}  // namespace
+
+namespace {
+
+// For a look by eye: WOBBLIX_GATE_SHOTS names a folder for the pictures.
+TEST_F(GatesTest, TheGateAndItsPopupsRenderToPictures) {
+  const char* shots = std::getenv("WOBBLIX_GATE_SHOTS");
+  if (!shots) GTEST_SKIP() << "WOBBLIX_GATE_SHOTS not set";
+  WaitAtGateOne(1, 1);
+  MapGame game(dir.Path());
+  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  auto shot = [&](const std::string& name) {
+    engine::Engine::MarkDirty();
+    game.eng().Step();
+    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(shots) / (name + ".png")));
+  };
+  game.eng().RunSeconds(0.5f);
+  shot("gate_unlock_popup");
+  Lock()->mWX_Popup_UnlockNextStage->ClosePopup();
+  game.eng().RunSeconds(0.5f);
+  shot("gate_lock_on_map");
+}
+
+}  // namespace
