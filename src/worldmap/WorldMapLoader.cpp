@@ -99,12 +99,13 @@ void WorldMapLoader::SetMapInfo(engine::GameObject* obj, int chapter) {
 }
 
 void WorldMapLoader::LoadMapEndProcess() {
-  if (auto* keys = KeyboxManager::Instance()) {
-    keys->KeyBoxInit();
-    if (auto* lock = keys->mWX_LockedManager)
-      lock->SetStageLockParent(mChapterObjectList.empty() ? nullptr : mChapterObjectList.front().get());
-  }
+  // The lock first: placing it opens again the gates already passed, so the
+  // key check that follows looks at the gate that is really next.
+  auto* keys = KeyboxManager::Instance();
+  if (auto* lock = keys ? keys->mWX_LockedManager : nullptr)
+    lock->SetStageLockParent(mChapterObjectList.empty() ? nullptr : mChapterObjectList.front().get());
   if (mLoadMapCompleteDelegate) mLoadMapCompleteDelegate();
+  if (keys) keys->KeyBoxInit();
   if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
   isLoading = false;
 }
