@@ -199,6 +199,7 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
   {
     Frame lf = MakeFrame(parent, "PopupLoginFacebook", ShopsZ - 5);
     auto* prompt = lf.root->AddComponent<PopupLoginFacebook>();
+    prompt->SetMapTouch(&lock);
     prompt->Switch = lf.sw;
     prompt->Main = lf.main;
     Panel(lf.main, {540, 440}, "PLAY WITH FRIENDS", 190);

@@ -8,11 +8,13 @@
 #include "platform/core/Tween.h"
 #include "platform/toolkit/TextMesh.h"
 
-void PopupMapLinks::Reset() {
-  AddTouch = nullptr;
-  RemoveTouch = nullptr;
-  AddShowPopupList = nullptr;
+namespace {
+PopupMapLock& Lock(PopupMapLock* lock, const engine::GameObject* popup) {
+  if (lock) return *lock;
+  spdlog::error("{}: built without the map's drag lock; nothing holds the map", popup->name());
+  return NoMapLock::Instance();
 }
+}  // namespace
 
 void PopupBase::ShowPopup() { ShowPopup(WX_CallBackDelegate{}); }
 
@@ -27,7 +29,7 @@ void PopupBase::ShowPopup(WX_CallBackDelegate callback) {
   mIsOn = true;
   GameUtility::SetPopupSize(*gameObject());
   WX_SoundManager::PlaySound_PopUpOpenClose();
-  if (PopupMapLinks::AddTouch) PopupMapLinks::AddTouch(gameObject()->name());
+  Lock(mMapLock, gameObject()).AddTouch(gameObject()->name());
   mWX_CallBackDelegate = std::move(callback);
   engine::TextMesh::RebuildAllUnder(gameObject());
   if (auto* main = Main.get()) {
@@ -52,7 +54,7 @@ void PopupBase::ClosePopup() {
 
 void PopupBase::CloseTweenComplete() {
   if (auto* sw = Switch.get()) sw->SetActive(false);
-  if (PopupMapLinks::RemoveTouch) PopupMapLinks::RemoveTouch(gameObject()->name());
+  Lock(mMapLock, gameObject()).RemoveTouch(gameObject()->name());
   // Kept after the call: a later close without a new open calls it again.
   if (mWX_CallBackDelegate) {
     auto callback = mWX_CallBackDelegate;
@@ -63,8 +65,8 @@ void PopupBase::CloseTweenComplete() {
 void PopupBase::BroadcastMessage_ChangeOrientation() { GameUtility::SetPopupSize(*gameObject()); }
 
 void PopupBase::AddStartPopup() {
-  if (PopupMapLinks::AddShowPopupList) {
-    PopupMapLinks::AddShowPopupList(*this);
+  if (mEntryQueue) {
+    mEntryQueue->AddShowPopupList(*this);
     return;
   }
   spdlog::error("AddStartPopup: the map's entry queue is not available ({})", gameObject()->name());

@@ -6,18 +6,19 @@
 #include <functional>
 #include <string>
 
+#include "economy/PopupMapLock.h"
 #include "economy/WX_CallBackDelegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
 
-// The world map's drag lock (WX_ChapterMover.AddTouch / RemoveTouch) and its
-// entry queue. The map builds on this module, so it installs them; unset,
-// the lock is held nowhere and the queue is missing.
-struct PopupMapLinks {
-  static inline std::function<void(const std::string& holder)> AddTouch;
-  static inline std::function<void(const std::string& holder)> RemoveTouch;
-  static inline std::function<void(class PopupBase& popup)> AddShowPopupList;
-  static void Reset();
+class PopupBase;
+
+// The world map's entry queue of popups, shown one at a time when the map is
+// entered; the map implements it.
+class PopupEntryQueue {
+ public:
+  virtual ~PopupEntryQueue() = default;
+  virtual void AddShowPopupList(PopupBase& popup) = 0;
 };
 
 class PopupBase : public engine::Component {
@@ -36,6 +37,10 @@ class PopupBase : public engine::Component {
   bool mIsTween = false;
 
   bool IsOn() const { return mIsOn; }
+  // Handed over by the scene that builds the popup: the map's drag lock
+  // (NoMapLock where the scene has no map) and, on the map, its entry queue.
+  void SetMapTouch(PopupMapLock* lock) { mMapLock = lock; }
+  void SetEntryQueue(PopupEntryQueue* queue) { mEntryQueue = queue; }
 
   // Opens without a callback: one stored earlier is dropped.
   virtual void ShowPopup();
@@ -56,6 +61,8 @@ class PopupBase : public engine::Component {
 
  protected:
   bool mIsOn = false;
+  PopupMapLock* mMapLock = nullptr;
+  PopupEntryQueue* mEntryQueue = nullptr;
 
  private:
   void ShowPopupNoArg() { ShowPopup(); }

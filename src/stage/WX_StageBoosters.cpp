@@ -146,6 +146,7 @@ B* MakeButton(GameObject* bar, GameObject* root, GameObject* effects, const char
 Popup_BuyBooster* MakeBuyPopup(GameObject* root) {
   PopupKit::Frame f = PopupKit::MakeFrame(root, Popup_BuyBooster::ObjectName, WX_StageBoosters::PopupZ);
   auto* p = f.root->AddComponent<Popup_BuyBooster>();
+  p->SetMapTouch(&NoMapLock::Instance());
   GameObject* main = f.main;
   p->Switch = f.sw;
   p->Main = main;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/PopupBase.h"
 #include "economy/WX_CallBackDelegate.h"
 #include "platform/core/GameObject.h"
 #include "worldmap/WX_MapRules.h"
 
-class PopupBase;
 
 // What the queue shows, given by the scene that holds the map's popups.
 class WX_MapEntryPopups {
@@ -27,7 +27,7 @@ class WX_MapEntryPopups {
   virtual void SendLogs() = 0;
 };
 
-class WX_WorldMap_StartPoint : public engine::Component {
+class WX_WorldMap_StartPoint : public engine::Component, public PopupEntryQueue {
  public:
   using DefShowPopUp = WX_MapRules::DefShowPopUp;
   static constexpr float StartDelaySeconds = 0.2f;
@@ -46,7 +46,7 @@ class WX_WorldMap_StartPoint : public engine::Component {
   void CheckAndShow_CallBack();
   // A popup handed to the queue: shown in the running queue before the
   // event log's upload, or at once when no queue runs.
-  void AddShowPopupList(PopupBase& popup);
+  void AddShowPopupList(PopupBase& popup) override;
 
   bool Running() const { return mRunning; }
   // What is still to show, next first (tests).

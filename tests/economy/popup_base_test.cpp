@@ -10,29 +10,35 @@
 
 namespace {
 
+// The map's drag lock as the popup holds it.
+struct RecordingLock : PopupMapLock {
+  std::vector<std::string>* locks = nullptr;
+  void AddTouch(const std::string& n) override { locks->push_back(n); }
+  void RemoveTouch(const std::string& n) override {
+    auto it = std::find(locks->begin(), locks->end(), n);
+    if (it != locks->end()) locks->erase(it);
+  }
+};
+
 class PopupBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PopupMapLinks::Reset();
-    PopupMapLinks::AddTouch = [this](const std::string& n) { locks.push_back(n); };
-    PopupMapLinks::RemoveTouch = [this](const std::string& n) {
-      auto it = std::find(locks.begin(), locks.end(), n);
-      if (it != locks.end()) locks.erase(it);
-    };
+    lock.locks = &locks;
     eng.Start();
     auto* root = engine::GameObject::Create("Popup_Test");
     popup = root->AddComponent<Popup_QuitGame>();
+    popup->SetMapTouch(&lock);
     popup->Switch = engine::GameObject::Create("Switch", root);
     popup->Main = engine::GameObject::Create("Main", popup->Switch.get());
     popup->Switch->SetActive(false);
   }
-  void TearDown() override { PopupMapLinks::Reset(); }
 
   float MainX() const { return popup->Main->localPosition().x; }
 
   engine::test::HeadlessEngine eng;
   Popup_QuitGame* popup = nullptr;
   std::vector<std::string> locks;
+  RecordingLock lock;
   int called = 0;
 };
 

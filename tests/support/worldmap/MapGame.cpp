@@ -24,7 +24,6 @@ void MapGame::ResetAll() {
   // The stage's statics, the frame's, then the map's.
   stage_test::ResetGame();
   frame_test::ResetFrame();
-  PopupMapLinks::Reset();
   WX_WorldMap::Reset();
 }
 
