@@ -12,6 +12,7 @@
 #include "../tools/bot/BoardCheck.cpp"
 #include "../tools/bot/BoosterPlay.cpp"
 #include "../tools/bot/LineSearch.cpp"
+#include "../tools/bot/StageDriver.cpp"
 #include "../tools/bot/StagePlayer.cpp"
 #include "board/WX_GamePlayDatas.h"
 

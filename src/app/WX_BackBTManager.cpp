@@ -1,10 +1,14 @@
 #include "app/WX_BackBTManager.h"
 
 #include "app/WX_AppNeighbours.h"
+#include "app/WX_SceneManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/Messages.h"
 
 void WX_BackBTManager::Update() {
+  // The map stays loaded under the stage; there the key is the stage's (its
+  // settings), and the map's hidden popups must not close under it.
+  if (WX_SceneManager::CurrentSceneName == "GamePlay") return;
   if (engine::Input::GetKeyDown("Escape")) ExcuteEscape();
 }
 

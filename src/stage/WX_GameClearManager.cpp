@@ -46,6 +46,9 @@ void Write(const engine::ComponentRef<engine::TextMesh>& l, const std::string& t
 // ---- set-up -----------------------------------------------------------------
 
 void WX_GameClearManager::Managed_Start() {
+  // The scene is reused and its entry switches every root child back on:
+  // the last visit's finale must not stay over the new board.
+  Show(Jubbet_Finale, false);
   WX_StageLog::Renew();
   ClearScore = ClearTargetBreakCount = ClearTargetBringCount = ClearQuotaCount = 0;
   ClearScoreSwitch = ClearTargetBreak = ClearTargetBring = ClearQuota = false;

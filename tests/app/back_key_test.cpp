@@ -81,3 +81,15 @@ TEST_F(BackKey, DoesNothingWhileTheWheelSpinsOrATutorialShows) {
   EXPECT_TRUE(Events().empty());
   EXPECT_TRUE(back->Popup_BuyLives.IsOpen());
 }
+
+TEST_F(BackKey, LeavesTheKeyToTheStageWhileTheStageIsOnScreen) {
+  engine::GameObject::Create("Popup_QuitGame")->AddComponent<QuitPopup>();
+  engine.Step();
+  Open(back->mWX_Popup_RankAndStage);  // left open under the stage by its Play
+  WX_SceneManager::CurrentSceneName = "GamePlay";
+  Press();
+  WX_SceneManager::CurrentSceneName = "WorldMap";
+  EXPECT_TRUE(Events().empty());
+  Press();
+  EXPECT_EQ(Events(), Strings{"stage closed"});
+}

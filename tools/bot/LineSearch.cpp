@@ -12,6 +12,7 @@ namespace {
 constexpr int kW = WX_GamePlayDatas::kColumns;
 constexpr int kH = WX_GamePlayDatas::kRows;
 constexpr int kCells = kW * kH;
+constexpr int kLine = 3;  // the shortest line that clears
 
 // The board read once into flat arrays of who may start and who may follow
 // whom, so the search itself touches nothing live.
@@ -50,11 +51,12 @@ class Searcher {
     for (std::size_t k = 0; k < order.size(); ++k) {
       auto [bound, s] = order[k];
       if (bound <= bestLen_ || nodes_ >= budget) break;
-      // Equal shares among the starts that could still beat the best; a
-      // small group hands its rest on.
+      // Until there is a line at all, one start may spend the whole budget
+      // on finding one; then equal shares among the starts that could still
+      // beat the best, a small group handing its rest on.
       int left = 0;
       for (std::size_t m = k; m < order.size() && order[m].first > bestLen_; ++m) ++left;
-      limit_ = nodes_ + std::max(1, (budget - nodes_) / left);
+      limit_ = bestLen_ < kLine ? budget : nodes_ + std::max(1, (budget - nodes_) / left);
       bound_ = bound;
       visited_ = Bit(s);
       path_[0] = s;
@@ -107,7 +109,10 @@ class Searcher {
     for (int k = 0; k < count_[at]; ++k) {
       int j = next_[at][k];
       if (visited_ & Bit(j)) continue;
-      std::uint32_t key = (static_cast<std::uint32_t>(Onward(j)) << 24) | static_cast<std::uint32_t>(rng_() & 0xffffff);
+      // A dead end that would leave the line short of three goes last.
+      std::uint32_t onward = static_cast<std::uint32_t>(Onward(j));
+      if (onward == 0 && len_ + 1 < kLine) onward = 0xff;
+      std::uint32_t key = (onward << 24) | static_cast<std::uint32_t>(rng_() & 0xffffff);
       cand[n++] = {key, j};
     }
     std::sort(cand.begin(), cand.begin() + n);

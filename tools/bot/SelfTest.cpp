@@ -184,6 +184,21 @@ TEST(LineSearch, KeepsToItsBudgetOnCrowdedBoards) {
       EXPECT_EQ(Drawable(g, got.cells), "") << "budget " << budget << " round " << round;
     }
   }
+  // However small the budget, a board with a line gets one: full boards of
+  // four colours (the early stages) and crowded ones with obstacles.
+  for (const char* alphabet : {"rygb", "rygb**cwifm"}) {
+    for (int round = 0; round < 40; ++round) {
+      Grid g = RandomBoard(boards, alphabet, 7, 9);
+      std::mt19937_64 big(1);
+      if (LineSearch::FindLongest(g, 100000, big).cells.size() < 3) continue;
+      for (int budget : {2, 5, 20, 150}) {
+        std::mt19937_64 rng(static_cast<std::uint64_t>(round));
+        LineChoice got = LineSearch::FindLongest(g, budget, rng);
+        EXPECT_GE(got.cells.size(), 3u) << alphabet << " budget " << budget << " round " << round;
+        EXPECT_LE(got.nodes, budget);
+      }
+    }
+  }
   // One colour everywhere: a line through all 63 cells exists, and the search
   // stops as soon as it has one instead of spending the rest.
   Grid full = Board(std::vector<std::string>(9, "rrrrrrr"));

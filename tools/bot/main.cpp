@@ -6,6 +6,8 @@
 //   tool_bot --all --runs 50 --table assets/STAGES.md   the long run and its table
 //   tool_bot --all --runs 50 --tune                 moves and star points to match
 //                                                   each stage's target win rate
+//   tool_bot --session 10 [--data-dir DIR]          one program run through title,
+//                                                   map and ten stages, as a player
 // Exits 1 when any run broke an expectation (one line each on stderr).
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "SelfTest.h"
+#include "SessionPlayer.h"
 #include "StagePlayer.h"
 #include "StageTable.h"
 #include "Tune.h"
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
   int moves = 0, runs = 1, budget = 3000, jobs = 1;
   unsigned long long seed = 1;
   bool quiet = false, tune = false, turns = false, boosters = false;
+  int session = 0;
+  std::string dataDir;
   app.add_flag("--all", all, "Every stage of the game data");
   app.add_option("--stages", stageList, "Stages to play, like 1,2,5 or 11-20");
   app.add_option("--moves", moves, "Stop each run after this many lines (default: play to the end)")
@@ -79,7 +84,24 @@ int main(int argc, char** argv) {
   app.add_flag("--turns", turns, "Print the score after every turn of every run");
   app.add_flag("--boosters", boosters, "Use the hammer, the wand and the swap once at the start of each run");
   app.add_flag("--tune", tune, "Play stages that cannot be cleared and suggest moves and star points");
+  app.add_option("--session", session, "Play this many stages in one run of the game, from the title")
+      ->check(CLI::Range(1, 10000));
+  app.add_option("--data-dir", dataDir, "The session's player data (default: a fresh folder)");
   CLI11_PARSE(app, argc, argv);
+
+  if (session > 0) {
+    bot::SessionOptions so;
+    so.stages = session;
+    so.seed = seed;
+    so.nodeBudget = budget;
+    so.dataDir = dataDir;
+    bot::SessionPlayer player(so);
+    if (player.Launch()) player.Run(!quiet);
+    player.Close();
+    const bot::SessionResult& r = player.Result();
+    std::printf("session: %d stages played, %d won, %zu problems\n", r.played, r.won, r.problems.size());
+    return r.problems.empty() ? 0 : 1;
+  }
 
   std::vector<bot::StageInfo> stages;
   std::string error;

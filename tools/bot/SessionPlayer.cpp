@@ -1,0 +1,463 @@
+#include "SessionPlayer.h"
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+#include "app/UserDataManager.h"
+#include "app/WX_GameApp.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
+#include "board/WX_GamePlayDatas.h"
+#include "board/WX_JubbetTouchManager.h"
+#include "platform/core/BoxCollider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/sound/Sound.h"
+#include "platform/core/Tween.h"
+#include "platform/toolkit/Clickable.h"
+#include "platform/toolkit/DragSurface.h"
+#include "stage/WX_GamePlay.h"
+#include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
+
+namespace bot {
+
+namespace fs = std::filesystem;
+using D = WX_GamePlayDatas;
+
+namespace {
+
+// Every screen must offer a press or a drag within this much game time.
+constexpr double kOfferSeconds = 30;
+// Where the session leaves the frontier it reached, for the next session
+// on the same data folder to compare with what the game kept.
+constexpr const char* kMarker = "bot-session-frontier";
+
+// Keeps the error lines of the game's log.
+class ErrorSink : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  std::vector<std::string> lines;
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    if (msg.level < spdlog::level::err) return;
+    lines.emplace_back(msg.payload.data(), msg.payload.size());
+  }
+  void flush_() override {}
+};
+
+bool IsButton(const std::string& name) { return name.starts_with("BT_") || name.starts_with("Btn"); }
+
+int Frontier() { return UserDataManager::Instance().GameLevel(); }
+
+// What the stage and the slides on screen are called, for the screen name.
+std::string OpenSlides() {
+  WX_GamePlay* g = WX_GamePlay::Instance();
+  if (!g) return "";
+  const SlideSet& s = g->mSlides;
+  std::string out;
+  auto add = [&](bool open, const char* name) {
+    if (open) out += std::string("/") + name;
+  };
+  add(s.goals && s.goals->Switch && s.goals->Switch->activeSelf(), "goals");
+  add(s.noMoreMoves && s.noMoreMoves->IsOpen(), "no more moves");
+  add(s.bombExplode && s.bombExplode->IsOpen(), "bomb");
+  add(s.gameFailed && s.gameFailed->IsOpen(), "failed");
+  add(s.levelComplete && s.levelComplete->IsOpen(), "level complete");
+  add(s.buyExtraMoves && s.buyExtraMoves->IsOpen(), "buy extra moves");
+  add(s.settings && s.settings->Switch && s.settings->Switch->activeSelf(), "settings");
+  return out;
+}
+
+void Showing(engine::GameObject* go, const std::string& path, std::set<std::string>& out) {
+  for (engine::GameObject* c : go->children()) {
+    if (!c->activeSelf()) continue;
+    const std::string p = path + "/" + c->name();
+    out.insert(p);
+    // The pieces and the lessons differ from visit to visit by design.
+    if (c->name() == "Depth_0" || c->name() == "UI_Tutorial") continue;
+    Showing(c, p, out);
+  }
+}
+
+std::string MapLocks() {
+  std::string out;
+  for (const auto& l : WX_ChapterMover::touchIDList) out += (out.empty() ? "" : ",") + l;
+  return out.empty() ? "none" : out;
+}
+
+std::string ResultName(int code) {
+  switch (code) {
+    case 1: return "won";
+    case -1: return "lost (gave up on no more moves)";
+    case -2: return "lost (no line left on the board)";
+    case -3: return "lost (gave up on the bomb)";
+    case 2: return "quit";
+    case 3: return "retried";
+    default: return "stopped";
+  }
+}
+
+}  // namespace
+
+SessionPlayer::SessionPlayer(SessionOptions options)
+    : o_(std::move(options)), rng_(o_.seed * 0x9e3779b97f4a7c15ull + 0x5e551011ull) {
+  PlayOptions po;
+  po.seed = o_.seed;
+  po.nodeBudget = o_.nodeBudget;
+  driver_ = std::make_unique<StageDriver>(po, run_, rng_, [this] { Frame(); });
+}
+
+SessionPlayer::~SessionPlayer() { Close(); }
+
+void SessionPlayer::Problem(const std::string& what) {
+  result_.problems.push_back(what);
+  std::fprintf(stderr, "%s\n", what.c_str());
+}
+
+bool SessionPlayer::Launch() {
+  std::error_code ec;
+  if (o_.dataDir.empty()) {
+    o_.dataDir = fs::temp_directory_path(ec) / ("wobblix-session-" + std::to_string(::getpid()));
+    fs::remove_all(o_.dataDir, ec);
+    ownData_ = true;
+  }
+  fs::create_directories(o_.dataDir, ec);
+  int expected = 0;
+  if (std::ifstream in(o_.dataDir / kMarker); in) in >> expected;
+
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  engine::EngineOptions eo;
+  eo.headless = true;
+  eo.seed = o_.seed;
+  eo.dataDir = o_.dataDir;
+  eo.logLevel = "error";
+  eo.mute = true;
+  engine::Engine::Init(eo);
+  engine::Sound::Init(true);
+  auto sink = std::make_shared<ErrorSink>();
+  errors_ = sink;
+  spdlog::default_logger()->sinks().push_back(errors_);
+  WX_GameApp::Install();
+  livesAtEntry_ = WX_PreferenceManager::GetHeartCount();
+  engine::Engine::Start();
+  launched_ = true;
+  screen_.clear();
+  OnScreenChange();
+
+  // The title goes on to the map by itself.
+  if (!StepUntil([] { return WX_SceneManager::CurrentSceneName == "WorldMap"; }, kOfferSeconds)) {
+    Problem("launch: the title never went on to the map (scene " + WX_SceneManager::CurrentSceneName + ")");
+    return false;
+  }
+  if (!StepUntil([this] { return offered_; }, kOfferSeconds + 1)) return false;
+  if (expected > 0 && Frontier() != expected)
+    Problem("launch: the game kept frontier stage " + std::to_string(Frontier()) + ", the last session reached " +
+            std::to_string(expected));
+  return true;
+}
+
+void SessionPlayer::Close() {
+  if (!launched_) return;
+  launched_ = false;
+  {
+    std::ofstream out(o_.dataDir / kMarker);
+    out << Frontier() << "\n";
+  }
+  auto& sinks = spdlog::default_logger()->sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), errors_), sinks.end());
+  engine::Engine::Shutdown();
+  engine::Sound::Shutdown();
+  if (ownData_) {
+    std::error_code ec;
+    fs::remove_all(o_.dataDir, ec);
+  }
+}
+
+bool SessionPlayer::StepUntil(const std::function<bool()>& done, double seconds) {
+  const double from = driver_->Now();
+  while (!done()) {
+    if (driver_->Now() - from > seconds) return false;
+    driver_->Step();
+  }
+  return true;
+}
+
+// ---- every frame --------------------------------------------------------------
+
+std::string SessionPlayer::ScreenName() const {
+  const std::string& scene = WX_SceneManager::CurrentSceneName;
+  return (scene.empty() ? std::string("title") : scene) + (scene == "GamePlay" ? OpenSlides() : "");
+}
+
+void SessionPlayer::OnScreenChange() {
+  screen_ = ScreenName();
+  screenSince_ = driver_->Now();
+  offered_ = false;
+}
+
+void SessionPlayer::Frame() {
+  engine::Engine::Step();
+  auto* sink = static_cast<ErrorSink*>(errors_.get());
+  for (; errorsSeen_ < sink->lines.size(); ++errorsSeen_)
+    Problem("error in the log on the " + screen_ + " screen: " + sink->lines[errorsSeen_]);
+  if (ScreenName() != screen_) OnScreenChange();
+  if (offered_) return;
+  // The board is cheap to ask every frame (the bot draws the moment it
+  // opens); the buttons are looked for every tenth.
+  if (driver_->InputOpen() || (engine::Time::frameCount() % 10 == 0 && Offers())) {
+    offered_ = true;
+    CheckLeftovers();
+  } else if (driver_->Now() - screenSince_ > kOfferSeconds) {
+    offered_ = true;  // once a screen
+    Problem("the " + screen_ + " screen offered nothing to press or drag for " +
+            std::to_string(static_cast<int>(kOfferSeconds)) + " s (board locks: " + StageDriver::Locks() + ")");
+  }
+}
+
+bool SessionPlayer::Offers() const {
+  if (driver_->InputOpen()) return true;
+  for (engine::BoxCollider* box : engine::GameObject::FindObjectsOfType<engine::BoxCollider>()) {
+    engine::GameObject* go = box->gameObject();
+    // A button, a map node, a surface to drag: what a player can use.
+    if (!go->activeInHierarchy() ||
+        !(IsButton(go->name()) || go->GetComponent<engine::Clickable>() || go->GetComponent<engine::DragSurface>()))
+      continue;
+    const engine::Vec3 w = go->TransformPoint(box->center());
+    if (engine::Input::Pick({w.x, w.y}) == box) return true;
+  }
+  return false;
+}
+
+void SessionPlayer::CheckLeftovers() {
+  // The scene not on screen shows nothing.
+  const std::string& scene = WX_SceneManager::CurrentSceneName;
+  const char* other = scene == "GamePlay" ? "WorldMap" : scene == "WorldMap" ? "GamePlay" : nullptr;
+  if (!other) return;
+  if (engine::GameObject* root = engine::SceneManager::SceneRoot(other))
+    for (engine::GameObject* c : root->children())
+      if (c->activeSelf())
+        Problem("the " + screen_ + " screen still shows \"" + c->name() + "\" of " + other);
+}
+
+std::set<std::string> SessionPlayer::StageShowing() const {
+  std::set<std::string> out;
+  if (WX_GamePlay* g = WX_GamePlay::Instance()) Showing(g->gameObject(), "", out);
+  return out;
+}
+
+void SessionPlayer::CheckStageStart(int stage) {
+  // A stage starts with no end of an earlier visit on screen: the same
+  // things show as the first time it started.
+  if (engine::GameObject* finale = engine::GameObject::Find("Jubbet_Finale"); finale && finale->activeInHierarchy())
+    Problem("stage " + std::to_string(stage) + " starts with the finale burst showing");
+  if (const std::string slides = OpenSlides(); !slides.empty())
+    Problem("stage " + std::to_string(stage) + " starts with slides open: " + slides);
+  const std::set<std::string> now = StageShowing();
+  auto [first, fresh] = firstStart_.emplace(stage, now);
+  if (fresh) return;
+  for (const std::string& s : now)
+    if (!first->second.contains(s))
+      Problem("stage " + std::to_string(stage) + " starts again with \"" + s + "\" showing, not there the first time");
+}
+
+// ---- the stages ---------------------------------------------------------------
+
+bool SessionPlayer::Press(const std::string& name) {
+  // The button of that name that is on screen, if several share it.
+  engine::GameObject* target = nullptr;
+  for (engine::BoxCollider* box : engine::GameObject::FindObjectsOfType<engine::BoxCollider>())
+    if (box->gameObject()->name() == name && box->gameObject()->activeInHierarchy()) target = box->gameObject();
+  std::string why;
+  if (driver_->Tap(target, &why)) return true;
+  Problem("on the " + screen_ + " screen, could not press " + name + ": " + why);
+  return false;
+}
+
+int SessionPlayer::EnterStageFromMap(int stage) {
+  // A stage the map enters by itself was paid for before this was asked.
+  if (WX_SceneManager::CurrentSceneName != "GamePlay") livesAtEntry_ = WX_PreferenceManager::GetHeartCount();
+  return NavigateTo(stage > 0 ? stage : Frontier());
+}
+
+engine::GameObject* SessionPlayer::ShownButton(engine::GameObject* under, const std::string& name) const {
+  if (!under || !under->activeInHierarchy()) return nullptr;
+  for (engine::BoxCollider* box : under->GetComponentsInChildren<engine::BoxCollider>())
+    if (box->gameObject()->name() == name && box->gameObject()->activeInHierarchy()) return box->gameObject();
+  return nullptr;
+}
+
+int SessionPlayer::NavigateTo(int stage) {
+  // The map's way into a stage: through whatever the entry queue shows, to
+  // the stage's node, and Play in its popup.
+  const double from = driver_->Now();
+  std::string why = "nothing happened";
+  while (driver_->Now() - from < kOfferSeconds * 2) {
+    // A brand-new player goes straight into stage 1.
+    if (WX_SceneManager::CurrentSceneName == "GamePlay") return D::GameStageNum;
+    auto* popupGo = engine::GameObject::Find(WX_Popup_RankAndStage::ObjectName);
+    auto* popup = popupGo ? popupGo->GetComponent<WX_Popup_RankAndStage>() : nullptr;
+    if (popup && popup->IsOpen()) {
+      if (popup->isTween || (popup->Main && engine::Tween::IsTweening(popup->Main.get()))) {
+        driver_->Step();
+        continue;
+      }
+      engine::GameObject* button = nullptr;
+      if (engine::GameObject* start = ShownButton(popup->Normal_Panel.get(), "BT_Play"))
+        button = popup->CurrentStageNum == stage ? start : ShownButton(popupGo, "BT_Close");
+      else if (engine::GameObject* next = ShownButton(popup->Success_Panel.get(), "BT_Continue"))
+        button = next;
+      else
+        button = ShownButton(popup->Fail_Panel.get(), "BT_TryAgain");
+      if (button && driver_->Tap(button, &why)) {
+        StepUntil([] { return false; }, 0.3);
+        continue;
+      }
+    } else if (WX_ChapterMover::IsTouch()) {
+      // Another popup of the queue holds the map: its own way out.
+      for (const char* name : {"BT_OK", "BT_Continue", "BT_Close"}) {
+        engine::GameObject* button = nullptr;
+        for (engine::BoxCollider* box : engine::GameObject::FindObjectsOfType<engine::BoxCollider>())
+          if (box->gameObject()->name() == name && box->gameObject()->activeInHierarchy()) button = box->gameObject();
+        if (button && driver_->Tap(button, &why)) {
+          StepUntil([] { return false; }, 0.3);
+          break;
+        }
+      }
+    } else if (engine::GameObject* node = engine::GameObject::Find("Stage_" + std::to_string(stage))) {
+      if (driver_->Tap(node, &why)) {
+        StepUntil([] { return false; }, 0.3);
+        continue;
+      }
+    } else {
+      why = "no node for stage " + std::to_string(stage);
+    }
+    driver_->Step();
+  }
+  Problem("the map never started stage " + std::to_string(stage) + ": " + why + " (map locks: " + MapLocks() + ")");
+  return 0;
+}
+
+bool SessionPlayer::BackOnMap(double seconds) {
+  return StepUntil([this] { return WX_SceneManager::CurrentSceneName == "WorldMap" && offered_; }, seconds);
+}
+
+Intent SessionPlayer::Choose(int& atMove) {
+  // Each run of eight visits quits once, retries once and plays to lose once,
+  // in a seeded order among its first four; with few lives left the player
+  // only plays to win.
+  static constexpr Intent kCycle[] = {Intent::Quit, Intent::Retry, Intent::Lose, Intent::Win,
+                                      Intent::Win,  Intent::Win,   Intent::Win,  Intent::Win};
+  const int k = result_.played % 8;
+  if (k == 0) {
+    cycle_.assign(std::begin(kCycle), std::end(kCycle));
+    std::shuffle(cycle_.begin(), cycle_.begin() + 4, rng_);
+  }
+  atMove = 1 + static_cast<int>(rng_() % 4);
+  const Intent pick = cycle_[static_cast<std::size_t>(k)];
+  return pick != Intent::Win && livesAtEntry_ < 3 ? Intent::Win : pick;
+}
+
+std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
+  run_ = StageRun{};
+  run_.stage = stage;
+  run_.seed = o_.seed;
+  const int frontier = Frontier();
+  static const char* const kIntent[] = {"to win", "to lose", "to quit", "to retry"};
+  std::string line = "stage " + std::to_string(stage) + " (played " + kIntent[static_cast<int>(intent)] + "): ";
+  auto flush = [&] {
+    for (const auto& p : run_.problems) Problem(p);
+    run_.problems.clear();
+  };
+  opened_ = driver_->Open(stage, kOfferSeconds * 2);
+  if (!opened_) {
+    flush();
+    return line + "never took input";
+  }
+  if (WX_PreferenceManager::GetHeartCount() != livesAtEntry_ - 1)
+    Problem("stage " + std::to_string(stage) + ": entering it left " +
+            std::to_string(WX_PreferenceManager::GetHeartCount()) + " lives of " + std::to_string(livesAtEntry_));
+  CheckStageStart(stage);
+
+  bool left = false;
+  while (!driver_->Ended()) {
+    if ((intent == Intent::Quit || intent == Intent::Retry) && run_.moves + 1 >= atMove) {
+      StageDriver::Key("Escape");
+      StepUntil([] { return OpenSlides() == "/settings"; }, 2);
+      StepUntil([] { return false; }, 0.5);  // the panel slides in
+      livesAtEntry_ = WX_PreferenceManager::GetHeartCount();
+      left = Press(intent == Intent::Quit ? "BT_Quit" : "BT_Retry");
+      break;
+    }
+    if (!driver_->Turn(intent == Intent::Lose)) break;
+  }
+  if (driver_->Ended()) driver_->Finish();
+  flush();
+
+  const int code = D::Is_Success_GamePlay;
+  if (left) {
+    const int want = intent == Intent::Quit ? 2 : 3;
+    StepUntil([want] { return D::Is_Success_GamePlay == want && WX_SceneManager::CurrentSceneName == "WorldMap"; },
+              kOfferSeconds);
+    if (D::Is_Success_GamePlay != want)
+      Problem("stage " + std::to_string(stage) + ": leaving from the settings gave result " +
+              std::to_string(D::Is_Success_GamePlay) + ", not " + std::to_string(want));
+    line += ResultName(want) + " before move " + std::to_string(atMove);
+  } else {
+    line += ResultName(run_.ended ? code : 0) + ", " + std::to_string(run_.moves) + " moves, score " +
+            std::to_string(static_cast<long long>(driver_->Score()));
+  }
+  if (!left || intent == Intent::Quit) {
+    if (!BackOnMap(kOfferSeconds * 2)) Problem("stage " + std::to_string(stage) + ": never came back to the map");
+    const bool advanced = run_.won && stage == frontier;
+    const int want = advanced ? frontier + 1 : frontier;
+    if (Frontier() != want)
+      Problem("stage " + std::to_string(stage) + ": the frontier is stage " + std::to_string(Frontier()) +
+              " after the visit, not " + std::to_string(want));
+  }
+  ++result_.played;
+  if (run_.won) ++result_.won;
+  lastCode_ = left ? (intent == Intent::Quit ? 2 : 3) : code;
+  return line;
+}
+
+SessionResult SessionPlayer::Run(bool print) {
+  int again = 0;  // a stage retried: the game brings it back by itself
+  while (result_.played < o_.stages) {
+    if (WX_PreferenceManager::GetHeartCount() <= 0) {
+      Problem("no life left to play stage " + std::to_string(again ? again : Frontier()) +
+              ", and the map offers no way to get one");
+      break;
+    }
+    // A retried stage comes back in the map's stage popup.
+    const int stage = again ? NavigateTo(again) : EnterStageFromMap();
+    if (!stage) break;
+    int atMove = 1;
+    const Intent intent = Choose(atMove);
+    const std::string line = PlayVisit(stage, intent, atMove);
+    result_.lines.push_back(line);
+    if (print) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    }
+    if (!opened_) break;
+    again = lastCode_ == 3 ? stage : 0;
+    if (!again && WX_SceneManager::CurrentSceneName != "WorldMap") break;
+  }
+  if (result_.played < o_.stages)
+    Problem("the session stopped after " + std::to_string(result_.played) + " of " + std::to_string(o_.stages) +
+            " stages");
+  return result_;
+}
+
+}  // namespace bot

@@ -1,0 +1,112 @@
+#pragma once
+// One program run played as a player would, from launch: the title, the
+// map, a stage, its result, back to the map, the next stage, and so on, with
+// seeded use of Retry and Quit from the in-stage settings, giving up on the
+// no-more-moves slide and playing to lose. After every screen change it
+// checks that within 30 s of game time the screen offers something to press
+// or drag, that nothing of an earlier screen is left showing, that no input
+// lock is held outside a turn, and that no error line was logged.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "StageDriver.h"
+#include "StagePlayer.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace spdlog::sinks {
+class sink;
+}
+
+namespace bot {
+
+struct SessionOptions {
+  int stages = 10;
+  std::uint64_t seed = 1;
+  int nodeBudget = 3000;
+  // The player's data; empty: a fresh folder, removed at the end.
+  std::filesystem::path dataDir;
+};
+
+// What the player does on one visit of a stage.
+enum class Intent { Win, Lose, Quit, Retry };
+
+struct SessionResult {
+  int played = 0, won = 0;
+  std::vector<std::string> lines;     // one per stage played
+  std::vector<std::string> problems;  // broken expectations, one line each
+};
+
+class SessionPlayer {
+ public:
+  explicit SessionPlayer(SessionOptions options);
+  ~SessionPlayer();
+  SessionPlayer(const SessionPlayer&) = delete;
+  SessionPlayer& operator=(const SessionPlayer&) = delete;
+
+  // The program's start-up, up to the map offering its play.
+  bool Launch();
+  // The stages of the session, each line printed as it is played.
+  SessionResult Run(bool print);
+  // Shuts the game down; the data folder keeps what the game saved.
+  void Close();
+
+  // The pieces a test drives one by one.
+  // From the map into this stage (0: the player's frontier); the stage
+  // entered, or 0.
+  int EnterStageFromMap(int stage = 0);
+  // The map's own steps into a stage: its entry popups, the node, Play.
+  int NavigateTo(int stage);
+  // One visit of the stage on screen with this intent, `atMove` the move
+  // before which Quit or Retry is pressed. Its line for the report.
+  std::string PlayVisit(int stage, Intent intent, int atMove);
+  // Frames until `done` holds, at most `seconds` of game time.
+  bool StepUntil(const std::function<bool()>& done, double seconds);
+  void Step() { driver_->Step(); }
+  // Presses the button of this name shown on screen.
+  bool Press(const std::string& name);
+
+  const SessionResult& Result() const { return result_; }
+  void Problem(const std::string& what);
+
+ private:
+  void Frame();
+  std::string ScreenName() const;
+  void OnScreenChange();
+  bool Offers() const;
+  void CheckLeftovers();
+  std::set<std::string> StageShowing() const;
+  void CheckStageStart(int stage);
+  bool BackOnMap(double seconds);
+  Intent Choose(int& atMove);
+  engine::GameObject* ShownButton(engine::GameObject* under, const std::string& name) const;
+
+  SessionOptions o_;
+  bool ownData_ = false;
+  bool launched_ = false;
+  std::mt19937_64 rng_;
+  StageRun run_;  // problems of the stage driver land here
+  std::unique_ptr<StageDriver> driver_;
+  SessionResult result_;
+  std::shared_ptr<spdlog::sinks::sink> errors_;
+  std::size_t errorsSeen_ = 0;
+  std::string screen_;
+  double screenSince_ = 0;
+  bool offered_ = true;
+  bool checkedLeftovers_ = true;
+  std::map<int, std::set<std::string>> firstStart_;  // what a stage shows when it starts
+  std::vector<Intent> cycle_;
+  int livesAtEntry_ = 0;  // before the press that starts the next visit
+  int lastCode_ = 0;      // the result code of the last visit
+  bool opened_ = false;   // the last visit's board took input
+};
+
+}  // namespace bot

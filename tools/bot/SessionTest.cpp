@@ -1,0 +1,151 @@
+// tool_bot --selftest: the whole game from launch, driven through the
+// pointer and keys by the session player: a stage visited twice in one run,
+// Retry from the in-stage settings, and progress kept across a restart.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SessionPlayer.h"
+#include "app/UserDataManager.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
+#include "board/WX_GamePlayDatas.h"
+
+namespace bot {
+
+namespace {
+
+namespace fs = std::filesystem;
+using D = WX_GamePlayDatas;
+using Play = std::function<void(SessionPlayer&, std::vector<std::string>& out)>;
+
+// Launches the game in a child process of its own (its state is static, so
+// one launch a process) and plays `play` there. Back come the lines `play`
+// wrote and the session's problems, each as "problem: ...".
+std::vector<std::string> InGame(const Play& play, const fs::path& dataDir = {}) {
+  int fds[2];
+  if (pipe(fds) != 0) return {"problem: no pipe"};
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    std::vector<std::string> out;
+    {
+      SessionOptions o;
+      o.dataDir = dataDir;
+      SessionPlayer p(o);
+      if (p.Launch()) play(p, out);
+      p.Close();
+      for (const auto& problem : p.Result().problems) out.push_back("problem: " + problem);
+    }
+    std::string text;
+    for (const auto& l : out) text += l + "\n";
+    for (std::size_t at = 0; at < text.size();) {
+      const ssize_t n = write(fds[1], text.data() + at, text.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) lines.push_back("problem: the game crashed");
+  return lines;
+}
+
+std::vector<std::string> Problems(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const auto& l : lines)
+    if (l.starts_with("problem: ")) out.push_back(l);
+  return out;
+}
+
+std::string Lives() { return "lives " + std::to_string(WX_PreferenceManager::GetHeartCount()); }
+
+TEST(GameSession, AStageLeftAndPlayedAgainStartsClean) {
+  // Quit from the settings, then Play again: the reused stage scene must
+  // start as it did the first time, with nothing of the last visit's end
+  // (the finale burst of a clear, a slide) showing.
+  const auto lines = InGame([](SessionPlayer& p, std::vector<std::string>& out) {
+    int stage = p.EnterStageFromMap();
+    out.push_back(p.PlayVisit(stage, Intent::Win, 1));
+    stage = p.EnterStageFromMap();
+    out.push_back(p.PlayVisit(stage, Intent::Quit, 1));
+    stage = p.EnterStageFromMap();
+    out.push_back(p.PlayVisit(stage, Intent::Quit, 2));
+  });
+  EXPECT_EQ(Problems(lines), std::vector<std::string>{});
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[0].starts_with("stage 1 (played to win): won")) << lines[0];
+  EXPECT_EQ(lines[1], "stage 2 (played to quit): quit before move 1");
+  EXPECT_EQ(lines[2], "stage 2 (played to quit): quit before move 2");
+}
+
+TEST(GameSession, RetryGoesThroughTheGameStart) {
+  // Retry leaves for the map and comes back through the game start: the
+  // life check, a life spent and the game-start request with its key.
+  const auto lines = InGame([](SessionPlayer& p, std::vector<std::string>& out) {
+    const int stage = p.EnterStageFromMap();
+    p.StepUntil([] { return D::GameStageNum == 1 && WX_SceneManager::CurrentSceneName == "GamePlay"; }, 10);
+    out.push_back(Lives());
+    D::Session_Key.clear();
+    out.push_back(p.PlayVisit(stage, Intent::Retry, 1));
+    // The map brings the stage back in its popup; Play starts it.
+    out.push_back("again " + std::to_string(p.NavigateTo(stage)));
+    p.StepUntil([] { return !D::Session_Key.empty() && WX_SceneManager::CurrentSceneName == "GamePlay"; }, 30);
+    out.push_back(Lives());
+    out.push_back("key " + D::Session_Key + ", scene " + WX_SceneManager::CurrentSceneName + ", stage " +
+                  std::to_string(D::GameStageNum));
+  });
+  EXPECT_EQ(Problems(lines), std::vector<std::string>{});
+  EXPECT_EQ(lines, (std::vector<std::string>{"lives 4", "stage 1 (played to retry): retried before move 1",
+                                             "again 1", "lives 3",
+                                             "key 100, scene GamePlay, stage 1"}));
+}
+
+TEST(GameSession, ASecondSessionGoesOnWhereTheFirstStopped) {
+  const fs::path dir = fs::temp_directory_path() / ("wobblix-session-test-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  const auto first = InGame(
+      [](SessionPlayer& p, std::vector<std::string>& out) {
+        for (int k = 0; k < 2; ++k) {
+          const int stage = p.EnterStageFromMap();
+          out.push_back(p.PlayVisit(stage, Intent::Win, 1));
+        }
+        out.push_back("frontier " + std::to_string(UserDataManager::Instance().GameLevel()));
+      },
+      dir);
+  EXPECT_EQ(Problems(first), std::vector<std::string>{});
+  ASSERT_EQ(first.size(), 3u);
+  ASSERT_EQ(first[2], "frontier 3") << first[0] << "; " << first[1];
+  const auto second = InGame(
+      [](SessionPlayer& p, std::vector<std::string>& out) {
+        out.push_back("frontier " + std::to_string(UserDataManager::Instance().GameLevel()));
+        const int stage = p.EnterStageFromMap();
+        p.StepUntil([] { return WX_SceneManager::CurrentSceneName == "GamePlay"; }, 10);
+        out.push_back("entered " + std::to_string(stage) + ", playing " + std::to_string(D::GameStageNum));
+      },
+      dir);
+  fs::remove_all(dir);
+  EXPECT_EQ(Problems(second), std::vector<std::string>{});
+  EXPECT_EQ(second, (std::vector<std::string>{"frontier 3", "entered 3, playing 3"}));
+}
+
+}  // namespace
+
+}  // namespace bot
