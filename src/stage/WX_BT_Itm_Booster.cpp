@@ -53,6 +53,12 @@ WX_BoosterRules::PressState WX_BoosterTurn::PressState(const WX_BT_Itm_Booster& 
 }
 
 void WX_BT_Itm_Booster::Managed_Start() {
+  // A stage left in the middle of a use (quit while the effect played, its
+  // routine stopped with the scene) starts ready: a busy flag left set would
+  // refuse every later tap of that booster. No slide is reopened from here.
+  isNoMoreMoves = isBombExplode = false;
+  ResetUse();
+  On(Item_ani_x, false);
   // A stage left in targeting mode starts out of it.
   if (Mask && Mask->activeSelf()) Click_Item();
   CheckItemView();

@@ -98,6 +98,8 @@ class WX_BT_Itm_Booster : public engine::Component {
   virtual void CountUse(GameEndLogData& log) = 0;
   // Refusal cross over the tapped cell.
   virtual void OnRefusalStart() {}
+  // Back to Ready at a stage start: the busy flag cleared, effects hidden.
+  virtual void ResetUse() = 0;
   void AdvanceTutorial(int step) const;
   // Where on the board layer an effect over the cell goes.
   engine::Vec3 CellPos(int x, int y, float dy = 0) const;

@@ -46,6 +46,12 @@ void WX_BT_Itm_hammer::OnUsed(bool fromBombSlide) {
 
 void WX_BT_Itm_hammer::CountUse(GameEndLogData& log) { ++log.ingameitem1; }
 
+void WX_BT_Itm_hammer::ResetUse() {
+  isTouchJubbet = false;
+  boosterTurn_ = true;
+  if (auto* h = Item_Hammer.get()) h->SetActive(false);
+}
+
 void WX_BT_Itm_hammer::DestroyJubbet() { StartRoutine(DestroyJubbet_Coroutine()); }
 
 engine::Routine WX_BT_Itm_hammer::DestroyJubbet_Coroutine() {

@@ -23,6 +23,7 @@ class WX_BT_Itm_hammer : public WX_BT_Itm_Booster {
   const char* UseButtonName() const override { return "Button_UseHammer"; }
   void OnUsed(bool fromBombSlide) override;
   void CountUse(GameEndLogData& log) override;
+  void ResetUse() override;
 
  private:
   engine::Routine DestroyJubbet_Coroutine();

@@ -90,6 +90,13 @@ void WX_BT_Itm_swap::NetworkFail() {
 
 void WX_BT_Itm_swap::OnUsed(bool) { RunSwap(); }
 
+void WX_BT_Itm_swap::ResetUse() {
+  isTouchJubbet = false;
+  processType = 0;
+  startSelectPos = endSelectPos = {-1, -1};
+  for (const auto* o : {&Item_Select_A, &Item_Select_B, &Ani_Swap_A, &Ani_Swap_B}) On(*o, false);
+}
+
 void WX_BT_Itm_swap::CountUse(GameEndLogData& log) { ++log.ingameitem3; }
 
 void WX_BT_Itm_swap::RunSwap() { StartRoutine(RunSwap_Coroutine()); }

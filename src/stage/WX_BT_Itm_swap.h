@@ -31,6 +31,7 @@ class WX_BT_Itm_swap : public WX_BT_Itm_Booster {
   void UseItem() override;
   void OnUsed(bool fromBombSlide) override;
   void CountUse(GameEndLogData& log) override;
+  void ResetUse() override;
 
  private:
   void Over(const engine::ObjectRef& mark, int x, int y);

@@ -33,6 +33,11 @@ void WX_BT_Itm_wand::NetworkFail() {
   Click_Item();
 }
 
+void WX_BT_Itm_wand::ResetUse() {
+  AllowItemTouch = false;
+  if (auto* w = Item_Wand.get()) w->SetActive(false);
+}
+
 void WX_BT_Itm_wand::CountUse(GameEndLogData& log) {
   ++log.ingameitem2;
   ++log.total_move_s;

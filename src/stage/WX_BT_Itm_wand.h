@@ -25,6 +25,7 @@ class WX_BT_Itm_wand : public WX_BT_Itm_Booster {
   void OnUsed(bool fromBombSlide) override { DestroyJubbet(fromBombSlide); }
   void CountUse(GameEndLogData& log) override;
   void OnRefusalStart() override { AllowItemTouch = false; }
+  void ResetUse() override;
 
  private:
   engine::Routine DestroyJubbet_Coroutine();

@@ -91,7 +91,7 @@ GameObject* Animated(GameObject* parent, const std::string& name, const std::str
 // One booster button with its badges, lock, disabled overlay and the
 // targeting look.
 template <class B>
-B* MakeButton(GameObject* bar, GameObject* root, GameObject* effects, const char* icon, float x,
+B* MakeButton(GameObject* bar, GameObject* looks, GameObject* effects, const char* icon, float x,
               const WX_StageBoosters::Managers& m) {
   // The button sits at the origin of its slot (its layout message puts it there).
   GameObject* go = Obj(Obj(bar, std::string("Slot_") + B::Name, {x, 0, 0}), B::Name);
@@ -111,15 +111,15 @@ B* MakeButton(GameObject* bar, GameObject* root, GameObject* effects, const char
   b->PlusBg = Spr(go, "PlusBg", "boosters/Badge_Plus", {44, 44}, {36, 36, -0.4f});
 
   // Over the bar and the top of the screen, with the button itself lit.
-  GameObject* mask = Spr(root, std::string("Mask_") + B::Name, "title/Loading_Cover", {720, 130},
+  GameObject* mask = Spr(looks, std::string("Mask_") + B::Name, "title/Loading_Cover", {720, 130},
                          {0, WX_StageBoosters::BarY, -24});
   mask->GetComponent<engine::Sprite>()->SetColor(Color{0, 0, 30, 150});
   b->Mask = mask;
-  GameObject* dark = Spr(root, std::string("Wand_Blackscreens_") + B::Name, "title/Loading_Cover", {720, 170},
+  GameObject* dark = Spr(looks, std::string("Wand_Blackscreens_") + B::Name, "title/Loading_Cover", {720, 170},
                          {0, 400, -24});
   dark->GetComponent<engine::Sprite>()->SetColor(Color{0, 0, 30, 150});
   b->Wand_Blackscreens = dark;
-  GameObject* inUse = Spr(root, std::string("ItemUse02_") + B::Name, "boosters/Booster_InUse", {132, 132},
+  GameObject* inUse = Spr(looks, std::string("ItemUse02_") + B::Name, "boosters/Booster_InUse", {132, 132},
                     {x, WX_StageBoosters::BarY, -26});
   Spr(inUse, "Icon", icon, {72, 72}, {0, 4, -0.1f});
   b->ItemUse02 = inUse;
@@ -175,9 +175,12 @@ std::shared_ptr<WX_StageBoosters> WX_StageBoosters::Build(GameObject* root, Game
   auto* bar = Obj(root, "Booster_Bar", {0, BarY, -20});
   Spr(bar, "Bar_Back", "boosters/Booster_Bar", {400, 104}, {0, -2, 1}, 40);
   GameObject* effects = Obj(boardLayer, "BoosterEffects", {0, 0, -17});
-  s->hammer = MakeButton<WX_BT_Itm_hammer>(bar, root, effects, "icons/Item_Hammer", -125, m);
-  s->wand = MakeButton<WX_BT_Itm_wand>(bar, root, effects, "icons/Item_Wand", 0, m);
-  s->swap = MakeButton<WX_BT_Itm_swap>(bar, root, effects, "icons/Item_Swap", 125, m);
+  // The targeting looks sit one level down: entering the stage again
+  // switches every child of the scene's root back on.
+  GameObject* looks = Obj(root, "Booster_Looks");
+  s->hammer = MakeButton<WX_BT_Itm_hammer>(bar, looks, effects, "icons/Item_Hammer", -125, m);
+  s->wand = MakeButton<WX_BT_Itm_wand>(bar, looks, effects, "icons/Item_Wand", 0, m);
+  s->swap = MakeButton<WX_BT_Itm_swap>(bar, looks, effects, "icons/Item_Swap", 125, m);
   s->hammer->mOther[0] = s->wand;
   s->hammer->mOther[1] = s->swap;
   s->wand->mOther[0] = s->hammer;

@@ -300,3 +300,58 @@ TEST_F(BoostersTest, FriendHelpIsHiddenForAGuestAndOfferedOncePerStageAtSixMoves
 
 }  // namespace
 }  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+TEST_F(BoostersTest, AStageLeftInTheMiddleOfAUseStartsTheNextWithEveryBoosterReady) {
+  Enter();
+  Press(b().hammer);
+  TapCell(3, 4);
+  Press(b().swap);  // refused: the hammer's turn is under way
+  ASSERT_TRUE(b().hammer->isTouchJubbet);
+  // Quit now: the stage's objects go off with the hammer's effect half
+  // done, as the move to the map switches them off, and on again for the
+  // next stage.
+  engine::GameObject* root = s.gamePlay->gameObject();
+  for (engine::GameObject* child : root->children()) child->SetActive(false);
+  s.eng.Step(1);
+  for (engine::GameObject* child : root->children()) child->SetActive(true);
+  ASSERT_TRUE(s.Enter(1));
+  EXPECT_FALSE(b().hammer->isTouchJubbet);
+  EXPECT_FALSE(b().hammer->Item_Hammer->activeSelf());
+  EXPECT_FALSE(b().swap->isActive || b().wand->isActive);
+  Press(b().hammer);
+  EXPECT_TRUE(b().hammer->isActive);
+  EXPECT_TRUE(mover().AllowUseItem);
+  TapCell(2, 2);
+  EXPECT_EQ(Count(eIngameItem::Hammer), 1);
+  EXPECT_TRUE(TurnEnded());
+}
+
+}  // namespace
+}  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+TEST_F(BoostersTest, BoughtFromTheNoMoreMovesSlideThePopupClosesAndTheSlideStays) {
+  Enter(1, "01 01 01 04 05 06 02");
+  ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+  ASSERT_TRUE(s.RunUntilSettled());
+  Slide_NoMoreMoves* slide = s.gamePlay->mSlides.noMoreMoves;
+  ASSERT_TRUE(slide->IsOpen());
+  UserDataManager::Instance().IncInGameItemCount(eIngameItem::Hammer, -3);
+  UserDataManager::Instance().SetJewel(20);
+  slide->Click_Hammer();
+  EXPECT_TRUE(slide->IsOpen());
+  ASSERT_TRUE(b().buyPopup->IsOn());
+  b().buyPopup->Click_Buy();
+  EXPECT_FALSE(b().buyPopup->IsOn());
+  EXPECT_TRUE(slide->IsOpen());
+  EXPECT_EQ(slide->mItems.slots[0].BoostCounter_Label->text(), "3");
+  EXPECT_FALSE(b().hammer->isNoMoreMoves);  // the popup forgot where it came from
+}
+
+}  // namespace
+}  // namespace stage_test
