@@ -59,7 +59,7 @@ int CountColour(JC colour) {
 // One stage scene at a time (the engine is one per process).
 class Blockers {
  public:
-  WX_ObstacleManagers& Board() { return *s.gamePlay->mObstacles; }
+  WX_ObstacleManagers& Obstacles() { return *s.gamePlay->mObstacles; }
   WX_Jubbet_Mover& Mover() { return *s.gamePlay->mBoard->mMover; }
 
   void Enter(StagePlan plan) {
@@ -196,7 +196,7 @@ TEST(InkTest, APotSetOffThrowsOnceAtTheTurnsEnd) {
        [](Blockers& t) {
          EXPECT_EQ(CountColour(JC::BLACK), 1);
          EXPECT_FALSE(D::JubbetTile[3][0].IsInkAciton);
-         EXPECT_FALSE(t.Board().mInk.IsCheck);
+         EXPECT_FALSE(t.Obstacles().mInk.IsCheck);
        }},
       {"two pots beside one line throw at two pieces", {"n0 01 01 01 n0 06 02"}, {Move::Line, {{1, 0}, {2, 0}, {3, 0}}},
        [](Blockers&) { EXPECT_EQ(CountColour(JC::BLACK), 2); }},
@@ -228,7 +228,7 @@ TEST(CandyDishTest, ADishSetOffThrowsACandyAtAPlainPiece) {
          const WX_Data_Jubbet& cell = D::JubbetTile[candy.PosX][candy.PosY];
          EXPECT_FALSE(cell.AllowTouch);
          EXPECT_TRUE(cell.AllowMove);
-         EXPECT_FALSE(t.Board().mPumpkin.IsCheck);
+         EXPECT_FALSE(t.Obstacles().mPumpkin.IsCheck);
        }},
       {"two dishes make two candies", {"l0 01 01 01 l0 06 02"}, {Move::Line, {{1, 0}, {2, 0}, {3, 0}}},
        [](Blockers&) { EXPECT_EQ(CountType(JT::TARGET), 2); }},
@@ -500,7 +500,7 @@ TEST(IceCreamTest, ExitsSitOnTheLowestUsableRowAndDeliverWhatReachesThem) {
     if (D::ExternalTile[x][1].IsBringDownPoint) exits.push_back(x);
   }
   EXPECT_EQ(exits, (std::vector<int>{0, 1, 2, 4, 5}));
-  EXPECT_EQ(t.Board().mBringDown.BringDownPointCanvas->children().size(), 5u);
+  EXPECT_EQ(t.Obstacles().mBringDown.BringDownPointCanvas->children().size(), 5u);
 
   // The ice cream above the red line falls onto an exit and is delivered.
   t.Play({Move::Line, {{0, 1}, {1, 1}, {2, 1}}});
