@@ -12,6 +12,7 @@ struct Unjoined : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLessons, WX_App
   void LoadSceneStart(const std::string&) override {}
   void LoadSceneEnd(const std::string&) override {}
   void ButtonClick(const std::string&, const std::string&, const std::string&) override {}
+  void PopupEvent(const std::string&, const std::string&, const std::string&) override {}
   void SetInitDatas(const std::string&, const std::string&) override {}
   void LogLevelStart(int) override {}
   void LogLevelSuccess(int) override {}

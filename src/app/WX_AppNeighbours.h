@@ -13,6 +13,9 @@ class WX_AppAnalytics {
   virtual void LoadSceneStart(const std::string& scene) = 0;
   virtual void LoadSceneEnd(const std::string& scene) = 0;
   virtual void ButtonClick(const std::string& scene, const std::string& popup, const std::string& button) = 0;
+  // A popup or slide shown or closed: kind "SlideShow", "SlideClose",
+  // "PopUpShow" or "PopUpClose".
+  virtual void PopupEvent(const std::string& kind, const std::string& scene, const std::string& name) = 0;
   virtual void SetInitDatas(const std::string& userId, const std::string& gameVersion) = 0;
   virtual void LogLevelStart(int stage) = 0;
   virtual void LogLevelSuccess(int stage) = 0;

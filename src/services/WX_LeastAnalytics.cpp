@@ -9,6 +9,10 @@ void WX_LeastAnalytics::ButtonClick(const std::string& scene, const std::string&
   spdlog::debug("event log: click {} / {} / {}", scene, popup, button);
 }
 
+void WX_LeastAnalytics::PopupEvent(const std::string& kind, const std::string& scene, const std::string& name) {
+  spdlog::debug("event log: {} {} {}", kind, scene, name);
+}
+
 void WX_LeastAnalytics::SetInitDatas(const std::string& userId, const std::string& gameVersion) {
   spdlog::debug("event log: init user '{}' version {}", userId, gameVersion);
 }

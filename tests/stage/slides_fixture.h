@@ -29,6 +29,16 @@ using stage_test::Item;
 
 class SlidesTest : public ::testing::Test {
  protected:
+  // The game ends and scene moves the slides ask for.
+  struct RecordingExits : SlideExits {
+    SlidesTest* test = nullptr;
+    void GameEndRequest(const std::string& gid, const std::string& result, const std::string& score,
+                        const std::string& key) override {
+      test->gameEnds.push_back(gid + " " + result + " " + score + " " + key);
+    }
+    void MoveToScene(const std::string& s) override { test->moves.push_back(s); }
+  } exits;
+
   SlidesTest() {
     ResetAll();
     WOBBLIX tree;
@@ -43,11 +53,9 @@ class SlidesTest : public ::testing::Test {
     ProtocolHost::SetSender([](const std::string& o, const std::string& m, const std::any& a) {
       return engine::SendMessage(engine::GameObject::Find(o), m, a);
     });
-    SlideHooks::GameEndRequest = [this](const std::string& gid, const std::string& result, const std::string& score,
-                                        const std::string& key) {
-      gameEnds.push_back(gid + " " + result + " " + score + " " + key);
-    };
-    SlideHooks::MoveToScene = [this](const std::string& s) { moves.push_back(s); };
+    exits.test = this;
+    SlideHooks::SetExits(&exits);
+    SlideHooks::UsePlain();
     eng.Start();
     set = SlideScene::Build(engine::GameObject::Create("GamePlay"));
   }

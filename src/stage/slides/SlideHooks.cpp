@@ -12,6 +12,8 @@ namespace {
 struct HookState {
   std::shared_ptr<SlideStage> installed;
   SlidePlainStage plain;
+  SlideExits* exits = nullptr;
+  bool reported = false;
 };
 HookState& State() {
   static HookState s;
@@ -39,16 +41,41 @@ void SlideHooks::Set(std::shared_ptr<SlideStage> stage) { State().installed = st
 
 SlideStage& SlideHooks::Stage() {
   auto& s = State();
-  return s.installed ? *s.installed : static_cast<SlideStage&>(s.plain);
+  if (s.installed) return *s.installed;
+  if (!s.reported) spdlog::error("slides: no stage installed; the plain stand-in answers");
+  s.reported = true;
+  return s.plain;
 }
 
 SlidePlainStage& SlideHooks::Plain() { return State().plain; }
 
-void SlideHooks::LogSlide(const std::string& kind, const std::string& name) {
-  if (Analytics)
-    Analytics(kind, "Scene_GamePlay", name);
+// Not owned: the stand-in lives with the hooks.
+void SlideHooks::UsePlain() { Set(std::shared_ptr<SlideStage>(std::shared_ptr<SlideStage>{}, &State().plain)); }
+
+void SlideHooks::SetExits(SlideExits* exits) { State().exits = exits; }
+
+namespace {
+SlideExits& Exits() {
+  static WX_SlideExits game;
+  SlideExits* e = State().exits;
+  return e ? *e : game;
+}
+}  // namespace
+
+void WX_SlideExits::GameEndRequest(const std::string& gid, const std::string& result, const std::string& score,
+                                   const std::string& sessionKey) {
+  WX_Protocol_GameEnd::Request(gid, result, score, sessionKey);
+}
+
+void WX_SlideExits::MoveToScene(const std::string& scene) {
+  if (auto* m = WX_SceneManager::FindInstance())
+    m->MoveToScene(scene);
   else
-    spdlog::debug("{} Scene_GamePlay {}", kind, name);
+    spdlog::error("slides: no scene manager to move to {}", scene);
+}
+
+void SlideHooks::LogSlide(const std::string& kind, const std::string& name) {
+  WX_AppJoin::Analytics().PopupEvent(kind, "Scene_GamePlay", name);
 }
 
 void SlideHooks::LogClick(const std::string& popup, const std::string& button) {
@@ -58,18 +85,11 @@ void SlideHooks::LogClick(const std::string& popup, const std::string& button) {
 void SlideHooks::SendGameEnd(const std::string& result) {
   const std::string stage = std::to_string(WX_GamePlayDatas::GameStageNum);
   const std::string score = std::to_string(Stage().CurrentScore());
-  if (GameEndRequest)
-    GameEndRequest(stage, result, score, WX_GamePlayDatas::Session_Key);
-  else
-    WX_Protocol_GameEnd::Request(stage, result, score, WX_GamePlayDatas::Session_Key);
+  Exits().GameEndRequest(stage, result, score, WX_GamePlayDatas::Session_Key);
 }
 
 void SlideHooks::Move(const std::string& scene) {
-  if (MoveToScene) {
-    MoveToScene(scene);
-    return;
-  }
-  if (auto* m = WX_SceneManager::FindInstance()) m->MoveToScene(scene);
+  Exits().MoveToScene(scene);
 }
 
 void SlideHooks::EndStageFailed(int resultCode) {
@@ -82,7 +102,6 @@ void SlideHooks::EndStageFailed(int resultCode) {
 void SlideHooks::Reset() {
   State().installed.reset();
   State().plain = SlidePlainStage{};
-  Analytics = nullptr;
-  GameEndRequest = nullptr;
-  MoveToScene = nullptr;
+  State().exits = nullptr;
+  State().reported = false;
 }

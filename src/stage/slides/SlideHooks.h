@@ -2,9 +2,8 @@
 // What the in-game slides and the in-stage popups need of the stage that
 // owns them: the goal, score and move managers, the board's named input
 // locks and line, the booster buttons, the time pieces, the jewel shop and
-// the tutorial. The stage controller installs its own SlideStage; until it
-// does, a plain state stands in (tests use it directly).
-#include <functional>
+// the tutorial. The stage controller installs its own SlideStage; tests
+// install the plain state.
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,24 +92,37 @@ class SlidePlainStage : public SlideStage {
   bool HasLock(const std::string& lock) const;
 };
 
+// What the slides reach outside the stage: the game-end request and the
+// scene move.
+class SlideExits {
+ public:
+  virtual ~SlideExits() = default;
+  virtual void GameEndRequest(const std::string& gid, const std::string& result, const std::string& score,
+                              const std::string& sessionKey) = 0;
+  virtual void MoveToScene(const std::string& scene) = 0;
+};
+
+// The game's own exits: WX_Protocol_GameEnd.Request and
+// WX_SceneManager.MoveToScene.
+class WX_SlideExits final : public SlideExits {
+ public:
+  void GameEndRequest(const std::string& gid, const std::string& result, const std::string& score,
+                      const std::string& sessionKey) override;
+  void MoveToScene(const std::string& scene) override;
+};
+
 class SlideHooks {
  public:
+  // The stage scene installs its own while it is loaded.
   static void Set(std::shared_ptr<SlideStage> stage);
-  // The installed stage, else the plain stand-in.
+  // The installed stage; with none an error line (once) and the plain
+  // stand-in.
   static SlideStage& Stage();
-  // The stand-in, also when another stage is installed (tests).
+  // The stand-in; UsePlain installs it (tests).
   static SlidePlainStage& Plain();
-
-  // The game's event log (BrindleAnalytics): kind is "SlideShow",
-  // "SlideClose", "PopUpShow" or "PopUpClose". Unset: a debug line.
-  static inline std::function<void(const std::string& kind, const std::string& scene, const std::string& name)>
-      Analytics;
-  // The game-end request (WX_Protocol_GameEnd.Request) and the scene move
-  // (WX_SceneManager.MoveToScene); unset they go to the real ones.
-  static inline std::function<void(const std::string& gid, const std::string& result, const std::string& score,
-                                   const std::string& sessionKey)>
-      GameEndRequest;
-  static inline std::function<void(const std::string& scene)> MoveToScene;
+  static void UsePlain();
+  // Other exits than the game's own (tests); null: the game's own.
+  static void SetExits(SlideExits* exits);
 
   static void LogSlide(const std::string& kind, const std::string& name);
   static void LogClick(const std::string& popup, const std::string& button);

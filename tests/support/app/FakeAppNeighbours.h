@@ -29,6 +29,7 @@ struct FakeAppNeighbours : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLesson
   }
   void LoadSceneEnd(const std::string&) override {}
   void ButtonClick(const std::string&, const std::string&, const std::string&) override {}
+  void PopupEvent(const std::string&, const std::string&, const std::string&) override {}
   void SetInitDatas(const std::string&, const std::string&) override {}
   void LogLevelStart(int) override {}
   void LogLevelSuccess(int s) override {

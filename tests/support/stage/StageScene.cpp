@@ -121,7 +121,8 @@ StageScene::StageScene(engine::EngineOptions options) : eng(options) {
   ProtocolHost::SetSender([](const std::string& o, const std::string& m, const std::any& a) {
     return engine::SendMessage(engine::GameObject::Find(o), m, a);
   });
-  SlideHooks::MoveToScene = [this](const std::string& s) { sceneMoves.push_back(s); };
+  exits_.moves = &sceneMoves;
+  SlideHooks::SetExits(&exits_);
   eng.Start();
   engine::GameObject* root = engine::GameObject::Create("GamePlay");
   gamePlay = root->AddComponent<WX_GamePlay>();

@@ -10,6 +10,7 @@
 #include "app/records/WOBBLIX.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/stores/TempDataDir.h"
+#include "stage/slides/SlideHooks.h"
 
 class WX_GamePlay;
 class WX_GameClearManager;
@@ -74,6 +75,17 @@ class StageScene {
   WX_GamePlay* gamePlay = nullptr;
   // Scene moves asked of the scene manager by name.
   std::vector<std::string> sceneMoves;
+
+ private:
+  // The real game end; scene moves recorded, not made.
+  struct Exits : SlideExits {
+    std::vector<std::string>* moves = nullptr;
+    void GameEndRequest(const std::string& gid, const std::string& result, const std::string& score,
+                        const std::string& key) override {
+      WX_SlideExits{}.GameEndRequest(gid, result, score, key);
+    }
+    void MoveToScene(const std::string& scene) override { moves->push_back(scene); }
+  } exits_;
 };
 
 }  // namespace stage_test
