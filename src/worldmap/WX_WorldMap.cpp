@@ -18,6 +18,7 @@
 #include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/WorldMapNavigator.h"
 
 using P = WX_MapRules::DefShowPopUp;
 
@@ -49,7 +50,10 @@ void WX_WorldMap::Managed_Start_B() {
   if (auto* marker = mWX_StartingPointChecker.get()) marker->Managed_Start();
   if (auto* keys = mKeyboxManager.get()) keys->Managed_Start();
   if (auto* lock = mWX_LockedManager.get()) lock->Managed_Start();
-  NavigatorLoaded();
+  if (auto* list = mNavigatorList.get())
+    list->ManagedStart([this] { NavigatorLoaded(); });
+  else
+    NavigatorLoaded();
 }
 
 void WX_WorldMap::NavigatorLoaded() {
@@ -87,6 +91,7 @@ void WX_WorldMap::BroadcastMessage_ChangeOrientation() {
     if (auto* a = panel->GetComponent<PanelStageAnchor>()) a->BroadcastMessage_ChangeOrientation();
   if (auto* m = mChapterMover.get()) m->BroadcastMessage_ChangeOrientation();
   if (auto* marker = mWX_StartingPointChecker.get()) marker->BroadcastMessage_ChangeOrientation();
+  if (auto* navi = mNavigatorManager.get()) navi->BroadcastMessage_ChangeOrientation();
 }
 
 void WX_WorldMap::RaiseKeyFlags() {
@@ -168,4 +173,5 @@ void WX_WorldMap::Reset() {
   mNotiReset = false;
   WX_ChapterMover::Reset();
   WX_WorldMap_StartPoint::Reset();
+  WorldMapNavigatorList::Reset();
 }

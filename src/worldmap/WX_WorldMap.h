@@ -25,6 +25,8 @@ class WX_LockedManager;
 class WX_Popup_UnlockNextStage;
 class Popup_NewStageUnlock;
 class WX_Popup_KeyReceived;
+class WorldMapNavigatorList;
+class WorldMapNavigatorManager;
 
 class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
  public:
@@ -46,6 +48,8 @@ class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
   engine::ComponentRef<WX_Popup_UnlockNextStage> mWX_Popup_UnlockNextStage;
   engine::ComponentRef<Popup_NewStageUnlock> mPopup_NewStageUnlock;
   engine::ComponentRef<WX_Popup_KeyReceived> mWX_Popup_KeyReceived;
+  engine::ComponentRef<WorldMapNavigatorList> mNavigatorList;
+  engine::ComponentRef<WorldMapNavigatorManager> mNavigatorManager;
 
   void Managed_Start() override;
   void Managed_Start_B();

@@ -6,7 +6,13 @@
 #include <optional>
 
 #include "app/WX_BackBTManager.h"
+#include "economy/LivesShop.h"
 #include "economy/PopupKit.h"
+#include "economy/SettingsPopups.h"
+#include "economy/WalletShops.h"
+#include "platform/toolkit/AnimClip.h"
+#include "platform/toolkit/ClipRect.h"
+#include "worldmap/WX_MapButtons.h"
 #include "app/WX_SoundManager.h"
 #include "economy/PopupBase.h"
 #include "platform/core/BoxCollider.h"
@@ -28,6 +34,7 @@
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WX_WorldMap.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/WorldMapNavigator.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -239,6 +246,117 @@ void BuildNotices(GameObject* root, WX_WorldMap* map) {
   }
 }
 
+
+engine::ClipPtr Pulse() {
+  auto c = std::make_shared<engine::AnimClip>();
+  c->ScaleKey("", 0, {1, 1, 1});
+  c->ScaleKey("", 0.25f, {1.2f, 1.2f, 1}, engine::Ease::QuadOut);
+  c->ScaleKey("", 0.5f, {1, 1, 1}, engine::Ease::QuadIn);
+  return c;
+}
+
+// Under the head-up bar: the message center with its badge and the special
+// shop, both social-play buttons (they switch themselves off for a guest).
+void BuildSocialButtons(GameObject* root) {
+  auto* row = Obj(root, "UI_Social", {0, 362, -10});
+  auto* message = Btn(row, "BT_messageCenter", "worldmap/btn_grey", {64, 64}, {-240, 0, 0}, "", 0, [] {}, false);
+  Spr(message, "Icon", "icons/Icon_Mail", {36, 36}, {0, 0, -0.1f});
+  auto* bt = message->AddComponent<BT_message>();
+  bt->mSprite = message->GetComponent<engine::Sprite>();
+  bt->mBoxCollider = message->GetComponent<engine::BoxCollider>();
+  auto* badge = Spr(message, "Badge", "ui/Badge", {30, 30}, {24, 24, -0.2f});
+  auto* count = message->AddComponent<WX_BT_Message_Count>();
+  count->mBT_message = bt;
+  count->mLabel = Lbl(badge, "Label_Count", "0", 16, {0, 0, -0.1f});
+  auto* anim = badge->AddComponent<engine::Animator>();
+  anim->AddState("Idle", Pulse(), false).speed = 0;
+  anim->AddState("PangPang", Pulse(), true);
+  count->Bt_Messgae_Animator = anim;
+  message->AddComponent<BT_messageCenter>();
+  auto* special = Btn(row, "BT_SpecialShop", "worldmap/btn_blue", {64, 64}, {240, 0, 0}, "", 0, [] {}, false);
+  Spr(special, "Icon", "icons/Icon_Plus", {36, 36}, {0, 0, -0.1f});
+  special->AddComponent<BT_SpecialShop>();
+}
+
+// The navigator: a panel at the right edge with a tab that slides it in.
+void BuildNavigator(GameObject* root, WX_WorldMap* map, WX_ChapterMover* mover, GameObject* homeButton) {
+  constexpr float kX = 320 + 275 / 2.0f;
+  auto* navi = Obj(root, "WorldMapNavigator", {0, 0, -30});
+  auto* manager = navi->AddComponent<WorldMapNavigatorManager>();
+  auto* list = navi->AddComponent<WorldMapNavigatorList>();
+  manager->mChapterMover = mover;
+  auto* dim = Spr(navi, "SpriteBalckScreen", "title/Loading_Cover", {720, 1040}, {0, 0, 1});
+  dim->AddComponent<engine::BoxCollider>(Vec2{720, 1040});
+  auto* dimSprite = dim->GetComponent<engine::Sprite>();
+  dimSprite->SetColor({0, 0, 0, 0});
+  manager->SpriteBalckScreen = dimSprite;
+
+  auto* main = Obj(navi, "TransNaviMain");
+  manager->TransNaviMain = main;
+  auto* back = Spr(main, "SpriteBackGround", "ui/Popup_Panel", {300, 960}, {kX + 14, 0, 0.5f}, 48);
+  back->AddComponent<engine::BoxCollider>(Vec2{300, 960});
+  manager->SpriteBackGround = back->GetComponent<engine::Sprite>();
+  auto* inner = Spr(main, "SpriteInnerBackGround", "ui/Popup_Inner", {256, 830}, {kX, -40, 0.4f}, 40);
+  manager->SpriteInnerBackGround = inner->GetComponent<engine::Sprite>();
+  manager->NaviBoxCollider = inner->AddComponent<engine::BoxCollider>(Vec2{256, 830});
+  // The list is not clipped: the panel's masks above and below it hide
+  // what scrolls out of sight, the header sits on the top one.
+  auto mask = [main](const std::string& name, float y, float h, engine::Color c) {
+    auto* m = Spr(main, name, "title/Loading_Cover", {272, h}, {kX + 14, y, -2});
+    m->GetComponent<engine::Sprite>()->SetColor(c);
+    return m;
+  };
+  mask("UIMaskTop", 423, 106, {255, 247, 251, 255});
+  auto* stars = Obj(main, "StarPoint", {kX - 40, 432, -2.5f});
+  Spr(stars, "Icon", "hud/Star_Full", {44, 42}, {-58, 0, 0});
+  manager->TotalStarPoint = Lbl(stars, "TotalStarPoint", "0/0", 26, {12, 0, 0}, kInk, std::nullopt);
+  manager->UIMaskButtom = mask("UIMaskButtom", -820, 704, {255, 228, 241, 255});
+  auto* naviHome = Btn(main, "ButtonHome", "ui/Button_Round", {64, 64}, {kX + 88, 432, -2.5f}, "", 0,
+                       [manager] { manager->OnClickButtonHome(); });
+  Spr(naviHome, "Icon", "icons/Icon_Back", {32, 32}, {0, 3, -0.1f})->SetLocalRotationZ(-90);
+  auto* tab = Btn(main, "ButtonNavigator", "slides/Panel_Rows", {64, 140}, {kX - 160, 0, 0.6f}, "", 0,
+                  [manager] { manager->OnClickButtonNaviOnOff(); }, false);
+  tab->GetComponent<engine::Sprite>()->SetBorders({24, 24, 24, 24});
+  Spr(tab, "Icon", "icons/Icon_Back", {36, 36}, {-8, 0, -0.1f});
+
+  auto* areaObj = Obj(main, "ScrollableArea", {kX, -40, -0.1f});
+  auto* area = areaObj->AddComponent<engine::ScrollArea>(Vec2{250, 820});
+  areaObj->AddComponent<engine::BoxCollider>(Vec2{250, 820});
+  if (auto* clip = areaObj->GetComponent<engine::ClipRect>()) clip->SetEnabled(false);
+  list->ScrollableArea = area;
+  list->Layout = area->content()->AddComponent<engine::ListLayout>(engine::Axis::Vertical, 0);
+  engine::ComponentRef<WX_ChapterMover> moverRef = mover;
+  engine::ObjectRef home = homeButton;
+  list->prefabItem = [moverRef, home](GameObject* parent) {
+    auto* item = Obj(parent, "Chapter");
+    auto* b = item->AddComponent<ChapterNaviButton>();
+    b->mChapterMover = moverRef;
+    b->HomeButtonObject = home;
+    auto* face = Btn(item, "Face", "slides/Panel_Rows", {236, 138}, {0, 0, 0.3f}, "", 0,
+                     [b] { b->MoveWorldMapToChapter(); }, false);
+    face->GetComponent<engine::Sprite>()->SetBorders({30, 30, 30, 30});
+    b->ButtonCollider = face->GetComponent<engine::BoxCollider>();
+    b->SpriteChapterBG = Spr(face, "SpriteChapterBG", "worldmap/m_stage001", {112, 112}, {-56, 0, -0.1f})
+                             ->GetComponent<engine::Sprite>();
+    Lbl(face, "Label_Chapter", "CHAPTER", 16, {50, 38, -0.1f}, kInk, std::nullopt);
+    b->TextChapter = Lbl(face, "TextChapter", "", 38, {50, 6, -0.1f}, kWhite, kDeep);
+    auto* star = Obj(face, "StarPoint", {50, -38, -0.1f});
+    Spr(star, "Icon", "hud/Star_Full", {28, 27}, {-34, 0, 0});
+    b->StarPoint = star;
+    b->TextStarPoint = Lbl(star, "TextStarPoint", "", 22, {14, 0, 0}, kInk, std::nullopt);
+    auto* blocker = Spr(face, "Blocker", "title/Loading_Cover", {228, 130}, {0, 0, -0.3f});
+    blocker->GetComponent<engine::Sprite>()->SetColor({40, 30, 70, 120});
+    b->Blocker = blocker;
+    b->ChapterLcok = Spr(face, "ChapterLcok", "icons/Icon_Lock", {64, 64}, {-56, 0, -0.4f});
+    auto* friends = Obj(face, "FriendsInfoSet", {100, 40, -0.5f});
+    b->FriendsInfoSet = friends;
+    b->TextFriendCount = Lbl(friends, "TextFriendCount", "", 18, {0, 0, 0});
+    return b;
+  };
+  map->mNavigatorList = list;
+  map->mNavigatorManager = manager;
+}
+
 }  // namespace
 
 void WX_WorldMap::RegisterTemplates() {
@@ -294,6 +412,8 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
 
   BuildStagePopup(root, map, bottom);
   BuildNotices(root, map);
+  BuildSocialButtons(root);
+  BuildNavigator(root, map, mover, home);
 
   auto* queue = Obj(root, "WorldMap_StartPoint")->AddComponent<WX_WorldMap_StartPoint>();
   queue->SetPopups(map);

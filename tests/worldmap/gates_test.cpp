@@ -82,6 +82,8 @@ class GatesTest : public ::testing::Test {
     user.SetJewel(jewels);
     for (int s = 1; s <= 10; ++s) WX_PreferenceManager::SetStarCount(s, starsEach);
     GamePlayDatasLink::Tree()->level_zone = "2";
+    // The map of that launch saw no keys; the next entry is the first with them.
+    WX_PreferenceManager::SetCheckKeyBoxLock("-1");
     user.Save();
     engine::PlayerPrefs::Save();
   }

@@ -13,10 +13,12 @@
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/MapGame.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_MapButtons.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WX_WorldMap.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/WorldMapNavigator.h"
 
 namespace {
 
@@ -147,6 +149,81 @@ TEST_F(MapSceneTest, AStageInChapterTwoComesBackToChapterTwoAndRetryReopensItsPo
   MapGame::Mover()->MoveHome();
   game.eng().Step(2);
   EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, TheNavigatorListsTheChaptersAndJumpsToAnOpenOne) {
+  MakeReturningPlayer(dir.Path(), 4);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  auto* map = MapGame::Map();
+  auto* navi = map->mNavigatorManager.get();
+  auto* list = map->mNavigatorList.get();
+  ASSERT_NE(list->Button(1), nullptr);
+  ASSERT_NE(list->Button(10), nullptr);
+  EXPECT_EQ(list->Button(1)->TextStarPoint->text(),
+            std::to_string(WX_PreferenceManager::GetChapterStarCount(1)) + "/30");
+  EXPECT_TRUE(list->Button(1)->IsOpendChapter());
+  EXPECT_FALSE(list->Button(2)->IsOpendChapter());
+  EXPECT_TRUE(list->Button(2)->ChapterLcok->activeSelf());
+  EXPECT_EQ(navi->TotalStarPoint->text(), std::to_string(WX_PreferenceManager::GetUserTotalStarCount()) + "/300");
+
+  game.Tap(engine::GameObject::Find("ButtonNavigator"));
+  EXPECT_TRUE(navi->IsOpened());
+  EXPECT_TRUE(WX_ChapterMover::IsTouch());  // the map holds still under it
+  game.eng().RunSeconds(0.4f);
+  EXPECT_TRUE(navi->DimmerOn());
+  EXPECT_NEAR(navi->SpriteBalckScreen->alpha(), 0.39f, 0.01f);
+
+  EXPECT_NEAR(navi->TransNaviMain->localPosition().x, -275, 0.01);
+  // A locked chapter takes no tap; chapter 1's does, and the panel stays.
+  game.Tap(list->Button(2)->ButtonCollider->gameObject());
+  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 1);
+
+  // Home with the panel open: it closes first, and the map goes home after.
+  game.Tap(engine::GameObject::Find("ButtonHome"));
+  EXPECT_FALSE(navi->IsOpened());
+  EXPECT_TRUE(WX_ChapterMover::IsTouch());
+  game.eng().RunSeconds(0.4f);
+  EXPECT_FALSE(WX_ChapterMover::IsTouch());
+  EXPECT_FALSE(navi->DimmerOn());
+  EXPECT_NEAR(navi->SpriteBalckScreen->alpha(), 0, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, TheHeadUpButtonsOpenTheShopsAndTheBadgeCountsTheMessages) {
+  MakeReturningPlayer(dir.Path(), 2);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  struct Tab {
+    const char* button;
+    const char* shop;
+  };
+  for (const Tab& t : {Tab{"BT_HeartTab", "Popup_BuyLives"}, Tab{"BT_CoinTab", "Popup_BuyCoins"},
+                       Tab{"BT_GemTab", "Popup_BuyJewels"}}) {
+    game.Tap(engine::GameObject::Find(t.button));
+    game.eng().RunSeconds(0.3f);
+    auto* sw = engine::GameObject::Find(t.shop)->FindChild("Switch");
+    EXPECT_TRUE(sw->activeSelf()) << t.shop;
+    EXPECT_TRUE(WX_ChapterMover::IsTouch()) << t.shop;  // the map holds still under a shop
+    game.eng().Key("Escape");
+    game.eng().Step(2);
+    EXPECT_FALSE(sw->activeSelf()) << t.shop;
+  }
+  EXPECT_FALSE(WX_ChapterMover::IsTouch());
+
+  // Guest play: no message center and no special shop.
+  EXPECT_EQ(engine::GameObject::Find("BT_messageCenter"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("BT_SpecialShop"), nullptr);
+  auto* badge = engine::GameObject::FindObjectOfType<WX_BT_Message_Count>();
+  ASSERT_EQ(badge, nullptr);  // switched off with its button
 }
 
 }  // namespace

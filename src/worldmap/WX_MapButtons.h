@@ -1,0 +1,59 @@
+#pragma once
+// The map's social head-up buttons: the special shop, the
+// message center with its count badge, the seasonal icon, and the buttons
+// that close the social-login result popups. Some switch their own object
+// off when made, so they do not show in guest play or out of season.
+#include "platform/core/BoxCollider.h"
+#include "platform/core/GameObject.h"
+#include "platform/toolkit/Animator.h"
+#include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/TextMesh.h"
+
+// The special shop answers "ShowPopUp" by name.
+class WorldMap_BT_SpecialShop : public engine::Component {
+ public:
+  engine::ObjectRef mPopUp_BoostShop;
+  void ClickButton();
+};
+
+class BT_message : public engine::Component {
+ public:
+  engine::ComponentRef<engine::Sprite> mSprite;
+  engine::ComponentRef<engine::BoxCollider> mBoxCollider;
+  void SetActiveImg(bool isActive);
+};
+
+class WX_BT_Message_Count : public engine::Component {
+ public:
+  engine::ComponentRef<BT_message> mBT_message;
+  engine::ComponentRef<engine::Animator> Bt_Messgae_Animator;
+  engine::ComponentRef<engine::TextMesh> mLabel;
+  void SetTextLabel();
+  void Start() override { SetTextLabel(); }
+};
+
+// Gone in guest play.
+class BT_messageCenter : public engine::Component {
+ public:
+  void Awake() override;
+};
+class BT_SpecialShop : public engine::Component {
+ public:
+  void Awake() override;
+};
+// Gone while no Christmas event time is left.
+class ChrismasIcon : public engine::Component {
+ public:
+  void Awake() override;
+};
+
+class BT_Close : public engine::Component {
+ public:
+  engine::ObjectRef FacebookLogin_Fail_PopUp;
+  void ButtonClick();
+};
+class BT_Continue : public engine::Component {
+ public:
+  engine::ObjectRef FacebookLogin_Success_PopUp;
+  void ButtonClick();
+};
