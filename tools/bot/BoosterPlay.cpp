@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BoardCheck.h"
+#include "StageDriver.h"
 #include "app/GamePlayDatasLink.h"
 #include "app/UserDataManager.h"
 #include "app/records/RecordValue.h"
@@ -106,16 +107,30 @@ bool UseOne(const BoosterDriver& d, WX_GamePlay& game, WX_Booster b) {
 
 }  // namespace
 
-int UseEachBooster(const BoosterDriver& d) {
+BoosterDriver DriverFor(StageDriver& d, double turnLimitSeconds) {
+  BoosterDriver b;
+  b.step = [&d] { d.Step(); };
+  b.problem = [&d](const std::string& p) { d.Problem(p); };
+  b.note = [&d](const std::string& n) { d.Note(n); };
+  b.cellPoint = [&d](int x, int y) { return d.CellPoint(x, y); };
+  b.inputOpen = [&d] { return d.InputOpen(); };
+  b.ended = [&d] { return d.Ended(); };
+  b.turnLimitSeconds = turnLimitSeconds;
+  return b;
+}
+
+int UseEachBooster(const BoosterDriver& d, bool unlock) {
   WX_GamePlay* game = WX_GamePlay::Instance();
   if (!game || !game->mBoosters) {
     d.problem("the stage has no booster buttons");
     return 0;
   }
-  Unlock(*game->mBoosters);
+  if (unlock) Unlock(*game->mBoosters);
   int used = 0;
   for (WX_Booster b : {WX_Booster::Hammer, WX_Booster::Wand, WX_Booster::Swap}) {
     if (d.ended()) break;
+    WX_BT_Itm_Booster* button = game->mBoosters->Button(b);
+    if (!button->isEnable || UserDataManager::Instance().InGameItemCount(button->ItemId()) <= 0) continue;
     if (UseOne(d, *game, b)) ++used;
   }
   return used;

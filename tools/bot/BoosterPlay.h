@@ -20,7 +20,14 @@ struct BoosterDriver {
   double turnLimitSeconds = 30;
 };
 
-// Uses each booster once while the stage goes on; the number used.
-int UseEachBooster(const BoosterDriver& d);
+class StageDriver;
+// The driver's hands for the boosters.
+BoosterDriver DriverFor(StageDriver& d, double turnLimitSeconds);
+
+// Uses each booster once while the stage goes on; the number used. With
+// unlock the player's level is raised to every booster's unlock level and a
+// booster with none left gets one; without, a locked or used-up booster is
+// passed over.
+int UseEachBooster(const BoosterDriver& d, bool unlock = true);
 
 }  // namespace bot

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "BoosterPlay.h"
 #include "app/UserDataManager.h"
 #include "app/WX_GameApp.h"
 #include "app/WX_PreferenceManager.h"
@@ -388,6 +389,7 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
     Problem("stage " + std::to_string(stage) + ": entering it left " +
             std::to_string(WX_PreferenceManager::GetHeartCount()) + " lives of " + std::to_string(livesAtEntry_));
   CheckStageStart(stage);
+  if (o_.boosters) UseEachBooster(DriverFor(*driver_, kOfferSeconds), false);
 
   bool left = false;
   while (!driver_->Ended()) {

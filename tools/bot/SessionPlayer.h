@@ -34,6 +34,8 @@ struct SessionOptions {
   int nodeBudget = 3000;
   // The player's data; empty: a fresh folder, removed at the end.
   std::filesystem::path dataDir;
+  // Each stage starts with the boosters the player has unlocked and owns.
+  bool boosters = false;
 };
 
 // What the player does on one visit of a stage.

@@ -45,17 +45,7 @@ StageRun PlayStage(const PlayOptions& o) {
   if (!d.Open(o.stage, kOpenLimitSeconds)) return run;
   run.opened = true;
   const double cpuFrom = CpuSeconds(), simFrom = d.Now();
-  if (o.boosters) {
-    BoosterDriver b;
-    b.step = [&d] { d.Step(); };
-    b.problem = [&d](const std::string& p) { d.Problem(p); };
-    b.note = [&d](const std::string& n) { d.Note(n); };
-    b.cellPoint = [&d](int x, int y) { return d.CellPoint(x, y); };
-    b.inputOpen = [&d] { return d.InputOpen(); };
-    b.ended = [&d] { return d.Ended(); };
-    b.turnLimitSeconds = o.turnLimitSeconds;
-    run.boostersUsed = UseEachBooster(b);
-  }
+  if (o.boosters) run.boostersUsed = UseEachBooster(DriverFor(d, o.turnLimitSeconds));
   while (!d.Ended()) {
     if (o.maxMoves > 0 && run.moves >= o.maxMoves) break;
     if (!d.Turn()) break;

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   app.add_option("--game-info", gameInfo, "The game data the stages are read from");
   app.add_flag("--quiet", quiet, "Only problems and the summary");
   app.add_flag("--turns", turns, "Print the score after every turn of every run");
-  app.add_flag("--boosters", boosters, "Use the hammer, the wand and the swap once at the start of each run");
+  app.add_flag("--boosters", boosters, "Use the hammer, the wand and the swap once at the start of each run (of each stage in a session)");
   app.add_flag("--tune", tune, "Play stages that cannot be cleared and suggest moves and star points");
   app.add_option("--session", session, "Play this many stages in one run of the game, from the title")
       ->check(CLI::Range(1, 10000));
@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     so.seed = seed;
     so.nodeBudget = budget;
     so.dataDir = dataDir;
+    so.boosters = boosters;
     bot::SessionPlayer player(so);
     if (player.Launch()) player.Run(!quiet);
     player.Close();
