@@ -13,6 +13,7 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
+#include "obstacles/TimeJubbetManager.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
@@ -80,7 +81,12 @@ bool StageDriver::InputOpen() const {
 
 bool StageDriver::Ended() const {
   WX_GameClearManager* c = game() ? game()->mWX_GameClearManager : nullptr;
-  return c && (c->isAlreadyClear || c->isAlreadyFail);
+  return (c && (c->isAlreadyClear || c->isAlreadyFail)) || BombWentOff();
+}
+
+bool StageDriver::BombWentOff() const {
+  const SlideContinue* slide = game() ? game()->mSlides.bombExplode : nullptr;
+  return Holds(TimeJubbetManager::kLockName) || (slide && slide->IsOpen());
 }
 
 bool StageDriver::Open(int stage, double limitSeconds) {
@@ -253,7 +259,7 @@ bool StageDriver::GiveUpOnSlide() {
 void StageDriver::Finish() {
   run_.ended = true;
   WX_GameClearManager* c = game()->mWX_GameClearManager;
-  const bool failing = c && c->isAlreadyFail && !c->isAlreadyClear;
+  const bool failing = (c && c->isAlreadyFail && !c->isAlreadyClear) || BombWentOff();
   const double start = simulated_;
   bool gaveUp = false;
   while (simulated_ - start < kFinishLimitSeconds && D::Is_Success_GamePlay == 0) {

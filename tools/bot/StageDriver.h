@@ -34,7 +34,7 @@ class StageDriver {
   // One line and its turn; `shortest` draws three pieces only (a player who
   // means to lose). False when the run cannot go on.
   bool Turn(bool shortest = false);
-  // The clear or a fail has begun.
+  // The clear or a fail has begun, or the time pieces went off.
   bool Ended() const;
   // The end played out: the parade and level-complete slide, or the fail
   // slide, given up where it offers to keep playing, until a result code
@@ -43,6 +43,8 @@ class StageDriver {
 
   bool InputOpen() const;
   int MovesLeft() const;
+  // The time pieces exploded: their lock, then the bomb slide.
+  bool BombWentOff() const;
   double Score() const;
   double Now() const { return simulated_; }
   void Step();
