@@ -444,6 +444,20 @@ TEST(TimePiecesTest, TheCountdownRunsOutTheyExplodeAndTheBombSlideOpensHalfASeco
   EXPECT_EQ(D::TimeJubbet_Current_ScoreCount, 4);
 }
 
+TEST(TimePiecesTest, GivingUpOnTheBombSlideEndsTheStage) {
+  Blockers t;
+  StagePlan plan = TimeStage();
+  plan.bomb = 1;
+  t.Enter(plan);
+  t.Play(kRedLine);
+  Slide_BombExplode& slide = *t.s.gamePlay->mSlides.bombExplode;
+  t.s.eng.RunSeconds(1);
+  ASSERT_TRUE(slide.IsOpen());
+  slide.Close_ForGameOver();
+  t.s.eng.StepUntil([] { return D::Is_Success_GamePlay != 0; }, 600);
+  EXPECT_EQ(D::Is_Success_GamePlay, -3);
+}
+
 TEST(TimePiecesTest, NoExplosionWhenTheTurnWinsOrUsesTheLastMoveOrWasTheHammers) {
   struct Ending {
     const char* name;
