@@ -10,6 +10,7 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
+#include "clearing/WX_MagicJubbetManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "protocol/ProtocolGame.h"
 #include "stage/Popup_BuyBooster.h"
@@ -351,6 +352,75 @@ TEST_F(BoostersTest, BoughtFromTheNoMoreMovesSlideThePopupClosesAndTheSlideStays
   EXPECT_TRUE(slide->IsOpen());
   EXPECT_EQ(slide->mItems.slots[0].BoostCounter_Label->text(), "3");
   EXPECT_FALSE(b().hammer->isNoMoreMoves);  // the popup forgot where it came from
+}
+
+}  // namespace
+}  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+TEST_F(BoostersTest, TheWandEarnsABallAtTheSeventhAndTheTwelfthPieceOfItsColour) {
+  struct Case {
+    int reds, balls;
+  };
+  for (const Case c : {Case{6, 0}, Case{7, 1}, Case{12, 2}}) {
+    SCOPED_TRACE(c.reds);
+    // The reds first in the wand's scan order (column by column, bottom up),
+    // the rest of the board in the other colours.
+    std::vector<std::string> rows(9);
+    for (int r = 0; r < 9; ++r)
+      for (int x = 0; x < 7; ++x) {
+        const int y = 8 - r;
+        const bool red = x * 9 + y < c.reds;
+        rows[r] += (x ? " " : "") + std::string(red ? "01" : std::string("0") + char('2' + (x + 2 * y) % 5));
+      }
+    StagePlan plan;
+    plan.rows = rows;
+    plan.p1 = 100000;
+    s.SetStages({plan}, 1);
+    ASSERT_TRUE(s.Enter(1));
+    int balls = -1;
+    mover().OnStartTurn = [&] { balls = s.gamePlay->mWX_MagicJubbetManager->GetMagicJubbetPosListCount(); };
+    Press(b().wand);
+    TapCell(0, 0);
+    ASSERT_TRUE(s.eng.StepUntil([&] { return balls >= 0; }, 600));
+    EXPECT_EQ(balls, c.balls);
+    mover().OnStartTurn = nullptr;
+    mover().MoveJubbet();
+    ASSERT_TRUE(TurnEnded());
+  }
+}
+
+}  // namespace
+}  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+TEST_F(BoostersTest, AStruckMagicPieceFiresItsLineAndAStruckNinjaLeavesTheCount) {
+  Enter();
+  D::JubbetTile[3][4].JubbetMagicType = WX_DefType::JUBBET_MAGIC::HORIZONTAL;
+  int emptyInRow = -1;
+  mover().OnStartTurn = [&] {
+    emptyInRow = 0;
+    for (int x = 0; x < 7; ++x) emptyInRow += D::JubbetTile[x][4].JubbetType() == JT::EMPTY_2;
+  };
+  Press(b().hammer);
+  TapCell(3, 4);
+  ASSERT_TRUE(s.eng.StepUntil([&] { return emptyInRow >= 0; }, 600));
+  EXPECT_EQ(emptyInRow, 7);
+  mover().OnStartTurn = nullptr;
+  mover().MoveJubbet();
+  ASSERT_TRUE(TurnEnded());
+
+  D::JubbetTile[2][2].SetJubbetType(JT::NINJA);
+  D::NinjaJubbetCount = 1;
+  Press(b().hammer);
+  TapCell(2, 2);
+  ASSERT_TRUE(TurnEnded());
+  EXPECT_EQ(D::NinjaJubbetCount, 0);
+  EXPECT_NE(D::JubbetTile[2][2].JubbetType(), JT::NINJA);
 }
 
 }  // namespace
