@@ -22,6 +22,7 @@
 #include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_MapRules.h"
 #include "worldmap/WX_Stage_X.h"
+#include "worldmap/WX_ToolTipManager.h"
 #include "worldmap/WX_WorldMap_StartPoint.h"
 
 namespace {
@@ -390,9 +391,8 @@ void WX_LockedManager::Click_Lock() {
   if (ParseLenient(gate->level_requirement) == Level()) {
     TID = gate->tid.value_or("");
     ShowPopup_UnlockNextStage();
-  } else {
-    // The map's tooltips are not drawn yet: the lock says where it opens in the log.
-    spdlog::info("gate {} opens after stage {}", gate->tid.value_or("?"), ParseLenient(gate->level_requirement) - 1);
+  } else if (auto* tips = WX_ToolTipManager::Find()) {
+    tips->Click_StageLocked();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/WX_ToolTipManager.h"
 #include "worldmap/WorldMapNavigator.h"
 
 using P = WX_MapRules::DefShowPopUp;
@@ -91,6 +92,7 @@ void WX_WorldMap::BroadcastMessage_ChangeOrientation() {
     if (auto* a = panel->GetComponent<PanelStageAnchor>()) a->BroadcastMessage_ChangeOrientation();
   if (auto* m = mChapterMover.get()) m->BroadcastMessage_ChangeOrientation();
   if (auto* marker = mWX_StartingPointChecker.get()) marker->BroadcastMessage_ChangeOrientation();
+  if (auto* tips = mWX_ToolTipManager.get()) tips->BroadcastMessage_ChangeOrientation();
   if (auto* navi = mNavigatorManager.get()) navi->BroadcastMessage_ChangeOrientation();
 }
 

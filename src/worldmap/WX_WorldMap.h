@@ -26,6 +26,7 @@ class WX_Popup_UnlockNextStage;
 class Popup_NewStageUnlock;
 class WX_Popup_KeyReceived;
 class WorldMapNavigatorList;
+class WX_ToolTipManager;
 class WorldMapNavigatorManager;
 
 class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
@@ -50,6 +51,7 @@ class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
   engine::ComponentRef<WX_Popup_KeyReceived> mWX_Popup_KeyReceived;
   engine::ComponentRef<WorldMapNavigatorList> mNavigatorList;
   engine::ComponentRef<WorldMapNavigatorManager> mNavigatorManager;
+  engine::ComponentRef<WX_ToolTipManager> mWX_ToolTipManager;
 
   void Managed_Start() override;
   void Managed_Start_B();

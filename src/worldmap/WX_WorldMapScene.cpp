@@ -32,6 +32,7 @@
 #include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_Stage_X.h"
+#include "worldmap/WX_ToolTipManager.h"
 #include "worldmap/WX_WorldMap.h"
 #include "worldmap/WorldMapLoader.h"
 #include "worldmap/WorldMapNavigator.h"
@@ -116,7 +117,30 @@ GameObject* MakeChapter(GameObject* parent, bool odd) {
   stages->SetTag("Stages");
   for (int i = 0; i < 10; ++i) MakeNode(chapter, i);
   WX_GateScene::AddKeyBoxes(chapter);
+  // A key box that still needs stars says how many, over itself.
+  for (int i = 1; i <= 3; ++i)
+    if (auto* box = chapter->FindChild("Keybox_" + std::to_string(i)))
+      if (auto* c = box->GetComponent<engine::Clickable>())
+        c->AddListener([box] {
+          if (auto* tips = WX_ToolTipManager::Find()) tips->Click_KeyBox(box);
+        });
   return chapter;
+}
+
+// The three tooltip panels, off until tapped for.
+void BuildTooltips(GameObject* root, WX_WorldMap* map) {
+  auto* go = Obj(root, WX_ToolTipManager::ObjectName, {0, 0, 0});
+  auto* tips = go->AddComponent<WX_ToolTipManager>();
+  auto panel = [go](const std::string& name, Vec2 size, Vec3 pos, int font, engine::ComponentRef<engine::TextMesh>& label) {
+    auto* p = Spr(go, name, "worldmap/Tooltip", size, pos, 22);
+    label = Lbl(p, "Label", "", font, {0, 3, -0.1f}, kInk, std::nullopt);
+    p->SetActive(false);
+    return p;
+  };
+  tips->Description_LockedKeyBox = panel("Description_LockedKeyBox", {300, 110}, {0, 0, -30}, 20, tips->Label_Description);
+  tips->Description_LockedStage = panel("Description_LockedStage", {330, 96}, {0, 120, -45}, 22, tips->Label_Description_B);
+  tips->Description_Item = panel("Description_Item", {220, 60}, {0, 0, -20}, 22, tips->Label_Description_C);
+  map->mWX_ToolTipManager = tips;
 }
 
 void BuildStagePopup(GameObject* root, WX_WorldMap* map, GameObject* uiBottom) {
@@ -413,6 +437,7 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   BuildStagePopup(root, map, bottom);
   BuildNotices(root, map);
   BuildSocialButtons(root);
+  BuildTooltips(root, map);
   BuildNavigator(root, map, mover, home);
 
   auto* queue = Obj(root, "WorldMap_StartPoint")->AddComponent<WX_WorldMap_StartPoint>();

@@ -13,7 +13,9 @@
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/MapGame.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "worldmap/KeyboxManager.h"
 #include "worldmap/WX_MapButtons.h"
+#include "worldmap/WX_ToolTipManager.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WX_WorldMap.h"
@@ -224,6 +226,44 @@ TEST_F(MapSceneTest, TheHeadUpButtonsOpenTheShopsAndTheBadgeCountsTheMessages) {
   EXPECT_EQ(engine::GameObject::Find("BT_SpecialShop"), nullptr);
   auto* badge = engine::GameObject::FindObjectOfType<WX_BT_Message_Count>();
   ASSERT_EQ(badge, nullptr);  // switched off with its button
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapTooltips, TheirTexts) {
+  EXPECT_EQ(WX_ToolTipManager::KeyBoxText("4/12"), "You need 8 more stars\non this stage to unlock\nthis key box.");
+  EXPECT_EQ(WX_ToolTipManager::KeyBoxText("412"), "");
+  EXPECT_EQ(WX_ToolTipManager::KeyBoxText("a/b"), "");
+  EXPECT_EQ(WX_ToolTipManager::LockText(3), "You need to beat Level\n30 to open this lock.");
+  const std::tuple<int, int, const char*> boosts[] = {{1, 4, "Magic Jubbets"}, {1, 3, "Reach level 4"},
+                                                      {2, 13, "Extra Moves"},  {2, 12, "Reach level 13"},
+                                                      {3, 21, "Double Points"}, {3, 20, "Reach level 21"}};
+  for (auto [boost, level, text] : boosts) EXPECT_EQ(WX_ToolTipManager::BoostText(boost, level), text);
+}
+
+TEST_F(MapSceneTest, AKeyBoxTapShowsItsTooltipAboveItForOneAndAHalfSeconds) {
+  MakeReturningPlayer(dir.Path(), 3);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  auto* tips = WX_ToolTipManager::Find();
+  ASSERT_NE(tips, nullptr);
+  engine::GameObject* box = nullptr;
+  for (auto* k : engine::GameObject::FindObjectsOfType<Keybox>())
+    if (k->gameObject()->activeInHierarchy() && !box) box = k->gameObject();
+  ASSERT_NE(box, nullptr);
+  tips->Click_KeyBox(box);
+  auto* panel = tips->Description_LockedKeyBox.get();
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_NEAR(panel->position().y, box->position().y + 120, 0.01);
+  EXPECT_EQ(tips->Label_Description->text().rfind("You need ", 0), 0u);
+  tips->Click_MagicJubbets();  // another kind hides it at once
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(tips->Label_Description_C->text(), "Reach level 4");
+  game.eng().RunSeconds(1.6f);
+  EXPECT_FALSE(tips->Description_Item->activeSelf());
 }
 
 }  // namespace
