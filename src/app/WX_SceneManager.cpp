@@ -110,7 +110,15 @@ void WX_SceneManager::HideAdditiveScene(const std::string& name) {
   auto* root = engine::SceneManager::SceneRoot(name);
   if (!root) return;
   // Only the children: components on the root keep their per-frame work.
-  for (auto* child : root->children()) child->SetActive(false);
+  // The ones that were on come back when the scene shows again; a child
+  // its scene keeps off (a finale, a booster's mask) stays off.
+  auto& shown = hiddenChildren_[name];
+  shown.clear();
+  for (auto* child : root->children())
+    if (child->activeSelf()) {
+      shown.emplace_back(child);
+      child->SetActive(false);
+    }
 }
 
 void WX_SceneManager::ReloadWorldMap() {
@@ -177,9 +185,13 @@ engine::Routine WX_SceneManager::AdditiveMyScene(std::string name) {
   LoadStartEvent(name);
   BeforeSceneName = CurrentSceneName;
   CurrentSceneName = name;
-  if (auto* root = engine::SceneManager::SceneRoot(name)) {
+  if (engine::SceneManager::SceneRoot(name)) {
     ShowLoading(false);
-    for (auto* child : root->children()) child->SetActive(true);
+    if (auto it = hiddenChildren_.find(name); it != hiddenChildren_.end()) {
+      for (auto& child : it->second)
+        if (auto* c = child.get()) c->SetActive(true);
+      hiddenChildren_.erase(it);
+    }
   } else {
     ShowLoading(Begins(CurrentSceneName, "GamePlay") && Begins(BeforeSceneName, "WorldMap"));
     loading_ = true;

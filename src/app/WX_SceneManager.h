@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ class WX_SceneManager : public engine::Component {
   engine::Routine LoadMyScene(std::string name, bool recordBefore);
   engine::Routine HideLoadingLater();
 
+  // By scene: the root's children that were on when it was hidden.
+  std::map<std::string, std::vector<engine::ObjectRef>> hiddenChildren_;
   bool loading_ = false;
   std::deque<std::function<void()>> queued_;
   std::vector<engine::RoutineHandle> pendingHides_;

@@ -90,6 +90,25 @@ TEST_F(SceneMoves, FirstStageEntryHidesTheMapAndStartsTheStageOnlyWhenLoaded) {
   EXPECT_TRUE(ChildrenActive("GamePlay"));
 }
 
+TEST_F(SceneMoves, ShowingAHiddenSceneAgainBringsBackWhatItShowed) {
+  ArriveOnMap();
+  m->MoveToScene("GamePlay");
+  Settle();
+  engine::GameObject* stage = engine::SceneManager::SceneRoot("GamePlay");
+  engine::GameObject* shown = engine::GameObject::Create("Shown", stage);
+  engine::GameObject* kept = engine::GameObject::Create("KeptOff", stage);
+  kept->SetActive(false);  // a burst the stage switched off
+  for (int visit = 0; visit < 2; ++visit) {
+    m->MoveToScene("WorldMap");
+    Settle();
+    EXPECT_FALSE(shown->activeSelf());
+    m->MoveToScene("GamePlay");
+    Settle();
+    EXPECT_TRUE(shown->activeSelf()) << visit;
+    EXPECT_FALSE(kept->activeSelf()) << visit;
+  }
+}
+
 TEST_F(SceneMoves, ReturnFromAStageRunsItsStepsInOrderWithinTheCall) {
   struct Case {
     int result;

@@ -79,21 +79,19 @@ std::string Lives() { return "lives " + std::to_string(WX_PreferenceManager::Get
 
 TEST(GameSession, AStageLeftAndPlayedAgainStartsClean) {
   // Quit from the settings, then Play again: the reused stage scene must
-  // start as it did the first time, with nothing of the last visit's end
-  // (the finale burst of a clear, a slide) showing.
+  // start as it did the first time, with nothing of the last visit showing
+  // (the finale burst of a clear, a booster's mask, a slide).
   const auto lines = InGame([](SessionPlayer& p, std::vector<std::string>& out) {
-    int stage = p.EnterStageFromMap();
-    out.push_back(p.PlayVisit(stage, Intent::Win, 1));
-    stage = p.EnterStageFromMap();
-    out.push_back(p.PlayVisit(stage, Intent::Quit, 1));
-    stage = p.EnterStageFromMap();
-    out.push_back(p.PlayVisit(stage, Intent::Quit, 2));
+    const std::pair<Intent, int> visits[] = {
+        {Intent::Quit, 1}, {Intent::Win, 1}, {Intent::Quit, 2}, {Intent::Quit, 1}};
+    for (auto [intent, atMove] : visits) out.push_back(p.PlayVisit(p.EnterStageFromMap(), intent, atMove));
   });
   EXPECT_EQ(Problems(lines), std::vector<std::string>{});
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_TRUE(lines[0].starts_with("stage 1 (played to win): won")) << lines[0];
-  EXPECT_EQ(lines[1], "stage 2 (played to quit): quit before move 1");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "stage 1 (played to quit): quit before move 1");
+  EXPECT_TRUE(lines[1].starts_with("stage 1 (played to win): won")) << lines[1];
   EXPECT_EQ(lines[2], "stage 2 (played to quit): quit before move 2");
+  EXPECT_EQ(lines[3], "stage 2 (played to quit): quit before move 1");
 }
 
 TEST(GameSession, RetryGoesThroughTheGameStart) {
