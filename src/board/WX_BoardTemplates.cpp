@@ -123,7 +123,8 @@ GameObject* MakeJubbet(GameObject* parent) {
 
   v->Web = Child(body, "Web", {0, 0, -4});
   v->web_generation = ClipChild(v->Web, "web_generation", "pieces/Web", {88, 88});
-  v->web_shot = ClipChild(v->Web, "web_shot", "pieces/Web", {88, 88});
+  // The thread hangs down from the cell; the spider turns it to its target.
+  v->web_shot = ClipChild(v->Web, "web_shot", "pieces/Web_Thread", {24, 176});
   v->web_normal = ClipChild(v->Web, "web_normal", "pieces/Web", {88, 88});
   v->web_break = ClipChild(v->Web, "web_break", "effects/Ice_Break", {88, 88});
   v->Spider = Child(body, "Spider", {0, 0, -5});

@@ -18,7 +18,7 @@ TEST(CreatureRender, MomentsOfEachCreaturesPhaseToPictures) {
   if (!dir) GTEST_SKIP() << "WOBBLIX_CREATURE_SHOTS not set";
   auto renderer = engine::BackendRenderer::Create({});
   ASSERT_TRUE(renderer);
-  CreatureBoard b({{0, 8, "^0"}, {1, 8, "82"}, {3, 7, "p0"}, {5, 8, ")2"}, {1, 5, "f0"}, {4, 5, "h0"},
+  CreatureBoard b({{0, 6, "^0"}, {1, 6, "82"}, {3, 7, "p0"}, {5, 8, ")2"}, {1, 5, "f0"}, {4, 5, "h0"},
                    {1, 2, "q0"}, {3, 3, "(3"}, {6, 1, ")7"}, {5, 3, "d0"}, {0, 3, ")0"}});
   engine::Engine::SetRenderer(std::move(renderer));
   int n = 0;
@@ -31,15 +31,15 @@ TEST(CreatureRender, MomentsOfEachCreaturesPhaseToPictures) {
   b.engine.Step(30);
   shot("start.png");
   o.mGhost.Stun(1, 2);
-  o.mSpider.SetSpiderStun(0, 8);
   o.mSnowBomb.CheckSnowBomb(5, 4);
   shot("stunned_and_punched.png");
   b.Cell(1, 5).JubbetLevel = 5;
   // Two turns: the second fires the 2-turn cannons; a picture every 0.2 s.
   for (int turn = 1; turn <= 2; ++turn) {
     b.stage->mMover->MoveJubbet();
-    for (int k = 0; k < 20 && b.stage->mMover->IsTurnRunning(); ++k) {
-      b.engine.RunSeconds(0.2f);
+    for (int k = 0; k < 30 && b.stage->mMover->IsTurnRunning(); ++k) {
+      // Finer at first: the spider's thread and crawl are quick.
+      b.engine.RunSeconds(k < 12 ? 0.05f : 0.2f);
       shot("turn" + std::to_string(turn) + "_" + std::to_string(k) + ".png");
     }
     ASSERT_TRUE(b.RunUntilIdle());
