@@ -27,7 +27,9 @@
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/DragSurface.h"
 #include "stage/WX_GamePlay.h"
+#include "platform/core/Camera.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_MapRules.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 
 namespace bot {
@@ -335,6 +337,8 @@ int SessionPlayer::NavigateTo(int stage) {
           break;
         }
       }
+    } else if (!ScrollToNode(stage)) {
+      why = "the node of stage " + std::to_string(stage) + " does not come into view";
     } else if (engine::GameObject* node = engine::GameObject::Find("Stage_" + std::to_string(stage))) {
       if (driver_->Tap(node, &why)) {
         StepUntil([] { return false; }, 0.3);
@@ -347,6 +351,34 @@ int SessionPlayer::NavigateTo(int stage) {
   }
   Problem("the map never started stage " + std::to_string(stage) + ": " + why + " (map locks: " + MapLocks() + ")");
   return 0;
+}
+
+bool SessionPlayer::ScrollToNode(int stage) {
+  // As a player would: drag the map until the node shows, a chapter's
+  // height at the most per drag.
+  constexpr float kTop = 330, kBottom = -380;  // below the head-up bar, above the bottom bar
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    auto* mover = engine::GameObject::FindObjectOfType<WX_ChapterMover>();
+    if (!mover || WX_ChapterMover::IsTouch()) return false;
+    engine::GameObject* node = engine::GameObject::Find("Stage_" + std::to_string(stage));
+    float dy = 0;
+    if (node) {
+      const float y = engine::Camera::Main()->WorldToDesign(node->position()).y;
+      if (y > kBottom && y < kTop) return true;
+      dy = -y;  // bring it to the middle
+    } else {
+      // Not loaded: its chapter lies above or below the one shown.
+      const int chapter = WX_MapRules::ChapterOfStage(stage);
+      dy = chapter > mover->GetCenteredChapter() ? -500.0f : 500.0f;
+    }
+    dy = std::clamp(dy, -560.0f, 560.0f);
+    const float y0 = dy > 0 ? -280.0f : 280.0f;
+    driver_->Drag({0, y0}, {0, y0 + dy}, 24);
+    // The spring settles and any rebuild of the window is done.
+    StepUntil([mover] { return !mover->Springing(); }, 1.0);
+    driver_->Step();
+  }
+  return false;
 }
 
 bool SessionPlayer::BackOnMap(double seconds) {

@@ -67,6 +67,9 @@ class SessionPlayer {
   int EnterStageFromMap(int stage = 0);
   // The map's own steps into a stage: its entry popups, the node, Play.
   int NavigateTo(int stage);
+  // Drags the strip until the stage's node is on screen, clear of the
+  // head-up bar; false when it does not come into view.
+  bool ScrollToNode(int stage);
   // One visit of the stage on screen with this intent, `atMove` the move
   // before which Quit or Retry is pressed. Its line for the report.
   std::string PlayVisit(int stage, Intent intent, int atMove);

@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "SessionPlayer.h"
+#include "app/GamePlayDatasLink.h"
 #include "app/UserDataManager.h"
+#include "app/records/WOBBLIX.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
+#include "worldmap/WX_ChapterMover.h"
 
 namespace bot {
 
@@ -142,6 +145,26 @@ TEST(GameSession, ASecondSessionGoesOnWhereTheFirstStopped) {
   fs::remove_all(dir);
   EXPECT_EQ(Problems(second), std::vector<std::string>{});
   EXPECT_EQ(second, (std::vector<std::string>{"frontier 3", "entered 3, playing 3"}));
+}
+
+TEST(GameSession, TheMapIsDraggedToANodeOutOfView) {
+  // Chapter 3 reached, the map showing chapter 1: the player drags the strip
+  // up until the node of stage 25 shows.
+  const auto lines = InGame([](SessionPlayer& p, std::vector<std::string>& out) {
+    // A new player starts in stage 1: leave it for the map first.
+    p.PlayVisit(p.EnterStageFromMap(), Intent::Quit, 1);
+    auto* mover = engine::GameObject::FindObjectOfType<WX_ChapterMover>();
+    if (!mover) return;
+    p.StepUntil([] { return !WX_ChapterMover::IsTouch(); }, 5);
+    GamePlayDatasLink::Tree()->level_zone = "3";
+    mover->MoveChapter(1);
+    p.Step();
+    out.push_back("from chapter " + std::to_string(mover->GetCenteredChapter()));
+    out.push_back(p.ScrollToNode(25) ? "shown" : "not shown");
+    out.push_back(mover->GetCenteredChapter() > 1 ? "moved up" : "stayed");
+  });
+  EXPECT_EQ(Problems(lines), std::vector<std::string>{});
+  EXPECT_EQ(lines, (std::vector<std::string>{"from chapter 1", "shown", "moved up"}));
 }
 
 }  // namespace

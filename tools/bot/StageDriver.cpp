@@ -141,6 +141,21 @@ bool StageDriver::Tap(engine::GameObject* go, std::string* why) {
   return true;
 }
 
+void StageDriver::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
+  Feed(engine::InputEvent::Type::PointerDown, from);
+  Step();
+  for (int i = 1; i <= frames; ++i) {
+    const float t = static_cast<float>(i) / frames;
+    Feed(engine::InputEvent::Type::PointerMove, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    Step();
+  }
+  // Held still a moment, so the strip does not carry on past the node.
+  Feed(engine::InputEvent::Type::PointerMove, to);
+  Step();
+  Feed(engine::InputEvent::Type::PointerUp, to);
+  Step();
+}
+
 void StageDriver::Key(const std::string& name) {
   engine::Input::Feed({engine::InputEvent::Type::KeyDown, {}, name});
   engine::Input::Feed({engine::InputEvent::Type::KeyUp, {}, name});

@@ -53,6 +53,8 @@ class StageDriver {
   // False (with the reason) when something else is on top there.
   bool Tap(engine::GameObject* go, std::string* why = nullptr);
   static void Key(const std::string& name);
+  // A finger pressed at `from`, moved to `to` over `frames` frames, lifted.
+  void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
   // Where a piece of the board is on screen, in design space.
   engine::Vec2 CellPoint(int x, int y) const;
 
