@@ -93,7 +93,7 @@ class GatesTest : public ::testing::Test {
   TempDataDir dir;
 };
 
-TEST_F(GatesTest, StarKeysAndAFriendsKeyOpenTheGateAndItStaysOpenAfterARestart) {
+TEST_F(GatesTest, ThreeStarKeysOpenTheGateAndItStaysOpenAfterARestart) {
   WaitAtGateOne(2);  // 20 stars: all three star keys (6, 10 and 14 stars)
   {
     MapGame game(dir.Path());
@@ -185,6 +185,36 @@ TEST_F(GatesTest, WhenTheWaitIsOverEveryMissingKeyIsGrantedOnce) {
   game.eng().RunSeconds(0.3f);
   EXPECT_TRUE(Lock()->isShowKey_3);
   EXPECT_EQ(Gate(1).KEYSENDERs->SENDERs->size(), senders);
+}
+
+TEST_F(GatesTest, FreeKeysAreKeptAcrossARestartAndFillTheLowestEmptySlots) {
+  WaitAtGateOne(1);  // stars give keys 1 and 2
+  {
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    game.FinishQueue();
+    auto* unlock = Lock()->mWX_Popup_UnlockNextStage;
+    if (!unlock->IsShown()) Lock()->Click_Lock();
+    game.eng().RunSeconds(0.3f);
+    WX_DateTime::SetNowForTest(WX_DateTime{KeyboxManager::Instance()->GetUnlockTime() + 1});
+    game.eng().RunSeconds(0.3f);
+    ASSERT_TRUE(Lock()->isShowKey_3);
+    EXPECT_EQ(Gate(1).KEYSENDERs->SENDERs->size(), 1u);
+    unlock->ClosePopup();
+  }
+  // A new launch with the stars of stage 1 gone: the saved free key is a
+  // friend's key now, and takes the lowest slot the stars leave empty.
+  {
+    MapGame game(dir.Path());
+    game.eng().Step(3);
+    for (int s = 1; s <= 4; ++s) WX_PreferenceManager::SetStarCount(s, 0);
+    engine::PlayerPrefs::Save();
+  }
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  EXPECT_TRUE(Lock()->isShowKey_1);   // 6 stars: key 1
+  EXPECT_TRUE(Lock()->isShowKey_2);   // the friend's key
+  EXPECT_FALSE(Lock()->isShowKey_3);
 }
 
 }  // namespace
