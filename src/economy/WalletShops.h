@@ -4,6 +4,7 @@
 // need-more popups that lead into them.
 #include <any>
 
+#include "economy/JewelShop.h"
 #include "economy/ShopPopup.h"
 #include "platform/core/MessageBroker.h"
 #include "platform/core/Messages.h"
@@ -63,7 +64,7 @@ class PopUp_Coin : public ShopPopup {
               {"Response_Protocol_Exchange_Jewel", &PopUp_Coin::Response_Protocol_Exchange_Jewel})
 };
 
-class PopUp_Ruby : public ShopPopup {
+class PopUp_Ruby : public ShopPopup, public JewelShop {
  public:
   static constexpr const char* ObjectName = "Popup_BuyJewels";
 
@@ -75,7 +76,7 @@ class PopUp_Ruby : public ShopPopup {
   WX_UI_Ruby* Slide_BombExplode_GemBox = nullptr;
   IapManager* mIap = nullptr;
 
-  void ShowPopUp();
+  void ShowPopUp() override;
   void ShowPopUp_NoClickSound();
   void ClosePopUp();
   void ClickItem(int type);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/WX_SceneController.h"
+#include "economy/EconomyScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "stage/slides/SlideScene.h"
@@ -63,6 +64,8 @@ class WX_GamePlay : public WX_SceneController {
   WX_PassiveItemManager* mWX_PassiveItemManager = nullptr;
   WX_ThrowAnimManager* mWX_ThrowAnimManager = nullptr;
   SlideSet mSlides;
+  // The shops a stage's buys fall back to when jewels are short.
+  EconomySet mEconomy;
   // The board: pieces, line input, turn routine, undo.
   WX_BoardStage* mBoard = nullptr;
   // The booster buttons, their effects and the buy popup.

@@ -16,6 +16,9 @@
 #include "clearing/WX_MagicJubbetManager.h"
 #include "clearing/WX_PassiveItemManager.h"
 #include "clearing/WX_ThrowAnimManager.h"
+#include "economy/EconomyScene.h"
+#include "economy/PopupMapLock.h"
+#include "economy/WalletShops.h"
 #include "obstacles/WX_ObstacleManagers.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/sound/Sound.h"
@@ -30,6 +33,7 @@
 #include "stage/WX_StageForBoard.h"
 #include "stage/WX_ScoreBox.h"
 #include "stage/WX_StageBoosters.h"
+#include "services/IapManager.h"
 #include "stage/WX_StageSlideLink.h"
 
 namespace {
@@ -238,6 +242,10 @@ void WX_GamePlay::Build(GameObject* root) {
   options.withBackKey = false;  // the controller's own per-frame step has it
   mSlides = SlideScene::Build(root, options);
 
+  // The shops, for the buys of a stage that fall short of jewels; the
+  // stage has no map to hold still.
+  mEconomy = EconomyScene::Build(root, NoMapLock::Instance(), IapManager::Instance(), {});
+
   lessons_ = std::make_unique<WX_LeastLessons>();
   WX_StageBoosters::Managers boosterManagers;
   boosterManagers.mover = mBoard->mMover;
@@ -250,6 +258,7 @@ void WX_GamePlay::Build(GameObject* root) {
   boosterManagers.noMoreMoves = mSlides.noMoreMoves;
   boosterManagers.bombExplode = mSlides.bombExplode;
   boosterManagers.lessons = lessons_.get();
+  boosterManagers.jewelShop = mEconomy.jewelShop;
   mBoosters = WX_StageBoosters::Build(root, mBoard->Board, boosterManagers);
 
   // The board's neighbours, each its own subsystem's side.
@@ -262,7 +271,7 @@ void WX_GamePlay::Build(GameObject* root) {
   mBoard->Join({*clearingForBoard_, *stageForBoard_, *lessons_, *mBoosters, *mObstacles});
   slideLink_ = std::make_shared<WX_StageSlideLink>(WX_StageSlideLink::Parts{
       *mWX_GameClearManager, *mWX_GameScoreManager, *mWX_GameMoveManager, *mBoard->mMover, *mBoard->mDrag,
-      *mObstacles, *mBoosters, mBoosters->jewelShop, *lessons_});
+      *mObstacles, *mBoosters, *mEconomy.jewelShop, *lessons_});
 
   WireComponents();
 }
@@ -293,7 +302,7 @@ void WX_GamePlay::WireComponents() {
   moves->mWX_GameClearManager = mWX_GameClearManager;
   moves->mWX_Slide_BuyExtraMoves = mSlides.buyExtraMoves;
   moves->mBoard = mBoard;
-  moves->mJewelShop = &mBoosters->jewelShop;
+  moves->mJewelShop = mEconomy.jewelShop;
 
 
   auto* clear = mWX_GameClearManager;

@@ -205,7 +205,8 @@ std::shared_ptr<WX_StageBoosters> WX_StageBoosters::Build(GameObject* root, Game
   s->buyPopup->mWX_BT_Itm_hammer = s->hammer;
   s->buyPopup->mWX_BT_Itm_wand = s->wand;
   s->buyPopup->mWX_BT_Itm_swap = s->swap;
-  s->buyPopup->mPopUp_Ruby = &s->jewelShop;
+  s->jewelShop = m.jewelShop;
+  s->buyPopup->mPopUp_Ruby = m.jewelShop;
   for (WX_BT_Itm_Booster* b : {static_cast<WX_BT_Itm_Booster*>(s->hammer), static_cast<WX_BT_Itm_Booster*>(s->wand),
                                static_cast<WX_BT_Itm_Booster*>(s->swap)})
     b->mPopup_BuyBooster = s->buyPopup;

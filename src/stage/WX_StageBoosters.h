@@ -41,6 +41,7 @@ class WX_StageBoosters : public WX_BoardBoosters {
     Slide_NoMoreMoves* noMoreMoves = nullptr;
     Slide_BombExplode* bombExplode = nullptr;
     WX_BoardLessons* lessons = nullptr;
+    JewelShop* jewelShop = nullptr;  // the scene's jewel shop, for a buy that falls short
   };
   static constexpr float BarY = -418;
   static constexpr float PopupZ = -55;  // over the slides, under the settings
@@ -55,7 +56,7 @@ class WX_StageBoosters : public WX_BoardBoosters {
   WX_BT_Itm_swap* swap = nullptr;
   WX_BT_Itm_question* question = nullptr;
   Popup_BuyBooster* buyPopup = nullptr;
-  JewelShopStandIn jewelShop;
+  JewelShop* jewelShop = nullptr;
 
   WX_BT_Itm_Booster* Button(WX_Booster b) const;
   // A booster waits for its tap: the board hands the next press to it.

@@ -3,6 +3,8 @@
 // guest item-use answer, the effect and the turn that must end.
 #include <gtest/gtest.h>
 
+#include "economy/WalletShops.h"
+
 #include "app/SyncManager.h"
 #include "app/UserDataManager.h"
 #include "board/WX_BoardStage.h"
@@ -248,7 +250,9 @@ TEST_F(BoostersTest, TooFewJewelsSendThePlayerToTheJewelShopAndChangeNothing) {
   UserDataManager::Instance().SetJewel(4);
   Press(b().hammer);
   b().buyPopup->Click_Buy();
-  EXPECT_EQ(b().jewelShop.opened, 1);
+  auto* shop = dynamic_cast<PopUp_Ruby*>(b().jewelShop);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->IsShown());
   EXPECT_TRUE(b().buyPopup->IsOn());
   EXPECT_EQ(UserDataManager::Instance().Jewel(), 4);
   EXPECT_EQ(Count(eIngameItem::Hammer), 0);

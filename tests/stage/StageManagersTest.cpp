@@ -21,6 +21,7 @@
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_GameScoreManager.h"
 #include "economy/LivesShop.h"
+#include "economy/WalletShops.h"
 #include "stage/WX_GameStartManager.h"
 #include "stage/WX_ScoreBox.h"
 #include "stage/WX_StageLog.h"
@@ -80,9 +81,10 @@ TEST_F(StageManagersTest, FiveMovesForExactlyThePriceArriveOneByOne) {
   EXPECT_EQ(WX_StageLog::Get().addcard, 1);
   EXPECT_EQ(WX_StageLog::Get().total_move_s, 15);
 
-  const int shop = s.gamePlay->mBoosters->jewelShop.opened;
-  m.Click_5MovesItem();  // no jewels left
-  EXPECT_EQ(s.gamePlay->mBoosters->jewelShop.opened, shop + 1);
+  auto* shop = s.gamePlay->mEconomy.jewelShop;
+  ASSERT_FALSE(shop->IsShown());
+  m.Click_5MovesItem();  // no jewels left: the stage's jewel shop
+  EXPECT_TRUE(shop->IsShown());
   EXPECT_EQ(WX_StageLog::Get().addcard, 1);
 }
 
