@@ -285,6 +285,7 @@ TEST_F(StageManagersTest, StartingAStageKeepsItsChapterSpendsALifeAndEntersTheSt
   shop->Main = engine::GameObject::Create("Main", shop->Switch.get());
   shop->Switch->SetActive(false);
   shop->SetMapTouch(&NoMapLock::Instance());
+  start->mPopUp_Heart = shop;  // the map's, as the map hands it over
   start->GameStart(9);
   EXPECT_TRUE(shop->IsShown());
   EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 0);
