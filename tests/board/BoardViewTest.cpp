@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -275,7 +276,8 @@ TEST(BoardRender, AFixtureStageShowsItsTilesPiecesAndWarpMarks) {
   play.engine.Step();
   const char* keep = std::getenv("WOBBLIX_BOARD_SHOTS");
   std::filesystem::path dir = keep ? keep : std::filesystem::temp_directory_path();
-  std::filesystem::path png = dir / "board_fixture.png";
+  // One name per process: test runs beside each other must not share it.
+  std::filesystem::path png = dir / ("board_fixture_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(engine::Engine::SaveScreenshot(png));
   Picture pic(png);
   ASSERT_NE(pic.surface, nullptr);
