@@ -267,3 +267,29 @@ TEST_F(MapSceneTest, AKeyBoxTapShowsItsTooltipAboveItForOneAndAHalfSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, TryAgainOnTheFailViewOpensTheStageAndKeepsTheRestOfTheQueue) {
+  MakeReturningPlayer(dir.Path(), 6);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  auto* popup = MapGame::Popup();
+  int rest = 0;
+  WX_GamePlayDatas::GameStageNum = 4;
+  WX_GamePlayDatas::Is_Success_GamePlay = -2;
+  popup->ShowFailPopUp(4, [&rest] { ++rest; });
+  EXPECT_EQ(popup->Fail_Label_Failed->text(), "No more jubbets to match");
+  game.eng().RunSeconds(0.3f);
+  game.Tap(engine::GameObject::Find("BT_TryAgain"));
+  ASSERT_TRUE(popup->IsOpen());
+  EXPECT_TRUE(popup->Normal_Panel->activeSelf());
+  EXPECT_EQ(popup->CurrentStageNum, 4);
+  EXPECT_EQ(rest, 0);
+  game.eng().RunSeconds(0.3f);
+  popup->ReturnWorldMap();  // closing the start view goes on with the queue
+  EXPECT_EQ(rest, 1);
+}
+
+}  // namespace
