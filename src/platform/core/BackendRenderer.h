@@ -15,6 +15,7 @@ class BackendRenderer : public Renderer {
   void Render(DrawList& list, Color clear) override { backend_->Render(list, clear); }
   bool SaveScreenshot(const std::filesystem::path& png) override { return backend_->SaveScreenshot(png); }
   void PollEvents(std::vector<InputEvent>& out) override { backend_->PollEvents(out); }
+  void WaitEvents(double seconds) override { backend_->WaitEvents(seconds); }
   Vec2 SpriteSize(const std::string& sprite) override { return backend_->SpriteSize(sprite); }
   Vec2 MeasureText(const std::string& text, const std::string& font, int size, float wrapWidth) override {
     return backend_->MeasureText(text, font, size, wrapWidth);

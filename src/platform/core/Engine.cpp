@@ -1,7 +1,8 @@
 #include "platform/core/Engine.h"
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -32,6 +33,7 @@ struct State {
   bool quit = false;
   bool paused = false;
   int rendered = 0;
+  bool drewLastFrame = false;
   Color clear = Color::Black();
 };
 State& S() {
@@ -49,6 +51,7 @@ void RenderFrame() {
   });
   S().renderer->Render(list, S().clear);
   ++S().rendered;
+  S().drewLastFrame = true;
   detail::World::ClearDirty();
 }
 }  // namespace
@@ -96,6 +99,7 @@ bool Engine::Started() { return S().started; }
 void Engine::Step() { StepWithDelta(Time::kHeadlessFrame); }
 
 void Engine::StepWithDelta(double seconds) {
+  S().drewLastFrame = false;
   Time::BeginFrame(seconds);
   std::vector<InputEvent> events;
   S().renderer->PollEvents(events);
@@ -120,22 +124,34 @@ void Engine::RunFrames(int n) {
   for (int i = 0; i < n && !S().quit; ++i) Step();
 }
 
+double Engine::SecondsToNextFrame() {
+  constexpr double kFrame = 1.0 / 60;
+  // Still moving: whatever drew last frame (an animation, a tween's step)
+  // most likely draws again.
+  if (S().drewLastFrame || detail::World::Dirty() || Tween::RunningCount() > 0) return kFrame;
+  std::optional<double> due = Routines::SecondsUntilDue();
+  return std::clamp(due.value_or(kIdleTick), kFrame, kIdleTick);
+}
+
 void Engine::Run(int maxFrames) {
   using Clock = std::chrono::steady_clock;
   int ran = 0;
   if (!S().started) Start(), ++ran;
   auto last = Clock::now();
-  constexpr auto kFrame = std::chrono::microseconds(16667);
+  double waited = 0;  // slept on purpose before this frame
   while (!S().quit && (maxFrames <= 0 || ran < maxFrames)) {
     ++ran;
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
-    // A stalled frame (window dragged, debugger) must not jump the game ahead.
-    if (dt > 0.1) dt = 0.1;
+    // A stalled frame (window dragged, debugger) must not jump the game ahead;
+    // time the loop chose to wait is game time like any other.
+    dt = std::min(dt, 0.1 + waited);
     StepWithDelta(dt);
-    auto spent = Clock::now() - now;
-    if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+    // Until the next frame is due, or an event (input, an uncovered window) comes.
+    double spent = std::chrono::duration<double>(Clock::now() - now).count();
+    waited = std::max(0.0, SecondsToNextFrame() - spent);
+    if (waited > 0) S().renderer->WaitEvents(waited);
   }
 }
 

@@ -60,8 +60,14 @@ class Engine {
   static void StepWithDelta(double seconds);
   static void RunFrames(int n);
   // The window loop at real frame times, until Quit, the window closes or
-  // maxFrames have run (0: no limit).
+  // maxFrames have run (0: no limit). Between frames it waits on events
+  // until the next frame is due (SecondsToNextFrame), so a still screen
+  // costs almost nothing.
   static void Run(int maxFrames = 0);
+  // 1/60 s while something moves or drew last frame; else until the first
+  // routine's wait ends, at most kIdleTick (so Updates that poll still run).
+  static double SecondsToNextFrame();
+  static constexpr double kIdleTick = 0.25;
   static void Quit();
   static bool QuitRequested();
 

@@ -209,6 +209,11 @@ void GameObject::VisitLoaded(const std::function<bool(GameObject*)>& fn) {
 namespace detail {
 
 std::vector<Component*> World::comps_;
+std::vector<ComponentRef<Component>> World::toStart_;
+std::vector<Component*> World::on_;
+bool World::onStale_ = true;
+std::uint64_t World::deletions_ = 0;
+std::uint64_t World::compacted_ = 0;
 std::vector<GameObject*> World::destroyQueue_;
 bool World::dirty_ = true;
 int World::objects_ = 0;
@@ -222,10 +227,21 @@ void World::Register(Component* c) {
   comps_.push_back(c);
 }
 
+// Only components switched on since the last frame can be due a Start (most
+// waiting ones sit in switched-off trees); they start in the order they were
+// added, and those switched on by a Start wait for the next frame.
 void World::RunStarts() {
-  std::size_t n = comps_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = comps_[i];
+  if (toStart_.empty()) return;
+  std::vector<ComponentRef<Component>> due;
+  due.swap(toStart_);
+  std::vector<Component*> cs;
+  for (auto& ref : due)
+    if (Component* c = ref.get(); c && !c->started_) cs.push_back(c);
+  std::sort(cs.begin(), cs.end(), [](const Component* a, const Component* b) { return a->slot_ < b->slot_; });
+  cs.erase(std::unique(cs.begin(), cs.end()), cs.end());
+  std::vector<ComponentRef<Component>> keep(cs.begin(), cs.end());
+  for (auto& ref : keep) {
+    Component* c = ref.get();
     if (c && !c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       Safe("Start", [&] { c->Start(); });
@@ -233,29 +249,47 @@ void World::RunStarts() {
   }
 }
 
-void World::RunUpdates() {
-  std::size_t n = comps_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = comps_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) Safe("Update", [&] { c->Update(); });
+// The components that are on, in the order they were added: most of a
+// stage's components sit in switched-off trees (parked pieces, closed
+// panels), and the per-frame passes need not look at them.
+const std::vector<Component*>& World::OnComponents() {
+  if (onStale_) {
+    on_.clear();
+    for (Component* c : comps_)
+      if (c && c->enabledCalled_) on_.push_back(c);
+    onStale_ = false;
+  }
+  return on_;
+}
+
+template <class F>
+void World::EachStartedOn(const char* what, F call) {
+  const std::vector<Component*> list = OnComponents();
+  const std::uint64_t deletions = deletions_;
+  for (Component* c : list) {
+    if (deletions != deletions_) return;  // a scene was torn down under us
+    if (c->started_ && c->isActiveAndEnabled()) Safe(what, [&] { call(c); });
   }
 }
 
+void World::RunUpdates() {
+  EachStartedOn("Update", [](Component* c) { c->Update(); });
+}
+
 void World::RunLateUpdates() {
-  std::size_t n = comps_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = comps_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) Safe("LateUpdate", [&] { c->LateUpdate(); });
-  }
+  EachStartedOn("LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 
 void World::RefreshComponent(Component* c) {
   bool on = c->isActiveAndEnabled();
   if (on && !c->enabledCalled_) {
     c->enabledCalled_ = true;
+    onStale_ = true;
+    if (!c->started_) toStart_.emplace_back(c);
     Safe("OnEnable", [&] { c->OnEnable(); });
   } else if (!on && c->enabledCalled_) {
     c->enabledCalled_ = false;
+    onStale_ = true;
     Safe("OnDisable", [&] { c->OnDisable(); });
     Routines::StopOwner(c);
   }
@@ -314,6 +348,8 @@ void World::DeleteTree(GameObject* o) {
     if (c->slot_ < comps_.size() && comps_[c->slot_] == c.get()) comps_[c->slot_] = nullptr;
   }
   --objects_;
+  ++deletions_;
+  onStale_ = true;
   delete o;
 }
 
@@ -352,6 +388,8 @@ void World::ProcessDestroys() {
     }
   }
   if (!destroyQueue_.empty()) spdlog::error("Destroy: objects still queued after 64 rounds");
+  if (deletions_ == compacted_) return;
+  compacted_ = deletions_;
   // Compact the update list.
   std::size_t w = 0;
   for (std::size_t r = 0; r < comps_.size(); ++r) {
@@ -369,6 +407,9 @@ void World::DestroyAll() {
   }
   ProcessDestroys();
   comps_.clear();
+  toStart_.clear();
+  on_.clear();
+  onStale_ = true;
   destroyQueue_.clear();
   dirty_ = true;
 }

@@ -121,7 +121,8 @@ void Input::Dispatch() {
         break;
       }
       case InputEvent::Type::Quit: s.quit = true; break;
-      case InputEvent::Type::WindowResized: break;
+      case InputEvent::Type::WindowResized:
+      case InputEvent::Type::Exposed: break;  // any event redraws (above)
     }
   }
 }

@@ -155,12 +155,37 @@ RoutineRecord* Add(Routine::Handle h, Component* owner, std::uint64_t parent) {
   return raw;
 }
 
+// Real seconds until r's wait is over; nullopt when time alone never ends it.
+std::optional<double> SecondsLeft(const RoutineRecord* r) {
+  const double scale = Time::timeScale();
+  switch (r->wait) {
+    case detail::kScaled:
+      if (scale <= 0) return std::nullopt;
+      return std::max(0.0, (r->value - Time::timeAsDouble()) / scale);
+    case detail::kFixed:
+      if (scale <= 0) return std::nullopt;
+      return std::max(0.0, (r->value - double(Time::fixedStepCount())) * Time::fixedDeltaTime() / scale);
+    case detail::kReal: return std::max(0.0, r->value - Time::unscaledTimeAsDouble());
+    case detail::kChild: return std::nullopt;  // its child is counted instead
+    default: return 0.0;  // a frame, a condition, a load
+  }
+}
+
 void Compact() {
   auto& l = S().list;
   l.erase(std::remove_if(l.begin(), l.end(), [](auto& r) { return r->finished; }), l.end());
 }
 
 }  // namespace
+
+std::optional<double> Routines::SecondsUntilDue() {
+  std::optional<double> soonest;
+  for (auto& r : S().list) {
+    if (r->finished) continue;
+    if (auto left = SecondsLeft(r.get()); left && (!soonest || *left < *soonest)) soonest = left;
+  }
+  return soonest;
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
   if (this != &o) {

@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -112,6 +113,10 @@ class Routines {
   static int RunningCount();
   // Resumes, in start order, every routine whose wait is over.
   static void ResumeDue();
+  // Real seconds until the first wait ends at the current time scale: 0 when
+  // one waits for a frame or a condition (it must be asked every frame),
+  // nullopt when none will end by time alone.
+  static std::optional<double> SecondsUntilDue();
   static void Reset();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Engine internals shared by the core's .cpp files: the update list of
 // components, the destroy queue and the activation rules.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -48,6 +49,13 @@ class World {
   static void SetSceneOnTree(GameObject* o, Scene* s);
 
   static std::vector<Component*> comps_;
+  static std::vector<ComponentRef<Component>> toStart_;  // switched on, not yet started
+  static const std::vector<Component*>& OnComponents();
+  template <class F>
+  static void EachStartedOn(const char* what, F call);
+  static std::vector<Component*> on_;  // OnEnable delivered, in slot order; rebuilt when stale
+  static bool onStale_;
+  static std::uint64_t deletions_, compacted_;
   static std::vector<GameObject*> destroyQueue_;
   static bool dirty_;
   static int objects_;

@@ -7,7 +7,8 @@
 namespace engine {
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit, WindowResized };
+  // Exposed: the window was uncovered, restored or shown and must be drawn again.
+  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit, WindowResized, Exposed };
   Type type = Type::PointerMove;
   Vec2 position;     // world units (design space), for pointer events
   std::string key;   // "Escape", "Z", ... for key events (SDL key names)

@@ -21,6 +21,10 @@ namespace engine {
 namespace {
 constexpr std::size_t kRasterCapacity = 512;
 constexpr std::size_t kTextCapacity = 512;
+// A stage uses well under these; they bound what a long run can gather.
+constexpr std::size_t kRasterBytes = 48u << 20;
+constexpr std::size_t kTextBytes = 8u << 20;
+constexpr std::size_t kStretchBytes = 8u << 20;
 constexpr float kPlaceholderSize = 64;
 constexpr std::size_t kStretchCapacity = 256;
 
@@ -68,7 +72,7 @@ struct RenderBackend::Impl {
   // Headless, plain copies are drawn straight into the target (see DirectCopy).
   bool direct = false;
   bool sdlPending = false;  // SDL holds queued draws not yet on the target
-  LruCache<StretchKey, sdl::Surface, StretchKeyHash> stretched{kStretchCapacity};
+  LruCache<StretchKey, sdl::Surface, StretchKeyHash, sdl::SurfaceBytes> stretched{kStretchCapacity, kStretchBytes};
   bool rendered = false;
   // The window's back buffer is gone after present, so a screenshot redraws.
   std::vector<DrawCommand> lastCommands;
@@ -435,8 +439,9 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
     }
   }
   impl->sprites =
-      std::make_unique<SpriteStore>(impl->renderer.get(), kRasterCapacity, RasterCache(Paths::CacheDir() / "rasters"));
-  impl->texts = std::make_unique<TextRenderer>(impl->renderer.get(), kTextCapacity);
+      std::make_unique<SpriteStore>(impl->renderer.get(), kRasterCapacity, kRasterBytes,
+                                    RasterCache(Paths::CacheDir() / "rasters"));
+  impl->texts = std::make_unique<TextRenderer>(impl->renderer.get(), kTextCapacity, kTextBytes);
   impl->UpdateLayout();
   return std::unique_ptr<RenderBackend>(new RenderBackend(std::move(impl)));
 }
@@ -485,6 +490,15 @@ bool RenderBackend::SaveScreenshot(const std::filesystem::path& png) {
   return true;
 }
 
+void RenderBackend::WaitEvents(double seconds) {
+  if (seconds <= 0) return;
+  if (!impl_->window) {
+    SDL_Delay(Uint32(seconds * 1000));
+    return;
+  }
+  SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000)));
+}
+
 void RenderBackend::PollEvents(std::vector<InputEvent>& out) {
   if (!impl_->window) return;
   int ww = 0, wh = 0;
@@ -503,6 +517,11 @@ void RenderBackend::PollEvents(std::vector<InputEvent>& out) {
           SDL_GetWindowSize(impl_->window.get(), &ww, &wh);
           box = Letterbox::Fit(ww, wh);
           ev.type = InputEvent::Type::WindowResized;
+          out.push_back(ev);
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                   e.window.event == SDL_WINDOWEVENT_SHOWN) {
+          // What was on screen is gone: the next frame draws it again.
+          ev.type = InputEvent::Type::Exposed;
           out.push_back(ev);
         }
         break;

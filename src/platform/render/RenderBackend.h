@@ -34,6 +34,8 @@ class RenderBackend {
   // dropped; moves and releases there are clamped to the screen's edge so a
   // drag that leaves the screen still ends. Held keys do not repeat.
   void PollEvents(std::vector<InputEvent>& out);
+  // Until an event waits or `seconds` pass; headless it only sleeps.
+  void WaitEvents(double seconds);
   // Natural size in design pixels; {0,0} if the sprite does not exist.
   Vec2 SpriteSize(const std::string& sprite);
   // Size of a label in design pixels (wrapWidth 0 = no wrapping).

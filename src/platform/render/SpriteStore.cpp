@@ -45,10 +45,10 @@ SpriteStore::Drawable SpriteStore::ToDrawable(const Raster& r, const Image& img)
   return Drawable{r.texture.get(), w, h, img.natural, r.pixels.get(), r.opaque, r.id};
 }
 
-SpriteStore::SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, RasterCache diskCache,
-                         int exactPerFrame)
+SpriteStore::SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, std::size_t rasterBytes,
+                         RasterCache diskCache, int exactPerFrame)
     : renderer_(renderer),
-      rasters_(rasterCapacity),
+      rasters_(rasterCapacity, rasterBytes),
       disk_(std::move(diskCache)),
       exactPerFrame_(exactPerFrame),
       exactLeft_(exactPerFrame) {

@@ -31,8 +31,10 @@ class SpriteStore {
     std::uint64_t id = 0;
   };
 
-  // Rasters are also kept on disk in diskCache between runs.
-  SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, RasterCache diskCache, int exactPerFrame = 16);
+  // At most rasterCapacity rasters of rasterBytes in all are kept in memory;
+  // they are also kept on disk in diskCache between runs.
+  SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, std::size_t rasterBytes, RasterCache diskCache,
+              int exactPerFrame = 16);
 
   // A new frame: the budget of exact-size rasters starts again.
   void BeginFrame() { exactLeft_ = exactPerFrame_; }
@@ -68,6 +70,11 @@ class SpriteStore {
     bool opaque = false;
     std::uint64_t id = 0;
   };
+  struct RasterBytes {
+    std::size_t operator()(const Raster& r) const {
+      return sdl::TextureBytes()(r.texture) + sdl::SurfaceBytes()(r.pixels);
+    }
+  };
   struct Image {
     bool svg = false;
     Vec2 natural;
@@ -95,7 +102,7 @@ class SpriteStore {
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, std::optional<Image>> images_;
-  LruCache<RasterKey, Raster, RasterKeyHash> rasters_;
+  LruCache<RasterKey, Raster, RasterKeyHash, RasterBytes> rasters_;
   RasterCache disk_;
   std::uint64_t nextId_ = 1;
   bool keepPixels_ = false;  // a software renderer, whose target can be drawn into directly

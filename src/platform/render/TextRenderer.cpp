@@ -96,8 +96,8 @@ std::optional<std::string> ResolveFont(const std::string& name) {
 int TextRenderer::OutlinePixels(int pixelSize) { return std::max(1, int(std::lround(pixelSize * 0.08f))); }
 int TextRenderer::ShadowPixels(int pixelSize) { return std::max(1, int(std::lround(pixelSize * 0.07f))); }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, std::size_t capacity)
-    : renderer_(renderer), texts_(capacity), measures_(capacity * 2) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::size_t capacity, std::size_t bytes)
+    : renderer_(renderer), texts_(capacity, bytes), measures_(capacity * 2) {
   EnsureTtf();
 }
 

@@ -31,7 +31,8 @@ class TextRenderer {
     int width = 0, height = 0;
   };
 
-  TextRenderer(SDL_Renderer* renderer, std::size_t capacity);
+  // At most `capacity` texts of `bytes` in all are kept as textures.
+  TextRenderer(SDL_Renderer* renderer, std::size_t capacity, std::size_t bytes);
 
   // nullopt for empty text or when no font can be had.
   std::optional<Drawable> Get(const std::string& text, const Style& style);
@@ -49,7 +50,7 @@ class TextRenderer {
 
   SDL_Renderer* renderer_;
   std::map<std::tuple<std::string, int, int>, sdl::Font> fonts_;
-  LruCache<std::string, sdl::Texture> texts_;
+  LruCache<std::string, sdl::Texture, std::hash<std::string>, sdl::TextureBytes> texts_;
   LruCache<std::string, Vec2> measures_;
 };
 

@@ -9,6 +9,13 @@
 
 namespace engine {
 
+std::vector<const ClipRect*>& ClipRect::Live() {
+  static std::vector<const ClipRect*> live;
+  return live;
+}
+
+ClipRect::~ClipRect() { std::erase(Live(), this); }
+
 void ClipRect::SetSize(Vec2 s) {
   size_ = s;
   detail::World::MarkDirty();
@@ -29,10 +36,10 @@ Rect ClipRect::DesignRect(const Camera& camera) const {
 
 std::optional<Rect> ClipRect::For(const GameObject* obj, const Camera& camera) {
   std::optional<Rect> out;
+  if (Live().empty()) return out;
   for (const GameObject* o = obj; o; o = o->parent()) {
-    for (auto& comp : o->components()) {
-      auto* c = dynamic_cast<const ClipRect*>(comp.get());
-      if (!c || !c->enabled()) continue;
+    for (const ClipRect* c : Live()) {
+      if (c->gameObject() != o || !c->enabled()) continue;
       Rect r = c->DesignRect(camera);
       if (!out) {
         out = r;

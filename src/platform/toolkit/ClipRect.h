@@ -2,6 +2,7 @@
 // Clips what its descendants draw to a box around its object (scroll areas).
 // Sprites and text meshes look for the nearest one above them.
 #include <optional>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -10,8 +11,12 @@ namespace engine {
 
 class ClipRect : public Component {
  public:
-  ClipRect() = default;
-  explicit ClipRect(Vec2 size, Vec2 center = {}) : size_(size), center_(center) {}
+  ClipRect() { Live().push_back(this); }
+  explicit ClipRect(Vec2 size, Vec2 center = {}) : ClipRect() {
+    size_ = size;
+    center_ = center;
+  }
+  ~ClipRect() override;
 
   Vec2 size() const { return size_; }
   void SetSize(Vec2 s);
@@ -26,6 +31,10 @@ class ClipRect : public Component {
   static std::optional<Rect> For(const GameObject* obj, const Camera& camera);
 
  private:
+  // Every clip there is, so the sprites and texts that ask each frame need not
+  // look through their ancestors' components (usually there are none).
+  static std::vector<const ClipRect*>& Live();
+
   Vec2 size_{100, 100};
   Vec2 center_;
 };

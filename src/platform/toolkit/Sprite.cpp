@@ -17,6 +17,12 @@ Sprite::Sprite(std::string sprite, Vec2 size, Anchor anchor) : size_(size), anch
 
 void Sprite::SetCollection(std::string collection) {
   collection_ = std::move(collection);
+  Named();
+}
+
+// Drawn every frame: the full name is made when the name changes, not then.
+void Sprite::Named() {
+  full_ = name_.empty() ? std::string() : collection_.empty() ? name_ : collection_ + "/" + name_;
   detail::World::MarkDirty();
 }
 
@@ -28,12 +34,7 @@ void Sprite::SetSprite(std::string_view name) {
   } else {
     name_ = std::string(name);
   }
-  detail::World::MarkDirty();
-}
-
-std::string Sprite::FullName() const {
-  if (name_.empty()) return {};
-  return collection_.empty() ? name_ : collection_ + "/" + name_;
+  Named();
 }
 
 void Sprite::SetSize(Vec2 s) {

@@ -31,7 +31,7 @@ class Sprite : public Tinted {
   void SetSprite(std::string_view name);
   const std::string& spriteName() const { return name_; }
   // "collection/name" as the renderer knows it; empty when no sprite is set.
-  std::string FullName() const;
+  const std::string& FullName() const { return full_; }
 
   // Size in local units; an axis of 0 takes the image's own size.
   Vec2 size() const { return size_; }
@@ -62,8 +62,11 @@ class Sprite : public Tinted {
   void Render(DrawList& list, const Camera& camera) override;
 
  private:
+  void Named();
+
   std::string collection_;
   std::string name_;
+  std::string full_;
   Vec2 size_;
   bool sliced_ = false;
   SliceBorders borders_;

@@ -170,14 +170,14 @@ TEST_F(RasterCacheTest, TheSpriteStoreUsesGoodEntriesAndRebuildsBrokenOnes) {
   auto planted = Pattern(40, 40);
   cache.Store(content, 40, 40, planted.get());
   {
-    engine::SpriteStore store(renderer.get(), 8, RasterCache(dir));
+    engine::SpriteStore store(renderer.get(), 8, 1 << 20, RasterCache(dir));
     auto d = store.Get("t/dot", 40, 40);
     ASSERT_TRUE(d && d->pixels);
     EXPECT_TRUE(Same(d->pixels, planted.get())) << "a good entry is used as it is";
   }
   fs::resize_file(cache.EntryPath(content, 40, 40), 100);
   {
-    engine::SpriteStore store(renderer.get(), 8, RasterCache(dir));
+    engine::SpriteStore store(renderer.get(), 8, 1 << 20, RasterCache(dir));
     auto d = store.Get("t/dot", 40, 40);
     ASSERT_TRUE(d && d->pixels);
     EXPECT_TRUE(Same(d->pixels, made.get())) << "a broken entry is rasterised again";

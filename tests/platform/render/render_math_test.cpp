@@ -93,3 +93,24 @@ TEST(LruCache, KeepsTheRecentlyUsedWithinCapacity) {
   for (int i = 0; i < 1000; ++i) cache.Put("k" + std::to_string(i), i);
   EXPECT_EQ(cache.Size(), 3u);
 }
+
+// Bounded in bytes too: big entries push out old ones whatever their number,
+// replacing an entry counts its new size, and a lone entry over the budget stays.
+TEST(LruCache, KeepsWithinItsByteBudget) {
+  struct Len {
+    std::size_t operator()(const std::string& s) const { return s.size(); }
+  };
+  engine::LruCache<int, std::string, std::hash<int>, Len> cache(100, 10);
+  cache.Put(1, "aaaa");
+  cache.Put(2, "bbbb");
+  EXPECT_EQ(cache.TotalCost(), 8u);
+  cache.Put(3, "cccc");  // 12 > 10: the oldest goes
+  EXPECT_EQ(cache.Find(1), nullptr);
+  EXPECT_EQ(cache.TotalCost(), 8u);
+  cache.Put(3, "c");
+  EXPECT_EQ(cache.TotalCost(), 5u);
+  cache.Put(4, std::string(40, 'd'));
+  EXPECT_EQ(cache.Size(), 1u);
+  EXPECT_NE(cache.Find(4), nullptr);
+  EXPECT_EQ(cache.TotalCost(), 40u);
+}
