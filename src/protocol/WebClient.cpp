@@ -1,5 +1,6 @@
 #include "protocol/WebClient.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/crypto/Crypto.h"
+#include "protocol/ProtocolGame.h"
 #include "protocol/ProtocolHost.h"
 #include "protocol/ProtocolLog.h"
 
@@ -83,13 +85,52 @@ void WebClient::Post_Request_Coroutine(Data_Network request, bool coverShown) {
   pending_.push_back(Pending{std::move(request), coverShown, false, 0.0});
 }
 
+engine::HttpQueue& WebClient::Transport() {
+  if (!transport_) {
+    engine::HttpOptions o;
+    o.timeoutSeconds = TimeoutSeconds();
+    o.connectTimeoutSeconds = std::min(5.0, o.timeoutSeconds);
+    o.headers = {"User-Agent: Wobblix", "Accept: application/xml, text/xml, */*"};
+    transport_ = std::make_unique<engine::HttpQueue>(std::move(o));
+  }
+  return *transport_;
+}
+
+// Only the social mode talks to the server; a guest's requests are answered
+// by the game itself and never leave the machine.
+void WebClient::Send(Pending& p) {
+  if (!ProtocolEnv::HasGame() || ProtocolEnv::Game().CurrentGameState() != PlayMode::Facebook) return;
+  p.ticket = nextTicket_++;
+  const std::uint64_t ticket = p.ticket;
+  Transport().PostForm(p.request.ApiURL, p.request.PostData,
+                       [this, ticket](const engine::HttpResponse& r) { Answered(ticket, r); });
+}
+
+void WebClient::Answered(std::uint64_t ticket, const engine::HttpResponse& response) {
+  auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.ticket == ticket; });
+  if (it == pending_.end()) return;  // timed out already: its failure path ran
+  Pending p = std::move(*it);
+  pending_.erase(it);
+  if (!response.Ok()) {
+    spdlog::info("WebClient: {} failed: {}", ProtocolLog::Endpoint(p.request.ApiURL),
+                 response.error.empty() ? "status " + std::to_string(response.status) : response.error);
+    ErrorHandling(p.request);
+    return;
+  }
+  if (p.coverShown) ProtocolHost::HideLoading();
+  ProcessSuccess(p.request, response.body);
+}
+
 void WebClient::Update(double deltaSeconds) {
+  // Answers first: a request answered in time is no longer waiting.
+  if (transport_) transport_->Poll();
   const double timeout = TimeoutSeconds();
   std::vector<Pending> expired;
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (!it->frameWaited) {
-      // The routine's one-frame wait; nothing is sent.
+      // The routine's one-frame wait, then the form goes out.
       it->frameWaited = true;
+      Send(*it);
       ++it;
       continue;
     }

@@ -1,18 +1,24 @@
 #pragma once
 // Every server request leaves through here. The posting step shows the soft
-// loading cover and builds the form; nothing is sent over the network. A
-// request that gets no answer within the time-out ("protocol.request_timeout_seconds")
-// runs its failure path once, so no cover stays up and no requester waits for ever.
+// loading cover and builds the form; in the social mode the form goes to the
+// server through an HTTP queue off the game thread (guest play sends nothing),
+// and the answer comes back in a later Update. A request that gets no answer
+// within the time-out ("protocol.request_timeout_seconds") runs its failure
+// path once, so no cover stays up and no requester waits for ever; one the
+// network refuses shows the reconnect popup.
 //
 // The owning scene component calls Update once per frame; the reconnect popup,
 // the balance save and the quit are hooks the scene wires.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpQueue.h"
 
 class WebClient {
  public:
@@ -79,8 +85,15 @@ class WebClient {
     bool coverShown = false;
     bool frameWaited = false;
     double waited = 0.0;
+    std::uint64_t ticket = 0;
   };
   void Post_Request_Coroutine(Data_Network request, bool coverShown);
+  void Send(Pending& p);
+  void Answered(std::uint64_t ticket, const engine::HttpResponse& response);
+  engine::HttpQueue& Transport();
+
+  std::unique_ptr<engine::HttpQueue> transport_;
+  std::uint64_t nextTicket_ = 1;
 
   Hooks hooks_;
   std::list<Pending> pending_;

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "protocol/RecordingHost.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/net/LocalServer.h"
+#include "protocol/FakeGame.h"
 #include "platform/base/Settings.h"
 #include "platform/crypto/Crypto.h"
 #include "protocol/PlayRequests.h"
@@ -64,6 +71,37 @@ TEST_F(WebClientTest, PostShowsSoftCoverKeepsFieldOrderAndAnswersNothing) {
   EXPECT_EQ(answers, 0);
   EXPECT_EQ(WebClient::Instance().PendingCount(), 2u);
   EXPECT_EQ(host.CoverCalls().size(), 1u);
+}
+
+// The social mode posts the form to the server and answers in a later frame;
+// the game thread only polls. A guest's requests never reach the server.
+TEST_F(WebClientTest, TheSocialModePostsToTheServerAndAGuestSendsNothing) {
+  auto game = std::make_shared<FakeGame>();
+  game->mode = PlayMode::Facebook;
+  ProtocolEnv::Set(game);
+  engine::test::LocalServer server({{"", "<QUENLOR result=\"1\"/>", 100}});
+  std::vector<std::optional<std::string>> got;
+  WebClient::Instance().Request(server.Url("/m_xml_version.php"), {{"version", "182"}, {"device", "aws"}},
+                                [&](const std::optional<std::string>& a) { got.push_back(a); });
+  for (int i = 0; i < 300 && got.empty(); ++i) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], std::optional<std::string>("<QUENLOR result=\"1\"/>"));
+  EXPECT_EQ(WebClient::Instance().PendingCount(), 0u);
+  EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"ShowLoading", "HideLoading"}));
+  const auto& requests = server.Finish();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(engine::test::BodyOf(requests[0]), "version=182&device=aws");
+  EXPECT_NE(requests[0].find("User-Agent: Wobblix\r\n"), std::string::npos);
+
+  game->mode = PlayMode::Guest;
+  engine::test::LocalServer untouched({{"", "never"}}, 2500);
+  WebClient::Instance().Request(untouched.Url("/m_xml_version.php"), {{"version", "182"}}, [&](auto&&) {});
+  Frames(150);  // past the 2 s time-out
+  EXPECT_TRUE(untouched.Finish().empty());
+  ProtocolEnv::Reset();
 }
 
 TEST_F(WebClientTest, TimeOutRunsFailurePathOnceAndHidesCover) {

@@ -113,6 +113,8 @@ HttpResponse HttpClient::Perform(const std::string& url, const std::string* post
   // without saying so is handled the same way.
   std::unique_ptr<curl_slist, SlistDeleter> headers(
       curl_slist_append(nullptr, "Accept-Encoding: gzip"));
+  // Appending to a list that exists keeps its head.
+  for (const std::string& h : options_.headers) curl_slist_append(headers.get(), h.c_str());
 
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());

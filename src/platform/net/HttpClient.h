@@ -1,7 +1,8 @@
 #pragma once
 // A small blocking HTTP client over libcurl: form POSTs, GETs and byte
-// downloads, with time-outs and gzip answers decoded. The game calls it only
-// outside guest mode; guest play never touches the network.
+// downloads, with headers, time-outs and gzip answers decoded. The game uses
+// it through HttpQueue, off its own thread, and only outside guest mode;
+// guest play never touches the network.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct HttpOptions {
   double connectTimeoutSeconds = 5.0;
   // Decoded answers larger than this are refused (gzip bombs).
   std::size_t maxBodyBytes = 64u * 1024u * 1024u;
+  // Sent with every request ("User-Agent: ...").
+  std::vector<std::string> headers;
 };
 
 class HttpClient {

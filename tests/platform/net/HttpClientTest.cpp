@@ -5,99 +5,22 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/crypto/Crypto.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpQueue.h"
+#include "platform/net/LocalServer.h"
 
 namespace {
 
 std::string GzipBytes(const std::string& plain) { return engine::crypto::GzipCompress(plain).value(); }
 
-// Serves a fixed number of requests on 127.0.0.1 with one canned answer each,
-// records what arrived, and gives up after a few seconds whatever happens.
-class LocalServer {
- public:
-  struct Answer {
-    std::string headers;  // extra header lines, each ending in \r\n
-    std::string body;
-  };
-
-  explicit LocalServer(std::vector<Answer> answers) : answers_(std::move(answers)) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    int one = 1;
-    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    listen(fd_, 4);
-    socklen_t len = sizeof(addr);
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~LocalServer() {
-    thread_.join();
-    close(fd_);
-  }
-
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-  // Valid once the destructor has joined, or after the client returned.
-  const std::vector<std::string>& Requests() const { return requests_; }
-
- private:
-  void Serve() {
-    for (const Answer& answer : answers_) {
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, 5000) <= 0) return;
-      int client = accept(fd_, nullptr, nullptr);
-      if (client < 0) return;
-      requests_.push_back(ReadRequest(client));
-      std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(answer.body.size()) +
-                          "\r\nConnection: close\r\n" + answer.headers + "\r\n" + answer.body;
-      (void)!write(client, reply.data(), reply.size());
-      close(client);
-    }
-  }
-
-  static std::string ReadRequest(int client) {
-    std::string data;
-    char buf[4096];
-    std::size_t wanted = std::string::npos;
-    while (true) {
-      pollfd p{client, POLLIN, 0};
-      if (poll(&p, 1, 3000) <= 0) break;
-      ssize_t n = read(client, buf, sizeof(buf));
-      if (n <= 0) break;
-      data.append(buf, static_cast<std::size_t>(n));
-      const auto end = data.find("\r\n\r\n");
-      if (end != std::string::npos && wanted == std::string::npos) {
-        const auto cl = data.find("Content-Length: ");
-        std::size_t length = cl != std::string::npos && cl < end ? std::stoul(data.substr(cl + 16)) : 0;
-        wanted = end + 4 + length;
-      }
-      if (wanted != std::string::npos && data.size() >= wanted) break;
-    }
-    return data;
-  }
-
-  std::vector<Answer> answers_;
-  int fd_ = -1;
-  int port_ = 0;
-  std::thread thread_;
-  std::vector<std::string> requests_;
-};
-
-std::string BodyOf(const std::string& request) {
-  const auto end = request.find("\r\n\r\n");
-  return end == std::string::npos ? "" : request.substr(end + 4);
-}
+using engine::test::BodyOf;
+using engine::test::LocalServer;
 
 }  // namespace
 
@@ -160,7 +83,7 @@ TEST(HttpClient, ReportsFailuresInsteadOfAnswers) {
   const int port = ntohs(addr.sin_port);
   close(fd);
 
-  engine::HttpClient client({.timeoutSeconds = 2, .connectTimeoutSeconds = 1});
+  engine::HttpClient client({.timeoutSeconds = 2, .connectTimeoutSeconds = 1, .headers = {}});
   auto refused = client.Get("http://127.0.0.1:" + std::to_string(port) + "/x");
   EXPECT_FALSE(refused.Ok());
   EXPECT_FALSE(refused.error.empty());
@@ -174,7 +97,7 @@ TEST(HttpClient, ReportsFailuresInsteadOfAnswers) {
                       {"", std::string(4096, 'x')}});
   auto corrupt = client.Get(server.Url("/bad"));
   EXPECT_FALSE(corrupt.Ok());
-  engine::HttpClient small({.maxBodyBytes = 1024});
+  engine::HttpClient small({.maxBodyBytes = 1024, .headers = {}});
   auto big = small.Get(server.Url("/big"));
   EXPECT_FALSE(big.Ok());
 }
@@ -183,4 +106,30 @@ TEST(HttpClient, SpotsGzipBodiesByTheirMagic) {
   EXPECT_TRUE(engine::LooksGzipped(GzipBytes("x")));
   EXPECT_FALSE(engine::LooksGzipped("<QUENLOR/>"));
   EXPECT_FALSE(engine::LooksGzipped("\x1F"));
+}
+
+// The queue sends on its own thread with the client's headers and time-out,
+// and hands answers back only when the game thread polls.
+TEST(HttpQueue, AnswersComeBackOnThePollingThreadWithHeadersAndTimeOuts) {
+  LocalServer server({{"", "slow answer", 300}, {"", "too late", 2500}});
+  engine::HttpQueue queue({.timeoutSeconds = 1, .connectTimeoutSeconds = 1, .headers = {"User-Agent: Wobblix-test"}});
+  std::vector<std::string> got;
+  std::thread::id answeredOn;
+  queue.PostForm(server.Url("/m_xml_version.php"), {{"version", "182"}}, [&](const engine::HttpResponse& r) {
+    got.push_back(r.Ok() ? r.body : "failed");
+    answeredOn = std::this_thread::get_id();
+  });
+  queue.Get(server.Url("/slow"), [&](const engine::HttpResponse& r) { got.push_back(r.Ok() ? r.body : "failed"); });
+  EXPECT_EQ(queue.Outstanding(), 2) << "the posting call does not wait for the answer";
+  EXPECT_TRUE(got.empty());
+  for (int i = 0; i < 500 && queue.Outstanding() > 0; ++i) {
+    queue.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"slow answer", "failed"})) << "the second outlasted its time-out";
+  EXPECT_EQ(answeredOn, std::this_thread::get_id());
+  const auto& requests = server.Finish();
+  ASSERT_GE(requests.size(), 1u);
+  EXPECT_NE(requests[0].find("User-Agent: Wobblix-test\r\n"), std::string::npos);
+  EXPECT_EQ(BodyOf(requests[0]), "version=182");
 }

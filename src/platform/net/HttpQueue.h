@@ -1,0 +1,59 @@
+#pragma once
+// HTTP off the game thread: requests run one after another on a worker
+// thread, each with the client's time-outs, and their answers come back on
+// the game thread, in the order they finished, when it calls Poll (once a
+// frame). The game never waits on the network.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/net/HttpClient.h"
+
+namespace engine {
+
+class HttpQueue {
+ public:
+  using Done = std::function<void(const HttpResponse&)>;
+
+  explicit HttpQueue(HttpOptions options = {});
+  // Waits for the request in flight (its time-out bounds the wait); queued
+  // ones are dropped unanswered.
+  ~HttpQueue();
+  HttpQueue(const HttpQueue&) = delete;
+  HttpQueue& operator=(const HttpQueue&) = delete;
+
+  void PostForm(std::string url, HttpFields fields, Done done);
+  void Get(std::string url, Done done);
+
+  // Runs the callbacks of the requests that finished; returns how many.
+  int Poll();
+  // Sent or waiting to be sent, not yet handed back by Poll.
+  int Outstanding() const;
+
+ private:
+  struct Job {
+    std::string url;
+    bool post = false;
+    HttpFields fields;
+    Done done;
+    HttpResponse response;
+  };
+  void Add(Job job);
+  void Work();
+
+  HttpClient client_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> queued_;
+  std::vector<Job> finished_;
+  int outstanding_ = 0;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace engine
