@@ -28,6 +28,7 @@
 #include "worldmap/KeyboxManager.h"
 #include "worldmap/WX_GatePopups.h"
 #include "worldmap/WX_GateScene.h"
+#include "worldmap/WX_MapBoostPanel.h"
 #include "worldmap/WX_MapHud.h"
 #include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
@@ -172,10 +173,7 @@ void BuildStagePopup(GameObject* root, WX_WorldMap* map, GameObject* uiBottom) {
       Spr(cond, "Img_clearCondition_choco_2", "hud/Goal_Chocolate", {56, 48}, {80, 0, 0});
   p->Img_clearCondition_ice_2 = Spr(cond, "Img_clearCondition_ice_2", "hud/Goal_Icecream", {56, 48}, {80, 0, 0});
   p->Label_ConditionInfo_2_1 = Lbl(cond, "Label_ConditionInfo_2_1", "", 26, {150, 0, 0}, kInk, std::nullopt);
-  // The pre-stage boost panel goes here.
-  auto* boosts = Obj(normal, "BoostPanel", {0, -10, 0});
-  Spr(boosts, "BoostPanel_Box", "slides/Panel_Rows", {500, 150}, {0, 0, 0.3f}, 30);
-  Lbl(boosts, "BoostPanel_Title", "BOOSTS", 22, {0, 52, 0}, kInk, std::nullopt);
+  // The pre-stage boost panel comes in once the economy is built.
   Spr(normal, "Ranking_Box", "slides/Panel_Rows", {500, 80}, {0, -160, 0.3f}, 30);
   p->MyItem = Obj(normal, "MyItem", {0, -160, 0});
   Btn(normal, "BT_Play", "ui/Button_Long", {280, 96}, {0, -290, -0.3f}, "PLAY", 38, [p] { p->PlayGame(); });
@@ -450,10 +448,9 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
     if (auto* p = popupRef.get()) p->ReturnWorldMap();
   };
 
-  map->SetBoosts(std::make_unique<WX_NoStagePopupBoosts>());
-
   // Lives, wallet and settings: the head-up bar and the economy's popups.
   EconomySet economy = WX_MapHud::Build(root);
+  map->SetBoosts(std::make_unique<WX_PanelStagePopupBoosts>(map->mWX_Popup_RankAndStage->Normal_Panel.get(), economy));
   start->mHeartManager = economy.hearts;
   start->mPopUp_Heart = economy.livesShop;
   back->Popup_BuyCoins = {economy.coinShop->Switch, [s = economy.coinShop] { s->ClosePopUp(); }};

@@ -1,0 +1,62 @@
+// The pre-stage boost panel inside the map's stage popup: a pick is paid in
+// coins, closing the popup refunds it, the next opening picks it again, and
+// Play carries it into the stage.
+#include <gtest/gtest.h>
+
+#include "app/UserDataManager.h"
+#include "app/WX_PreferenceManager.h"
+#include "clearing/WX_BoostsBuyManager.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/TempDataDir.h"
+#include "stage/WX_StageLog.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
+
+namespace {
+
+class MapBoostsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MapGame game(dir.Path());
+    game.eng().Step(3);
+    UserDataManager::Instance().SetGameLevel(5);
+    UserDataManager::Instance().Save();
+    for (int s = 1; s < 5; ++s) WX_PreferenceManager::SetStarCount(s, 2);
+    engine::PlayerPrefs::Save();
+  }
+  static WX_BoostsBuyManager* Panel() {
+    auto* go = engine::GameObject::Find(WX_BoostsBuyManager::ObjectName);
+    return go ? go->GetComponent<WX_BoostsBuyManager>() : nullptr;
+  }
+  TempDataDir dir;
+};
+
+TEST_F(MapBoostsTest, APickIsPaidInCoinsRefundedOnCloseAndCarriedIntoTheStageByPlay) {
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  game.TapNode(5);
+  game.eng().Step(20);
+  auto* popup = MapGame::Popup();
+  ASSERT_TRUE(popup->IsOpen());
+  auto* panel = Panel();  // found while shown; kept while the popup is closed
+  ASSERT_NE(panel, nullptr);
+  const int coins = UserDataManager::Instance().Coin();
+  panel->Click_Item1_MagicJubbet();
+  EXPECT_TRUE(panel->IsBuy(1));
+  EXPECT_LT(UserDataManager::Instance().Coin(), coins);
+  popup->ReturnWorldMap();
+  game.eng().Step(5);
+  EXPECT_EQ(UserDataManager::Instance().Coin(), coins);  // refunded
+  EXPECT_FALSE(panel->IsBuy(1));
+
+  game.TapNode(5);
+  game.eng().Step(20);
+  EXPECT_TRUE(panel->IsBuy(1));  // the remembered pick is bought again on opening
+  game.Tap(engine::GameObject::Find("BT_Play"));
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WaitForBoard();  // the boosts apply once the goals slide has gone
+  EXPECT_EQ(WX_StageLog::Get().special_ball_1, 1);
+}
+
+}  // namespace
