@@ -90,15 +90,17 @@ bool IsOpaque(const SDL_Surface* abgr) {
   return true;
 }
 
-void Draw(const SDL_Surface* src, int sx, int sy, SDL_Surface* dst, int dx, int dy, int w, int h, bool opaque) {
+void Draw(const SDL_Surface* src, int sx, int sy, SDL_Surface* dst, int dx, int dy, int w, int h, bool opaque,
+          Path path) {
   auto row = [](auto* base, int pitch, int x, int y) {
     return reinterpret_cast<decltype(base)>(reinterpret_cast<std::uintptr_t>(base) + std::ptrdiff_t(y) * pitch) + x;
   };
   const auto* s0 = static_cast<const std::uint32_t*>(src->pixels);
   auto* d0 = static_cast<std::uint32_t*>(dst->pixels);
   void (*fn)(const std::uint32_t*, std::uint32_t*, int) = opaque ? CopyRow : BlendRow;
+  (void)path;  // only x86 has another path
 #ifdef WX_SOFTBLIT_X86
-  if (kAvx2) fn = opaque ? CopyRowAvx2 : BlendRowAvx2;
+  if (path == Path::Avx2 || (path == Path::Best && kAvx2)) fn = opaque ? CopyRowAvx2 : BlendRowAvx2;
 #endif
   for (int y = 0; y < h; ++y) fn(row(s0, src->pitch, sx, sy + y), row(d0, dst->pitch, dx, dy + y), w);
 }
