@@ -31,6 +31,7 @@
 #include "worldmap/WX_ChapterMover.h"
 #include "worldmap/WX_MapRules.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/WX_Stage_X.h"
 
 namespace bot {
 
@@ -328,7 +329,8 @@ int SessionPlayer::NavigateTo(int stage) {
       }
     } else if (WX_ChapterMover::IsTouch()) {
       // Another popup of the queue holds the map: its own way out.
-      for (const char* name : {"BT_OK", "BT_Continue", "BT_Close"}) {
+      // A gate's popup: open it when its keys are there, else buy the keys.
+      for (const char* name : {"btn_Open", "btn_Buy", "BT_OK", "BT_Continue", "BT_Close"}) {
         engine::GameObject* button = nullptr;
         for (engine::BoxCollider* box : engine::GameObject::FindObjectsOfType<engine::BoxCollider>())
           if (box->gameObject()->name() == name && box->gameObject()->activeInHierarchy()) button = box->gameObject();
@@ -340,6 +342,9 @@ int SessionPlayer::NavigateTo(int stage) {
     } else if (!ScrollToNode(stage)) {
       why = "the node of stage " + std::to_string(stage) + " does not come into view";
     } else if (engine::GameObject* node = engine::GameObject::Find("Stage_" + std::to_string(stage))) {
+      // Behind a closed gate the node takes no tap: the gate's lock opens its popup.
+      engine::GameObject* lock = engine::GameObject::Find("Img_lock");
+      if (WX_Stage_X::StateNow(stage) == WX_MapRules::NodeState::Locked && lock && lock->activeInHierarchy()) node = lock;
       if (driver_->Tap(node, &why)) {
         StepUntil([] { return false; }, 0.3);
         continue;
