@@ -8,6 +8,7 @@
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
+#include "board/WX_JubbetDragManager.h"
 #include "obstacles/ButterFlyManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
@@ -280,7 +281,7 @@ engine::Routine WX_GameClearManager::WaitMagicCleared() {
 
 engine::Routine WX_GameClearManager::Play_ClearEndingParade_Coroutine() {
   if (mButterFlyManager) mButterFlyManager->ByeButterFlyForLastParade();
-  if (StopHintIfNoAction) StopHintIfNoAction();
+  WX_Joined(mDrag, "clear manager: line input").StopHintIfNoAction();
   IsParadeJubbet = true;
   if (auto* finale = Jubbet_Finale.get()) {
     finale->SetActive(true);

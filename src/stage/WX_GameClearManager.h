@@ -15,6 +15,7 @@
 #include "platform/toolkit/TextMesh.h"
 #include "stage/WX_StageRules.h"
 
+class WX_JubbetDragManager;
 class WX_GameMoveManager;
 class ButterFlyManager;
 class WX_GameScoreManager;
@@ -81,10 +82,8 @@ class WX_GameClearManager : public engine::Component {
 
   // The butterflies leave before the parade.
   ButterFlyManager* mButterFlyManager = nullptr;
-  // The line input the parade calls; unset: nothing.
-  std::function<void()> StopHintIfNoAction;
-  // The board's no-line test (WX_Jubbet_Checker.CheckNoMatchJubbet).
-  std::function<bool()> CheckNoMatchJubbet;
+  // The line input, whose hint the parade stops.
+  WX_JubbetDragManager* mDrag = nullptr;
 
   // A fresh end log and every goal off.
   void Managed_Start();

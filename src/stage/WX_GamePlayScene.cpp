@@ -315,9 +315,7 @@ void WX_GamePlay::WireComponents() {
   clear->mSlide_NoMoreMoves = mSlides.noMoreMoves;
   clear->mWX_Slide_GameFailed = mSlides.gameFailed;
   clear->mWX_Slide_LevelComp = mSlides.levelComplete;
-  clear->StopHintIfNoAction = [drag] {
-    if (drag) drag->StopHintIfNoAction();
-  };
+  clear->mDrag = drag;
 
   auto* passive = mWX_PassiveItemManager;
   passive->mMagicBalls = mWX_MagicBallLauncher;

@@ -64,7 +64,6 @@ class SlidesTest : public ::testing::Test {
   static void ResetAll() {
     SlideHooks::Reset();
     Slide_NoMoreMoves::Reset();
-    WX_GamePlay_PopUp_LevelClear::FillFriendRanking = nullptr;
     UserDataManager::Reset();
     GamePlayDatasLink::Reset();
     WX_GamePlayDatas::Reset();

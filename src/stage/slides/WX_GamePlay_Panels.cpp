@@ -5,6 +5,7 @@
 #include "app/GamePlayDatasLink.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
+#include "platform/base/Log.h"
 #include "platform/core/Time.h"
 #include "protocol/GuestAnswers.h"
 #include "protocol/ProtocolGame.h"
@@ -73,7 +74,16 @@ void WX_GamePlay_PopUp_LevelClear::ShowPopup() {
   SetStageNum();
   CalcStarCount();
   Show(Switch, true);
-  if (FillFriendRanking) FillFriendRanking(WX_GamePlayDatas::GameStageNum);
+  mFriendRankBoard->SetFriendList(WX_GamePlayDatas::GameStageNum);
+}
+
+void WX_NoFriendRankBoard::SetFriendList(int stage) {
+  spdlog::debug("level clear panel: no friend ranking board here for stage {}", stage);
+}
+
+WX_NoFriendRankBoard& WX_NoFriendRankBoard::Instance() {
+  static WX_NoFriendRankBoard board;
+  return board;
 }
 
 void WX_GamePlay_PopUp_LevelClear::ClosePopup() { Show(Switch, false); }
