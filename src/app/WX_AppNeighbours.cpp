@@ -7,7 +7,7 @@
 namespace {
 // What the frame does with a neighbour that was never joined: an error line
 // once, then the least (nothing, false, 0; the stage number kept here).
-struct Unjoined : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLessons, WX_AppServer, WX_AppSocial, WX_AppWheel {
+struct Unjoined : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLessons, WX_AppServer, WX_AppSocial, WX_AppShops, WX_AppWheel {
   int stage = 0;
   void LoadSceneStart(const std::string&) override {}
   void LoadSceneEnd(const std::string&) override {}
@@ -27,6 +27,8 @@ struct Unjoined : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLessons, WX_App
                       ResponseDelegate) override {}
   void RequestOnlineGameInfo() override {}
   bool IsFacebookLogin() const override { return false; }
+  void OpenCoinShop() override {}
+  void OpenJewelShop() override {}
   bool IsWheelSpinning() const override { return false; }
 };
 
@@ -38,6 +40,7 @@ struct Slots {
   WX_AppLessons* lessons = nullptr;
   WX_AppServer* server = nullptr;
   WX_AppSocial* social = nullptr;
+  WX_AppShops* shops = nullptr;
   WX_AppWheel* wheel = nullptr;
   std::set<std::string> reported;
 };
@@ -61,6 +64,7 @@ void WX_AppJoin::Join(const Parts& p) {
   Set(p.lessons);
   Set(p.server);
   Set(p.social);
+  Set(p.shops);
   Set(p.wheel);
 }
 
@@ -70,6 +74,7 @@ void WX_AppJoin::Set(WX_AppMap& x) { S().map = &x; }
 void WX_AppJoin::Set(WX_AppLessons& x) { S().lessons = &x; }
 void WX_AppJoin::Set(WX_AppServer& x) { S().server = &x; }
 void WX_AppJoin::Set(WX_AppSocial& x) { S().social = &x; }
+void WX_AppJoin::Set(WX_AppShops& x) { S().shops = &x; }
 void WX_AppJoin::Set(WX_AppWheel& x) { S().wheel = &x; }
 
 WX_AppAnalytics& WX_AppJoin::Analytics() { return Get<WX_AppAnalytics>(S().analytics, "analytics"); }
@@ -78,6 +83,7 @@ WX_AppMap& WX_AppJoin::Map() { return Get<WX_AppMap>(S().map, "world map"); }
 WX_AppLessons& WX_AppJoin::Lessons() { return Get<WX_AppLessons>(S().lessons, "lessons"); }
 WX_AppServer& WX_AppJoin::Server() { return Get<WX_AppServer>(S().server, "server"); }
 WX_AppSocial& WX_AppJoin::Social() { return Get<WX_AppSocial>(S().social, "social login"); }
+WX_AppShops& WX_AppJoin::Shops() { return Get<WX_AppShops>(S().shops, "shops"); }
 WX_AppWheel& WX_AppJoin::Wheel() { return Get<WX_AppWheel>(S().wheel, "prize wheel"); }
 
 void WX_AppJoin::Reset() {
@@ -88,6 +94,7 @@ void WX_AppJoin::Reset() {
   s.lessons = nullptr;
   s.server = nullptr;
   s.social = nullptr;
+  s.shops = nullptr;
   s.wheel = nullptr;
   s.unjoined.stage = 0;
   s.reported.clear();

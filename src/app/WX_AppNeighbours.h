@@ -63,6 +63,14 @@ class WX_AppSocial {
   virtual bool IsFacebookLogin() const = 0;
 };
 
+// The coin and jewel shops, opened when a spend falls short.
+class WX_AppShops {
+ public:
+  virtual ~WX_AppShops() = default;
+  virtual void OpenCoinShop() = 0;
+  virtual void OpenJewelShop() = 0;
+};
+
 // The prize wheel, which holds the back key while it spins.
 class WX_AppWheel {
  public:
@@ -79,6 +87,7 @@ class WX_AppJoin {
     WX_AppLessons& lessons;
     WX_AppServer& server;
     WX_AppSocial& social;
+    WX_AppShops& shops;
     WX_AppWheel& wheel;
   };
   static void Join(const Parts& parts);
@@ -89,6 +98,7 @@ class WX_AppJoin {
   static void Set(WX_AppLessons& lessons);
   static void Set(WX_AppServer& server);
   static void Set(WX_AppSocial& social);
+  static void Set(WX_AppShops& shops);
   static void Set(WX_AppWheel& wheel);
 
   static WX_AppAnalytics& Analytics();
@@ -97,6 +107,7 @@ class WX_AppJoin {
   static WX_AppLessons& Lessons();
   static WX_AppServer& Server();
   static WX_AppSocial& Social();
+  static WX_AppShops& Shops();
   static WX_AppWheel& Wheel();
 
   static void Reset();

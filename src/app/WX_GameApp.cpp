@@ -11,6 +11,7 @@
 #include "economy/EconomyScene.h"
 #include "economy/SettingsPopups.h"
 #include "economy/WX_LeastEvents.h"
+#include "economy/WX_ShopsForApp.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "protocol/AppProtocolGame.h"
@@ -51,8 +52,9 @@ void JoinNeighbours() {
   static WX_LeastLessons lessons;
   static WX_ProtocolForApp server;
   static WX_SocialForApp social;
+  static WX_ShopsForApp shops;
   static WX_LeastEvents events;
-  WX_AppJoin::Join({analytics, stage, map, lessons, server, social, events});
+  WX_AppJoin::Join({analytics, stage, map, lessons, server, social, shops, events});
   AppProtocolGame::JoinEvents(events);
 }
 }  // namespace

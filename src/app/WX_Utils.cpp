@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/UserDataManager.h"
+#include "app/WX_AppNeighbours.h"
 #include "app/records/RecordValue.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
@@ -25,13 +26,6 @@ std::function<GameUtility::NetworkReachability()>& Reachability() {
   return source;
 }
 
-struct Shops {
-  std::function<void()> coins, jewels;
-};
-Shops& ShopOpeners() {
-  static Shops s;
-  return s;
-}
 }  // namespace
 
 engine::Vec3 WX_Utils::GetPos(int posX, int posY) {
@@ -103,7 +97,7 @@ void GameUtility::Reset() { Reachability() = nullptr; }
 
 bool CommonUtil::EnoughCoin(int value, bool popupBuy) {
   if (UserDataManager::Instance().Coin() >= value) return true;
-  if (popupBuy && ShopOpeners().coins) ShopOpeners().coins();
+  if (popupBuy) WX_AppJoin::Shops().OpenCoinShop();
   return false;
 }
 
@@ -116,7 +110,7 @@ bool CommonUtil::UseCoin(int value, bool popupBuy) {
 
 bool CommonUtil::EnoughJewel(int value, bool popupBuy) {
   if (UserDataManager::Instance().Jewel() >= value) return true;
-  if (popupBuy && ShopOpeners().jewels) ShopOpeners().jewels();
+  if (popupBuy) WX_AppJoin::Shops().OpenJewelShop();
   return false;
 }
 
@@ -127,8 +121,3 @@ bool CommonUtil::UseJewel(int value, bool popupBuy) {
   return true;
 }
 
-void CommonUtil::SetShopOpeners(std::function<void()> openCoinShop, std::function<void()> openJewelShop) {
-  ShopOpeners() = {std::move(openCoinShop), std::move(openJewelShop)};
-}
-
-void CommonUtil::Reset() { ShopOpeners() = {}; }

@@ -85,10 +85,6 @@ class CommonUtil {
   static bool EnoughCoin(int value, bool popupBuy);
   static bool UseCoin(int value, bool popupBuy);
   static bool EnoughJewel(int value, bool popupBuy);
+  // Short with popupBuy: the shop opens (WX_AppJoin::Shops).
   static bool UseJewel(int value, bool popupBuy);
-
-  // The lobby's interface manager installs these while it is active in the
-  // scene and removes them (nullptr) when it goes.
-  static void SetShopOpeners(std::function<void()> openCoinShop, std::function<void()> openJewelShop);
-  static void Reset();
 };

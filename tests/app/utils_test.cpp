@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FakeAppNeighbours.h"
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/UserDataManager.h"
@@ -111,22 +112,24 @@ class Spending : public ::testing::Test {
  protected:
   void SetUp() override {
     UserDataManager::Reset();
-    CommonUtil::Reset();
+    WX_AppJoin::Reset();
   }
   void TearDown() override {
     UserDataManager::Reset();
-    CommonUtil::Reset();
+    WX_AppJoin::Reset();
   }
+  app_test::FakeAppNeighbours app;
   TempDataDir dir;
 };
 }  // namespace
 
 TEST_F(Spending, UsesOnlyWhatThereIsAndOpensTheShopWhenAsked) {
-  int coinShop = 0, jewelShop = 0;
+  const int& coinShop = app.coinShops;
+  const int& jewelShop = app.jewelShops;
   auto& m = UserDataManager::Instance();
   m.SetCoin(99);
-  EXPECT_FALSE(CommonUtil::UseCoin(100, true));  // no lobby: nothing to open
-  CommonUtil::SetShopOpeners([&] { ++coinShop; }, [&] { ++jewelShop; });
+  EXPECT_FALSE(CommonUtil::UseCoin(100, true));  // nothing joined: nothing to open
+  app.Join();
   EXPECT_FALSE(CommonUtil::UseCoin(100, false));
   EXPECT_EQ(coinShop, 0);
   EXPECT_FALSE(CommonUtil::UseCoin(100, true));

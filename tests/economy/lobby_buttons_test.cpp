@@ -15,7 +15,6 @@ class LobbyButtonsTest : public ::testing::Test {
   LobbyButtonsTest() {
     UserDataManager::Reset();
     BtnEscape::Reset();
-    CommonUtil::Reset();
     eng.Start();
   }
   ~LobbyButtonsTest() override {

@@ -12,6 +12,9 @@
 #include "app/UserDataManager.h"
 #include "app/WX_DateTime.h"
 #include "app/WX_PreferenceManager.h"
+#include "app/WX_AppNeighbours.h"
+#include "app/WX_Utils.h"
+#include "economy/WX_ShopsForApp.h"
 #include "economy/EconomyScene.h"
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
@@ -301,4 +304,18 @@ TEST_F(ShopsTest, EachShopRendersToAPicture) {
   shot("title_settings_open", [&] { title->ShowPopup(); title->Click_NotificationButton(); }, [&] { title->ClosePopup(); });
 }
 
+}  // namespace
+
+namespace {
+TEST_F(ShopsTest, ASpendThatFallsShortOpensTheShopOfTheSceneShowing) {
+  WX_ShopsForApp shops;
+  WX_AppJoin::Set(shops);
+  UserDataManager::Instance().SetCoin(10);
+  UserDataManager::Instance().SetJewel(1);
+  EXPECT_FALSE(CommonUtil::UseCoin(20, true));
+  EXPECT_TRUE(set.coinShop->IsShown());
+  EXPECT_FALSE(CommonUtil::UseJewel(5, true));
+  EXPECT_TRUE(set.jewelShop->IsShown());
+  WX_AppJoin::Reset();
+}
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "app/FakeAppNeighbours.h"
 #include "app/UserDataManager.h"
 #include "app/WX_Utils.h"
 #include "board/WX_GamePlayDatas.h"
@@ -32,14 +33,14 @@ class LobbyBoostsTest : public ::testing::Test {
  protected:
   LobbyBoostsTest() {
     Clean();
-    CommonUtil::SetShopOpeners([this] { ++coinShops; }, [] {});
+    app.Join();
     eng.Start();
   }
   ~LobbyBoostsTest() override { Clean(); }
   static void Clean() {
+    WX_AppJoin::Reset();
     BoostManager::Reset();
     UserDataManager::Reset();
-    CommonUtil::Reset();
     BtnEscape::Reset();
     D::Reset();
   }
@@ -48,7 +49,8 @@ class LobbyBoostsTest : public ::testing::Test {
 
   TempDataDir data;
   engine::test::HeadlessEngine eng;
-  int coinShops = 0;
+  app_test::FakeAppNeighbours app;
+  const int& coinShops = app.coinShops;
 };
 
 TEST_F(LobbyBoostsTest, TheStoreBuysForCoinsOrAVideoAndItsValuesAreTheStageFlags) {

@@ -9,7 +9,7 @@
 namespace app_test {
 
 struct FakeAppNeighbours : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLessons, WX_AppServer, WX_AppSocial,
-                           WX_AppWheel {
+                           WX_AppShops, WX_AppWheel {
   std::function<void(const std::string&)> loadSceneStart;
   std::function<void(int)> levelSuccess, levelFailed;
   int stage = 0;
@@ -23,6 +23,7 @@ struct FakeAppNeighbours : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLesson
                      ResponseDelegate)>
       versionRequest;
   int gameInfoRequests = 0;
+  int coinShops = 0, jewelShops = 0;
 
   void LoadSceneStart(const std::string& scene) override {
     if (loadSceneStart) loadSceneStart(scene);
@@ -50,9 +51,11 @@ struct FakeAppNeighbours : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLesson
   }
   void RequestOnlineGameInfo() override { ++gameInfoRequests; }
   bool IsFacebookLogin() const override { return facebookLogin; }
+  void OpenCoinShop() override { ++coinShops; }
+  void OpenJewelShop() override { ++jewelShops; }
   bool IsWheelSpinning() const override { return wheelSpinning; }
 
-  void Join() { WX_AppJoin::Join({*this, *this, *this, *this, *this, *this, *this}); }
+  void Join() { WX_AppJoin::Join({*this, *this, *this, *this, *this, *this, *this, *this}); }
 };
 
 }  // namespace app_test
