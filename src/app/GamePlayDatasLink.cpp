@@ -1,7 +1,5 @@
 #include "app/GamePlayDatasLink.h"
 
-#include "app/records/RecordValue.h"
-
 namespace {
 struct LinkState {
   GamePlayDatasLink::Hooks hooks;
@@ -43,10 +41,7 @@ int GamePlayDatasLink::StageRecordCount() {
 
 int GamePlayDatasLink::GetOptionDataInt(const std::string& name) {
   const WOBBLIX* t = Tree();
-  if (!t || !t->GAMEOPTION || !t->GAMEOPTION->OPTIONs) return 1;
-  for (const auto& o : *t->GAMEOPTION->OPTIONs)
-    if (o.option == name) return ParseStrict<int>(o.value).value_or(1);
-  return 1;
+  return t ? t->OptionInt(name) : 1;
 }
 
 void GamePlayDatasLink::SetMyFBIDForTest(std::string id) { State().myFBID = std::move(id); }

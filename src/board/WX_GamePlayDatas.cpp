@@ -1,6 +1,5 @@
 #include "board/WX_GamePlayDatas.h"
 
-#include "app/records/RecordValue.h"
 #include "platform/base/Log.h"
 
 using JT = WX_DefType::JUBBET_TYPE;
@@ -184,21 +183,13 @@ bool WX_GamePlayDatas::IsNormalColor(int posX, int posY) {
 }
 
 std::string WX_GamePlayDatas::GetOptionDataStr(const std::string& dataType) {
-  std::string found;
-  if (GAMEINFOs && GAMEINFOs->GAMEOPTION && GAMEINFOs->GAMEOPTION->OPTIONs) {
-    for (const WX_OPTION& o : *GAMEINFOs->GAMEOPTION->OPTIONs) {
-      if (o.option && *o.option == dataType) {
-        found = o.value.value_or("");
-        break;
-      }
-    }
-  }
+  std::string found = GAMEINFOs ? GAMEINFOs->OptionText(dataType) : "";
   spdlog::debug("GetOptionDataStr: {}", found);
   return found;
 }
 
 int WX_GamePlayDatas::GetOptionDataInt(const std::string& dataType) {
-  return RecordValue::ParseNumber<int>(GetOptionDataStr(dataType)).value_or(1);
+  return GAMEINFOs ? GAMEINFOs->OptionInt(dataType) : 1;
 }
 
 bool CheckJubbet::IsAnimatableJubbet(JT t) {

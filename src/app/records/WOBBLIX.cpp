@@ -1,5 +1,7 @@
 #include "app/records/WOBBLIX.h"
 
+#include "app/records/RecordValue.h"
+
 const RecordSchema<WOBBLIX>& WOBBLIX::Schema() {
   using R = WOBBLIX;
   static const auto s = RecordSchema<R>("WOBBLIX")
@@ -64,3 +66,12 @@ const RecordSchema<WOBBLIX>& WOBBLIX::Schema() {
       .Child("CROSSPROMOTIONINFO", &R::CROSS_PROMOTION_INFO);
   return s;
 }
+
+std::string WOBBLIX::OptionText(std::string_view name) const {
+  if (GAMEOPTION && GAMEOPTION->OPTIONs)
+    for (const WX_OPTION& o : *GAMEOPTION->OPTIONs)
+      if (o.option && *o.option == name) return o.value.value_or("");
+  return "";
+}
+
+int WOBBLIX::OptionInt(std::string_view name) const { return RecordValue::ParseNumber<int>(OptionText(name)).value_or(1); }

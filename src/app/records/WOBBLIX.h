@@ -72,4 +72,10 @@ struct WOBBLIX {
 
   bool operator==(const WOBBLIX&) const = default;
   static const RecordSchema<WOBBLIX>& Schema();
+
+  // The value of the first option of that name: empty text when there is no
+  // such option or it has no value.
+  std::string OptionText(std::string_view name) const;
+  // That value read as a whole number; 1 when missing or not a number.
+  int OptionInt(std::string_view name) const;
 };
