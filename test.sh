@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test. --sanitize builds with ASan and UBSan.
+# Builds the game and runs every test, then each fuzz target for a bounded
+# time. --sanitize builds with ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -18,3 +19,5 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(wx_jobs)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --preset "$preset" -j "$(wx_jobs)"
+# Each fuzz target for 15 s, built by clang in a build folder of its own.
+scripts/fuzz.sh 15

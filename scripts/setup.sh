@@ -9,6 +9,7 @@ WX_PACKAGES=(
   libpugixml-dev nlohmann-json3-dev libtweeny-dev libsqlite3-dev libssl-dev zlib1g-dev
   libcurl4-openssl-dev libgif-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev
   libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 wx_missing_packages() {
