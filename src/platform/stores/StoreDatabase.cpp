@@ -71,8 +71,8 @@ int Check(sqlite3* db, OpenFailure& failure) {
 }
 
 // Integrity check, journal settings and tables.
-int SetUp(sqlite3* db, OpenFailure& failure) {
-  sqlite3_busy_timeout(db, 2000);
+int SetUp(sqlite3* db, OpenFailure& failure, int busyMs) {
+  sqlite3_busy_timeout(db, busyMs);
   // SQLite quietly opens a file it may not write for reading only.
   if (sqlite3_db_readonly(db, "main") == 1) {
     failure = Failure(db, SQLITE_READONLY);
@@ -100,7 +100,8 @@ int SetUp(sqlite3* db, OpenFailure& failure) {
   return SQLITE_OK;
 }
 
-int TryOpen(const fs::path& path, SqliteHandle& out, OpenFailure& failure) {
+// `busyMs`: how long to wait for a lock another process holds.
+int TryOpen(const fs::path& path, SqliteHandle& out, OpenFailure& failure, int busyMs = 2000) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   out.reset(raw);
@@ -109,7 +110,8 @@ int TryOpen(const fs::path& path, SqliteHandle& out, OpenFailure& failure) {
     out.reset();
     return rc;
   }
-  rc = SetUp(out.get(), failure);
+  rc = SetUp(out.get(), failure, busyMs);
+  sqlite3_busy_timeout(out.get(), 2000);
   if (rc != SQLITE_OK) {
     // A failed open must not checkpoint into a file it found wanting.
     sqlite3_db_config(out.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -444,7 +446,8 @@ sqlite3* StoreState::Db(bool retry) {
     // stays as it is, and nothing is logged again.
     OpenFailure ignored;
     SqliteHandle handle;
-    if (TryOpen(file, handle, ignored) == SQLITE_OK && UseWritable(std::move(handle)) && db)
+    // No waiting on another copy's lock here: this runs at every save.
+    if (TryOpen(file, handle, ignored, 0) == SQLITE_OK && UseWritable(std::move(handle)) && db)
       spdlog::info("store database {} can be written again", file.filename().string());
   }
   return db.get();
