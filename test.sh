@@ -19,5 +19,5 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(wx_jobs)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --preset "$preset" -j "$(wx_jobs)"
-# Each fuzz target for 15 s, built by clang in a build folder of its own.
+# The fuzz targets side by side for 15 s, built by clang in a folder of their own.
 scripts/fuzz.sh 15

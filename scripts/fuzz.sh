@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz/ with clang in build/fuzz and
-# runs each for a bounded time, starting from its seed corpus (new inputs go
-# to a scratch folder, not into the project). An input that breaks a target
+# runs them side by side for a bounded time, each from its seed corpus (new
+# inputs go to a scratch folder, not into the project). An input that breaks a target
 # is kept under build/fuzz/artifacts/<target>/; copy it into tests/fuzz/<target>/
 # and the normal build replays it from then on.
 #   scripts/fuzz.sh [SECONDS_EACH] [TARGET...]     (default 15 s, every target)
@@ -30,22 +30,34 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy WOBBLIX_ASSETS="$PWD/assets"
-failed=0
-for t in "${targets[@]}"; do
+# All at once: each is one process, and the whole stays within SECONDS_EACH.
+run() {
+  local t=$1 scratch artifacts="build/fuzz/artifacts/$1/" log="build/fuzz/$1.log"
   scratch=$(mktemp -d)
-  artifacts="build/fuzz/artifacts/$t/"
   mkdir -p "$artifacts"
+  local rc=0
+  "build/fuzz/fuzz_$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$artifacts" "$scratch" "tests/fuzz/$t" >"$log" 2>&1 || rc=$?
+  rm -rf "$scratch"
+  return $rc
+}
+pids=()
+for t in "${targets[@]}"; do
+  run "$t" &
+  pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+  t=${targets[$i]}
   log="build/fuzz/$t.log"
-  if "build/fuzz/fuzz_$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-       -artifact_prefix="$artifacts" "$scratch" "tests/fuzz/$t" >"$log" 2>&1; then
+  if wait "${pids[$i]}"; then
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     printf 'fuzz %-14s ok  %8s exec/s  %10s runs  %s s\n' "$t" "$rate" "$runs" "$secs"
   else
-    printf 'fuzz %-14s FAILED; the input is in %s\n' "$t" "$artifacts"
+    printf 'fuzz %-14s FAILED; the input is in build/fuzz/artifacts/%s/\n' "$t" "$t"
     grep -E 'ERROR|SUMMARY|fuzz property|Test unit written' "$log" | head -8 || true
     failed=1
   fi
-  rm -rf "$scratch"
 done
 exit $failed
