@@ -470,12 +470,39 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
   return line;
 }
 
+bool SessionPlayer::BuyLives() {
+  // As a player would: the lives tab, the smallest pack, and jewels from the
+  // jewel shop first when they fall short.
+  auto tap = [this](engine::GameObject* o) {
+    std::string why;
+    const bool ok = o && driver_->Tap(o, &why);
+    StepUntil([] { return false; }, 0.4);
+    return ok;
+  };
+  if (WX_SceneManager::CurrentSceneName != "WorldMap" || !tap(engine::GameObject::Find("BT_HeartTab"))) return false;
+  auto* lives = engine::GameObject::Find("Popup_BuyLives");
+  auto* jewels = engine::GameObject::Find("Popup_BuyJewels");
+  for (int tries = 0; tries < 3 && WX_PreferenceManager::GetHeartCount() <= 0; ++tries) {
+    if (engine::GameObject* pack = ShownButton(jewels, "BT_Buy")) {
+      tap(pack);
+      tap(ShownButton(jewels, "BT_Close"));
+      continue;
+    }
+    auto* slot = lives ? lives->FindChild("Switch") : nullptr;
+    if (slot) slot = slot->FindChild("Main");
+    if (slot) slot = slot->FindChild("LifeShop001");
+    if (!tap(ShownButton(slot, "BT_Buy"))) break;
+  }
+  tap(ShownButton(lives, "BT_Close"));
+  return WX_PreferenceManager::GetHeartCount() > 0;
+}
+
 SessionResult SessionPlayer::Run(bool print) {
   int again = 0;  // a stage retried: the game brings it back by itself
   while (result_.played < o_.stages) {
-    if (WX_PreferenceManager::GetHeartCount() <= 0) {
+    if (WX_PreferenceManager::GetHeartCount() <= 0 && !BuyLives()) {
       Problem("no life left to play stage " + std::to_string(again ? again : Frontier()) +
-              ", and the map offers no way to get one");
+              ", and the lives shop sold none");
       break;
     }
     // A retried stage comes back in the map's stage popup.

@@ -75,6 +75,8 @@ class SessionPlayer {
   std::string PlayVisit(int stage, Intent intent, int atMove);
   // Frames until `done` holds, at most `seconds` of game time.
   bool StepUntil(const std::function<bool()>& done, double seconds);
+  // With no life left: buys the smallest life pack from the map's lives shop.
+  bool BuyLives();
   void Step() { driver_->Step(); }
   // Presses the button of this name shown on screen.
   bool Press(const std::string& name);
