@@ -1,4 +1,4 @@
-// module: platform/core
+// module: platform/core platform/toolkit
 // One frame of a busy screen: 500 active objects with sprites and a component
 // that moves each of them every frame, so every frame redraws.
 #include <benchmark/benchmark.h>
@@ -8,7 +8,7 @@
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SpriteRenderer.h"
+#include "platform/toolkit/Sprite.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void Populate() {
   for (int i = 0; i < 500; ++i) {
     auto* o = engine::GameObject::Create("Piece", root);
     o->SetLocalPosition({-300.0f + (i % 25) * 25.0f, -450.0f + (i / 25) * 45.0f, -0.001f * i});
-    o->AddComponent<engine::SpriteRenderer>(sprites[i % 3], engine::Vec2{40, 40});
+    o->AddComponent<engine::Sprite>(sprites[i % 3], engine::Vec2{40, 40});
     o->AddComponent<Wobble>();
   }
 }

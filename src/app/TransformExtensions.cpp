@@ -1,7 +1,6 @@
 #include "app/TransformExtensions.h"
 
 #include "platform/base/Log.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/toolkit/Sprite.h"
 
 using engine::Vec3;
@@ -61,7 +60,6 @@ void TransformExtensions::SetlocalRotateZ(GO* t, float z) {
 }
 
 void TransformExtensions::SetAlpha(engine::Sprite* sprite, float alpha) { sprite->SetAlpha(alpha); }
-void TransformExtensions::SetAlpha(engine::SpriteRenderer* sprite, float alpha) { sprite->SetAlpha(alpha); }
 
 namespace {
 // Active descendants in listing order: the object first, then depth first.

@@ -9,7 +9,6 @@
 
 namespace engine {
 class Sprite;
-class SpriteRenderer;
 }  // namespace engine
 
 class TransformExtensions {
@@ -48,7 +47,6 @@ class TransformExtensions {
 
   // Keeps the colour, sets the alpha (0..1).
   static void SetAlpha(engine::Sprite* sprite, float alpha);
-  static void SetAlpha(engine::SpriteRenderer* sprite, float alpha);
 
   template <class T>
   static T* GetOrAddComponent(engine::Component* c) {

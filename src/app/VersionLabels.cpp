@@ -2,7 +2,6 @@
 
 #include "app/StaticSet.h"
 #include "platform/base/Log.h"
-#include "platform/core/TextLabel.h"
 #include "platform/toolkit/TextMesh.h"
 
 void AppVersion::Start() {
@@ -16,7 +15,7 @@ void AppVersion::Start() {
 }
 
 void TextVersion::Start() {
-  auto* label = gameObject()->GetComponent<engine::TextLabel>();
+  auto* label = gameObject()->GetComponent<engine::TextMesh>();
   if (!label) {
     engine::Log::WarnOnce("TextVersion.Label", "TextVersion: no text label on its object");
     return;

@@ -24,7 +24,7 @@ class TextVersion : public engine::Component {
   // once before the engine starts; tests put it back with Reset.
   static inline std::string ApplicationVersion = "0.1.0";
 
-  // Writes ApplicationVersion into the engine::TextLabel on this object; an
+  // Writes ApplicationVersion into the engine::TextMesh on this object; an
   // object without one keeps nothing.
   void Start() override;
 

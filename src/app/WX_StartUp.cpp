@@ -18,7 +18,6 @@
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Engine.h"
-#include "platform/core/TextLabel.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
 
@@ -200,8 +199,9 @@ void WX_StartUp::BuildLoader(engine::Scene& scene) {
   auto* buildAnchor = Child(root, "TextVersion_Anchor");
   buildAnchor->AddComponent<engine::ScreenAnchor>(engine::Anchor::LowerLeft, Vec2{14, 22});
   auto* build = Child(buildAnchor, "TextVersion");
-  auto* buildLabel = build->AddComponent<engine::TextLabel>("", 14);
+  auto* buildLabel = build->AddComponent<engine::TextMesh>("", 14);
   buildLabel->SetAlign(engine::TextAlign::Left);
+  buildLabel->SetAnchor(engine::Anchor::MiddleLeft);
   buildLabel->SetOutline(kLabelOutline);
   build->AddComponent<TextVersion>();
 }

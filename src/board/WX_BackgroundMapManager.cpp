@@ -6,7 +6,6 @@
 #include "board/WX_BoardTemplates.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Templates.h"
 #include "platform/toolkit/Sprite.h"
 

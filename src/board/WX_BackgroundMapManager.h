@@ -8,7 +8,7 @@
 
 namespace engine {
 class GameObject;
-class SpriteRenderer;
+class Sprite;
 }  // namespace engine
 
 class WX_BackgroundMapManager : public engine::Component {
@@ -30,7 +30,7 @@ class WX_BackgroundMapManager : public engine::Component {
 
 class WX_Img_Background : public engine::Component {
  public:
-  engine::SpriteRenderer* mSpriteRenderer = nullptr;
+  engine::Sprite* mSpriteRenderer = nullptr;
 
   void OnEnable() override { SetImgs(); }
   void SetImgs();

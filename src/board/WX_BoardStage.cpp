@@ -16,8 +16,8 @@
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/toolkit/ClipRect.h"
+#include "platform/toolkit/Sprite.h"
 
 using D = WX_GamePlayDatas;
 
@@ -35,7 +35,7 @@ WX_BoardStage* WX_BoardStage::Build(engine::GameObject* parent) {
 
   engine::GameObject* picture = engine::GameObject::Create("Img_Background", parent);
   picture->SetLocalPosition({0, 0, 50});
-  auto* pictureSprite = picture->AddComponent<engine::SpriteRenderer>("InGame/ingame001", engine::Vec2{960, 960});
+  auto* pictureSprite = picture->AddComponent<engine::Sprite>("InGame/ingame001", engine::Vec2{960, 960});
 
   engine::GameObject* board = engine::GameObject::Create("Board", parent);
   board->SetLocalPosition({kOriginX, kOriginY, 0});

@@ -5,10 +5,10 @@
 
 #include "clearing/WX_EffectLabel_Score.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Templates.h"
-#include "platform/core/TextLabel.h"
 #include "platform/toolkit/Animator.h"
+#include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/TextMesh.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::shared_ptr<AnimClip> Hidden() {
 
 GameObject* Effect(GameObject* parent, const char* name, const std::string& sprite, Vec2 size) {
   GameObject* go = GameObject::Create(name, parent);
-  auto* s = go->AddComponent<engine::SpriteRenderer>(sprite, size);
+  auto* s = go->AddComponent<engine::Sprite>(sprite, size);
   s->SetAlpha(0);  // shows only while a state plays
   go->AddComponent<engine::Animator>()->AddState("Idle", Hidden());
   return go;
@@ -58,7 +58,7 @@ void RegisterBurst(const char* name, const char* state, const std::string& sprit
 void RegisterSprite(const char* name, const std::string& sprite, Vec2 size) {
   RegisterOnce(name, [=](GameObject* parent) {
     GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<engine::SpriteRenderer>(sprite, size);
+    go->AddComponent<engine::Sprite>(sprite, size);
     return go;
   });
 }
@@ -79,7 +79,7 @@ void WX_ClearingTemplates::Register() {
 
   RegisterOnce("EffectLabel_Score", [](GameObject* parent) {
     GameObject* go = GameObject::Create("EffectLabel_Score", parent);
-    auto* text = go->AddComponent<engine::TextLabel>("", 30);
+    auto* text = go->AddComponent<engine::TextMesh>("", 30);
     text->SetColor({255, 214, 64, 255});
     text->SetOutline(engine::Color{120, 60, 0, 255});
     text->SetZOffset(-20);

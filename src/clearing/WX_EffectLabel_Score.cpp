@@ -1,12 +1,12 @@
 #include "clearing/WX_EffectLabel_Score.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/TextLabel.h"
 #include "platform/core/Tween.h"
 #include "platform/toolkit/Animator.h"
+#include "platform/toolkit/TextMesh.h"
 
 void WX_EffectLabel_Score::Awake() {
-  if (!mLabel) mLabel = gameObject()->GetComponent<engine::TextLabel>();
+  if (!mLabel) mLabel = gameObject()->GetComponent<engine::TextMesh>();
 }
 
 void WX_EffectLabel_Score::ShowTextEffect(int score, WX_DefType::JUBBET_COLOR colorType) {

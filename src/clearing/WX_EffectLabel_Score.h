@@ -7,12 +7,12 @@
 #include "platform/core/Component.h"
 
 namespace engine {
-class TextLabel;
+class TextMesh;
 }
 
 class WX_EffectLabel_Score : public engine::Component {
  public:
-  engine::TextLabel* mLabel = nullptr;
+  engine::TextMesh* mLabel = nullptr;
   float alphaValue = 1;
 
   // Score fonts of the template; every piece colour shows the yellow one.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/WX_GamePlayDatas.h"
 #include "board/WX_BoardNeighbours.h"
+#include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
 #include "clearing/WX_ClearingNeighbours.h"
 #include "clearing/WX_ClearingRules.h"
@@ -11,8 +11,8 @@
 #include "platform/base/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Tween.h"
+#include "platform/toolkit/Sprite.h"
 
 using JT = WX_DefType::JUBBET_TYPE;
 using JM = WX_DefType::JUBBET_MAGIC;
@@ -157,7 +157,7 @@ void WX_MagicJubbetManager::ShootBeam(int posX, int posY, float rotationZ, bool 
   const engine::Vec3 p = WX_GamePlay_EffectManager::GetPos(posX, posY);
   beam->SetLocalPosition({p.x, p.y, -10});
   beam->SetLocalRotationZ(rotationZ);
-  if (auto* sprite = beam->GetComponent<engine::SpriteRenderer>()) sprite->SetFlip(flipX, false);
+  if (auto* sprite = beam->GetComponent<engine::Sprite>()) sprite->SetFlip(flipX, false);
   engine::TweenOptions opts;
   opts.onComplete = [beam](const std::any&) {
     if (engine::Pool::IsSpawned(beam)) engine::Pool::Despawn(beam);

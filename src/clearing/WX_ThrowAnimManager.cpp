@@ -6,10 +6,10 @@
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Tween.h"
 #include "platform/toolkit/Animator.h"
+#include "platform/toolkit/Sprite.h"
 
 void WX_ThrowAnimManager::Managed_Start() {
   if (engine::GameObject* path = engine::GameObject::Find("TweenPath")) mPath[0] = path->position();
@@ -41,7 +41,7 @@ engine::Routine WX_ThrowAnimManager::Throw(int posX, int posY, engine::Vec3 targ
   copy->SetLocalPosition({static_cast<float>(posX * WX_GamePlayDatas::JUBBET_SIZE_X),
                           static_cast<float>(posY * WX_GamePlayDatas::JUBBET_SIZE_Y), -200});
   if (auto* animator = copy->GetComponent<engine::Animator>()) animator->SetEnabled(false);
-  if (auto* image = copy->GetComponentInChildren<engine::SpriteRenderer>(true)) {
+  if (auto* image = copy->GetComponentInChildren<engine::Sprite>(true)) {
     image->gameObject()->SetActive(true);
     image->SetSprite(sprite);
     image->SetSize({78, 80});

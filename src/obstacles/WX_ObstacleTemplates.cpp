@@ -5,10 +5,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Tween.h"
 #include "platform/toolkit/Animator.h"
+#include "platform/toolkit/Sprite.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void Once(const char* name, engine::Templates::Factory factory) {
 void Picture(const char* name, const char* sprite, Vec2 size) {
   Once(name, [=](GameObject* parent) {
     GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<engine::SpriteRenderer>(sprite, size);
+    go->AddComponent<engine::Sprite>(sprite, size);
     return go;
   });
 }
@@ -61,7 +61,7 @@ void WX_ObstacleTemplates::Register() {
   for (const EffectLook& look : kEffects)
     Once(look.name, [look](GameObject* parent) {
       GameObject* go = GameObject::Create(look.name, parent);
-      go->AddComponent<engine::SpriteRenderer>(look.sprite, look.size)->SetAlpha(0);
+      go->AddComponent<engine::Sprite>(look.sprite, look.size)->SetAlpha(0);
       auto* animator = go->AddComponent<engine::Animator>();
       auto hidden = std::make_shared<engine::AnimClip>();
       hidden->AlphaKey("", 0, 0);

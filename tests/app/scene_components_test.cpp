@@ -10,7 +10,6 @@
 #include "app/Lock_Position.h"
 #include "app/VersionLabels.h"
 #include "platform/core/Messages.h"
-#include "platform/core/TextLabel.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
@@ -65,7 +64,7 @@ TEST_F(SceneComponents, VersionLabelsWriteTheirVersionsAtTheFirstFrame) {
   auto* version = app->AddComponent<AppVersion>();
   version->VersionText = Text("VersionText", app, "");
   GameObject* build = GameObject::Create("TextVersion");
-  auto* label = build->AddComponent<engine::TextLabel>("");
+  auto* label = build->AddComponent<engine::TextMesh>("");
   build->AddComponent<TextVersion>();
   TextVersion::ApplicationVersion = "2.3.4";
   // Without their text the components only log.
@@ -176,7 +175,7 @@ class TitleProbe : public engine::Component {
     if (done_) return;
     done_ = true;
     if (auto* t = GameObject::Find("VersionText")) seen.push_back(t->GetComponent<TextMesh>()->builtText());
-    if (auto* t = GameObject::Find("TextVersion")) seen.push_back(t->GetComponent<engine::TextLabel>()->text());
+    if (auto* t = GameObject::Find("TextVersion")) seen.push_back(t->GetComponent<engine::TextMesh>()->text());
     // (The social button is switched off in guest play.)
     for (const char* name : {"BT_Guest", "BT_Setting"}) {
       GameObject* b = GameObject::Find(name);

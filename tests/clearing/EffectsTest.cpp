@@ -10,8 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Pool.h"
-#include "platform/core/TextLabel.h"
 #include "platform/toolkit/Animator.h"
+#include "platform/toolkit/TextMesh.h"
 
 using clearing_test::ClearingStage;
 using JC = WX_DefType::JUBBET_COLOR;
@@ -22,12 +22,12 @@ TEST(BoardEffects, ScoreLabelRisesFadesAndGoesBackToThePool) {
   auto& labels = s.effects->JubbetEffectTextCanvas->children();
   ASSERT_EQ(labels.size(), 1u);
   engine::GameObject* label = labels[0];
-  EXPECT_EQ(label->GetComponent<engine::TextLabel>()->text(), "250");
+  EXPECT_EQ(label->GetComponent<engine::TextMesh>()->text(), "250");
   const engine::Vec3 start = WX_GamePlay_EffectManager::GetPos(2, 3);
   EXPECT_TRUE(engine::Near(label->localPosition(), start));
   s.engine.RunSeconds(0.85f);
   EXPECT_TRUE(engine::Near(label->localPosition(), start + engine::Vec3{0, 60, 0}));
-  EXPECT_FLOAT_EQ(label->GetComponent<engine::TextLabel>()->alpha(), 0);
+  EXPECT_FLOAT_EQ(label->GetComponent<engine::TextMesh>()->alpha(), 0);
   EXPECT_TRUE(engine::Pool::IsSpawned(label));
   s.engine.RunSeconds(0.2f);
   EXPECT_FALSE(engine::Pool::IsSpawned(label));

@@ -3,7 +3,7 @@
 // by nobody, for engine work), runs at once up to its first wait when started
 // and resumes during the routine pass of a later frame, in start order.
 //
-//   engine::Routine Blink(SpriteRenderer* s) {
+//   engine::Routine Blink(Sprite* s) {
 //     co_await engine::WaitSeconds{0.5f};
 //     s->SetColor(...);
 //     co_await Fade(s);  // starts Fade and waits until it ends

@@ -50,7 +50,7 @@ class Tween {
   // Local rotation about z, degrees.
   static TweenHandle RotateTo(GameObject* obj, float degrees, float duration, Ease ease = Ease::Linear,
                               TweenOptions opts = {});
-  // On the object's SpriteRenderer or TextLabel.
+  // On every tinted component of the object (its sprites and texts).
   static TweenHandle ColorTo(GameObject* obj, Color color, float duration, Ease ease = Ease::Linear,
                              TweenOptions opts = {});
   static TweenHandle AlphaTo(GameObject* obj, float alpha01, float duration, Ease ease = Ease::Linear,

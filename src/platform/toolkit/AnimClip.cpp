@@ -4,7 +4,6 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Tinted.h"
 #include "platform/toolkit/Sprite.h"
 
@@ -141,11 +140,7 @@ void ClipBinder::Apply(GameObject* root, const AnimClip& clip, float t) {
     switch (track.property) {
       case AnimProperty::Sprite: {
         const std::string& name = StepKey(track.keys, t).sprite;
-        if (auto* s = o->GetComponent<Sprite>()) {
-          if (s->spriteName() != name) s->SetSprite(name);
-        } else if (auto* r = o->GetComponent<SpriteRenderer>()) {
-          if (r->sprite() != name) r->SetSprite(name);
-        }
+        if (auto* s = o->GetComponent<Sprite>()) s->SetSprite(name);
         break;
       }
       case AnimProperty::Active: {

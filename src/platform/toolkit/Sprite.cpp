@@ -26,14 +26,15 @@ void Sprite::Named() {
   detail::World::MarkDirty();
 }
 
+// Clips set the sprite of their key every frame: the same name changes nothing,
+// so a held key does not redraw the screen.
 void Sprite::SetSprite(std::string_view name) {
   auto slash = name.rfind('/');
-  if (slash != std::string_view::npos) {
-    collection_ = std::string(name.substr(0, slash));
-    name_ = std::string(name.substr(slash + 1));
-  } else {
-    name_ = std::string(name);
-  }
+  std::string_view collection = slash != std::string_view::npos ? name.substr(0, slash) : collection_;
+  std::string_view bare = slash != std::string_view::npos ? name.substr(slash + 1) : name;
+  if (collection == collection_ && bare == name_) return;
+  collection_ = std::string(collection);
+  name_ = std::string(bare);
   Named();
 }
 

@@ -6,11 +6,27 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/TextLabel.h"
 #include "platform/core/World.h"
 #include "platform/toolkit/ClipRect.h"
 
 namespace engine {
+
+namespace {
+
+// Font size and wrap width follow the object's scale and the camera's zoom.
+DrawCommand TextCommand(const std::string& text, const std::string& font, int fontSize, TextAlign align,
+                        float wrapWidth, Vec3 lossyScale, float zoom) {
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::Kind::Text;
+  cmd.text = text;
+  cmd.font = font;
+  cmd.fontSize = std::max(1, static_cast<int>(std::lround(fontSize * std::fabs(lossyScale.y) * zoom)));
+  cmd.align = align;
+  cmd.wrapWidth = wrapWidth * std::fabs(lossyScale.x) * zoom;
+  return cmd;
+}
+
+}  // namespace
 
 TextMesh::TextMesh(std::string text, int fontSize) : text_(std::move(text)), fontSize_(std::max(fontSize, 1)) {}
 
@@ -111,7 +127,7 @@ void TextMesh::Render(DrawList& list, const Camera& camera) {
   if (b.align == TextAlign::Right) lc.x += b.size.x / 2;
   Vec3 at = o->TransformPoint({lc.x, lc.y, 0});
   DrawCommand cmd =
-      detail::TextCommand(b.text, b.font, b.fontSize, b.align, b.wrapWidth, o->lossyScale(), camera.Zoom());
+      TextCommand(b.text, b.font, b.fontSize, b.align, b.wrapWidth, o->lossyScale(), camera.Zoom());
   cmd.outline = b.outline;
   cmd.shadow = b.shadow;
   cmd.color = color_;

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"
-#include "platform/core/SpriteRenderer.h"
+#include "platform/toolkit/Sprite.h"
 
 using namespace engine;
 
@@ -168,7 +168,7 @@ TEST(Render, DrawsSpritesInDesignSpaceAndRedrawsOnlyOnChange) {
   GameObject* o = GameObject::Create("S");
   o->SetLocalPosition({30, -40, -2});
   o->SetLocalScale({-1, 1, 1});
-  auto* s = o->AddComponent<SpriteRenderer>("jubbets/red", Vec2{80, 60});
+  auto* s = o->AddComponent<Sprite>("jubbets/red", Vec2{80, 60});
   s->SetZOffset(-1);
   eng.Step();
   ASSERT_EQ(eng.renderer().last.size(), 1u);

@@ -6,9 +6,9 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/Pool.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Tween.h"
+#include "platform/toolkit/Sprite.h"
 
 using namespace engine;
 
@@ -21,7 +21,7 @@ void RegisterJubbet() {
     ++gMade;
     GameObject* o = GameObject::Create("Jubbet", parent);
     o->SetLocalScale({0.5f, 0.5f, 1});
-    o->AddComponent<SpriteRenderer>("jubbets/red");
+    o->AddComponent<Sprite>("jubbets/red");
     GameObject::Create("Face", o);
     return o;
   });
@@ -66,7 +66,7 @@ void RegisterPiece() {
   Templates::Register("Piece", [](GameObject* parent) {
     GameObject* o = GameObject::Create("Piece", parent);
     o->SetTag("Jubbet");
-    o->AddComponent<SpriteRenderer>("jubbets/red")->SetColor({250, 200, 100, 255});
+    o->AddComponent<Sprite>("jubbets/red")->SetColor({250, 200, 100, 255});
     o->AddComponent<BoxCollider>(Vec2{80, 80});
     GameObject::Create("Face", o);
     GameObject::Create("Glow", o)->SetActive(false);
@@ -85,7 +85,7 @@ TEST(Pool, ATakenAgainInstanceIsLikeAFreshCopyWhateverItsLastUserChanged) {
   // What the goal-piece flight and the effects do to their copy.
   a->SetName("FlyingGoal");
   a->SetTag("Untagged");
-  a->GetComponent<SpriteRenderer>()->SetAlpha(0);
+  a->GetComponent<Sprite>()->SetAlpha(0);
   a->GetComponent<BoxCollider>()->SetEnabled(false);
   a->GetComponent<BoxCollider>()->SetSize({1, 1});
   face->SetActive(false);
@@ -99,7 +99,7 @@ TEST(Pool, ATakenAgainInstanceIsLikeAFreshCopyWhateverItsLastUserChanged) {
   ASSERT_EQ(b, a) << "reused, not made again";
   EXPECT_EQ(b->name(), "Piece");
   EXPECT_EQ(b->tag(), "Jubbet");
-  EXPECT_EQ(b->GetComponent<SpriteRenderer>()->color(), (Color{250, 200, 100, 255}));
+  EXPECT_EQ(b->GetComponent<Sprite>()->color(), (Color{250, 200, 100, 255}));
   auto* box = b->GetComponent<BoxCollider>();
   EXPECT_TRUE(box->enabled());
   EXPECT_EQ(box->size(), (Vec2{80, 80}));

@@ -5,9 +5,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
+#include "platform/toolkit/Sprite.h"
 
 using namespace engine;
 
@@ -103,7 +103,7 @@ TEST(Tween, ColourAndAlphaWorkOnTheSprite) {
   test::HeadlessEngine eng;
   eng.Start();
   GameObject* o = GameObject::Create("S");
-  auto* s = o->AddComponent<SpriteRenderer>("fx/star");
+  auto* s = o->AddComponent<Sprite>("fx/star");
   Tween::ColorTo(o, {255, 0, 0, 255}, 0.1f);
   eng.Step(6);
   EXPECT_EQ(s->color(), (Color{255, 0, 0, 255}));

@@ -6,11 +6,9 @@
 #include "ToolkitFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Tween.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/ClipPlayer.h"
-#include "platform/core/SpriteRenderer.h"
-#include "platform/core/TextLabel.h"
-#include "platform/core/Tween.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
 
@@ -59,8 +57,8 @@ struct Piece {
 // changes only alpha, so a sprite and its label keep their own colours.
 TEST_F(AnimationTest, ColourTweensAndClipsWorkOnEverySpriteAndText) {
   GameObject* o = GameObject::Create("Badge");
-  std::vector<Tinted*> kinds{o->AddComponent<Sprite>("ui/Badge"), o->AddComponent<SpriteRenderer>("ui/Badge"),
-                             o->AddComponent<TextMesh>("3"), o->AddComponent<TextLabel>("3")};
+  std::vector<Tinted*> kinds{o->AddComponent<Sprite>("ui/Badge"), o->AddComponent<Sprite>("ui/Badge"),
+                             o->AddComponent<TextMesh>("3"), o->AddComponent<TextMesh>("3")};
   kinds[2]->SetColor({10, 20, 30, 255});
   Tween::AlphaTo(o, 0, 0.1f);
   Frames(7);

@@ -18,14 +18,14 @@
 #include "obstacles/WX_GamePlay_InkManager.h"
 #include "obstacles/WX_GamePlay_PumpkinManager.h"
 #include "obstacles/WX_GamePlay_SnowManager.h"
+#include "obstacles/WX_GamePlay_SpiderManager.h"
 #include "obstacles/WX_ObstacleStage.h"
 #include "obstacles/WX_ObstacleTemplates.h"
-#include "obstacles/WX_GamePlay_SpiderManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
-#include "platform/core/SpriteRenderer.h"
 #include "platform/core/Templates.h"
+#include "platform/toolkit/Sprite.h"
 
 using JT = WX_DefType::JUBBET_TYPE;
 using JC = WX_DefType::JUBBET_COLOR;
@@ -154,7 +154,7 @@ ClearingStage::ClearingStage() : fakes_(std::make_unique<Fakes>()) {
   WX_ObstacleTemplates::Register();
   engine::Templates::Register("TestPiece", [](engine::GameObject* parent) {
     engine::GameObject* go = engine::GameObject::Create("TestPiece", parent);
-    go->AddComponent<engine::SpriteRenderer>("pieces/Jubbet_Red", engine::Vec2{80, 84});
+    go->AddComponent<engine::Sprite>("pieces/Jubbet_Red", engine::Vec2{80, 84});
     return go;
   });
 
