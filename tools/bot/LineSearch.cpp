@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/WX_JubbetDragManager.h"
+#include "platform/base/Random.h"
 
 namespace bot {
 
@@ -37,11 +38,15 @@ class Searcher {
       }
   }
 
-  LineChoice Run(int budget) {
+  LineChoice Run(int budget, int goodEnough) {
     std::vector<int> starts;
     for (int i = 0; i < kCells; ++i)
       if (start_[i] && count_[i] > 0) starts.push_back(i);
-    std::shuffle(starts.begin(), starts.end(), rng_);
+    // Our own shuffle: std::shuffle differs between standard libraries, and
+    // a seed must play the same lines anywhere.
+    for (int k = static_cast<int>(starts.size()) - 1; k > 0; --k)
+      std::swap(starts[static_cast<std::size_t>(k)],
+                starts[static_cast<std::size_t>(engine::Random::Range(rng_, 0, k + 1))]);
     // The cells a line from here could ever reach bound its length; the
     // biggest groups are searched first and hopeless starts skipped.
     std::vector<std::pair<int, int>> order;  // bound, start
@@ -50,14 +55,14 @@ class Searcher {
 
     for (std::size_t k = 0; k < order.size(); ++k) {
       auto [bound, s] = order[k];
-      if (bound <= bestLen_ || nodes_ >= budget) break;
+      if (bound <= bestLen_ || nodes_ >= budget || (goodEnough > 0 && bestLen_ >= goodEnough)) break;
       // Until there is a line at all, one start may spend the whole budget
       // on finding one; then equal shares among the starts that could still
       // beat the best, a small group handing its rest on.
       int left = 0;
       for (std::size_t m = k; m < order.size() && order[m].first > bestLen_; ++m) ++left;
       limit_ = bestLen_ < kLine ? budget : nodes_ + std::max(1, (budget - nodes_) / left);
-      bound_ = bound;
+      bound_ = goodEnough > 0 ? std::min(bound, goodEnough) : bound;
       visited_ = Bit(s);
       path_[0] = s;
       len_ = 1;
@@ -149,9 +154,10 @@ bool LineSearch::CanFollow(const WX_Data_Jubbet& last, const WX_Data_Jubbet& nex
   return WX_JubbetDragManager::CanJoin(last, next);
 }
 
-LineChoice LineSearch::FindLongest(const WX_GamePlayDatas::Grid& board, int nodeBudget, std::mt19937_64& rng) {
+LineChoice LineSearch::FindLongest(const WX_GamePlayDatas::Grid& board, int nodeBudget, std::mt19937_64& rng,
+                                   int goodEnough) {
   Searcher s(board, rng);
-  return s.Run(std::max(0, nodeBudget));
+  return s.Run(std::max(0, nodeBudget), goodEnough);
 }
 
 }  // namespace bot

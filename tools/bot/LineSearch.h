@@ -26,9 +26,11 @@ class LineSearch {
   static bool CanStart(const WX_Data_Jubbet& cell) { return cell.AllowTouch; }
 
   // The longest line found within `nodeBudget` extensions of a line; ties
-  // go by `rng`, so one seed gives one answer. Fewer than three cells when
-  // the board has no line.
-  static LineChoice FindLongest(const WX_GamePlayDatas::Grid& board, int nodeBudget, std::mt19937_64& rng);
+  // go by `rng`, so one seed gives one answer. With `goodEnough` the first
+  // line of that length ends the search, as a player takes the first good
+  // line seen. Fewer than three cells when the board has no line.
+  static LineChoice FindLongest(const WX_GamePlayDatas::Grid& board, int nodeBudget, std::mt19937_64& rng,
+                                int goodEnough = 0);
 };
 
 }  // namespace bot

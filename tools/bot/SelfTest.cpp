@@ -173,6 +173,26 @@ TEST(LineSearch, FindsTheLongestLineOnSmallBoards) {
   }
 }
 
+// The casual player's search: the first line of the wanted length, never
+// longer; a board without one still gives its longest.
+TEST(LineSearch, GoodEnoughTakesTheFirstLineOfThatLength) {
+  std::mt19937_64 boards(77);
+  int stoppedEarly = 0;
+  for (int round = 0; round < 200; ++round) {
+    Grid g = RandomBoard(boards, "rrrbbb*cwf.", 4, 4);
+    const int best = Exhaustive(g);
+    for (int want : {3, 5}) {
+      std::mt19937_64 rng(static_cast<std::uint64_t>(round));
+      LineChoice got = LineSearch::FindLongest(g, 100000, rng, want);
+      ASSERT_EQ(Drawable(g, got.cells), "") << "round " << round;
+      const int expected = best < 2 ? 0 : std::min(best, want);
+      EXPECT_EQ(static_cast<int>(got.cells.size()), expected) << "round " << round << " want " << want;
+      stoppedEarly += best > want;
+    }
+  }
+  EXPECT_GT(stoppedEarly, 20);  // the boards do hold longer lines
+}
+
 TEST(LineSearch, KeepsToItsBudgetOnCrowdedBoards) {
   std::mt19937_64 boards(99);
   for (int budget : {1, 20, 300, 3000}) {

@@ -13,7 +13,9 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
+#include "app/WX_PreferenceManager.h"
 #include "obstacles/TimeJubbetManager.h"
+#include "platform/base/Random.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
@@ -163,12 +165,15 @@ void StageDriver::Key(const std::string& name) {
 
 bool StageDriver::Turn(bool shortest) {
   move_ = run_.moves + 1;
-  LineChoice line = LineSearch::FindLongest(D::JubbetTile, o_.nodeBudget, rng_);
+  LineChoice line = LineSearch::FindLongest(D::JubbetTile, o_.nodeBudget, rng_, o_.goodEnough);
   if (line.cells.size() < 3) {
     Problem("no line of three on a board open for input");
     return false;
   }
+  const int length = static_cast<int>(line.cells.size());
   if (shortest) line.cells.resize(3);
+  else if (length > 3 && engine::Random::Range(rng_, 0, 100) < o_.shorterPercent)
+    line.cells.resize(static_cast<std::size_t>(engine::Random::Range(rng_, 3, length)));
   const int movesBefore = MovesLeft();
 
   // Down on the first cell, one frame per next cell, up on the last.
@@ -283,6 +288,7 @@ void StageDriver::Finish() {
   }
   run_.resultCode = D::Is_Success_GamePlay;
   run_.won = run_.resultCode == 1;
+  run_.stars = WX_PreferenceManager::GetStarCount(run_.stage);
   if (run_.resultCode == 0)
     Problem(std::string(failing ? "the stage failed" : "the stage was cleared") + " but no result came within " +
             std::to_string(static_cast<int>(kFinishLimitSeconds)) + " s (locks: " + Locks() + ")");

@@ -73,8 +73,8 @@ std::string StageRun::Serialize() const {
   std::ostringstream o;
   o.precision(15);
   o << "stage " << stage << "\nseed " << seed << "\nopened " << opened << "\nended " << ended << "\nwon " << won
-    << "\nmoves " << moves << "\nboosters " << boostersUsed << "\nmovesLeft " << movesLeft << "\nscore " << score
-    << "\nresult " << resultCode
+    << "\nstars " << stars << "\nmoves " << moves << "\nboosters " << boostersUsed << "\nmovesLeft " << movesLeft
+    << "\nscore " << score << "\nresult " << resultCode
     << "\nlongestTurn " << longestTurnSeconds << "\nsimulated " << simulatedSeconds << "\nplayCpu " << playCpuSeconds
     << "\nplaySimulated " << playSimulatedSeconds << "\n";
   for (const auto& p : problems) o << "problem " << OneLine(p) << "\n";
@@ -96,6 +96,7 @@ StageRun StageRun::Parse(const std::string& text) {
     else if (k == "opened") vs >> r.opened;
     else if (k == "ended") vs >> r.ended;
     else if (k == "won") vs >> r.won;
+    else if (k == "stars") vs >> r.stars;
     else if (k == "moves") vs >> r.moves;
     else if (k == "boosters") vs >> r.boostersUsed;
     else if (k == "movesLeft") vs >> r.movesLeft;

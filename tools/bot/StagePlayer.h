@@ -16,6 +16,8 @@ struct PlayOptions {
   std::uint64_t seed = 1;
   int maxMoves = 0;  // 0: play until the stage ends
   int nodeBudget = 3000;
+  int goodEnough = 0;      // the first line this long is drawn (see Profile)
+  int shorterPercent = 0;  // chance in 100 of lifting before the line's end
   double turnLimitSeconds = 30;
   bool boosters = false;  // use the hammer, the wand and the swap once, first
 };
@@ -33,6 +35,7 @@ struct StageRun {
   bool opened = false;  // the board took input at all
   bool ended = false;   // cleared or failed, not stopped by maxMoves
   bool won = false;
+  int stars = 0;  // as the game keeps them for the stage
   int moves = 0;  // lines committed
   int boostersUsed = 0;
   int movesLeft = 0;

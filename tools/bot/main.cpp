@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Profile.h"
 #include "SelfTest.h"
 #include "SessionPlayer.h"
 #include "StagePlayer.h"
@@ -69,14 +70,16 @@ int main(int argc, char** argv) {
   unsigned long long seed = 1;
   bool quiet = false, tune = false, turns = false, boosters = false;
   int session = 0;
-  std::string dataDir;
+  std::string dataDir, profileName = "expert";
   app.add_flag("--all", all, "Every stage of the game data");
   app.add_option("--stages", stageList, "Stages to play, like 1,2,5 or 11-20");
   app.add_option("--moves", moves, "Stop each run after this many lines (default: play to the end)")
       ->check(CLI::Range(0, 100000));
   app.add_option("--seed", seed, "Seed of the first run; run k uses seed + k");
   app.add_option("--runs", runs, "Runs per stage")->check(CLI::Range(1, 100000));
-  app.add_option("--budget", budget, "Search nodes per line")->check(CLI::Range(1, 10000000));
+  app.add_option("--profile", profileName, "The kind of player: " + bot::ProfileNames());
+  auto* budgetOption =
+      app.add_option("--budget", budget, "Search nodes per line (default: the profile's)")->check(CLI::Range(1, 10000000));
   app.add_option("--jobs", jobs, "Runs played at once")->check(CLI::Range(1, 64));
   app.add_option("--table", table, "Write the table of results to this Markdown file");
   app.add_option("--game-info", gameInfo, "The game data the stages are read from");
@@ -88,6 +91,12 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 10000));
   app.add_option("--data-dir", dataDir, "The session's player data (default: a fresh folder)");
   CLI11_PARSE(app, argc, argv);
+  const bot::Profile* profile = bot::FindProfile(profileName);
+  if (!profile) {
+    std::fprintf(stderr, "tool_bot: no profile \"%s\" (%s)\n", profileName.c_str(), bot::ProfileNames().c_str());
+    return 2;
+  }
+  if (!budgetOption->count()) budget = profile->nodeBudget;
 
   if (session > 0) {
     bot::SessionOptions so;
@@ -150,6 +159,8 @@ int main(int argc, char** argv) {
       o.seed = seed + static_cast<unsigned long long>(k);
       o.maxMoves = moves;
       o.nodeBudget = budget;
+      o.goodEnough = profile->goodEnough;
+      o.shorterPercent = profile->shorterPercent;
       o.boosters = boosters;
       plan.push_back(o);
     }
@@ -167,9 +178,9 @@ int main(int argc, char** argv) {
       ++problems;
     }
     if (!quiet)
-      std::printf("stage %3d seed %llu: %s, %d moves, %d left, score %.0f, %.1f s simulated, %.2f s CPU\n", r.stage,
-                  static_cast<unsigned long long>(r.seed), r.won ? "won" : r.ended ? "lost" : "stopped", r.moves,
-                  r.movesLeft, r.score, r.simulatedSeconds, r.cpuSeconds);
+      std::printf("stage %3d seed %llu: %s, %d stars, %d moves, %d left, score %.0f, %.1f s simulated, %.2f s CPU\n",
+                  r.stage, static_cast<unsigned long long>(r.seed), r.won ? "won" : r.ended ? "lost" : "stopped",
+                  r.stars, r.moves, r.movesLeft, r.score, r.simulatedSeconds, r.cpuSeconds);
     if (turns) {
       std::printf("  turns:");
       for (const auto& t : r.turns) std::printf(" %.0f/%d%s", t.score, t.collected, t.goalsMet ? "*" : "");

@@ -25,13 +25,15 @@ std::uint64_t Random::GetSeed() { return seed_; }
 // Our own mapping, not std::uniform_int_distribution: that one differs between
 // standard libraries, and a seed must replay the same board anywhere.
 // Rejection keeps every value of the range equally likely.
-int Random::Range(int minInclusive, int maxExclusive) {
+int Random::Range(int minInclusive, int maxExclusive) { return Range(Generator(), minInclusive, maxExclusive); }
+
+int Random::Range(std::mt19937_64& gen, int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   const std::uint64_t span =
       static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - static_cast<std::int64_t>(minInclusive));
   const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-  std::uint64_t x = Generator()();
-  while (x >= limit) x = Generator()();
+  std::uint64_t x = gen();
+  while (x >= limit) x = gen();
   return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(x % span));
 }
 

@@ -13,6 +13,8 @@ class Random {
 
   // [minInclusive, maxExclusive) like the game's draws; max <= min gives min.
   static int Range(int minInclusive, int maxExclusive);
+  // The same mapping over a generator of the caller's own (a bot's, a tool's).
+  static int Range(std::mt19937_64& gen, int minInclusive, int maxExclusive);
   // [minInclusive, maxInclusive] for floats.
   static float Range(float minInclusive, float maxInclusive);
   // [0, 1)
