@@ -1,7 +1,7 @@
 #include "app/TransformExtensions.h"
 
 #include "platform/base/Log.h"
-#include "platform/toolkit/Sprite.h"
+#include "platform/core/Tinted.h"
 
 using engine::Vec3;
 
@@ -59,7 +59,7 @@ void TransformExtensions::SetlocalRotateZ(GO* t, float z) {
   spdlog::debug("localRotation z = {}", t->localRotationZ());
 }
 
-void TransformExtensions::SetAlpha(engine::Sprite* sprite, float alpha) { sprite->SetAlpha(alpha); }
+void TransformExtensions::SetAlpha(engine::Tinted* drawn, float alpha) { drawn->SetAlpha(alpha); }
 
 namespace {
 // Active descendants in listing order: the object first, then depth first.

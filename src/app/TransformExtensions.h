@@ -8,7 +8,7 @@
 #include "platform/core/GameObject.h"
 
 namespace engine {
-class Sprite;
+class Tinted;
 }  // namespace engine
 
 class TransformExtensions {
@@ -46,7 +46,7 @@ class TransformExtensions {
   static void SetlocalRotateZ(GO* t, float z);
 
   // Keeps the colour, sets the alpha (0..1).
-  static void SetAlpha(engine::Sprite* sprite, float alpha);
+  static void SetAlpha(engine::Tinted* drawn, float alpha);
 
   template <class T>
   static T* GetOrAddComponent(engine::Component* c) {

@@ -298,8 +298,7 @@ void WX_Jubbet::StopAnim_JubbetDown() {
 
 void WX_Jubbet::SetDimAlpha(float alpha) {
   if (Img_Jubbet) Img_Jubbet->SetAlpha(alpha);
-  engine::Color eye = Img_Eye ? Img_Eye->color() : engine::Color::White();
-  eye.a = static_cast<std::uint8_t>(alpha * 255.0f + 0.5f);
+  const engine::Color eye = engine::WithAlpha(Img_Eye ? Img_Eye->color() : engine::Color::White(), alpha);
   if (Img_Eye) Img_Eye->SetColor(eye);
   if (Img_Bacteria_2) Img_Bacteria_2->SetColor(eye);
 }
