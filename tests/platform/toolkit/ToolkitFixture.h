@@ -47,6 +47,9 @@ class ToolkitTest : public ::testing::Test {
     if (release) Release(to);
   }
 
+  // How many frames were drawn so far (a frame with no change draws nothing).
+  int Renders() const { return eng_->renderer().frames; }
+
   const std::vector<engine::DrawCommand>& LastDraw() {
     engine::Engine::MarkDirty();
     eng_->Step();

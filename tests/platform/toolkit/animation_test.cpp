@@ -77,6 +77,62 @@ TEST_F(AnimationTest, ColourTweensAndClipsWorkOnEverySpriteAndText) {
   for (Tinted* t : kinds) EXPECT_EQ(t->color(), (Color{255, 0, 0, 128}));
 }
 
+const DrawCommand* Drawn(const std::vector<DrawCommand>& cmds, const std::string& what) {
+  for (const DrawCommand& c : cmds)
+    if (c.sprite == what || c.text == what) return &c;
+  return nullptr;
+}
+
+// What reaches the screen: an animator's fade and an alpha tween on a sprite
+// and on its label, and a held sprite key that costs no redraws.
+TEST_F(AnimationTest, FadesReachWhatASpriteAndItsLabelDraw) {
+  GameObject* badge = GameObject::Create("Badge");
+  badge->AddComponent<Sprite>("ui/Badge", Vec2{40, 40});
+  GameObject* count = GameObject::Create("Count", badge);
+  count->AddComponent<TextMesh>("7", 20)->SetColor({10, 20, 30, 255});
+  auto fade = std::make_shared<AnimClip>();
+  fade->AlphaKey("", 0, 1).AlphaKey("", 0.5f, 0).AlphaKey("Count", 0, 1).AlphaKey("Count", 0.5f, 0);
+  auto* anim = badge->AddComponent<Animator>();
+  anim->AddState("Fade", fade);
+  Frames(1);
+  anim->Play("Fade");
+  Frames(15);
+  {
+    const auto& cmds = LastDraw();
+    const DrawCommand* icon = Drawn(cmds, "ui/Badge");
+    const DrawCommand* label = Drawn(cmds, "7");
+    ASSERT_TRUE(icon && label);
+    EXPECT_NEAR(icon->color.a, 128, 10);
+    EXPECT_EQ(label->color.a, icon->color.a);
+    EXPECT_EQ(label->color.r, 10);
+  }
+  Frames(20);
+  EXPECT_FALSE(Drawn(LastDraw(), "ui/Badge"));
+  EXPECT_FALSE(Drawn(LastDraw(), "7"));
+
+  Tween::AlphaTo(badge, 1, 0.1f);
+  Tween::AlphaTo(count, 0.5f, 0.1f);
+  Frames(7);
+  {
+    const auto& cmds = LastDraw();
+    const DrawCommand* icon = Drawn(cmds, "ui/Badge");
+    const DrawCommand* label = Drawn(cmds, "7");
+    ASSERT_TRUE(icon && label);
+    EXPECT_EQ(icon->color, Color::White());
+    EXPECT_EQ(label->color, (Color{10, 20, 30, 128}));
+  }
+
+  auto hold = std::make_shared<AnimClip>();
+  hold->SpriteKey("", 0, "ui/Badge_Gold").SpriteKey("", 1, "ui/Badge_Gold");
+  anim->AddState("Gold", hold, true);
+  anim->Play("Gold");
+  Frames(2);
+  EXPECT_TRUE(Drawn(LastDraw(), "ui/Badge_Gold"));
+  const int redraws = Renders();
+  Frames(30);
+  EXPECT_EQ(Renders(), redraws);
+}
+
 TEST_F(AnimationTest, StateEndsOnceAtItsDurationAndLoopsNeverEnd) {
   Piece p;
   auto* listener = p.obj->AddComponent<Listener>();

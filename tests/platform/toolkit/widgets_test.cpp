@@ -63,6 +63,37 @@ TEST_F(WidgetsTest, SlicedPanelAndAnchoredLabelDraw) {
   EXPECT_FLOAT_EQ(text->center.x, 0);
 }
 
+// A left-aligned label draws from its left edge: anchored on that side it
+// starts at its object (the corner labels), centred it straddles it.
+TEST_F(WidgetsTest, AlignedLabelsSitByTheirAnchor) {
+  struct Case {
+    const char* text;
+    TextAlign align;
+    Anchor anchor;
+    float at, drawnAt;
+  };
+  const float w = 5 * 14 * 0.6f;  // the test renderer's width of five letters at 14
+  const Case cases[] = {{"L.1.0", TextAlign::Left, Anchor::MiddleLeft, -300, -300},
+                        {"R.1.0", TextAlign::Right, Anchor::MiddleRight, 300, 300},
+                        {"C.1.0", TextAlign::Left, Anchor::MiddleCenter, 0, -w / 2},
+                        {"D.1.0", TextAlign::Center, Anchor::MiddleLeft, 0, w / 2}};
+  for (const Case& c : cases) {
+    GameObject* o = GameObject::Create(c.text);
+    o->SetLocalPosition({c.at, -460, 0});
+    auto* t = o->AddComponent<TextMesh>(c.text, 14);
+    t->SetAlign(c.align);
+    t->SetAnchor(c.anchor);
+  }
+  const auto& cmds = LastDraw();
+  for (const Case& c : cases) {
+    auto d = std::find_if(cmds.begin(), cmds.end(), [&](const DrawCommand& k) { return k.text == c.text; });
+    ASSERT_NE(d, cmds.end()) << c.text;
+    EXPECT_EQ(d->align, c.align) << c.text;
+    EXPECT_FLOAT_EQ(d->center.x, c.drawnAt) << c.text;
+    EXPECT_FLOAT_EQ(d->center.y, -460) << c.text;
+  }
+}
+
 TEST_F(WidgetsTest, ClickReachesOnlyTheTopmostEnabledItemUnderThePointer) {
   PopupScene s;
   Frames(1);
