@@ -1,5 +1,6 @@
 #include "StageCheck.h"
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -62,6 +63,43 @@ bool LineFits(const BoardView& b) {
     }
   }
   return false;
+}
+
+// Cells that no piece can reach once they are cleared: the turn refills
+// only the top row, pieces fall straight down, slide diagonally past a hole
+// beside them and come out of warp exits. Such a cell stays empty for good.
+std::vector<int> Unreachable(const BoardView& b) {
+  auto hole = [&](int x, int y) { return b.type[CellIndex(x, y)] == Type::EMPTY_1; };
+  int top = -1;
+  for (int y = kHeight - 1; y >= 0 && top < 0; --y)
+    for (int x = 0; x < kWidth; ++x)
+      if (!hole(x, y)) top = y;
+  std::array<bool, kCells> fed{};
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int y = kHeight - 1; y >= 0; --y)
+      for (int x = 0; x < kWidth; ++x) {
+        const int i = CellIndex(x, y);
+        if (hole(x, y) || fed[i]) continue;
+        bool ok = y == top;
+        if (!ok && b.under[i] == Under::WARP_OUT) {
+          for (int e = 0; e < kCells && !ok; ++e)
+            ok = fed[e] && b.under[e] == Under::WARP_IN && b.warpId[e] == b.warpId[i];
+        } else if (!ok && y + 1 < kHeight && !hole(x, y + 1)) {
+          ok = fed[CellIndex(x, y + 1)];
+        } else if (!ok && y + 1 < kHeight) {
+          for (int dx : {-1, 1}) {
+            const int sx = x + dx;
+            ok |= sx >= 0 && sx < kWidth && !hole(sx, y + 1) && fed[CellIndex(sx, y + 1)];
+          }
+        }
+        if (ok) fed[i] = changed = true;
+      }
+  }
+  std::vector<int> out;
+  for (int i = 0; i < kCells; ++i)
+    if (b.type[i] != Type::EMPTY_1 && !fed[i]) out.push_back(i);
+  return out;
 }
 
 }  // namespace
@@ -135,6 +173,11 @@ std::vector<std::string> CheckBoard(const StageSource& s, const BoardView& b) {
   for (const auto& [id, n] : warps)
     if (n.first == 0 || n.second == 0)
       out.push_back("warp " + std::to_string(id) + " has " + (n.first ? "no exit" : "no entrance"));
+  if (const auto starved = Unreachable(b); !starved.empty()) {
+    std::string cells;
+    for (int i : starved) cells += " " + Cell(i);
+    out.push_back("cells never refilled once cleared:" + cells);
+  }
   for (int i = 0; i < kCells; ++i)
     if (b.type[i] == Type::ROTATOR && WX_RotatorManager::StandsOnEdge(i % kWidth, i / kWidth))
       out.push_back("rotator at " + Cell(i) + " stands on the board's edge; the game does not start the stage");
@@ -165,6 +208,28 @@ std::vector<std::string> CheckStage(const StageSource& s) {
   }
   for (auto& p : CheckBoard(s, *board)) out.push_back(std::move(p));
   return out;
+}
+
+std::map<int, std::vector<std::string>> CheckStageSet(const std::vector<StageSource>& stages) {
+  std::map<int, std::vector<std::string>> out;
+  std::map<std::string, int> first;
+  for (const StageSource& s : stages) {
+    const std::string key = JoinCodes(s.board) + "|" + JoinCodes(s.background) + "|" + MissionCode(s.mission) + ":" +
+                            std::to_string(s.target);
+    auto [it, fresh] = first.emplace(key, s.number);
+    if (!fresh) out[s.number].push_back("same board and mission as stage " + std::to_string(it->second));
+  }
+  return out;
+}
+
+int CountShapes(const std::vector<StageSource>& stages) {
+  std::set<std::string> shapes;
+  for (const StageSource& s : stages) {
+    std::string shape = JoinCodes(s.background);
+    for (const std::string& c : s.board) shape += c == "XA" ? 'X' : '.';
+    shapes.insert(shape);
+  }
+  return static_cast<int>(shapes.size());
 }
 
 }  // namespace stagebuild

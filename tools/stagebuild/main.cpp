@@ -30,14 +30,24 @@ std::optional<std::string> ReadFile(const fs::path& p) {
   return s.str();
 }
 
+std::vector<StageSource> AllStages(const std::vector<ChapterSource>& chapters) {
+  std::vector<StageSource> all;
+  for (const auto& c : chapters) all.insert(all.end(), c.stages.begin(), c.stages.end());
+  return all;
+}
+
 int CheckAll(const std::vector<ChapterSource>& chapters) {
   int bad = 0;
-  for (const auto& c : chapters)
-    for (const auto& s : c.stages)
-      for (const auto& p : CheckStage(s)) {
-        std::printf("%s:%d: stage %d: %s\n", s.file.c_str(), s.line, s.number, p.c_str());
-        ++bad;
-      }
+  const std::vector<StageSource> all = AllStages(chapters);
+  auto between = CheckStageSet(all);
+  for (const auto& s : all) {
+    auto problems = CheckStage(s);
+    for (auto& p : between[s.number]) problems.push_back(std::move(p));
+    for (const auto& p : problems) {
+      std::printf("%s:%d: stage %d: %s\n", s.file.c_str(), s.line, s.number, p.c_str());
+      ++bad;
+    }
+  }
   return bad;
 }
 
@@ -84,8 +94,10 @@ int RunExpect(const fs::path& file) {
       std::printf("unexpected parse error %s\n", e.c_str());
       ++failures;
     }
+  auto between = CheckStageSet(chapter.stages);
   for (const auto& s : chapter.stages) {
-    const auto problems = CheckStage(s);
+    auto problems = CheckStage(s);
+    for (auto& p : between[s.number]) problems.push_back(std::move(p));
     const auto& wants = expected[s.number];
     for (const auto& want : wants) {
       bool found = false;
@@ -154,7 +166,8 @@ int main(int argc, char** argv) {
       std::printf("%s is out of date: run tool_stagebuild from the repository root\n", out.c_str());
       return 1;
     }
-    std::printf("%d stages in %zu chapters are fine\n", stages, parsed.chapters.size());
+    std::printf("%d stages in %zu chapters are fine; %d board shapes\n", stages, parsed.chapters.size(),
+                CountShapes(AllStages(parsed.chapters)));
     return 0;
   }
   std::ofstream file(out, std::ios::binary | std::ios::trunc);
