@@ -49,7 +49,7 @@ void JoinNeighbours() {
   static WX_LeastAnalytics analytics;
   static WX_BoardForApp stage;
   static WX_MapForApp map;
-  static WX_LeastLessons lessons;
+  static WX_LessonsForApp lessons;
   static WX_ProtocolForApp server;
   static WX_SocialForApp social;
   static WX_ShopsForApp shops;

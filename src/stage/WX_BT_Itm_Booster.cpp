@@ -89,7 +89,9 @@ bool WX_BT_Itm_Booster::Click_Item() {
       taken = true;
     }
   }
-  AdvanceTutorial(TutorialOnPress());
+  // Only a press that took the booster into use moves its lesson on: with
+  // none left the press opens the shop, and the lesson waits for a booster.
+  if (taken) AdvanceTutorial(TutorialOnPress());
   return taken;
 }
 

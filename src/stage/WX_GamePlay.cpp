@@ -137,7 +137,7 @@ void WX_GamePlay::BroadcastMessage_ChangeOrientation() {
   if (auto* t = Top_Land.get()) t->SetActive(false);
   if (auto* d = Depth_0.get()) d->SetLocalScale({1.25f, 1.25f, 1});
   if (auto* u = UI_Tutorial.get()) {
-    u->SetLocalPosition({0, 0, 0});
+    u->SetLocalPosition({0, 0, kTutorialZ});
     u->SetLocalScale({1, 1, 1});
   }
   SendTo("Depth_1_Controller", "BroadcastMessage_ChangeOrientation");

@@ -35,7 +35,8 @@ class WX_ObstacleManagers;
 class WX_ClearingForBoard;
 class WX_ClearingForCreatures;
 class WX_StageForBoard;
-class WX_LeastLessons;
+class WX_TutorialLessons;
+class TutorialChecker;
 class WX_StageBoosters;
 class WX_BoardBoosters;
 
@@ -43,6 +44,9 @@ class WX_GamePlay : public WX_SceneController {
  public:
   static WX_GamePlay* Instance() { return mInstance.get(); }
 
+  // The lesson steps' layer: over the board and the heads-up display, under
+  // the popups.
+  static constexpr float kTutorialZ = -40;
   // Layout objects.
   engine::ObjectRef Top_Port, Top_Land, Depth_0, UI_Tutorial;
   // The debug cheat panel's stage number field.
@@ -124,7 +128,8 @@ class WX_GamePlay : public WX_SceneController {
   std::unique_ptr<WX_ClearingForBoard> clearingForBoard_;
   std::unique_ptr<WX_ClearingForCreatures> clearingForCreatures_;
   std::unique_ptr<WX_StageForBoard> stageForBoard_;
-  std::unique_ptr<WX_LeastLessons> lessons_;
+  TutorialChecker* mTutorialChecker = nullptr;
+  std::unique_ptr<WX_TutorialLessons> lessons_;
   bool started_ = false;
   static inline engine::ComponentRef<WX_GamePlay> mInstance;
 };

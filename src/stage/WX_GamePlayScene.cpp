@@ -29,6 +29,8 @@
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_GameScoreManager.h"
+#include "stage/TutorialChecker.h"
+#include "stage/TutorialSteps.h"
 #include "stage/WX_StageLessons.h"
 #include "stage/WX_StageForBoard.h"
 #include "stage/WX_ScoreBox.h"
@@ -236,7 +238,9 @@ void WX_GamePlay::Build(GameObject* root) {
 
   mWX_PassiveItemManager = Obj("PassiveItemManager", managers)->AddComponent<WX_PassiveItemManager>();
 
-  UI_Tutorial = Obj("UI_Tutorial", root, {0, 0, -40});
+  UI_Tutorial = Obj(TutorialChecker::StageLayer, root, {0, 0, kTutorialZ});
+  TutorialSteps::Register();
+  mTutorialChecker = TutorialChecker::Create(Obj("StageLessons", root));
 
   SlideSceneOptions options;
   options.withBackKey = false;  // the controller's own per-frame step has it
@@ -246,7 +250,7 @@ void WX_GamePlay::Build(GameObject* root) {
   // stage has no map to hold still.
   mEconomy = EconomyScene::Build(root, NoMapLock::Instance(), IapManager::Instance(), {});
 
-  lessons_ = std::make_unique<WX_LeastLessons>();
+  lessons_ = std::make_unique<WX_TutorialLessons>(*mTutorialChecker);
   WX_StageBoosters::Managers boosterManagers;
   boosterManagers.mover = mBoard->mMover;
   boosterManagers.destroyer = mWX_Jubbet_Destroyer;

@@ -1,11 +1,25 @@
 #include "stage/WX_StageLessons.h"
 
-#include "platform/base/Log.h"
+#include "stage/TutorialChecker.h"
 
-void WX_LeastLessons::SetTutorialState(int state) { spdlog::debug("lessons: none yet, step {} not kept", state); }
+namespace {
+using S = TutorialChecker::DefTutorialState;
+}
 
-void WX_LeastLessons::FirstOrNextShowTutorial() { spdlog::debug("lessons: none yet, no step to show"); }
+int WX_TutorialLessons::CurrentTutorialState() const {
+  return TutorialStateNumber(TutorialChecker::CurrentTutorialState);
+}
 
-void WX_LeastLessons::ResetTutorial() { spdlog::debug("lessons: none yet, nothing to reset"); }
+void WX_TutorialLessons::SetTutorialState(int state) {
+  if (state >= 0 && state < TutorialChecker::kStateCount) TutorialChecker::CurrentTutorialState = static_cast<S>(state);
+}
 
-void WX_LeastLessons::TutorialChangeOrientation() { spdlog::debug("lessons: none yet, no step to lay out"); }
+void WX_TutorialLessons::FirstOrNextShowTutorial() { checker_.FirstOrNextShowTutorial(); }
+
+void WX_TutorialLessons::ResetTutorial() { checker_.ResetTutorial(); }
+
+void WX_LessonsForApp::TutorialChangeOrientation() {
+  if (TutorialChecker* c = TutorialChecker::Find()) c->BroadcastMessage_ChangeOrientation();
+}
+
+bool WX_LessonsForApp::IsTutorialRunning() const { return TutorialChecker::CurrentTutorialState != S::None; }

@@ -1,7 +1,8 @@
 #pragma once
-// The stage lessons (tutorial checker) as the board, the clearing engine, the
-// slides and the application frame ask them, and the least class that stands in until the lessons
-// are written: no lesson ever runs, and every request says so at debug level.
+// The stage lessons (TutorialChecker) as the board, the clearing engine, the
+// boosters, the slides and the application frame ask them. The lesson state
+// is one value for the whole run; the step shown belongs to the checker of
+// the scene on screen, found by its object name.
 #include "app/WX_AppNeighbours.h"
 #include "board/WX_BoardNeighbours.h"
 
@@ -11,12 +12,24 @@ class WX_StageLessons : public WX_BoardLessons {
   virtual void ResetTutorial() = 0;
 };
 
-class WX_LeastLessons : public WX_StageLessons, public WX_AppLessons {
+// The stage scene's side: its own checker.
+class TutorialChecker;
+class WX_TutorialLessons : public WX_StageLessons {
  public:
-  int CurrentTutorialState() const override { return 0; }
+  explicit WX_TutorialLessons(TutorialChecker& checker) : checker_(checker) {}
+  int CurrentTutorialState() const override;
   void SetTutorialState(int state) override;
   void FirstOrNextShowTutorial() override;
   void ResetTutorial() override;
+
+ private:
+  TutorialChecker& checker_;
+};
+
+// The frame's side: the back key waits while a lesson runs, and each
+// relayout reaches the step on screen.
+class WX_LessonsForApp : public WX_AppLessons {
+ public:
   void TutorialChangeOrientation() override;
-  bool IsTutorialRunning() const override { return false; }
+  bool IsTutorialRunning() const override;
 };

@@ -3,6 +3,7 @@
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
+#include "app/UserDataManager.h"
 #include "app/WX_AppNeighbours.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SoundManager.h"
@@ -12,6 +13,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
 #include "platform/core/Tween.h"
+#include "stage/TutorialChecker.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/WX_ChapterMover.h"
 
@@ -93,6 +95,19 @@ void WX_Popup_RankAndStage::ShowPopup(int stageNum, int starCount) {
   SetClearConditions(stageNum);
   FillOwnRow(stageNum);
   RebuildTexts(this);
+  FinishBoostLesson();
+}
+
+void WX_Popup_RankAndStage::FinishBoostLesson() {
+  // The pre-game boost stages' lessons have no step: opening the popup at
+  // such a level is the lesson.
+  const int level = UserDataManager::Instance().GameLevel();
+  if (level != 4 && level != 13 && level != 21) return;
+  if (TutorialChecker::GetPlayTutorial(level) != 0 ||
+      TutorialChecker::CurrentTutorialState != TutorialChecker::DefTutorialState::None)
+    return;
+  D::GameStageNum = level;
+  if (auto* checker = TutorialChecker::Find()) checker->FirstOrNextShowTutorial();
 }
 
 void WX_Popup_RankAndStage::SetSaveData_ItemCheck() {
@@ -142,6 +157,8 @@ void WX_Popup_RankAndStage::PlayGame() {
     spdlog::error("stage popup: no game start on the map");
     return;
   }
+  if (TutorialChecker::CurrentTutorialState == TutorialChecker::DefTutorialState::Tutorial002_2)
+    if (auto* checker = TutorialChecker::Find()) checker->FirstOrNextShowTutorial();
   start->GameStart(CurrentStageNum);
 }
 

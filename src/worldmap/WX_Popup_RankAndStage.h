@@ -70,6 +70,8 @@ class WX_Popup_RankAndStage : public engine::Component {
   WX_StagePopupBoosts& Boosts() const { return *mBoosts; }
 
   void ShowPopup(int stageNum, int starCount);
+  // Opening the popup at a pre-game boost stage finishes that stage's lesson.
+  void FinishBoostLesson();
   void ShowSuccessPopUp(int stageNum, WX_CallBackDelegate callback);
   void ShowFailPopUp(int stageNum, WX_CallBackDelegate callback);
   // The start view again for the last played stage, keeping a closed callback.

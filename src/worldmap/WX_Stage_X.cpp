@@ -1,5 +1,7 @@
 #include "worldmap/WX_Stage_X.h"
 
+#include "stage/TutorialChecker.h"
+
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/UserDataManager.h"
@@ -152,6 +154,7 @@ void WX_Stage_X::AllStarsOff() {
 
 void WX_Stage_X::ClickStage() {
   WX_SoundManager::PlaySound_ButtonClick();
+  TutorialLogic();
   if (WX_ChapterMover::IsTouch() || mIsDisabledStage) return;
   auto* go = engine::GameObject::Find(WX_Popup_RankAndStage::ObjectName);
   auto* popup = go ? go->GetComponent<WX_Popup_RankAndStage>() : nullptr;
@@ -161,6 +164,13 @@ void WX_Stage_X::ClickStage() {
   }
   popup->CurrentStageNum = mLevel;
   popup->ShowPopup(mLevel, starCount);
+}
+
+void WX_Stage_X::TutorialLogic() {
+  // Stage 2's map lesson moves on from this node (the lesson held the drag).
+  if (TutorialChecker::CurrentTutorialState != TutorialChecker::DefTutorialState::Tutorial002_1 || mLevel != 2) return;
+  WX_ChapterMover::RemoveTouch(TutorialChecker::MapLock);
+  if (auto* checker = TutorialChecker::Find()) checker->FirstOrNextShowTutorial();
 }
 
 void WX_StartingPointChecker::SetStartingPoint() {

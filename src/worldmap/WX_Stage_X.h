@@ -42,6 +42,8 @@ class WX_Stage_X : public engine::Component {
   void AdjustStarObject(int count);
   void AllStarsOff();
   void ClickStage();
+  // A tap on stage 2 during its map lesson.
+  void TutorialLogic();
 
   // The ball's sprite name as shown ("levelball_score", ...).
   std::string BallSprite() const;

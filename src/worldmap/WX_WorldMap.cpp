@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/TextMesh.h"
+#include "stage/TutorialChecker.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/KeyboxManager.h"
@@ -67,7 +68,8 @@ void WX_WorldMap::NavigatorLoaded() {
   }
   // A brand-new player goes straight into stage 1. Only on the way in from
   // the title: a player who leaves stage 1 must reach the map, not loop.
-  const bool newPlayer = UserDataManager::Instance().GameLevel() == 1 &&
+  const bool newPlayer = TutorialChecker::CurrentTutorialState == TutorialChecker::DefTutorialState::None &&
+                         UserDataManager::Instance().GameLevel() == 1 &&
                          engine::PlayerPrefs::GetInt("PlayTutorial_1", 0) == 0 &&
                          WX_SceneManager::BeforeSceneName == "Loader";
   if (newPlayer) {

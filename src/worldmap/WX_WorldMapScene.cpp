@@ -22,6 +22,7 @@
 #include "platform/toolkit/TextMesh.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_MapLessonSteps.h"
 #include "economy/LivesShop.h"
 #include "economy/SettingsPopups.h"
 #include "economy/WalletShops.h"
@@ -437,6 +438,8 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   BuildSocialButtons(root);
   BuildTooltips(root, map);
   BuildNavigator(root, map, mover, home);
+  WX_MapLessonSteps::Register();
+  WX_MapLessonSteps::Build(root);
 
   auto* queue = Obj(root, "WorldMap_StartPoint")->AddComponent<WX_WorldMap_StartPoint>();
   queue->SetPopups(map);

@@ -23,6 +23,8 @@
 #include "protocol/ProtocolHost.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "stage/TutorialChecker.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_GameScoreManager.h"
 #include "stage/WX_GameStartManager.h"
@@ -91,6 +93,7 @@ std::vector<std::string> StripedBoard(const std::string& bottomRow) {
 
 void ResetGame() {
   SlideHooks::Reset();
+  TutorialChecker::Reset();
   Slide_NoMoreMoves::Reset();
   AppProtocolGame::Reset();
   ProtocolHost::Reset();
@@ -124,12 +127,21 @@ StageScene::StageScene(engine::EngineOptions options) : eng(options) {
   exits_.moves = &sceneMoves;
   SlideHooks::SetExits(&exits_);
   eng.Start();
+  LessonsPlayed(true);
   engine::GameObject* root = engine::GameObject::Create("GamePlay");
   gamePlay = root->AddComponent<WX_GamePlay>();
   gamePlay->Build(root);
 }
 
 StageScene::~StageScene() { ResetGame(); }
+
+void StageScene::LessonsPlayed(bool played) {
+  for (int stage : TutorialChecker::kLessonStages) {
+    const std::string key = "PlayTutorial_" + std::to_string(stage);
+    if (played) engine::PlayerPrefs::SetInt(key, 1);
+    else engine::PlayerPrefs::DeleteKey(key);
+  }
+}
 
 void StageScene::SetStages(const std::vector<StagePlan>& stages, int magicLevel) {
   WOBBLIX tree;

@@ -52,6 +52,10 @@ class StageScene {
   StageScene(const StageScene&) = delete;
   StageScene& operator=(const StageScene&) = delete;
 
+  // The lessons of every lesson stage stored as played (the scene starts so:
+  // a stage test plays its board, not a lesson), or cleared.
+  static void LessonsPlayed(bool played);
+
   // The tree: these stages at their levels (gaps filled with copies of the
   // first), a few items, options.
   void SetStages(const std::vector<StagePlan>& stages, int magicLevel = 1);

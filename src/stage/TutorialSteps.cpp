@@ -1,0 +1,297 @@
+#include "stage/TutorialSteps.h"
+
+#include <algorithm>
+
+#include "app/WX_Utils.h"
+#include "board/WX_BoardStage.h"
+#include "economy/PopupKit.h"
+#include "platform/core/BoxCollider.h"
+#include "platform/toolkit/Sprite.h"
+#include "stage/TutorialChecker.h"
+#include "stage/WX_GamePlay.h"
+
+namespace {
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using Box = std::pair<Vec2, Vec2>;  // centre, size
+
+// The dark outside the hole covers the design screen and a margin.
+constexpr float kScreenHalfW = 360, kScreenHalfH = 540;
+const engine::Color kDark{10, 14, 40, 170};
+
+engine::BoxCollider* ColliderOf(const char* name) {
+  GameObject* go = GameObject::Find(name);
+  return go ? go->GetComponent<engine::BoxCollider>() : nullptr;
+}
+
+void SetColliderZ(const char* name, float z) {
+  if (auto* c = ColliderOf(name)) {
+    Vec3 centre = c->center();
+    c->SetCenter({centre.x, centre.y, z});
+  }
+}
+
+GameObject* BoardLayer() {
+  WX_GamePlay* gp = WX_GamePlay::Instance();
+  return gp && gp->mBoard ? gp->mBoard->Board : nullptr;
+}
+
+// A board cell's centre and pitch in world units.
+bool CellWorld(int x, int y, Vec2& centre, float& pitch) {
+  GameObject* board = BoardLayer();
+  if (!board || !board->activeInHierarchy()) return false;
+  const Vec3 p = board->TransformPoint(WX_Utils::GetPos(x, y));
+  centre = {p.x, p.y};
+  pitch = WX_Utils::JUBBET_SIZE_X * board->lossyScale().x;
+  return true;
+}
+}  // namespace
+
+void TutorialSteps::BringButtonForward(const char* objectName) { SetColliderZ(objectName, kForwardZ); }
+void TutorialSteps::PutButtonBack(const char* objectName) { SetColliderZ(objectName, kRestZ); }
+
+// ---- the generic step -------------------------------------------------------
+
+std::vector<Box> LessonStep::HoleBoxes() const {
+  std::vector<Box> out;
+  for (const LessonCells& c : spec.cells) {
+    Vec2 a, b;
+    float pitch = 0;
+    if (!CellWorld(c.x0, c.y0, a, pitch) || !CellWorld(c.x1, c.y1, b, pitch)) continue;
+    const Vec2 lo{std::min(a.x, b.x) - pitch / 2, std::min(a.y, b.y) - pitch / 2};
+    const Vec2 hi{std::max(a.x, b.x) + pitch / 2, std::max(a.y, b.y) + pitch / 2};
+    out.push_back({{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}, {hi.x - lo.x, hi.y - lo.y}});
+  }
+  if (!spec.object.empty())
+    if (GameObject* go = GameObject::Find(spec.object)) {
+      const Vec3 p = go->position();
+      out.push_back({{p.x + spec.objectOffset.x, p.y + spec.objectOffset.y}, spec.objectSize});
+    }
+  return out;
+}
+
+std::vector<std::pair<int, int>> LessonStep::PointedCells() const {
+  if (!spec.handPath.empty()) return spec.handPath;
+  std::vector<std::pair<int, int>> out;
+  for (const LessonCells& c : spec.cells)
+    for (int y = c.y0; y <= c.y1; ++y)
+      for (int x = c.x0; x <= c.x1; ++x) out.push_back({x, y});
+  return out;
+}
+
+GameObject* LessonStep::PointedButton() const {
+  if (!spec.forwardButton.empty()) return GameObject::Find(spec.forwardButton);
+  return Button.get();
+}
+
+void LessonStep::BroadcastMessage_ChangeOrientation() {
+  OnOrientation();
+  StopRoutine(startPos_);
+  startPos_ = StartRoutine(StartPos());
+  if (!engine::Routines::IsRunning(handWalk_)) handWalk_ = StartRoutine(HandWalk());
+}
+
+engine::Routine LessonStep::StartPos() {
+  for (int pass = 0; pass < Passes(); ++pass) {
+    OnPass();
+    Follow();
+    co_await engine::WaitSeconds{0.05f};
+  }
+}
+
+Vec2 LessonStep::HandPoint(std::size_t i) const {
+  Vec2 c;
+  float pitch = 0;
+  if (i < spec.handPath.size() && CellWorld(spec.handPath[i].first, spec.handPath[i].second, c, pitch)) return c;
+  const auto holes = HoleBoxes();
+  if (holes.empty()) return {0, 0};
+  return holes.front().first;
+}
+
+engine::Routine LessonStep::HandWalk() {
+  // Along the taught path, cell by cell, then again; a single target is
+  // tapped in place.
+  for (;;) {
+    GameObject* hand = arrow.get();
+    if (!hand) co_return;
+    const std::size_t n = std::max<std::size_t>(spec.handPath.size(), 1);
+    for (std::size_t i = 0; i < n; ++i) {
+      const Vec2 p = HandPoint(i);
+      const Vec3 local = gameObject()->InverseTransformPoint({p.x, p.y, 0});
+      hand->SetLocalPosition({local.x, local.y, -3});
+      co_await engine::WaitSeconds{n > 1 ? 0.3f : 0.35f};
+      if (n == 1) {
+        hand->SetLocalPosition({local.x + 10, local.y - 12, -3});
+        co_await engine::WaitSeconds{0.35f};
+      }
+    }
+    if (n > 1) co_await engine::WaitSeconds{0.6f};
+  }
+}
+
+void LessonStep::Follow() {
+  const auto holes = HoleBoxes();
+  auto same = [](const std::vector<Box>& a, const std::vector<Box>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (std::abs(a[i].first.x - b[i].first.x) > 0.5f || std::abs(a[i].first.y - b[i].first.y) > 0.5f ||
+          std::abs(a[i].second.x - b[i].second.x) > 0.5f || std::abs(a[i].second.y - b[i].second.y) > 0.5f)
+        return false;
+    return true;
+  };
+  if (built_ && same(holes, builtHoles_)) return;
+  builtHoles_ = holes;
+  built_ = true;
+  BuildMask(holes);
+
+  // The bubble takes the side of the screen away from what it explains.
+  if (GameObject* speech = Speech.get()) {
+    float y = spec.bubbleY;
+    if (y == 0) {
+      const float holeY = holes.empty() ? 0 : gameObject()->InverseTransformPoint({0, holes.front().first.y, 0}).y;
+      y = holeY < -300 ? -215 : holeY > 150 ? -260 : 262;
+    }
+    const Vec3 at = speech->localPosition();
+    speech->SetLocalPosition({at.x, y, at.z});
+  }
+}
+
+void LessonStep::BuildMask(const std::vector<Box>& holes) {
+  GameObject* mask = Mask.get();
+  if (!mask) return;
+  for (GameObject* c : mask->children()) GameObject::Destroy(c);
+  if (GameObject* ring = MaskGO.get())
+    for (GameObject* c : ring->children()) GameObject::Destroy(c);
+
+  // The screen cut along every hole edge; each piece outside all holes is
+  // dark, pieces of one row merged.
+  std::vector<float> xs{-kScreenHalfW, kScreenHalfW}, ys{-kScreenHalfH, kScreenHalfH};
+  std::vector<std::pair<Vec2, Vec2>> local;  // lo, hi in the step's space
+  for (const Box& b : holes) {
+    const Vec3 c = mask->InverseTransformPoint({b.first.x, b.first.y, 0});
+    const Vec2 lo{c.x - b.second.x / 2, c.y - b.second.y / 2}, hi{c.x + b.second.x / 2, c.y + b.second.y / 2};
+    local.push_back({lo, hi});
+    xs.insert(xs.end(), {std::clamp(lo.x, -kScreenHalfW, kScreenHalfW), std::clamp(hi.x, -kScreenHalfW, kScreenHalfW)});
+    ys.insert(ys.end(), {std::clamp(lo.y, -kScreenHalfH, kScreenHalfH), std::clamp(hi.y, -kScreenHalfH, kScreenHalfH)});
+  }
+  auto uniq = [](std::vector<float>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end(), [](float a, float b) { return std::abs(a - b) < 0.01f; }), v.end());
+  };
+  uniq(xs);
+  uniq(ys);
+  auto inHole = [&](float x, float y) {
+    for (const auto& [lo, hi] : local)
+      if (x > lo.x && x < hi.x && y > lo.y && y < hi.y) return true;
+    return false;
+  };
+  int n = 0;
+  for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+    const float y0 = ys[j], y1 = ys[j + 1];
+    std::size_t i = 0;
+    while (i + 1 < xs.size()) {
+      if (inHole((xs[i] + xs[i + 1]) / 2, (y0 + y1) / 2)) {
+        ++i;
+        continue;
+      }
+      std::size_t k = i;
+      while (k + 2 < xs.size() && !inHole((xs[k + 1] + xs[k + 2]) / 2, (y0 + y1) / 2)) ++k;
+      const float x0 = xs[i], x1 = xs[k + 1];
+      GameObject* part = PopupKit::Spr(mask, "Mask_Part_" + std::to_string(n++), "lessons/Mask_Dark",
+                                       {x1 - x0, y1 - y0}, {(x0 + x1) / 2, (y0 + y1) / 2, 0});
+      part->GetComponent<engine::Sprite>()->SetColor(kDark);
+      i = k + 1;
+    }
+  }
+  if (GameObject* ring = MaskGO.get())
+    for (const auto& [lo, hi] : local) {
+      const Vec3 c = ring->InverseTransformPoint(mask->TransformPoint({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0}));
+      PopupKit::Spr(ring, "Hole_Ring", "lessons/Hole_Ring", {hi.x - lo.x + 14, hi.y - lo.y + 14}, {c.x, c.y, 0}, 22);
+    }
+}
+
+LessonStep* TutorialSteps::BuildStep(GameObject* root, LessonStep* step, const LessonStepSpec& spec) {
+  using PopupKit::Obj;
+  using PopupKit::Spr;
+  step->spec = spec;
+  step->mGo = root;
+  step->Mask = Obj(root, "Mask", {0, 0, 0});
+  step->MaskGO = Obj(root, "MaskGO", {0, 0, -1});
+  if (spec.button) {
+    // Holds the board (and the screen) until the step moves on.
+    GameObject* blocker = Obj(root, "Blocker_D", {0, 0, 1});
+    blocker->AddComponent<engine::BoxCollider>(Vec2{2 * kScreenHalfW, 2 * kScreenHalfH});
+    step->Blocker_D = blocker;
+  }
+  GameObject* speech = Obj(root, "Speech", {0, 262, -2});
+  Spr(speech, "Bubble", "lessons/Bubble", {560, 140}, {20, 0, 0}, 40);
+  engine::TextMesh* text =
+      PopupKit::Lbl(speech, "Label_Speech", spec.text, 26, {40, 0, -0.5f}, PopupKit::kInk, std::nullopt);
+  text->SetWrapWidth(440);
+  step->Speech = speech;
+  step->rabbit = Spr(speech, "rabbit", "lessons/Guide", {96, 104}, {-240, -30, -1});
+  if (spec.button) {
+    GameObject* ok = PopupKit::Btn(speech, "BT_OK", "ui/Button_Long", {180, 76}, {170, -104, -2}, "OK", 30, [] {});
+    // In front of the step's own blocker and of every button brought forward.
+    ok->GetComponent<engine::BoxCollider>()->SetCenter({0, 0, 2 * TutorialSteps::kForwardZ});
+    step->Button = ok;
+  }
+  GameObject* hand = Obj(root, "arrow", {0, 0, -3});
+  hand->AddComponent<engine::Sprite>("lessons/Hand", Vec2{84, 100}, engine::Anchor::UpperLeft);
+  step->arrow = hand;
+  return step;
+}
+
+// ---- the named steps ----------------------------------------------------------
+
+void OrientationTutorial001_2::OnOrientation() {
+  // Under the taught cells, clear of the board's top rows.
+  spec.bubbleY = -290;
+  if (GameObject* s = Speech.get()) s->SetLocalScale({1, 1, 1});
+}
+
+void OrientationTutorial001_3::OnOrientation() {
+  if (GameObject* a = arrow.get()) a->SetActive(true);
+}
+
+engine::Routine OrientationTutorial001_3::SetPosCoroutine() {
+  for (int i = 0; i < 10; ++i) {
+    if (GameObject* box = GameObject::Find("ScoreBox"))
+      if (GameObject* m = MaskGO.get()) {
+        const Vec3 p = box->position();
+        m->SetPosition({p.x, p.y, m->position().z});
+      }
+    co_await engine::WaitFrame{};
+  }
+}
+
+void Tutorial001_3::ClickButton() {
+  engine::SendMessage(GameObject::Find(TutorialChecker::ObjectName), "FirstOrNextShowTutorial");
+}
+
+void OrientationTutorial011_1::OnOrientation() {
+  spec.bubbleY = -260;
+  if (GameObject* s = Speech.get()) s->SetLocalScale({1, 1, 1});
+}
+
+void OrientationTutorial009_1::OnPass() { TutorialSteps::BringButtonForward(spec.forwardButton.c_str()); }
+
+void OrientationTutorial018_1::ClickButton() {
+  engine::SendMessage(GameObject::Find(TutorialChecker::ObjectName), "FirstOrNextShowTutorial");
+}
+
+// ---- the click finder -----------------------------------------------------------
+
+void ClickFinder::OnEnable() {
+  if (!mClickable) StartRoutine(Check());
+}
+
+engine::Routine ClickFinder::Check() {
+  co_await engine::WaitSeconds{1.0f};
+  if (mClickable) co_return;
+  auto* item = gameObject()->GetComponent<engine::Clickable>();
+  if (!item) co_return;
+  mClickable = item;
+  item->SetMessageTarget(GameObject::Find(targetName), methodName);
+}
