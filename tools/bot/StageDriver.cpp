@@ -24,6 +24,8 @@
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_GameScoreManager.h"
+#include "stage/TutorialChecker.h"
+#include "stage/TutorialSteps.h"
 #include "stage/WX_StageRules.h"
 
 namespace bot {
@@ -163,16 +165,93 @@ void StageDriver::Key(const std::string& name) {
   engine::Input::Feed({engine::InputEvent::Type::KeyUp, {}, name});
 }
 
+LessonStep* StageDriver::ShownLesson() {
+  engine::GameObject* layer = engine::GameObject::Find(TutorialChecker::StageLayer);
+  if (!layer) return nullptr;
+  for (engine::GameObject* c : layer->children())
+    if (!c->IsDestroyed())
+      if (auto* step = c->GetComponent<LessonStep>()) return step;
+  return nullptr;
+}
+
+StageDriver::LessonMove StageDriver::FollowLesson(std::vector<Data_JubbetPos>& path) {
+  LessonStep* step = ShownLesson();
+  if (!step) return LessonMove::None;
+  const std::string name = step->gameObject()->name();
+  using S = TutorialChecker::DefTutorialState;
+  const S state = TutorialChecker::CurrentTutorialState;
+  if (step->spec.button || !step->spec.forwardButton.empty()) {
+    // The step waits for its own button, or for the booster button it
+    // brought in front of its mask.
+    engine::GameObject* target = step->PointedButton();
+    auto* finder = target ? target->GetComponent<ClickFinder>() : nullptr;
+    for (int k = 0; finder && !finder->mClickable && k < 120; ++k) Step();
+    std::string why;
+    const std::string pressed = target ? target->name() : "";
+    if (!Tap(target, &why)) {
+      Problem("lesson " + name + ": its button cannot be pressed: " + why);
+      return LessonMove::Stuck;
+    }
+    for (int k = 0; k < 20; ++k) Step();
+    if (ShownLesson() == step && TutorialChecker::CurrentTutorialState == state) {
+      Problem("lesson " + name + ": pressing " + pressed + " did not move the lesson on");
+      return LessonMove::Stuck;
+    }
+    Note("lesson " + name + ": pressed " + pressed);
+    return LessonMove::Pressed;
+  }
+  const auto cells = step->PointedCells();
+  if ((state == S::Tutorial009_2 || state == S::Tutorial015_2) && !cells.empty()) {
+    // The booster waits for the piece the hand taps.
+    const auto [x, y] = step->spec.handPath.empty() ? cells.front() : step->spec.handPath.front();
+    Feed(engine::InputEvent::Type::PointerDown, CellPoint(x, y));
+    Step();
+    Feed(engine::InputEvent::Type::PointerUp, CellPoint(x, y));
+    Step();
+    const double start = simulated_;
+    while (!board()->mMover->AllowUseItem || board()->mMover->IsTurnRunning()) {
+      if (simulated_ - start > o_.turnLimitSeconds) {
+        Problem("lesson " + name + ": the booster's turn did not end");
+        return LessonMove::Stuck;
+      }
+      Step();
+    }
+    if (TutorialChecker::CurrentTutorialState == state) {
+      Problem("lesson " + name + ": the booster used on (" + std::to_string(x) + "," + std::to_string(y) +
+              ") did not finish the lesson");
+      return LessonMove::Stuck;
+    }
+    Note("lesson " + name + ": used the booster on the pointed piece");
+    return LessonMove::Pressed;
+  }
+  // A taught line: exactly the cells the hand walks.
+  if (step->spec.handPath.size() >= 3)
+    for (const auto& [x, y] : step->spec.handPath) path.push_back({x, y});
+  return LessonMove::None;
+}
+
 bool StageDriver::Turn(bool shortest) {
   move_ = run_.moves + 1;
-  LineChoice line = LineSearch::FindLongest(D::JubbetTile, o_.nodeBudget, rng_, o_.goodEnough);
+  std::vector<Data_JubbetPos> lessonPath;
+  switch (FollowLesson(lessonPath)) {
+    case LessonMove::Pressed: return true;
+    case LessonMove::Stuck: return false;
+    case LessonMove::None: break;
+  }
+  LineChoice line;
+  if (!lessonPath.empty()) {
+    line.cells = lessonPath;
+    shortest = false;
+  } else {
+    line = LineSearch::FindLongest(D::JubbetTile, o_.nodeBudget, rng_, o_.goodEnough);
+  }
   if (line.cells.size() < 3) {
     Problem("no line of three on a board open for input");
     return false;
   }
   const int length = static_cast<int>(line.cells.size());
   if (shortest) line.cells.resize(3);
-  else if (length > 3 && engine::Random::Range(rng_, 0, 100) < o_.shorterPercent)
+  else if (lessonPath.empty() && length > 3 && engine::Random::Range(rng_, 0, 100) < o_.shorterPercent)
     line.cells.resize(static_cast<std::size_t>(engine::Random::Range(rng_, 3, length)));
   const int movesBefore = MovesLeft();
 

@@ -9,12 +9,15 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "StagePlayer.h"
 #include "platform/core/Math.h"
 
 class WX_GamePlay;
 class WX_BoardStage;
+class LessonStep;
+struct Data_JubbetPos;
 
 namespace engine {
 class GameObject;
@@ -63,9 +66,16 @@ class StageDriver {
   std::string Head() const;
 
   static bool Holds(const char* lock);
+  // The lesson step on the stage's screen, if any.
+  static LessonStep* ShownLesson();
   static std::string Locks();
 
  private:
+  // A lesson step on screen is followed as a player would: its button or
+  // the booster it teaches pressed, the pointed piece tapped, or the pointed
+  // path given back as the line to draw.
+  enum class LessonMove { None, Pressed, Stuck };
+  LessonMove FollowLesson(std::vector<Data_JubbetPos>& path);
   WX_GamePlay* game() const;
   WX_BoardStage* board() const;
   std::string Refusal(int x, int y) const;
