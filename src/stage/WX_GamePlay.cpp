@@ -209,13 +209,8 @@ engine::Routine WX_GamePlay::GameStart() {
 }
 
 engine::Routine WX_GamePlay::ViewGameClearCondition() {
-  if (mSlides.goals) mSlides.goals->ShowPopup();
-  co_await engine::WaitSeconds{0.5f};
-  if (mSlides.goals) mSlides.goals->ShowPopup_Tween();
-  co_await engine::WaitSeconds{1.0f};
-  if (mWX_Depth_0_1_Moving) mWX_Depth_0_1_Moving->ShowPopup();
-  co_await engine::WaitSeconds{1.0f};
-  if (mSlides.goals) mSlides.goals->ClosePopup();
+  std::vector<std::function<void()>> whileShown{[this] { mWX_Depth_0_1_Moving->ShowPopup(); }};
+  co_await mSlides.goals->PlayGoalsView(std::move(whileShown));
   co_await engine::WaitSeconds{0.5f};
   if (mWX_PassiveItemManager) mWX_PassiveItemManager->ExcuteItem();
   SendTo("TutorialChecker", "FirstOrNextShowTutorial");
@@ -239,20 +234,18 @@ void WX_GamePlay::GameReplay() {
 }
 
 engine::Routine WX_GamePlay::GameReplay_Coroutine() {
-  if (mSlides.goals) mSlides.goals->ShowPopup();
-  co_await engine::WaitSeconds{0.5f};
-  if (mSlides.goals) mSlides.goals->ShowPopup_Tween();
-  co_await engine::WaitSeconds{1.0f};
-  if (mWX_Depth_0_1_Moving) mWX_Depth_0_1_Moving->ClosePopup();
-  co_await engine::WaitSeconds{1.0f};
-  // The board keeps its locks across a replay.
-  const auto locks = WX_JubbetTouchManager::touchIDList;
-  if (mBoard) mBoard->StartBoard();
-  WX_JubbetTouchManager::touchIDList = locks;
-  if (mWX_GameClearManager) mWX_GameClearManager->CheckClearConditionCount();
-  if (mWX_Depth_0_1_Moving) mWX_Depth_0_1_Moving->ShowPopup();
-  co_await engine::WaitSeconds{1.0f};
-  if (mSlides.goals) mSlides.goals->ClosePopup();
+  std::vector<std::function<void()>> whileShown{
+      [this] { mWX_Depth_0_1_Moving->ClosePopup(); },
+      [this] {
+        // The board keeps its locks across a replay.
+        const auto locks = WX_JubbetTouchManager::touchIDList;
+        if (mBoard) mBoard->StartBoard();
+        WX_JubbetTouchManager::touchIDList = locks;
+        if (mWX_GameClearManager) mWX_GameClearManager->CheckClearConditionCount();
+        mWX_Depth_0_1_Moving->ShowPopup();
+      },
+  };
+  co_await mSlides.goals->PlayGoalsView(std::move(whileShown));
 }
 
 // ---- per frame --------------------------------------------------------------

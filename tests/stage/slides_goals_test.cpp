@@ -1,53 +1,60 @@
+#include <functional>
+#include <vector>
+
 #include "slides_fixture.h"
 
 namespace slides_test {
 namespace {
 
-// Plays the goals view the way the stage start does: the board stays locked
-// from before the slide until the routine has ended.
+// Plays the goals view with the stage start's one step (the board in) or a
+// replay's two (the board out, then rebuilt and in), noting when each ran.
 class GoalsDriver : public engine::Component {
  public:
   WX_Slide_Goals* goals = nullptr;
-  float boardInAt = -1, unlockedAt = -1;
-  engine::Routine Run() {
-    SlideHooks::Stage().AddTouch("GameStart");
-    co_await goals->PlayGoalsView([this] { boardInAt = engine::Time::time(); });
-    SlideHooks::Stage().RemoveTouch("GameStart");
-    unlockedAt = engine::Time::time();
+  std::vector<float> stepsAt;
+  float endedAt = -1;
+  engine::Routine Run(int steps) {
+    std::vector<std::function<void()>> whileShown(steps, [this] { stepsAt.push_back(engine::Time::time()); });
+    co_await goals->PlayGoalsView(std::move(whileShown));
+    endedAt = engine::Time::time();
   }
 };
 
 using SlideGoalsTest = SlidesTest;
 
-TEST_F(SlideGoalsTest, TimelineSlidesInHandsOverTheBoardAndUnlocksAtThreeSeconds) {
+TEST_F(SlideGoalsTest, TimelineSlidesInRunsItsStepsASecondApartAndClosesAfterTheLast) {
   stage().goals.ClearScore = 15000;
   stage().goals.ClearTargetBreak = true;
   stage().goals.ClearTargetBreakCount = 8;
   auto* g = set.goals;
-  auto* driver = g->gameObject()->AddComponent<GoalsDriver>();
-  driver->goals = g;
-  const float t0 = engine::Time::time();
-  driver->StartRoutine(driver->Run());
+  for (int steps : {1, 2}) {
+    SCOPED_TRACE(steps);
+    auto* driver = g->gameObject()->AddComponent<GoalsDriver>();
+    driver->goals = g;
+    const float t0 = engine::Time::time();
+    driver->StartRoutine(driver->Run(steps));
 
-  EXPECT_TRUE(On(g->Switch));
-  EXPECT_FLOAT_EQ(X(g->Main), 900);
-  EXPECT_EQ(Text(g->Label_ConditionInfo_1_2), "SCORE 15000 POINTS!");
-  EXPECT_EQ(Text(g->Label_ConditionInfo_2_1), "X 08");
-  EXPECT_EQ(Text(g->Label_ConditionInfo_2_2), "COLLECT ALL CANDIES!");
-  EXPECT_TRUE(stage().HasLock("GameStart"));
+    EXPECT_TRUE(On(g->Switch));
+    EXPECT_FLOAT_EQ(X(g->Main), 900);
+    EXPECT_EQ(Text(g->Label_ConditionInfo_1_2), "SCORE 15000 POINTS!");
+    EXPECT_EQ(Text(g->Label_ConditionInfo_2_1), "X 08");
+    EXPECT_EQ(Text(g->Label_ConditionInfo_2_2), "COLLECT ALL CANDIES!");
 
-  eng.RunSeconds(0.45f);
-  EXPECT_FLOAT_EQ(X(g->Main), 900);  // parked until the slide-in
-  eng.RunSeconds(0.35f);
-  EXPECT_NEAR(X(g->Main), 0, 0.01);
-  eng.RunSeconds(1.8f);
-  EXPECT_NEAR(driver->boardInAt - t0, 1.5f, 0.02f);
-  EXPECT_FALSE(On(g->Switch));
-  EXPECT_FLOAT_EQ(X(g->Main), -900);
-  EXPECT_TRUE(stage().HasLock("GameStart"));
-  eng.RunSeconds(0.5f);
-  EXPECT_FALSE(stage().HasLock("GameStart"));
-  EXPECT_NEAR(driver->unlockedAt - t0, 3.0f, 0.02f);
+    eng.RunSeconds(0.45f);
+    EXPECT_FLOAT_EQ(X(g->Main), 900);  // parked until the slide-in
+    eng.RunSeconds(0.35f);
+    EXPECT_NEAR(X(g->Main), 0, 0.01);
+    const float closesAt = 1.5f + steps;
+    eng.RunSeconds(closesAt - 0.85f);
+    EXPECT_TRUE(On(g->Switch));
+    EXPECT_LT(driver->endedAt, 0);
+    eng.RunSeconds(0.1f);
+    ASSERT_EQ(driver->stepsAt.size(), static_cast<size_t>(steps));
+    for (int i = 0; i < steps; ++i) EXPECT_NEAR(driver->stepsAt[i] - t0, 1.5f + i, 0.02f);
+    EXPECT_FALSE(On(g->Switch));
+    EXPECT_FLOAT_EQ(X(g->Main), -900);
+    EXPECT_NEAR(driver->endedAt - t0, closesAt, 0.02f);
+  }
 }
 
 TEST_F(SlideGoalsTest, ShowsTheFirstCollectionGoalOrCentresTheScoreRow) {

@@ -65,13 +65,14 @@ void WX_Slide_Goals::SetGoalsView() {
 
 void WX_Slide_Goals::BroadcastMessage_ChangeOrientation() { gameObject()->SetLocalScale({1, 1, 1}); }
 
-engine::Routine WX_Slide_Goals::PlayGoalsView(std::function<void()> boardIn) {
+engine::Routine WX_Slide_Goals::PlayGoalsView(std::vector<std::function<void()>> whileShown) {
   ShowPopup();
   co_await engine::WaitSeconds{0.5f};
   ShowPopup_Tween();
-  co_await engine::WaitSeconds{1.0f};
-  if (boardIn) boardIn();
+  for (auto& step : whileShown) {
+    co_await engine::WaitSeconds{1.0f};
+    step();
+  }
   co_await engine::WaitSeconds{1.0f};
   ClosePopup();
-  co_await engine::WaitSeconds{0.5f};
 }

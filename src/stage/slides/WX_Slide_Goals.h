@@ -2,6 +2,7 @@
 // The slide that tells the stage's goals at its start: the score target and
 // at most one collection goal. No buttons; the stage start drives it.
 #include <functional>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
@@ -25,10 +26,11 @@ class WX_Slide_Goals : public engine::Component {
   void SetGoalsView();
   void BroadcastMessage_ChangeOrientation();
 
-  // The stage start's goals view: the slide in, the board in (boardIn) a
-  // second later, the slide away, and half a second after that the routine
-  // ends, 3 s after it began.
-  engine::Routine PlayGoalsView(std::function<void()> boardIn);
+  // The goals view of a stage start or replay: the slide parked, in 0.5 s
+  // later, then each of whileShown a second apart (the first a second after
+  // the slide-in), and the slide away a second after the last one. The
+  // routine ends as the slide goes.
+  engine::Routine PlayGoalsView(std::vector<std::function<void()>> whileShown);
 
   WX_MESSAGES(WX_Slide_Goals, {"ShowPopup", &WX_Slide_Goals::ShowPopup},
               {"ShowPopup_Tween", &WX_Slide_Goals::ShowPopup_Tween}, {"ClosePopup", &WX_Slide_Goals::ClosePopup},
