@@ -20,8 +20,6 @@ constexpr int kDY[8] = {1, 1, 1, 0, -1, -1, -1, 0};
 
 bool OnBoard(int x, int y) { return WX_GamePlayDatas::IsValidJubbetTilePos(x, y); }
 
-bool IsLineColor(JC c) { return static_cast<int>(c) >= 1 && static_cast<int>(c) <= 7; }
-
 void DumpTile(const int (&tile)[7][9]) {
   spdlog::debug("=========================");
   for (int y = 8; y >= 0; --y) {
@@ -184,9 +182,9 @@ std::optional<std::vector<Data_JubbetPos>> PathFindManager::FindShortestDistance
   ResetCheckTiles(completeTile);
   startColor = WX_GamePlayDatas::JubbetTile[sx][sy].JubbetColor;
   endColor = WX_GamePlayDatas::JubbetTile[ex][ey].JubbetColor;
-  if (IsLineColor(startColor))
+  if (WX_GamePlayDatas::IsNormalColor(startColor))
     checkColor = startColor;
-  else if (startColor == JC::RAINBOW && IsLineColor(endColor))
+  else if (startColor == JC::RAINBOW && WX_GamePlayDatas::IsNormalColor(endColor))
     checkColor = endColor;
   else
     checkColor = JC::NONE;

@@ -18,14 +18,9 @@ using JC = WX_DefType::JUBBET_COLOR;
 using D = WX_GamePlayDatas;
 using T = WX_BoardTutorial;
 
-bool WX_JubbetDragManager::IsNormalKind(JT type) {
-  return type == JT::NORMAL || type == JT::ICE || type == JT::CHAMELEON || type == JT::SPIDER_WEB ||
-         type == JT::TIME_NORMAL;
-}
-
 bool WX_JubbetDragManager::CanJoin(const WX_Data_Jubbet& last, const WX_Data_Jubbet& next) {
   bool lastRainbow = last.JubbetType() == JT::RAINBOW, nextRainbow = next.JubbetType() == JT::RAINBOW;
-  bool lastNormal = IsNormalKind(last.JubbetType()), nextNormal = IsNormalKind(next.JubbetType());
+  bool lastNormal = D::IsNormalJubbet(last.JubbetType()), nextNormal = D::IsNormalJubbet(next.JubbetType());
   if (nextRainbow && (lastNormal || lastRainbow)) return true;
   if (lastRainbow && nextNormal) return true;
   return nextNormal && next.JubbetColor == last.JubbetColor;

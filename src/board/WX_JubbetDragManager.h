@@ -55,7 +55,6 @@ class WX_JubbetDragManager : public engine::Component {
 
   // The join rule: may `next` follow `last` in a line?
   static bool CanJoin(const WX_Data_Jubbet& last, const WX_Data_Jubbet& next);
-  static bool IsNormalKind(WX_DefType::JUBBET_TYPE type);
 
   int Count() const { return static_cast<int>(dragJubbetList->size()); }
 

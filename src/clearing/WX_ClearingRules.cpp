@@ -11,10 +11,8 @@ using JM = WX_DefType::JUBBET_MAGIC;
 using TC = WX_DefType::TARGET_CHOCOLATE;
 using DT = WX_DefType::DESTROY_TYPE;
 
-namespace {
-bool IsMold(JT t) { return t == JT::MOLD_1 || t == JT::MOLD_2 || t == JT::MOLD_3; }
-bool IsShield(JT t) { return t == JT::TARGET_SHIELD_1 || t == JT::TARGET_SHIELD_2 || t == JT::TARGET_SHIELD_3; }
-}  // namespace
+bool R::IsMold(JT t) { return t == JT::MOLD_1 || t == JT::MOLD_2 || t == JT::MOLD_3; }
+bool R::IsShield(JT t) { return t == JT::TARGET_SHIELD_1 || t == JT::TARGET_SHIELD_2 || t == JT::TARGET_SHIELD_3; }
 
 int R::ChainPoints(int k, int doublePoint) { return (200 + 50 * (k / 3)) * doublePoint; }
 

@@ -20,6 +20,10 @@ struct WX_ClearingRules {
   using JM = WX_DefType::JUBBET_MAGIC;
   using TC = WX_DefType::TARGET_CHOCOLATE;
 
+  // The three strengths of a mold and of a shielded candy.
+  static bool IsMold(JT type);
+  static bool IsShield(JT type);
+
   // Points of the k-th chain piece (k from 0) of one scoring chain.
   static int ChainPoints(int k, int doublePoint);
   // A plain line of n pieces, scored as one chain.

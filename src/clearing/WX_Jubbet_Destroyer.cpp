@@ -33,8 +33,6 @@ using R = WX_ClearingRules;
 using D = WX_GamePlayDatas;
 
 namespace {
-bool IsMold(JT t) { return t == JT::MOLD_1 || t == JT::MOLD_2 || t == JT::MOLD_3; }
-bool IsShield(JT t) { return t == JT::TARGET_SHIELD_1 || t == JT::TARGET_SHIELD_2 || t == JT::TARGET_SHIELD_3; }
 bool ClearsAround(JT t) { return CheckJubbet::HitsAround(t); }
 WX_Data_Jubbet& Cell(int x, int y) { return D::JubbetTile[x][y]; }
 // A view call on the cell's piece, when the cell has one.
@@ -359,7 +357,7 @@ void WX_Jubbet_Destroyer::CheckDestroyChocolate(int posX, int posY) {
   }
   const JT t = cell.JubbetType();
   // Covered cells keep their chocolate until the cover is gone.
-  if (t == JT::ICE || t == JT::GHOST || t == JT::CHEESE || t == JT::SPIDER_WEB || IsMold(t)) return;
+  if (t == JT::ICE || t == JT::GHOST || t == JT::CHEESE || t == JT::SPIDER_WEB || R::IsMold(t)) return;
   mChocolateManager->DestroyChocolateTiles(posX, posY, static_cast<int>(level));
 }
 
@@ -398,7 +396,7 @@ void WX_Jubbet_Destroyer::CheckAround_Mold(int posX, int posY) {
     return;
   }
   if (Hammer()) {
-    if (!IsMold(t)) return;
+    if (!R::IsMold(t)) return;
     Award(posX, posY, 200);
     effect(posX, posY);
     SetRights(posX, posY);
@@ -487,7 +485,7 @@ void WX_Jubbet_Destroyer::CheckAround_Target(int posX, int posY) {
   WX_Data_Jubbet& cell = Cell(posX, posY);
   if (Hammer() && cell.DestroyType == DT::NORMAL) {
     // The hammer breaks a candy through all its shields at once.
-    if (IsShield(cell.JubbetType())) {
+    if (R::IsShield(cell.JubbetType())) {
       cell.SetJubbetType(JT::TARGET);
       if (mEffectManager) mEffectManager->Play_Effect_IceBreak(posX, posY);
       Relook(posX, posY);
@@ -500,7 +498,7 @@ void WX_Jubbet_Destroyer::CheckAround_Target(int posX, int posY) {
       const JT nt = Cell(n.PosX, n.PosY).JubbetType();
       if (nt == JT::TARGET) {
         BreakTarget(n.PosX, n.PosY);
-      } else if (IsShield(nt)) {
+      } else if (R::IsShield(nt)) {
         LowerShield(n.PosX, n.PosY);
         Award(n.PosX, n.PosY, 200);
       }
@@ -508,7 +506,7 @@ void WX_Jubbet_Destroyer::CheckAround_Target(int posX, int posY) {
   }
   if (cell.JubbetType() == JT::TARGET)
     BreakTarget(posX, posY);
-  else if (IsShield(cell.JubbetType()))
+  else if (R::IsShield(cell.JubbetType()))
     LowerShield(posX, posY);
 }
 
