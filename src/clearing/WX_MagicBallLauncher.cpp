@@ -40,28 +40,16 @@ void WX_MagicBallLauncher::ExcuteMagicJubbet_LastJubbet() { Land(true); }
 
 void WX_MagicBallLauncher::Land(bool parade) {
   if (!mMagicJubbetManager) return;
-  auto& list = mMagicJubbetManager->magicJubbetPosList;
-  std::vector<WX_Data_Jubbet> waiting;
-  for (WX_Data_Jubbet& ball : list) {
-    WX_Data_Jubbet* target = WX_MagicJubbetManager::PickBallTarget(false);
-    if (!target) {
-      waiting.push_back(ball);  // tried again at the next landing
-      continue;
-    }
-    WX_MagicJubbetManager::MakeMagic(*target);
-    WX_ClearingSounds::Play(WX_ClearingSounds::CreateMagicJubbet);
-    ball.PosX = target->PosX;
-    ball.PosY = target->PosY;
-    const int x = target->PosX, y = target->PosY;
+  mMagicJubbetManager->LandWaitingBalls(false, [this, parade](WX_Data_Jubbet& ball, const WX_Data_Jubbet& target) {
+    const int x = target.PosX, y = target.PosY;
     engine::GameObject* obj = ball.JubbetGameObject;
     if (!obj) {
       // No ball picture: the parade still scores its piece.
       if (parade) StartRoutine(TweenComplete_ForParade_Coroutine(nullptr, x, y));
-      continue;
+      return;
     }
     if (parade) {
-      const engine::Vec3 at =
-          Label_Moves_Transform ? Label_Moves_Transform->position() : obj->position();
+      const engine::Vec3 at = Label_Moves_Transform ? Label_Moves_Transform->position() : obj->position();
       obj->SetPosition({at.x, at.y - 30, at.z - 10});
     }
     const engine::Vec3 p = WX_GamePlay_EffectManager::GetPos(x, y);
@@ -76,9 +64,7 @@ void WX_MagicBallLauncher::Land(bool parade) {
       };
     engine::Tween::MoveLocalTo(obj, {p.x, p.y, -12}, parade ? kParadeFlight : kPassiveFlight, engine::Ease::QuadIn,
                                std::move(opts));
-  }
-  list = std::move(waiting);
-  mMagicJubbetManager->Reset();
+  });
 }
 
 engine::Routine WX_MagicBallLauncher::TweenComplete_Passive_Coroutine(engine::GameObject* ball) {

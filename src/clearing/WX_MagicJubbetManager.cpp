@@ -246,7 +246,8 @@ void WX_MagicJubbetManager::MakeMagic(WX_Data_Jubbet& target) {
   if (target.JubbetClass) target.JubbetClass->CheckMagicJubbet_ForView();
 }
 
-void WX_MagicJubbetManager::LandBalls(bool tutorialPin) {
+void WX_MagicJubbetManager::LandWaitingBalls(
+    bool tutorialPin, const std::function<void(WX_Data_Jubbet& ball, const WX_Data_Jubbet& target)>& fly) {
   std::vector<WX_Data_Jubbet> waiting;
   for (WX_Data_Jubbet& ball : magicJubbetPosList) {
     WX_Data_Jubbet* target = PickBallTarget(tutorialPin);
@@ -256,17 +257,23 @@ void WX_MagicJubbetManager::LandBalls(bool tutorialPin) {
     }
     MakeMagic(*target);
     WX_ClearingSounds::Play(WX_ClearingSounds::CreateMagicJubbet);
-    if (engine::GameObject* obj = ball.JubbetGameObject) {
-      const engine::Vec3 at = obj->localPosition();
-      obj->SetLocalPosition({at.x, at.y, -12});
-      const engine::Vec3 p = WX_GamePlay_EffectManager::GetPos(target->PosX, target->PosY);
-      engine::TweenOptions opts;
-      opts.onComplete = [this, obj](const std::any&) { StartRoutine(TweenComplete_Coroutine(obj)); };
-      engine::Tween::MoveLocalTo(obj, {p.x, p.y, -12}, 0.5f, engine::Ease::QuadIn, std::move(opts));
-    }
+    fly(ball, *target);
   }
   magicJubbetPosList = std::move(waiting);
   Reset();
+}
+
+void WX_MagicJubbetManager::LandBalls(bool tutorialPin) {
+  LandWaitingBalls(tutorialPin, [this](WX_Data_Jubbet& ball, const WX_Data_Jubbet& target) {
+    engine::GameObject* obj = ball.JubbetGameObject;
+    if (!obj) return;
+    const engine::Vec3 at = obj->localPosition();
+    obj->SetLocalPosition({at.x, at.y, -12});
+    const engine::Vec3 p = WX_GamePlay_EffectManager::GetPos(target.PosX, target.PosY);
+    engine::TweenOptions opts;
+    opts.onComplete = [this, obj](const std::any&) { StartRoutine(TweenComplete_Coroutine(obj)); };
+    engine::Tween::MoveLocalTo(obj, {p.x, p.y, -12}, 0.5f, engine::Ease::QuadIn, std::move(opts));
+  });
 }
 
 engine::Routine WX_MagicJubbetManager::TweenComplete_Coroutine(engine::GameObject* ball) {

@@ -2,6 +2,7 @@
 // Magic pieces: which cleared cells fire a beam (the start points), the guide
 // line that shows the rows and columns a drawn line will sweep, the flying
 // beam pictures, and the magic balls that long lines earn.
+#include <functional>
 #include <vector>
 
 #include "board/WX_Data_Jubbet.h"
@@ -67,6 +68,10 @@ class WX_MagicJubbetManager : public engine::Component {
   static WX_Data_Jubbet* PickBallTarget(bool tutorialPin);
   // Makes the piece magic as a ball does: horizontal or vertical at random.
   static void MakeMagic(WX_Data_Jubbet& target);
+  // Lands every waiting ball that finds a piece: the piece turns magic and
+  // `fly` sends the ball's picture there. Balls that find none keep waiting.
+  void LandWaitingBalls(bool tutorialPin,
+                        const std::function<void(WX_Data_Jubbet& ball, const WX_Data_Jubbet& target)>& fly);
   engine::Routine ExcuteMagicJubbet_Coroutine();
   void ExcuteMagicJubbet();
   int GetMagicJubbetPosListCount() const { return static_cast<int>(magicJubbetPosList.size()); }

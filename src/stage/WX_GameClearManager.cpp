@@ -252,14 +252,20 @@ void WX_GameClearManager::ExcuteClearProcess() {
   GameClear();
 }
 
-bool WX_GameClearManager::CheckMagicJubbet() const {
+namespace {
+// Plain pieces on the board; with magicOnly, those of them that are magic.
+int CountPlainPieces(bool magicOnly) {
+  int n = 0;
   for (const auto& column : D::JubbetTile)
     for (const WX_Data_Jubbet& cell : column)
       if (cell.JubbetType() == WX_DefType::JUBBET_TYPE::NORMAL &&
-          cell.JubbetMagicType != WX_DefType::JUBBET_MAGIC::NORMAL)
-        return true;
-  return false;
+          (!magicOnly || cell.JubbetMagicType != WX_DefType::JUBBET_MAGIC::NORMAL))
+        ++n;
+  return n;
 }
+}  // namespace
+
+bool WX_GameClearManager::CheckMagicJubbet() const { return CountPlainPieces(true) > 0; }
 
 int WX_GameClearManager::CheckStarCount() const {
   const double score = mGameScoreManager ? mGameScoreManager->CurrentScore() : 0;
@@ -295,14 +301,8 @@ engine::Routine WX_GameClearManager::Play_ClearEndingParade_Coroutine() {
   co_await engine::WaitSeconds{ParadeIntroSeconds};
   Show(Jubbet_Finale, false);
 
-  int n = 0;
-  bool anyMagic = false;
-  for (const auto& column : D::JubbetTile)
-    for (const WX_Data_Jubbet& cell : column)
-      if (cell.JubbetType() == WX_DefType::JUBBET_TYPE::NORMAL) {
-        ++n;
-        if (cell.JubbetMagicType != WX_DefType::JUBBET_MAGIC::NORMAL) anyMagic = true;
-      }
+  int n = CountPlainPieces(false);
+  const bool anyMagic = CheckMagicJubbet();
 
   // Sparkle over every plain piece once, in random order.
   while (n > 0) {
