@@ -460,21 +460,26 @@ void WX_GameJubbetSetter::TakePiece(int x, int y) {
 
 void WX_GameJubbetSetter::MakeBlockTile() {
   for (int x = 0; x < D::kColumns; ++x)
-    for (int y = 0; y < D::kRows; ++y) {
-      TakePiece(x, y);
-      WX_Data_Jubbet& cell = D::JubbetTile[x][y];
-      if (!cell.JubbetClass) continue;
-      // The view knows its cell before the dressing, which reads it.
-      cell.JubbetClass->PosX = x;
-      cell.JubbetClass->PosY = y;
-      cell.JubbetClass->SetJubbetType(cell.JubbetType());
-      SetJubbetTypeAndColor(x, y);
-      SetJubbetAllowTouch(x, y);
-      SetJubbetAllowMove(x, y);
-      SetJubbetPos(cell.JubbetGameObject, x, y);
-      cell.JubbetClass->SetJubbetType(cell.JubbetType());
-      cell.JubbetClass->JubbetColor = cell.JubbetColor;
-    }
+    for (int y = 0; y < D::kRows; ++y) RebuildPiece(x, y);
+}
+
+WX_Jubbet* WX_GameJubbetSetter::RebuildPiece(int x, int y) {
+  TakePiece(x, y);
+  WX_Data_Jubbet& cell = D::JubbetTile[x][y];
+  WX_Jubbet* v = cell.JubbetClass;
+  if (!v) return nullptr;
+  // The view knows its cell before the dressing, which reads it.
+  v->PosX = x;
+  v->PosY = y;
+  v->SetJubbetType(cell.JubbetType());
+  SetJubbetTypeAndColor(x, y);
+  SetJubbetAllowTouch(x, y);
+  SetJubbetAllowMove(x, y);
+  SetJubbetPos(cell.JubbetGameObject, x, y);
+  // The dressing may have turned a load-only type into its played one.
+  v->SetJubbetType(cell.JubbetType());
+  v->JubbetColor = cell.JubbetColor;
+  return v;
 }
 
 void WX_GameJubbetSetter::MakeJubbet(int posX, int posY, JT pType) {

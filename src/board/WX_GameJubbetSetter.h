@@ -44,6 +44,9 @@ class WX_GameJubbetSetter : public engine::Component {
 
   // One pooled piece object for every cell, as the stage decoding left them.
   void MakeBlockTile();
+  // A fresh piece object for cell [x][y], dressed and placed from the cell's
+  // record; its view, or null when the pool had none.
+  WX_Jubbet* RebuildPiece(int x, int y);
   // A new piece of the type in the cell (refill).
   void MakeJubbet(int posX, int posY, WX_DefType::JUBBET_TYPE pType);
   static void SetJubbetPos(engine::GameObject* jubbet, int x, int y);

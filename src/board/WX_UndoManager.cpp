@@ -93,20 +93,8 @@ void WX_UndoManager::SetAllChangeForUndo(const Data_Undo& s) {
   for (int x = 0; x < D::kColumns; ++x)
     for (int y = 0; y < D::kRows; ++y) {
       WX_Data_Jubbet& c = D::JubbetTile[x][y];
-      if (!mWX_GameJubbetSetter) continue;
-      mWX_GameJubbetSetter->TakePiece(x, y);
-      engine::GameObject* go = c.JubbetGameObject;
-      WX_Jubbet* v = c.JubbetClass;
+      WX_Jubbet* v = mWX_GameJubbetSetter ? mWX_GameJubbetSetter->RebuildPiece(x, y) : nullptr;
       if (!v) continue;
-      v->PosX = x;
-      v->PosY = y;
-      v->SetJubbetType(c.JubbetType());
-      mWX_GameJubbetSetter->SetJubbetTypeAndColor(x, y);
-      WX_GameJubbetSetter::SetJubbetAllowTouch(x, y);
-      WX_GameJubbetSetter::SetJubbetAllowMove(x, y);
-      WX_GameJubbetSetter::SetJubbetPos(go, x, y);
-      v->SetJubbetType(c.JubbetType());
-      v->JubbetColor = c.JubbetColor;
       v->CheckMagicJubbet_ForView();
       c.GhostIsStun = s.JubbetTile_Undo[x][y].GhostIsStun;
       if (c.JubbetType() == JT::NORMAL) v->PlayAnim_JubbetPop();
