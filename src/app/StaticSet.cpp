@@ -2,6 +2,7 @@
 
 #include "app/GamePlayDatasLink.h"
 #include "app/UserDataManager.h"
+#include "app/WX_AppNeighbours.h"
 #include "platform/base/Settings.h"
 
 StaticSet::WX_PlatformType StaticSet::GamePlatformType = StaticSet::WX_PlatformType::Amazon;
@@ -27,23 +28,6 @@ bool StaticSet::ForIOSTest = false;
 bool StaticSet::IsMessageCenterNormalMessge = true;
 bool StaticSet::GetAllPermissions = false;
 
-namespace {
-std::function<std::string()>& ServerUrlSource() {
-  static std::function<std::string()> source;
-  return source;
-}
-
-// The same list the protocol's server settings read.
-std::string ServerUrlFromSettings() {
-  const nlohmann::json* urls = engine::Settings::Find("protocol.server.urls");
-  if (!urls || !urls->is_array()) return "";
-  const long long index = engine::Settings::GetInt("protocol.server.selected_index", 0);
-  if (index < 0 || index >= static_cast<long long>(urls->size())) return "";
-  const auto& v = (*urls)[static_cast<std::size_t>(index)];
-  return v.is_string() ? v.get<std::string>() : "";
-}
-}  // namespace
-
 std::string StaticSet::SERVER_API_URL() { return engine::Settings::GetString("app.server_api_url"); }
 std::string StaticSet::HashKey() { return engine::Settings::GetString("app.hash_key"); }
 std::string StaticSet::JEWEL_50() { return engine::Settings::GetString("app.products.JEWEL_50"); }
@@ -53,11 +37,9 @@ std::string StaticSet::JEWEL_4000() { return engine::Settings::GetString("app.pr
 std::string StaticSet::JEWEL_1450_iOS() { return engine::Settings::GetString("app.products.JEWEL_1450_iOS"); }
 
 std::string StaticSet::SERVER_URL() {
-  if (mServerURL.empty()) mServerURL = ServerUrlSource() ? ServerUrlSource()() : ServerUrlFromSettings();
+  if (mServerURL.empty()) mServerURL = WX_AppJoin::Server().ServerURL();
   return mServerURL;
 }
-
-void StaticSet::SetServerUrlSource(std::function<std::string()> source) { ServerUrlSource() = std::move(source); }
 
 int StaticSet::MaxStage() {
   if (mMaxStage == 0) mMaxStage = GamePlayDatasLink::GetOptionDataInt("MOBILE_MAX_LEVEL") / mLevelCountForOneStage;
@@ -95,7 +77,6 @@ void StaticSet::Reset() {
   ForIOSTest = false;
   IsMessageCenterNormalMessge = true;
   GetAllPermissions = false;
-  ServerUrlSource() = nullptr;
 }
 
 void ItemManager::AddItemCount(const std::string& itemId, int addCount) {

@@ -2,7 +2,6 @@
 // The game's global constants and start-up flags. Addresses, keys and ids
 // come from settings.json. The chapter, stage and key-box counts are derived
 // from the "MOBILE_MAX_LEVEL" option and cached once non-zero.
-#include <functional>
 #include <string>
 
 class StaticSet {
@@ -45,11 +44,9 @@ class StaticSet {
   static std::string JEWEL_4000();
   static std::string JEWEL_1450_iOS();
 
-  // The selected server base address; the first non-empty value stays for
-  // the run. The protocol installs its server settings as the source; until
-  // then the address is read from the same settings.
+  // The selected server base address, as the joined server gives it; the
+  // first non-empty value stays for the run.
   static std::string SERVER_URL();
-  static void SetServerUrlSource(std::function<std::string()> source);
 
   static int MaxStage();
   static int MaxLevel();

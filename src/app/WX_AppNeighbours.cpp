@@ -23,6 +23,7 @@ struct Unjoined : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLessons, WX_App
   void SetLastPlayedChapter(int) override {}
   void TutorialChangeOrientation() override {}
   bool IsTutorialRunning() const override { return false; }
+  std::string ServerURL() const override { return ""; }
   void VersionRequest(const std::string&, const std::string&, const std::string&, const std::string&,
                       ResponseDelegate) override {}
   void RequestOnlineGameInfo() override {}

@@ -46,11 +46,12 @@ class WX_AppLessons {
   virtual bool IsTutorialRunning() const = 0;
 };
 
-// The server requests the title makes.
+// The server: its selected base address and the requests the title makes.
 class WX_AppServer {
  public:
   using ResponseDelegate = std::function<void()>;
   virtual ~WX_AppServer() = default;
+  virtual std::string ServerURL() const = 0;
   virtual void VersionRequest(const std::string& device, const std::string& version, const std::string& objectName,
                               const std::string& methodName, ResponseDelegate resDelegate) = 0;
   virtual void RequestOnlineGameInfo() = 0;

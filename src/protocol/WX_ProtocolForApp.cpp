@@ -1,6 +1,9 @@
 #include "protocol/WX_ProtocolForApp.h"
 
 #include "protocol/InfoRequests.h"
+#include "protocol/ServerSettings.h"
+
+std::string WX_ProtocolForApp::ServerURL() const { return ServerSettings::Instance().ServerURL(); }
 
 void WX_ProtocolForApp::VersionRequest(const std::string& device, const std::string& version,
                                        const std::string& objectName, const std::string& methodName,

@@ -183,17 +183,21 @@ TEST(StaticSetCounts, FromTheMaxLevelOption) {
   StaticSet::Reset();
 }
 
-TEST(StaticSetSettings, AddressesAndIdsComeFromTheSettings) {
+TEST(StaticSetSettings, TheServerAddressComesFromTheJoinedServerAndIdsFromTheSettings) {
   StaticSet::Reset();
-  engine::Settings::SetForTest({{"protocol", {{"server", {{"urls", {"http://a/", "http://b/"}}, {"selected_index", 1}}}}},
-                                {"app", {{"server_api_url", "page"}, {"products", {{"JEWEL_50", "p50"}}}}}});
+  app_test::FakeAppNeighbours app;
+  app.Join();
+  EXPECT_EQ(StaticSet::SERVER_URL(), "");  // nothing selected: asked again next time
+  app.serverURL = "http://b/";
   EXPECT_EQ(StaticSet::SERVER_URL(), "http://b/");
-  engine::Settings::SetForTest(nlohmann::json::object());
+  app.serverURL = "http://c/";
   EXPECT_EQ(StaticSet::SERVER_URL(), "http://b/");  // the first value stays
+  WX_AppJoin::Reset();
+  engine::Settings::SetForTest({{"app", {{"server_api_url", "page"}, {"products", {{"JEWEL_50", "p50"}}}}}});
+  EXPECT_EQ(StaticSet::SERVER_API_URL(), "page");
+  EXPECT_EQ(StaticSet::JEWEL_50(), "p50");
+  engine::Settings::SetForTest(nlohmann::json::object());
   EXPECT_EQ(StaticSet::JEWEL_50(), "");
-  StaticSet::Reset();
-  StaticSet::SetServerUrlSource([] { return std::string("http://c/"); });
-  EXPECT_EQ(StaticSet::SERVER_URL(), "http://c/");
   engine::Settings::Reset();
   EXPECT_EQ(StaticSet::SERVER_API_URL(), "https://apps.facebook.com/wobblix/");
   EXPECT_EQ(StaticSet::JEWEL_1450_iOS(), "Jewel1450");

@@ -1,4 +1,4 @@
-// module: app
+// module: app protocol
 // The player's own settings.json in the data folder, laid over the shipped
 // one, and every setting the game reads from it.
 #include <stdlib.h>
@@ -7,11 +7,11 @@
 #include <fstream>
 
 #include "FuzzSupport.h"
-#include "app/StaticSet.h"
 #include "app/XTea.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
 #include "platform/crypto/Crypto.h"
+#include "protocol/ServerSettings.h"
 
 namespace {
 std::filesystem::path& Folder() {
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Settings::GetBool("services.enabled");
   engine::crypto::HexDecode(engine::Settings::GetString("stores.save_store_key"));
   XTea::FromSettings();
-  StaticSet::Reset();  // the address is read once and kept
-  StaticSet::SERVER_URL();
+  ServerSettings::Reset();  // the server list is read once and kept
+  ServerSettings::Instance().ServerURL();
   return 0;
 }

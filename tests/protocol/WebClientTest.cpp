@@ -13,6 +13,7 @@
 #include "protocol/PlayRequests.h"
 #include "protocol/ProtocolLog.h"
 #include "protocol/ServerSettings.h"
+#include "protocol/WX_ProtocolForApp.h"
 #include "protocol/WebClient.h"
 
 namespace {
@@ -190,6 +191,7 @@ TEST(ServerSettingsTest, DefaultsWithoutListAndSelectionFromSettings) {
   EXPECT_EQ(ServerSettings::Instance().ServerURL(), "0");
   EXPECT_EQ(ServerSettings::Instance().SelectedServerName(), "Test");
   EXPECT_FALSE(ServerSettings::Instance().IsValidServerURL());
+  EXPECT_EQ(WX_ProtocolForApp().ServerURL(), "0");  // what the game's address is read from
 
   engine::Settings::SetForTest(
       {{"protocol",
@@ -199,6 +201,7 @@ TEST(ServerSettingsTest, DefaultsWithoutListAndSelectionFromSettings) {
   EXPECT_EQ(ServerSettings::Instance().ServerURL(), "http://127.0.0.1/b/");
   EXPECT_EQ(ServerSettings::Instance().SelectedServerName(), "Live");
   EXPECT_TRUE(ServerSettings::Instance().IsValidServerURL());
+  EXPECT_EQ(WX_ProtocolForApp().ServerURL(), "http://127.0.0.1/b/");
   ServerSettings::Instance().SetServerIndex(7);  // out of range reads as no server
   EXPECT_FALSE(ServerSettings::Instance().IsValidServerURL());
   ServerSettings::Reset();

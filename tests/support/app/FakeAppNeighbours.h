@@ -22,6 +22,7 @@ struct FakeAppNeighbours : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLesson
   std::function<void(const std::string&, const std::string&, const std::string&, const std::string&,
                      ResponseDelegate)>
       versionRequest;
+  std::string serverURL;
   int gameInfoRequests = 0;
   int coinShops = 0, jewelShops = 0;
 
@@ -45,6 +46,7 @@ struct FakeAppNeighbours : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLesson
   void SetLastPlayedChapter(int chapter) override { lastChapter = chapter; }
   void TutorialChangeOrientation() override { ++layouts; }
   bool IsTutorialRunning() const override { return tutorialRunning; }
+  std::string ServerURL() const override { return serverURL; }
   void VersionRequest(const std::string& device, const std::string& version, const std::string& objectName,
                       const std::string& methodName, ResponseDelegate resDelegate) override {
     if (versionRequest) versionRequest(device, version, objectName, methodName, std::move(resDelegate));
