@@ -16,6 +16,7 @@
 #include "platform/core/Tween.h"
 #include "platform/toolkit/Animator.h"
 #include "protocol/ExchangeRequests.h"
+#include "platform/stores/PlayerPrefs.h"
 #include "worldmap/WX_ChapterMover.h"
 #include "worldmap/WX_GatePopups.h"
 #include "worldmap/WX_GateRules.h"
@@ -207,6 +208,8 @@ std::int64_t KeyboxManager::GetUnlockTime() {
   if (ticks != 0) return ticks;
   const std::int64_t at = WX_DateTime::UtcNow().Ticks + WX_GateRules::UnlockWaitTicks(a);
   WX_PreferenceManager::SetFreeTimeCheck(gate, std::to_string(at));
+  // Kept at once: a player who leaves now must find the same time on return.
+  engine::PlayerPrefs::Save();
   spdlog::debug("gate {}: free keys at {} (no notifications here)", gate, at);
   return at;
 }
@@ -242,6 +245,12 @@ void KeyboxManager::Protocol_Open_Tbox_Response(const std::any& answer) {
 }
 
 engine::Routine KeyboxManager::Protocol_Open_Tbox_Response_Coroutine(std::any answer) {
+  // The map is not the player's while the gate opens: a tap on the lock
+  // would open its popup for a gate already open.
+  struct Hold {
+    Hold() { WX_ChapterMover::AddTouch(ObjectName); }
+    ~Hold() { WX_ChapterMover::RemoveTouch(ObjectName); }
+  } hold;
   co_await engine::WaitSeconds{1};
   On(ani_unlock, true);
   On(Img_lock, false);
@@ -381,6 +390,9 @@ void WX_LockedManager::SetKeyView(int num, bool isView) {
 }
 
 void WX_LockedManager::Click_Lock() {
+  // Under a popup or while the entry queue runs, the lock is not the player's
+  // to tap (a second popup would open over the first).
+  if (WX_ChapterMover::IsTouch()) return;
   WX_SoundManager::PlaySound_ButtonClick();
   if (StaticSet::MaxStage() < Zone()) {
     if (mWX_Popup_ComingSoon) mWX_Popup_ComingSoon->ShowPopup(nullptr);

@@ -33,7 +33,15 @@ void WX_WorldMap::SetBoosts(std::unique_ptr<WX_StagePopupBoosts> boosts) {
   }
 }
 
+namespace {
+// Held from the map's start until its entry queue holds the map itself: a
+// tap in between would open a popup the queue is about to show.
+constexpr const char* kLoadingTouch = "WX_WorldMap_Loading";
+}  // namespace
+
 void WX_WorldMap::Managed_Start() {
+  WX_ChapterMover::RemoveTouch(kLoadingTouch);
+  WX_ChapterMover::AddTouch(kLoadingTouch);
   // The star requirements before any chapter is built.
   if (auto* keys = mKeyboxManager.get()) keys->SetKeyBoxNeedStarDictionary();
   if (auto* q = mWX_WorldMap_StartPoint.get()) q->NewEntry();
@@ -59,6 +67,9 @@ void WX_WorldMap::Managed_Start_B() {
 }
 
 void WX_WorldMap::NavigatorLoaded() {
+  struct Release {
+    ~Release() { WX_ChapterMover::RemoveTouch(kLoadingTouch); }
+  } release;
   if (auto* daily = BT_DailyBonus.get()) daily->SetActive(false);
   if (PendingStage > 0) {
     const int stage = PendingStage;

@@ -17,6 +17,7 @@
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "worldmap/KeyboxManager.h"
+#include "worldmap/WX_ChapterMover.h"
 #include "worldmap/MapGame.h"
 #include "worldmap/WX_GatePopups.h"
 #include "worldmap/WX_GateRules.h"
@@ -113,6 +114,26 @@ TEST_F(GatesTest, ThreeStarKeysOpenTheGateAndItStaysOpenAfterARestart) {
   EXPECT_EQ(Gate(1).opened, "true");
   EXPECT_EQ(Gate(2).opened, "false");
   EXPECT_NE(WX_Stage_X::StateNow(11), S::Locked);
+}
+
+TEST_F(GatesTest, TheLockTakesNoTapWhileTheMapLoadsOrTheGateOpens) {
+  WaitAtGateOne(2);
+  MapGame game(dir.Path());
+  auto* unlock = Lock()->mWX_Popup_UnlockNextStage;
+  // Before the entry queue runs, a tap would open a popup it is about to show.
+  game.eng().Step(2);
+  ASSERT_TRUE(WX_ChapterMover::IsTouch());
+  Lock()->Click_Lock();
+  EXPECT_FALSE(unlock->IsShown());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();  // the new-chapter popup: its close starts the opening
+  game.eng().RunSeconds(1.2f);
+  ASSERT_EQ(Gate(1).opened, "false");  // still opening
+  Lock()->Click_Lock();
+  EXPECT_FALSE(unlock->IsShown());
+  game.eng().RunSeconds(2);
+  EXPECT_EQ(Gate(1).opened, "true");
+  EXPECT_FALSE(WX_ChapterMover::IsTouch());
 }
 
 TEST_F(GatesTest, AThirdStarKeyIsReceivedOnTheNextEntry) {

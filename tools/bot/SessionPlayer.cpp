@@ -28,7 +28,9 @@
 #include "platform/toolkit/DragSurface.h"
 #include "stage/WX_GamePlay.h"
 #include "platform/core/Camera.h"
+#include "worldmap/KeyboxManager.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_GatePopups.h"
 #include "worldmap/WX_MapRules.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_Stage_X.h"
@@ -147,6 +149,7 @@ bool SessionPlayer::Launch() {
   eo.dataDir = o_.dataDir;
   eo.logLevel = "error";
   eo.mute = true;
+  eo.clockStart = o_.clockStart;
   engine::Engine::Init(eo);
   engine::Sound::Init(true);
   auto sink = std::make_shared<ErrorSink>();
@@ -327,10 +330,11 @@ int SessionPlayer::NavigateTo(int stage) {
         StepUntil([] { return false; }, 0.3);
         continue;
       }
+    } else if (AtGate(why)) {
+      if (result_.waitingAtGate) return 0;
     } else if (WX_ChapterMover::IsTouch()) {
       // Another popup of the queue holds the map: its own way out.
-      // A gate's popup: open it when its keys are there, else buy the keys.
-      for (const char* name : {"btn_Open", "btn_Buy", "BT_OK", "BT_Continue", "BT_Close"}) {
+      for (const char* name : {"BT_OK", "BT_Continue", "BT_Close"}) {
         engine::GameObject* button = nullptr;
         for (engine::BoxCollider* box : engine::GameObject::FindObjectsOfType<engine::BoxCollider>())
           if (box->gameObject()->name() == name && box->gameObject()->activeInHierarchy()) button = box->gameObject();
@@ -481,13 +485,8 @@ bool SessionPlayer::BuyLives() {
   };
   if (WX_SceneManager::CurrentSceneName != "WorldMap" || !tap(engine::GameObject::Find("BT_HeartTab"))) return false;
   auto* lives = engine::GameObject::Find("Popup_BuyLives");
-  auto* jewels = engine::GameObject::Find("Popup_BuyJewels");
   for (int tries = 0; tries < 3 && WX_PreferenceManager::GetHeartCount() <= 0; ++tries) {
-    if (engine::GameObject* pack = ShownButton(jewels, "BT_Buy")) {
-      tap(pack);
-      tap(ShownButton(jewels, "BT_Close"));
-      continue;
-    }
+    if (BuyJewels()) continue;
     auto* slot = lives ? lives->FindChild("Switch") : nullptr;
     if (slot) slot = slot->FindChild("Main");
     if (slot) slot = slot->FindChild("LifeShop001");
@@ -497,7 +496,84 @@ bool SessionPlayer::BuyLives() {
   return WX_PreferenceManager::GetHeartCount() > 0;
 }
 
+bool SessionPlayer::BuyJewels() {
+  auto* jewels = engine::GameObject::Find("Popup_BuyJewels");
+  engine::GameObject* pack = ShownButton(jewels, "BT_Buy");
+  if (!pack) return false;
+  for (engine::GameObject* button : {pack, ShownButton(jewels, "BT_Close")}) {
+    std::string why;
+    if (!button || !driver_->Tap(button, &why)) Problem("the jewel shop took no tap: " + why);
+    StepUntil([] { return false; }, 0.4);
+  }
+  return true;
+}
+
+bool SessionPlayer::AtGate(std::string& why) {
+  auto* go = engine::GameObject::Find(WX_Popup_UnlockNextStage::ObjectName);
+  auto* popup = go ? go->GetComponent<WX_Popup_UnlockNextStage>() : nullptr;
+  if (!popup || !popup->IsShown()) return false;
+  if (BuyJewels()) return true;  // the jewel shop over it, after a short buy
+  if (popup->Main && engine::Tween::IsTweening(popup->Main.get())) {
+    driver_->Step();
+    return true;
+  }
+  const auto* lock = WX_LockedManager::Instance();
+  const int keys = lock ? lock->isShowKey_1 + lock->isShowKey_2 + lock->isShowKey_3 : 0;
+  const int gate = (Frontier() - 1) / 10;
+  if (gate != gate_) {
+    // A moment for the countdown's first tick, which grants keys already due.
+    StepUntil([] { return false; }, 0.3);
+    gate_ = gate;
+    gateKeysSeen_ = lock ? lock->isShowKey_1 + lock->isShowKey_2 + lock->isShowKey_3 : 0;
+    gateJewelsBefore_ = UserDataManager::Instance().Jewel();
+    return true;
+  }
+  auto tap = [&](const engine::ObjectRef& button) {
+    const bool ok = driver_->Tap(button.get(), &why);
+    StepUntil([] { return false; }, 0.3);
+    return ok;
+  };
+  auto opened = [&](const std::string& how) {
+    Report("gate " + std::to_string(gate) + ": " + std::to_string(gateKeysSeen_) + " of 3 keys there" + how +
+               ", opened",
+           print_);
+    ++result_.gatesOpened;
+    gate_ = 0;
+  };
+  if (popup->btn_Open && popup->btn_Open->activeInHierarchy()) {
+    if (!tap(popup->btn_Open)) Problem("gate " + std::to_string(gate) + ": Open took no tap: " + why);
+    opened("");
+    return true;
+  }
+  if (o_.gateKeys == SessionOptions::GateKeys::Wait) {
+    Report("gate " + std::to_string(gate) + ": " + std::to_string(keys) + " of 3 keys there, waits " +
+               popup->ConvertHMS_Str + " for the free keys",
+           print_);
+    result_.waitingAtGate = true;
+    gate_ = 0;
+    if (!driver_->Tap(ShownButton(go, "BT_Close"), &why)) Problem("the gate's popup did not close: " + why);
+    StepUntil([] { return false; }, 0.5);
+    return true;
+  }
+  if (!tap(popup->btn_Buy)) Problem("gate " + std::to_string(gate) + ": Buy took no tap: " + why);
+  // Paid for, the popup gives way to the new chapter's; short of jewels,
+  // the jewel shop opens over it.
+  if (!popup->IsShown())
+    opened(", the rest bought for " +
+           std::to_string(gateJewelsBefore_ - UserDataManager::Instance().Jewel()) + " jewels");
+  return true;
+}
+
+void SessionPlayer::Report(const std::string& line, bool print) {
+  result_.lines.push_back(line);
+  if (print) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
+}
+
 SessionResult SessionPlayer::Run(bool print) {
+  print_ = print;
   int again = 0;  // a stage retried: the game brings it back by itself
   while (result_.played < o_.stages) {
     if (WX_PreferenceManager::GetHeartCount() <= 0 && !BuyLives()) {
@@ -510,17 +586,12 @@ SessionResult SessionPlayer::Run(bool print) {
     if (!stage) break;
     int atMove = 1;
     const Intent intent = Choose(atMove);
-    const std::string line = PlayVisit(stage, intent, atMove);
-    result_.lines.push_back(line);
-    if (print) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    }
+    Report(PlayVisit(stage, intent, atMove), print);
     if (!opened_) break;
     again = lastCode_ == 3 ? stage : 0;
     if (!again && WX_SceneManager::CurrentSceneName != "WorldMap") break;
   }
-  if (result_.played < o_.stages)
+  if (result_.played < o_.stages && !result_.waitingAtGate)
     Problem("the session stopped after " + std::to_string(result_.played) + " of " + std::to_string(o_.stages) +
             " stages");
   return result_;

@@ -6,10 +6,12 @@
 // checks that within 30 s of game time the screen offers something to press
 // or drag, that nothing of an earlier screen is left showing, that no input
 // lock is held outside a turn, and that no error line was logged.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -36,6 +38,11 @@ struct SessionOptions {
   std::filesystem::path dataDir;
   // Each stage starts with the boosters the player has unlocked and owns.
   bool boosters = false;
+  // The game clock's start (unset: the game's own headless start).
+  std::optional<std::chrono::system_clock::time_point> clockStart;
+  // At a gate whose keys are not all there: buy the missing keys with
+  // jewels, or leave the game to come back when the free keys are due.
+  enum class GateKeys { Buy, Wait } gateKeys = GateKeys::Buy;
 };
 
 // What the player does on one visit of a stage.
@@ -43,7 +50,9 @@ enum class Intent { Win, Lose, Quit, Retry };
 
 struct SessionResult {
   int played = 0, won = 0;
-  std::vector<std::string> lines;     // one per stage played
+  int gatesOpened = 0;
+  bool waitingAtGate = false;         // left the game to wait for free keys
+  std::vector<std::string> lines;     // one per stage played, one per gate
   std::vector<std::string> problems;  // broken expectations, one line each
 };
 
@@ -77,6 +86,11 @@ class SessionPlayer {
   bool StepUntil(const std::function<bool()>& done, double seconds);
   // With no life left: buys the smallest life pack from the map's lives shop.
   bool BuyLives();
+  // The gate's popup on screen: opens the gate, buys its keys or, waiting
+  // for the free keys, closes it. False when the popup is not showing.
+  bool AtGate(std::string& why);
+  // Buys the smallest jewel pack in the jewel shop on screen.
+  bool BuyJewels();
   void Step() { driver_->Step(); }
   // Presses the button of this name shown on screen.
   bool Press(const std::string& name);
@@ -114,6 +128,10 @@ class SessionPlayer {
   int livesAtEntry_ = 0;  // before the press that starts the next visit
   int lastCode_ = 0;      // the result code of the last visit
   bool opened_ = false;   // the last visit's board took input
+  // The gate the player stands at: its keys when first seen, jewels spent.
+  int gate_ = 0, gateKeysSeen_ = 0, gateJewelsBefore_ = 0;
+  void Report(const std::string& line, bool print);
+  bool print_ = false;
 };
 
 }  // namespace bot

@@ -16,6 +16,7 @@
 #include "app/GamePlayDatasLink.h"
 #include "app/UserDataManager.h"
 #include "app/records/WOBBLIX.h"
+#include "app/WX_DateTime.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
@@ -32,7 +33,7 @@ using Play = std::function<void(SessionPlayer&, std::vector<std::string>& out)>;
 // Launches the game in a child process of its own (its state is static, so
 // one launch a process) and plays `play` there. Back come the lines `play`
 // wrote and the session's problems, each as "problem: ...".
-std::vector<std::string> InGame(const Play& play, const fs::path& dataDir = {}) {
+std::vector<std::string> InGame(const Play& play, const fs::path& dataDir = {}, SessionOptions o = {}) {
   int fds[2];
   if (pipe(fds) != 0) return {"problem: no pipe"};
   std::fflush(nullptr);
@@ -41,7 +42,6 @@ std::vector<std::string> InGame(const Play& play, const fs::path& dataDir = {}) 
     close(fds[0]);
     std::vector<std::string> out;
     {
-      SessionOptions o;
       o.dataDir = dataDir;
       SessionPlayer p(o);
       if (p.Launch()) play(p, out);
@@ -145,6 +145,53 @@ TEST(GameSession, ASecondSessionGoesOnWhereTheFirstStopped) {
   fs::remove_all(dir);
   EXPECT_EQ(Problems(second), std::vector<std::string>{});
   EXPECT_EQ(second, (std::vector<std::string>{"frontier 3", "entered 3, playing 3"}));
+}
+
+TEST(GameSession, AGateWaitedForOpensWithItsFreeKeysWhenThePlayerComesBack) {
+  const fs::path dir = fs::temp_directory_path() / ("wobblix-session-gate-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  SessionOptions waiting;
+  waiting.gateKeys = SessionOptions::GateKeys::Wait;
+  auto jewels = [] { return "jewels " + std::to_string(UserDataManager::Instance().Jewel()); };
+  const auto first = InGame(
+      [&](SessionPlayer& p, std::vector<std::string>& out) {
+        for (int k = 0; k < 20 && UserDataManager::Instance().GameLevel() <= 10; ++k)
+          if (const int stage = p.EnterStageFromMap()) p.PlayVisit(stage, Intent::Win, 1);
+        out.push_back("frontier " + std::to_string(UserDataManager::Instance().GameLevel()));
+        out.push_back(jewels());
+        out.push_back("entered " + std::to_string(p.EnterStageFromMap()));
+        out.push_back(p.Result().waitingAtGate ? "waiting" : "not waiting");
+        out.push_back(p.Result().lines.back());
+      },
+      dir, waiting);
+  EXPECT_EQ(Problems(first), std::vector<std::string>{});
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_EQ(first[0], "frontier 11");
+  EXPECT_EQ(first[2], "entered 0");
+  EXPECT_EQ(first[3], "waiting");
+  // The gate's wait for the first chapter is three hours.
+  EXPECT_TRUE(first[4].starts_with("gate 1: ") && first[4].ends_with("waits 02:59:59 for the free keys")) << first[4];
+
+  // A day later the keys are there: the gate opens for nothing.
+  SessionOptions later;
+  later.clockStart = WX_DateTime::Parse("2026-01-06T12:00:00")->ToTimePoint();
+  const auto second = InGame(
+      [&](SessionPlayer& p, std::vector<std::string>& out) {
+        out.push_back(jewels());
+        const int stage = p.EnterStageFromMap();
+        out.push_back(p.Result().lines.empty() ? "no gate line" : p.Result().lines.back());
+        p.StepUntil([] { return WX_SceneManager::CurrentSceneName == "GamePlay"; }, 10);
+        out.push_back("entered " + std::to_string(stage) + ", playing " + std::to_string(D::GameStageNum));
+        out.push_back(jewels());
+      },
+      dir, later);
+  fs::remove_all(dir);
+  EXPECT_EQ(Problems(second), std::vector<std::string>{});
+  ASSERT_EQ(second.size(), 4u);
+  EXPECT_EQ(second[0], first[1]);
+  EXPECT_EQ(second[1], "gate 1: 3 of 3 keys there, opened");
+  EXPECT_EQ(second[2], "entered 11, playing 11");
+  EXPECT_EQ(second[3], first[1]);
 }
 
 TEST(GameSession, TheMapIsDraggedToANodeOutOfView) {

@@ -26,6 +26,7 @@
 #include "StagePlayer.h"
 #include "StageTable.h"
 #include "Tune.h"
+#include "app/WX_DateTime.h"
 
 namespace {
 
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
   app.add_option("--session", session, "Play this many stages in one run of the game, from the title")
       ->check(CLI::Range(1, 10000));
   app.add_option("--data-dir", dataDir, "The session's player data (default: a fresh folder)");
+  std::string clock, gateKeys = "buy";
+  app.add_option("--clock", clock, "Start of the session's game clock, UTC (YYYY-MM-DDTHH:MM:SS)");
+  app.add_option("--gate-keys", gateKeys, "At a gate short of keys: buy them, or wait (leave and come back later)")
+      ->check(CLI::IsMember({"buy", "wait"}));
   CLI11_PARSE(app, argc, argv);
   const bot::Profile* profile = bot::FindProfile(profileName);
   if (!profile) {
@@ -105,11 +110,21 @@ int main(int argc, char** argv) {
     so.nodeBudget = budget;
     so.dataDir = dataDir;
     so.boosters = boosters;
+    so.gateKeys = gateKeys == "wait" ? bot::SessionOptions::GateKeys::Wait : bot::SessionOptions::GateKeys::Buy;
+    if (!clock.empty()) {
+      const auto start = WX_DateTime::Parse(clock);
+      if (!start) {
+        std::fprintf(stderr, "tool_bot: --clock wants a UTC time like 2026-01-05T12:00:00 (got \"%s\")\n", clock.c_str());
+        return 2;
+      }
+      so.clockStart = start->ToTimePoint();
+    }
     bot::SessionPlayer player(so);
     if (player.Launch()) player.Run(!quiet);
     player.Close();
     const bot::SessionResult& r = player.Result();
-    std::printf("session: %d stages played, %d won, %zu problems\n", r.played, r.won, r.problems.size());
+    std::printf("session: %d stages played, %d won, %d gates opened, %zu problems%s\n", r.played, r.won,
+                r.gatesOpened, r.problems.size(), r.waitingAtGate ? ", waiting at a gate" : "");
     return r.problems.empty() ? 0 : 1;
   }
 
