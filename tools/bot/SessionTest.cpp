@@ -20,6 +20,7 @@
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
+#include "platform/stores/PlayerPrefs.h"
 #include "worldmap/WX_ChapterMover.h"
 
 namespace bot {
@@ -153,15 +154,24 @@ TEST(GameSession, AGateWaitedForOpensWithItsFreeKeysWhenThePlayerComesBack) {
   SessionOptions waiting;
   waiting.gateKeys = SessionOptions::GateKeys::Wait;
   auto jewels = [] { return "jewels " + std::to_string(UserDataManager::Instance().Jewel()); };
+  // Stages 1 to 10 cleared with a star each (how they are played is the
+  // other sessions' business).
+  InGame([](SessionPlayer&, std::vector<std::string>&) {
+    auto& user = UserDataManager::Instance();
+    user.SetGameLevel(11);
+    for (int s = 1; s <= 10; ++s) WX_PreferenceManager::SetStarCount(s, 1);
+    GamePlayDatasLink::Tree()->level_zone = "2";
+    WX_PreferenceManager::SetCheckKeyBoxLock("-1");
+    user.Save();
+    engine::PlayerPrefs::Save();
+  }, dir);
   const auto first = InGame(
       [&](SessionPlayer& p, std::vector<std::string>& out) {
-        for (int k = 0; k < 20 && UserDataManager::Instance().GameLevel() <= 10; ++k)
-          if (const int stage = p.EnterStageFromMap()) p.PlayVisit(stage, Intent::Win, 1);
         out.push_back("frontier " + std::to_string(UserDataManager::Instance().GameLevel()));
         out.push_back(jewels());
         out.push_back("entered " + std::to_string(p.EnterStageFromMap()));
         out.push_back(p.Result().waitingAtGate ? "waiting" : "not waiting");
-        out.push_back(p.Result().lines.back());
+        out.push_back(p.Result().lines.empty() ? "no line" : p.Result().lines.back());
       },
       dir, waiting);
   EXPECT_EQ(Problems(first), std::vector<std::string>{});
