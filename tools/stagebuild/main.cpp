@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "LessonCheck.h"
 #include "StageCheck.h"
 #include "StageRecords.h"
 #include "app/records/RecordDocument.h"
@@ -36,13 +37,21 @@ std::vector<StageSource> AllStages(const std::vector<ChapterSource>& chapters) {
   return all;
 }
 
-int CheckAll(const std::vector<ChapterSource>& chapters) {
+// The lesson problems of a stage, when its board decodes.
+std::vector<std::string> LessonProblems(const StageSource& s, const WOBBLIX& records) {
+  std::string error;
+  auto board = DecodeBoard(MakeStageRecord(s), error);
+  return board ? CheckLesson(s, *board, records) : std::vector<std::string>{};
+}
+
+int CheckAll(const std::vector<ChapterSource>& chapters, const WOBBLIX& records) {
   int bad = 0;
   const std::vector<StageSource> all = AllStages(chapters);
   auto between = CheckStageSet(all);
   for (const auto& s : all) {
     auto problems = CheckStage(s);
     for (auto& p : between[s.number]) problems.push_back(std::move(p));
+    for (auto& p : LessonProblems(s, records)) problems.push_back(std::move(p));
     for (const auto& p : problems) {
       std::printf("%s:%d: stage %d: %s\n", s.file.c_str(), s.line, s.number, p.c_str());
       ++bad;
@@ -53,7 +62,7 @@ int CheckAll(const std::vector<ChapterSource>& chapters) {
 
 // The file of broken stages: every stage must report each of its expected
 // problems, and a stage without expectations must report none.
-int RunExpect(const fs::path& file) {
+int RunExpect(const fs::path& file, const WOBBLIX* lessonRecords) {
   auto text = ReadFile(file);
   if (!text) {
     std::printf("%s: cannot read\n", file.string().c_str());
@@ -98,6 +107,8 @@ int RunExpect(const fs::path& file) {
   for (const auto& s : chapter.stages) {
     auto problems = CheckStage(s);
     for (auto& p : between[s.number]) problems.push_back(std::move(p));
+    if (lessonRecords)
+      for (auto& p : LessonProblems(s, *lessonRecords)) problems.push_back(std::move(p));
     const auto& wants = expected[s.number];
     for (const auto& want : wants) {
       bool found = false;
@@ -134,17 +145,9 @@ int main(int argc, char** argv) {
   app.add_option("--records", records, "the game data's other records (items, prices, options ...)");
   app.add_option("--out", out, "the game data file to write or compare");
   app.add_option("--expect", expect, "check a file of broken stages against their '# expect:' lines");
+  bool lessons = false;
+  app.add_flag("--lessons", lessons, "with --expect: also check the stages against their lessons");
   CLI11_PARSE(app, argc, argv);
-
-  if (!expect.empty()) return RunExpect(expect);
-
-  ParseResult parsed = ParseSources(sources);
-  for (const auto& e : parsed.errors) std::printf("%s\n", e.c_str());
-  const int bad = CheckAll(parsed.chapters) + static_cast<int>(parsed.errors.size());
-  if (bad) {
-    std::printf("%d problem%s\n", bad, bad == 1 ? "" : "s");
-    return 1;
-  }
 
   auto base = ReadFile(records);
   if (!base) {
@@ -154,6 +157,15 @@ int main(int argc, char** argv) {
   auto tree = ParseGameInfo(*base);
   if (!tree) {
     std::printf("%s: not a game-data document\n", records.c_str());
+    return 1;
+  }
+  if (!expect.empty()) return RunExpect(expect, lessons ? &*tree : nullptr);
+
+  ParseResult parsed = ParseSources(sources);
+  for (const auto& e : parsed.errors) std::printf("%s\n", e.c_str());
+  const int bad = CheckAll(parsed.chapters, *tree) + static_cast<int>(parsed.errors.size());
+  if (bad) {
+    std::printf("%d problem%s\n", bad, bad == 1 ? "" : "s");
     return 1;
   }
   ApplyStages(*tree, parsed.chapters);

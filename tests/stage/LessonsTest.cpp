@@ -1,0 +1,280 @@
+// The stage lessons in the real stage scene: which state each caller moves
+// to, which flag it writes and which step it shows; the stage-2 path lesson
+// through the board's own line input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/UserDataManager.h"
+#include "board/WX_BoardStage.h"
+#include "board/WX_GamePlayDatas.h"
+#include "board/WX_JubbetDragManager.h"
+#include "board/WX_Jubbet_Mover.h"
+#include "clearing/WX_MagicJubbetManager.h"
+#include "platform/core/BoxCollider.h"
+#include "platform/core/Templates.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/toolkit/Clickable.h"
+#include "stage/StageScene.h"
+#include "stage/TutorialChecker.h"
+#include "stage/TutorialSteps.h"
+#include "stage/WX_BT_Itm_hammer.h"
+#include "stage/WX_BT_Itm_wand.h"
+#include "stage/WX_GameMoveManager.h"
+#include "stage/WX_GamePlay.h"
+#include "stage/WX_StageBoosters.h"
+#include "stage/slides/WX_Popup_Setting_Ingame.h"
+
+namespace stage_test {
+namespace {
+
+using D = WX_GamePlayDatas;
+using S = TutorialChecker::DefTutorialState;
+
+enum class Caller {
+  StageStart,      // the stage start's advance
+  TurnStart,       // a turn of the board begins
+  PathCell,        // the line input takes cell (4,4)
+  CommittedLine,   // a line is drawn and cleared
+  HammerPress,     // the hammer button, with hammers in hand
+  HammerPressNone, // the hammer button, with none left
+  HammerTap,       // the hammer used on a piece
+  WandPress,
+  WandTap,
+  StepButton,      // the OK button of the step on screen
+};
+
+struct Row {
+  int stage, level;
+  S state;
+  Caller caller;
+  S next;
+  int flag;
+  const char* shown;  // the step under the lesson layer, "" for none
+};
+
+class LessonsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StagePlan plan;
+    plan.rows = StripedBoard("01 01 01 04 05 06 03");
+    plan.p1 = 100000;
+    plan.p2 = 200000;
+    plan.p3 = 300000;
+    s.SetStages({plan});
+    ASSERT_TRUE(s.Enter(1));
+    StageScene::LessonsPlayed(false);
+  }
+
+  TutorialChecker& checker() { return *TutorialChecker::Find(); }
+  engine::GameObject* Layer() { return engine::GameObject::Find(TutorialChecker::StageLayer); }
+  std::string Shown() {
+    for (engine::GameObject* c : Layer()->children())
+      if (!c->IsDestroyed()) return c->name();
+    return "";
+  }
+  WX_StageBoosters& boosters() { return *s.gamePlay->mBoosters; }
+  void Tap(engine::GameObject* go) {
+    s.eng.TapObject(go);
+    s.eng.Step(1);
+  }
+
+  void Call(Caller c) {
+    auto& mover = *s.gamePlay->mBoard->mMover;
+    switch (c) {
+      case Caller::StageStart:
+        engine::SendMessage(engine::GameObject::Find(TutorialChecker::ObjectName), "FirstOrNextShowTutorial");
+        break;
+      case Caller::TurnStart:
+        mover.MoveJubbet();
+        break;
+      case Caller::PathCell:
+        s.gamePlay->mBoard->mDrag->SetJubet(D::JubbetTile[4][4].JubbetGameObject);
+        break;
+      case Caller::CommittedLine:
+        ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+        break;
+      case Caller::HammerPressNone:
+        UserDataManager::Instance().IncInGameItemCount(eIngameItem::Hammer, -3);
+        [[fallthrough]];
+      case Caller::HammerPress:
+        Tap(boosters().hammer->gameObject());
+        break;
+      case Caller::HammerTap:
+      case Caller::WandTap:
+        // Pressed, then used on a piece.
+        Tap((c == Caller::HammerTap ? static_cast<WX_BT_Itm_Booster*>(boosters().hammer) : boosters().wand)->gameObject());
+        Tap(D::JubbetTile[3][4].JubbetGameObject);
+        break;
+      case Caller::WandPress:
+        Tap(boosters().wand->gameObject());
+        break;
+      case Caller::StepButton: {
+        // The click finder wires the button a second after the step shows.
+        s.eng.RunSeconds(1.1f);
+        engine::GameObject* ok = Layer()->FindChild("BT_OK");
+        ASSERT_NE(ok, nullptr);
+        Tap(ok);
+        break;
+      }
+    }
+  }
+
+  StageScene s;
+};
+
+TEST_F(LessonsTest, EachCallerMovesTheLessonOnAndWritesItsFlagAtTheEnd) {
+  const Row rows[] = {
+      {1, 1, S::None, Caller::StageStart, S::Tutorial001_1, 0, "Tutorial001_1"},
+      {1, 1, S::Tutorial001_1, Caller::TurnStart, S::Tutorial001_2, 0, "Tutorial001_2"},
+      {1, 1, S::Tutorial001_2, Caller::TurnStart, S::Tutorial001_3, 0, "Tutorial001_3"},
+      {1, 1, S::Tutorial001_3, Caller::StepButton, S::None, 1, ""},
+      // Only while the stage is the player's own level.
+      {1, 2, S::None, Caller::StageStart, S::None, 0, ""},
+      {5, 6, S::None, Caller::StageStart, S::None, 0, ""},
+      {2, 2, S::None, Caller::StageStart, S::Tutorial002_4, 0, "Tutorial002_3"},
+      {2, 2, S::Tutorial002_4, Caller::PathCell, S::Tutorial002_5, 0, "Tutorial002_3"},
+      {2, 2, S::Tutorial002_10, Caller::TurnStart, S::Tutorial002_11, 0, "Tutorial002_4"},
+      {2, 2, S::Tutorial002_11, Caller::CommittedLine, S::None, 1, ""},
+      // The pre-game boost stages end at once, showing nothing.
+      {4, 4, S::None, Caller::StageStart, S::None, 1, ""},
+      {5, 5, S::None, Caller::StageStart, S::Tutorial005_1, 0, "Tutorial005_1"},
+      {5, 5, S::Tutorial005_1, Caller::TurnStart, S::None, 1, ""},
+      {9, 9, S::None, Caller::StageStart, S::Tutorial009_1, 0, "Tutorial009_1"},
+      {9, 9, S::Tutorial009_1, Caller::HammerPress, S::Tutorial009_2, 0, "Tutorial009_2"},
+      {9, 9, S::Tutorial009_1, Caller::HammerPressNone, S::Tutorial009_1, 0, "Tutorial009_1"},
+      {9, 9, S::Tutorial009_2, Caller::HammerTap, S::None, 1, ""},
+      {15, 15, S::Tutorial015_1, Caller::WandPress, S::Tutorial015_2, 0, "Tutorial015_2"},
+      {15, 15, S::Tutorial015_2, Caller::WandTap, S::None, 1, ""},
+      {18, 18, S::None, Caller::StageStart, S::Tutorial018_1, 0, "Tutorial018_1"},
+      {18, 18, S::Tutorial018_1, Caller::StepButton, S::None, 1, ""},
+      {31, 31, S::Tutorial031_1, Caller::TurnStart, S::Tutorial031_1, 0, "Tutorial031_1"},
+      {31, 31, S::Tutorial031_1, Caller::StepButton, S::None, 1, ""},
+      {71, 71, S::Tutorial071_1, Caller::TurnStart, S::None, 1, ""},
+      {841, 841, S::None, Caller::StageStart, S::Tutorial841_1, 0, "Tutorial841_1"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("stage " + std::to_string(r.stage) + " state " + std::to_string(static_cast<int>(r.state)) +
+                 " caller " + std::to_string(static_cast<int>(r.caller)));
+    StageScene::LessonsPlayed(false);
+    auto& user = UserDataManager::Instance();
+    user.IncInGameItemCount(eIngameItem::Hammer, 3 - user.InGameItemCount(eIngameItem::Hammer));
+    user.SetGameLevel(r.level);
+    D::GameStageNum = r.stage;
+    // The step of the state, as the step before it would have left it.
+    TutorialChecker::CurrentTutorialState = r.state;
+    checker().VisibleTutorial();
+    s.eng.Step(1);
+    Call(r.caller);
+    s.eng.Step(2);
+    EXPECT_EQ(TutorialChecker::CurrentTutorialState, r.next);
+    EXPECT_EQ(TutorialChecker::GetPlayTutorial(r.stage), r.flag);
+    EXPECT_EQ(Shown(), r.shown);
+    // Whatever the row started settles before the next.
+    engine::SendMessage(engine::GameObject::Find("Popup_BuyBooster"), "ClosePopup");
+    for (WX_BT_Itm_Booster* b : {static_cast<WX_BT_Itm_Booster*>(boosters().hammer),
+                                 static_cast<WX_BT_Itm_Booster*>(boosters().wand)})
+      if (b->isActive) b->Click_Item();
+    ASSERT_TRUE(s.RunUntilSettled());
+    TutorialChecker::CurrentTutorialState = S::None;
+    checker().VisibleTutorial();
+    s.gamePlay->mBoard->mDrag->ForceReset();
+  }
+}
+
+TEST_F(LessonsTest, TheTemplatePathsAndStepsOfEveryLessonState) {
+  EXPECT_EQ(TutorialChecker::TemplatePath(9, 2), "Tutorial/Tutorial009_2");
+  EXPECT_EQ(TutorialChecker::TemplatePath(51, 1), "Tutorial/Tutorial051_1");
+  EXPECT_EQ(TutorialChecker::TemplatePath(841, 1), "Tutorial/Tutorial841_1");
+  // Every state that shows a step has a template with a step class on its
+  // root; the map's steps are the map's own.
+  int shown = 0;
+  for (int v = 0; v < TutorialChecker::kStateCount; ++v) {
+    const auto [stage, count] = TutorialChecker::StepOf(static_cast<S>(v));
+    if (count == 0) continue;
+    ++shown;
+    const bool map = v == 4 || v == 5 || stage == 4 || stage == 13 || stage == 21;
+    if (map) continue;
+    SCOPED_TRACE(TutorialChecker::TemplatePath(stage, count));
+    engine::GameObject* go = engine::Templates::Instantiate(TutorialChecker::TemplatePath(stage, count));
+    ASSERT_NE(go, nullptr);
+    EXPECT_NE(go->GetComponent<LessonStep>(), nullptr);
+    engine::GameObject::Destroy(go);
+  }
+  // 52 states less None, 002_3 and the six kept path states.
+  EXPECT_EQ(shown, 52 - 1 - 1 - 6);
+}
+
+TEST_F(LessonsTest, TheBoosterLessonBringsItsButtonForwardAndPutsItBackAtTheEnd) {
+  UserDataManager::Instance().SetGameLevel(9);
+  D::GameStageNum = 9;
+  auto* collider = boosters().hammer->gameObject()->GetComponent<engine::BoxCollider>();
+  Call(Caller::StageStart);
+  s.eng.RunSeconds(0.2f);
+  EXPECT_EQ(collider->center().z, TutorialSteps::kForwardZ);
+  // A relayout restarts the step's settling, one copy only.
+  TutorialChecker::Find()->BroadcastMessage_ChangeOrientation();
+  s.eng.RunSeconds(0.2f);
+  Call(Caller::HammerPress);
+  Tap(D::JubbetTile[3][4].JubbetGameObject);
+  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
+  EXPECT_EQ(collider->center().z, TutorialSteps::kRestZ);
+}
+
+// Stage 2's board: seven blue pieces along the taught path.
+StagePlan StageTwo() {
+  StagePlan p;
+  p.level = 2;
+  p.rows = {"00 00 00 00 00 00 00", "00 00 00 00 00 00 00", "00 00 00 00 00 00 00",
+            "00 02 04 01 01 01 00", "00 02 06 06 06 04 00", "00 01 06 04 01 01 00",
+            "00 02 06 06 06 01 00", "00 01 02 04 01 02 00", "00 00 00 00 00 00 00"};
+  p.pool = "15";
+  p.p1 = 100000;
+  p.p2 = 200000;
+  p.p3 = 300000;
+  return p;
+}
+
+TEST_F(LessonsTest, ThePathLessonTakesOnlyItsPathCancelsAShortLineAndPinsTheBall) {
+  s.SetStages({StageTwo()}, 1);
+  UserDataManager::Instance().SetGameLevel(2);
+  ASSERT_TRUE(s.Enter(2));
+  ASSERT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial002_4);
+  EXPECT_EQ(Shown(), "Tutorial002_3");
+  const int moves = s.Moves().GetCurrentMoves();
+
+  // Another blue piece does not start the line.
+  EXPECT_FALSE(s.Line({{4, 2}, {3, 2}, {2, 2}}));
+  // Half the path, released: cancelled, the lesson back at its first cell.
+  EXPECT_TRUE(s.Line({{4, 4}, {3, 4}, {2, 4}}));
+  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial002_4);
+  EXPECT_EQ(s.Moves().GetCurrentMoves(), moves);
+  EXPECT_EQ(Shown(), "Tutorial002_3");
+
+  // The whole path commits; the next turn explains its magic ball, which
+  // lands on (1,4).
+  EXPECT_TRUE(s.Line({{4, 4}, {3, 4}, {2, 4}, {2, 3}, {2, 2}, {3, 2}, {4, 2}}));
+  EXPECT_EQ(s.Moves().GetCurrentMoves(), moves - 1);
+  ASSERT_TRUE(s.RunUntilSettled());
+  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial002_11);
+  EXPECT_EQ(Shown(), "Tutorial002_4");
+  EXPECT_NE(D::JubbetTile[1][4].JubbetMagicType, WX_DefType::JUBBET_MAGIC::NORMAL);
+  EXPECT_EQ(TutorialChecker::GetPlayTutorial(2), 0);
+}
+
+TEST_F(LessonsTest, QuitAndRetryTakeTheStepAndTheLessonStateAway) {
+  UserDataManager::Instance().SetGameLevel(9);
+  D::GameStageNum = 9;
+  Call(Caller::StageStart);
+  Call(Caller::HammerPress);
+  ASSERT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial009_2);
+  s.gamePlay->mSlides.settings->ClickExit();
+  s.eng.Step(1);
+  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_EQ(TutorialChecker::GetPlayTutorial(9), 0);
+  EXPECT_EQ(boosters().hammer->gameObject()->GetComponent<engine::BoxCollider>()->center().z, TutorialSteps::kRestZ);
+}
+
+}  // namespace
+}  // namespace stage_test

@@ -1,0 +1,97 @@
+// The first lesson in the whole game: a new player is taken into stage 1 and
+// led through its steps; a quit mid-lesson leaves no lesson holding the map;
+// the finished lesson is remembered across a restart and never shown again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/WX_AppNeighbours.h"
+#include "board/WX_BoardStage.h"
+#include "board/WX_GamePlayDatas.h"
+#include "board/WX_JubbetDragManager.h"
+#include "board/WX_JubbetTouchManager.h"
+#include "board/WX_Jubbet_Mover.h"
+#include "platform/stores/TempDataDir.h"
+#include "stage/TutorialChecker.h"
+#include "stage/WX_GamePlay.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
+
+namespace {
+
+using S = TutorialChecker::DefTutorialState;
+using D = WX_GamePlayDatas;
+
+std::string Shown() {
+  engine::GameObject* layer = engine::GameObject::Find(TutorialChecker::StageLayer);
+  if (!layer) return "";
+  for (engine::GameObject* c : layer->children())
+    if (!c->IsDestroyed()) return c->name();
+  return "";
+}
+
+// A line drawn through the board's input and the turn it starts played out.
+void DrawLine(MapGame& game, const std::vector<std::pair<int, int>>& cells) {
+  WX_BoardStage* board = WX_GamePlay::Instance()->mBoard;
+  for (const auto& [x, y] : cells) board->mDrag->SetJubet(D::JubbetTile[x][y].JubbetGameObject);
+  board->mDrag->ForceReset();
+  game.eng().StepUntil(
+      [board] { return board->mMover->AllowUseItem && !board->mMover->IsTurnRunning() && !WX_JubbetTouchManager::IsTouch(); },
+      60 * 20);
+}
+
+void EnterFromNode(MapGame& game, int stage) {
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  game.TapNode(stage);
+  game.eng().RunSeconds(0.3f);
+  ASSERT_TRUE(MapGame::Popup()->IsOpen());
+  game.Tap(engine::GameObject::Find("BT_Play"));
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WaitForBoard();
+}
+
+TEST(MapLessons, TheFirstLessonShowsUntilFinishedOnceAndItsFlagSurvivesARestart) {
+  TempDataDir dir;
+  {
+    MapGame game(dir.Path());
+    // A new player goes straight into stage 1 and its first step.
+    ASSERT_TRUE(game.StepUntilInStage());
+    game.WaitForBoard();
+    EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial001_1);
+    EXPECT_EQ(Shown(), "Tutorial001_1");
+
+    // Quit mid-lesson: the map's back key is free again, the lesson unplayed.
+    game.QuitCurrentStage();
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
+    EXPECT_FALSE(WX_AppJoin::Lessons().IsTutorialRunning());
+    EXPECT_EQ(TutorialChecker::GetPlayTutorial(1), 0);
+
+    // Again from the node: the lesson from its first step to its button.
+    EnterFromNode(game, 1);
+    ASSERT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial001_1);
+    DrawLine(game, {{2, 4}, {3, 4}, {4, 4}});
+    ASSERT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial001_2);
+    EXPECT_EQ(Shown(), "Tutorial001_2");
+    DrawLine(game, {{1, 5}, {1, 4}, {2, 3}, {3, 3}, {4, 3}, {5, 4}, {5, 5}});
+    ASSERT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial001_3);
+    EXPECT_EQ(Shown(), "Tutorial001_3");
+    game.Tap(engine::GameObject::Find(TutorialChecker::StageLayer)->FindChild("BT_OK"));
+    EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
+    EXPECT_EQ(TutorialChecker::GetPlayTutorial(1), 1);
+    game.QuitCurrentStage();
+    ASSERT_TRUE(game.StepUntilMapSettled());
+  }
+  // A restart keeps the flag: the map shows, and stage 1 teaches nothing.
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  EXPECT_EQ(TutorialChecker::GetPlayTutorial(1), 1);
+  EnterFromNode(game, 1);
+  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
+  EXPECT_EQ(Shown(), "");
+}
+
+}  // namespace
