@@ -88,12 +88,16 @@ TEST(SoundManager, MusicSwitchesWithoutRestartingAndPlaysWhenMuted) {
   WX_SoundManager::PlaySound_BGMLobby();
   WX_SoundManager::PlaySound_BGMLobby();
   EXPECT_TRUE(engine::Sound::IsPlaying(WX_SoundManager::BGM_LOBBY));
+  EXPECT_EQ(engine::Sound::MusicStarts(), 1);  // the second call left it running
   EXPECT_EQ(engine::Sound::CategoryVolume("BGMs"), 0.0f);
+  WX_SoundManager::PlaySound_BGMGamePlay();
   WX_SoundManager::PlaySound_BGMGamePlay();
   EXPECT_FALSE(engine::Sound::IsPlaying(WX_SoundManager::BGM_LOBBY));
   EXPECT_TRUE(engine::Sound::IsPlaying(WX_SoundManager::BGM_INGAME));
+  EXPECT_EQ(engine::Sound::MusicStarts(), 2);
   WX_SoundManager::PlaySound_BGMLobby();
   EXPECT_FALSE(engine::Sound::IsPlaying(WX_SoundManager::BGM_INGAME));
   EXPECT_TRUE(engine::Sound::IsPlaying(WX_SoundManager::BGM_LOBBY));
+  EXPECT_EQ(engine::Sound::MusicStarts(), 3);
   engine::Sound::Reset();
 }

@@ -41,6 +41,7 @@ struct State {
   // Silent runs still report missing files, once, without asking the disk each play.
   std::unordered_map<std::string, bool> exists;
   std::string lastEffect;
+  int musicStarts = 0;
 };
 
 State& S() {
@@ -131,11 +132,14 @@ void Sound::Reset() {
   S().musicVolume = 1;
   S().effectsVolume = 1;
   S().lastEffect.clear();
+  S().musicStarts = 0;
 }
 
 bool Sound::Audible() { return S().deviceOpen; }
 
 const std::string& Sound::LastEffect() { return S().lastEffect; }
+
+int Sound::MusicStarts() { return S().musicStarts; }
 
 void Sound::Play(const std::string& audioId, const std::string& category) {
   if (category == kMusic) {
@@ -168,6 +172,7 @@ void Sound::PlayMusic(const std::string& audioId) {
     return;
   }
   s.musicId = audioId;
+  ++s.musicStarts;
   if (!s.deviceOpen) return;
   s.music.reset(Mix_LoadMUS(path->string().c_str()));
   if (!s.music) {

@@ -35,6 +35,9 @@ class Sound {
 
   // The id of the last effect asked for, heard or not (empty after Reset).
   static const std::string& LastEffect();
+  // How many times a music has started since Reset, heard or not; a
+  // restart of the same music counts again.
+  static int MusicStarts();
 };
 
 }  // namespace engine
