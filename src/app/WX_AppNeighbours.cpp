@@ -6,8 +6,10 @@
 
 namespace {
 // What the frame does with a neighbour that was never joined: an error line
-// once, then the least (nothing, false, 0; the stage number kept here).
-struct Unjoined : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLessons, WX_AppServer, WX_AppSocial, WX_AppShops, WX_AppWheel {
+// once, then the least (nothing, false, 0, no network; the stage number kept
+// here).
+struct Unjoined : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLessons, WX_AppServer, WX_AppSocial, WX_AppShops,
+                  WX_AppWheel, WX_AppNetwork {
   int stage = 0;
   void LoadSceneStart(const std::string&) override {}
   void LoadSceneEnd(const std::string&) override {}
@@ -31,6 +33,7 @@ struct Unjoined : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLessons, WX_App
   void OpenCoinShop() override {}
   void OpenJewelShop() override {}
   bool IsWheelSpinning() const override { return false; }
+  Reachability InternetReachability() const override { return Reachability::NotReachable; }
 };
 
 struct Slots {
@@ -43,6 +46,7 @@ struct Slots {
   WX_AppSocial* social = nullptr;
   WX_AppShops* shops = nullptr;
   WX_AppWheel* wheel = nullptr;
+  WX_AppNetwork* network = nullptr;
   std::set<std::string> reported;
 };
 Slots& S() {
@@ -67,6 +71,7 @@ void WX_AppJoin::Join(const Parts& p) {
   Set(p.social);
   Set(p.shops);
   Set(p.wheel);
+  Set(p.network);
 }
 
 void WX_AppJoin::Set(WX_AppAnalytics& x) { S().analytics = &x; }
@@ -77,6 +82,7 @@ void WX_AppJoin::Set(WX_AppServer& x) { S().server = &x; }
 void WX_AppJoin::Set(WX_AppSocial& x) { S().social = &x; }
 void WX_AppJoin::Set(WX_AppShops& x) { S().shops = &x; }
 void WX_AppJoin::Set(WX_AppWheel& x) { S().wheel = &x; }
+void WX_AppJoin::Set(WX_AppNetwork& x) { S().network = &x; }
 
 WX_AppAnalytics& WX_AppJoin::Analytics() { return Get<WX_AppAnalytics>(S().analytics, "analytics"); }
 WX_AppStage& WX_AppJoin::Stage() { return Get<WX_AppStage>(S().stage, "stage state"); }
@@ -86,6 +92,7 @@ WX_AppServer& WX_AppJoin::Server() { return Get<WX_AppServer>(S().server, "serve
 WX_AppSocial& WX_AppJoin::Social() { return Get<WX_AppSocial>(S().social, "social login"); }
 WX_AppShops& WX_AppJoin::Shops() { return Get<WX_AppShops>(S().shops, "shops"); }
 WX_AppWheel& WX_AppJoin::Wheel() { return Get<WX_AppWheel>(S().wheel, "prize wheel"); }
+WX_AppNetwork& WX_AppJoin::Network() { return Get<WX_AppNetwork>(S().network, "network"); }
 
 void WX_AppJoin::Reset() {
   Slots& s = S();
@@ -97,6 +104,7 @@ void WX_AppJoin::Reset() {
   s.social = nullptr;
   s.shops = nullptr;
   s.wheel = nullptr;
+  s.network = nullptr;
   s.unjoined.stage = 0;
   s.reported.clear();
 }

@@ -72,6 +72,14 @@ class WX_AppShops {
   virtual void OpenJewelShop() = 0;
 };
 
+// The platform's network: how the internet is reached, if at all.
+class WX_AppNetwork {
+ public:
+  enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+  virtual ~WX_AppNetwork() = default;
+  virtual Reachability InternetReachability() const = 0;
+};
+
 // The prize wheel, which holds the back key while it spins.
 class WX_AppWheel {
  public:
@@ -90,6 +98,7 @@ class WX_AppJoin {
     WX_AppSocial& social;
     WX_AppShops& shops;
     WX_AppWheel& wheel;
+    WX_AppNetwork& network;
   };
   static void Join(const Parts& parts);
   // One neighbour replaced (a scene's own, or a test's fake).
@@ -101,6 +110,7 @@ class WX_AppJoin {
   static void Set(WX_AppSocial& social);
   static void Set(WX_AppShops& shops);
   static void Set(WX_AppWheel& wheel);
+  static void Set(WX_AppNetwork& network);
 
   static WX_AppAnalytics& Analytics();
   static WX_AppStage& Stage();
@@ -110,6 +120,7 @@ class WX_AppJoin {
   static WX_AppSocial& Social();
   static WX_AppShops& Shops();
   static WX_AppWheel& Wheel();
+  static WX_AppNetwork& Network();
 
   static void Reset();
 };

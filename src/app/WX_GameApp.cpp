@@ -18,6 +18,7 @@
 #include "protocol/InfoRequests.h"
 #include "protocol/WX_ProtocolForApp.h"
 #include "protocol/WebClientComponent.h"
+#include "services/WX_DesktopNetwork.h"
 #include "services/WX_LeastAnalytics.h"
 #include "social/FacebookManager.h"
 #include "social/WX_SocialForApp.h"
@@ -54,7 +55,8 @@ void JoinNeighbours() {
   static WX_SocialForApp social;
   static WX_ShopsForApp shops;
   static WX_LeastEvents events;
-  WX_AppJoin::Join({analytics, stage, map, lessons, server, social, shops, events});
+  static WX_DesktopNetwork network;
+  WX_AppJoin::Join({analytics, stage, map, lessons, server, social, shops, events, network});
   AppProtocolGame::JoinEvents(events);
 }
 }  // namespace

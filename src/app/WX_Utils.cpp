@@ -21,11 +21,6 @@ std::string Grouped(long long value) {
   return value < 0 ? "-" + out : out;
 }
 
-std::function<GameUtility::NetworkReachability()>& Reachability() {
-  static std::function<GameUtility::NetworkReachability()> source;
-  return source;
-}
-
 }  // namespace
 
 engine::Vec3 WX_Utils::GetPos(int posX, int posY) {
@@ -69,12 +64,7 @@ bool GameUtility::IsEventTime(const std::string& remainTime) {
 }
 
 bool GameUtility::IsInternetReachable() {
-  const auto r = Reachability() ? Reachability()() : NetworkReachability::ViaLocalAreaNetwork;
-  return r != NetworkReachability::NotReachable;
-}
-
-void GameUtility::SetReachabilitySource(std::function<NetworkReachability()> source) {
-  Reachability() = std::move(source);
+  return WX_AppJoin::Network().InternetReachability() != NetworkReachability::NotReachable;
 }
 
 void GameUtility::SetPopupSize(engine::GameObject& transform) { transform.SetLocalScale(engine::Vec3(1, 1, 1)); }
@@ -92,8 +82,6 @@ bool GameUtility::WriteAllText(const std::filesystem::path& path, const std::str
   out << text;
   return static_cast<bool>(out.flush());
 }
-
-void GameUtility::Reset() { Reachability() = nullptr; }
 
 bool CommonUtil::EnoughCoin(int value, bool popupBuy) {
   if (UserDataManager::Instance().Coin() >= value) return true;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_DateTime.h"
 #include "app/records/RecordDocument.h"
 #include "platform/core/Math.h"
@@ -41,7 +42,7 @@ class StringExt {
 
 class GameUtility {
  public:
-  enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+  using NetworkReachability = WX_AppNetwork::Reachability;
 
   // start < now < end (UTC, plain clock values); false when either text is
   // not a date-time (see WX_DateTime::Parse for the accepted forms).
@@ -51,9 +52,8 @@ class GameUtility {
   // A signed 64-bit count above 0; false for anything that is not one.
   static bool IsEventTime(const std::string& remainTime);
 
+  // As the joined network reports it.
   static bool IsInternetReachable();
-  // The desktop has no radio to ask; the platform layer may install a probe.
-  static void SetReachabilitySource(std::function<NetworkReachability()> source);
 
   // Popups keep their design scale: the layout is always portrait.
   static void SetPopupSize(engine::GameObject& transform);
@@ -75,8 +75,6 @@ class GameUtility {
   static void Serialize(std::string_view text) {
     (void)ParseRecordDocument<T>(text);
   }
-
-  static void Reset();
 };
 
 // Spending over the balances of UserDataManager. Nothing here saves.

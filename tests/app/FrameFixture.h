@@ -61,7 +61,6 @@ inline void ResetFrame() {
   AppFakes() = app_test::FakeAppNeighbours{};
   AppFakes().Join();
   OrientationManager::Reset();
-  GameUtility::Reset();
   WX_StartUp::Reset();
   Indicator::Reset();
   ActionLoopManager::Reset();

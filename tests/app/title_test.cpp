@@ -122,10 +122,8 @@ TEST_F(Title, FirstFrameChecksTheVersionOnlyWithANetwork) {
   for (bool reachable : {false, true}) {
     SCOPED_TRACE(reachable);
     sent.clear();
-    GameUtility::SetReachabilitySource([reachable] {
-      return reachable ? GameUtility::NetworkReachability::ViaLocalAreaNetwork
-                       : GameUtility::NetworkReachability::NotReachable;
-    });
+    frame_test::AppFakes().reachability = reachable ? GameUtility::NetworkReachability::ViaLocalAreaNetwork
+                                                    : GameUtility::NetworkReachability::NotReachable;
     engine.Step();
     m->ShowLoading(false);
     engine::GameObject::Create("Loader")->AddComponent<Loader>();

@@ -91,12 +91,17 @@ TEST(GameUtility, SmallHelpers) {
   EXPECT_TRUE(GameUtility::IsAnyArrayEmpty(stars));
   EXPECT_TRUE(GameUtility::IsAnyArrayEmpty(std::vector<std::optional<int>>{1, std::nullopt}));
 
-  EXPECT_TRUE(GameUtility::IsInternetReachable());
-  GameUtility::SetReachabilitySource([] { return GameUtility::NetworkReachability::NotReachable; });
-  EXPECT_FALSE(GameUtility::IsInternetReachable());
-  GameUtility::SetReachabilitySource([] { return GameUtility::NetworkReachability::ViaCarrierDataNetwork; });
-  EXPECT_TRUE(GameUtility::IsInternetReachable());
-  GameUtility::Reset();
+  using R = GameUtility::NetworkReachability;
+  WX_AppJoin::Reset();
+  EXPECT_FALSE(GameUtility::IsInternetReachable());  // no network joined
+  app_test::FakeAppNeighbours app;
+  app.Join();
+  for (auto [r, reachable] : {std::pair{R::ViaLocalAreaNetwork, true}, {R::ViaCarrierDataNetwork, true},
+                              {R::NotReachable, false}}) {
+    app.reachability = r;
+    EXPECT_EQ(GameUtility::IsInternetReachable(), reachable) << static_cast<int>(r);
+  }
+  WX_AppJoin::Reset();
 
   TempDataDir dir;
   const auto file = dir.Path() / "note.txt";

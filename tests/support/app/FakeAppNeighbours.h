@@ -9,7 +9,7 @@
 namespace app_test {
 
 struct FakeAppNeighbours : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLessons, WX_AppServer, WX_AppSocial,
-                           WX_AppShops, WX_AppWheel {
+                           WX_AppShops, WX_AppWheel, WX_AppNetwork {
   std::function<void(const std::string&)> loadSceneStart;
   std::function<void(int)> levelSuccess, levelFailed;
   int stage = 0;
@@ -19,6 +19,7 @@ struct FakeAppNeighbours : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLesson
   bool tutorialRunning = false;
   bool wheelSpinning = false;
   bool facebookLogin = false;
+  Reachability reachability = Reachability::ViaLocalAreaNetwork;
   std::function<void(const std::string&, const std::string&, const std::string&, const std::string&,
                      ResponseDelegate)>
       versionRequest;
@@ -56,8 +57,9 @@ struct FakeAppNeighbours : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLesson
   void OpenCoinShop() override { ++coinShops; }
   void OpenJewelShop() override { ++jewelShops; }
   bool IsWheelSpinning() const override { return wheelSpinning; }
+  Reachability InternetReachability() const override { return reachability; }
 
-  void Join() { WX_AppJoin::Join({*this, *this, *this, *this, *this, *this, *this, *this}); }
+  void Join() { WX_AppJoin::Join({*this, *this, *this, *this, *this, *this, *this, *this, *this}); }
 };
 
 }  // namespace app_test
