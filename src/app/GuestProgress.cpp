@@ -7,34 +7,47 @@
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 
+namespace {
+// A fresh list holding what `keep` takes of each record of the tree's list.
+template <class Info, class Rec, class Keep>
+void CaptureList(const std::optional<Info>& from, std::optional<Info>& to, RecordList<Rec> Info::*list, Keep keep) {
+  if (!from || !((*from).*list)) return;
+  to.emplace();
+  auto& out = ((*to).*list).emplace();
+  for (const Rec& r : *((*from).*list)) out.push_back(keep(r));
+}
+
+// Each saved record given back to the tree's records that `same` pairs it with.
+template <class Info, class Rec, class Same, class Give>
+void ApplyList(const std::optional<Info>& saved, std::optional<Info>& to, RecordList<Rec> Info::*list, Same same,
+               Give give) {
+  if (!saved || !((*saved).*list) || !to || !((*to).*list)) return;
+  for (const Rec& s : *((*saved).*list))
+    for (Rec& r : *((*to).*list))
+      if (same(r, s)) give(r, s);
+}
+}  // namespace
+
 std::string GuestProgress::Capture(const WOBBLIX& tree) {
   WOBBLIX c;
   c.level_zone = tree.level_zone;
   c.dailyspin = tree.dailyspin;
   c.dailyspin_leftTime = tree.dailyspin_leftTime;
-  if (tree.TBOXINFO && tree.TBOXINFO->TBOXs) {
-    c.TBOXINFO.emplace();
-    c.TBOXINFO->TBOXs.emplace();
-    for (const auto& box : *tree.TBOXINFO->TBOXs) {
-      WX_TBOX b;
-      b.tid = box.tid;
-      b.opened = box.opened;
-      b.KEYSENDERs = box.KEYSENDERs;
-      b.key_waiting_time = box.key_waiting_time;
-      b.free_key_waiting_time = box.free_key_waiting_time;
-      c.TBOXINFO->TBOXs->push_back(std::move(b));
-    }
-  }
-  if (tree.ITEMINFO && tree.ITEMINFO->ITEMs) {
-    c.ITEMINFO.emplace();
-    c.ITEMINFO->ITEMs.emplace();
-    for (const auto& item : *tree.ITEMINFO->ITEMs) {
-      WX_ITEM i;
-      i.iid = item.iid;
-      i.leftCount = item.leftCount;
-      c.ITEMINFO->ITEMs->push_back(std::move(i));
-    }
-  }
+  CaptureList(tree.TBOXINFO, c.TBOXINFO, &WX_TBOXINFO::TBOXs, [](const WX_TBOX& box) {
+    WX_TBOX b;
+    b.tid = box.tid;
+    b.opened = box.opened;
+    b.KEYSENDERs = box.KEYSENDERs;
+    b.key_waiting_time = box.key_waiting_time;
+    b.free_key_waiting_time = box.free_key_waiting_time;
+    return b;
+  });
+  CaptureList(tree.ITEMINFO, c.ITEMINFO, &WX_ITEMINFO::ITEMs, [](const WX_ITEM& item) {
+    WX_ITEM i;
+    i.iid = item.iid;
+    i.leftCount = item.leftCount;
+    return i;
+  });
   c.MESSAGEINFO = tree.MESSAGEINFO;
   return WriteRecordDocument(c, false);
 }
@@ -48,21 +61,19 @@ bool GuestProgress::Apply(WOBBLIX& tree, const std::string& record) {
   if (c->level_zone) tree.level_zone = c->level_zone;
   if (c->dailyspin) tree.dailyspin = c->dailyspin;
   if (c->dailyspin_leftTime) tree.dailyspin_leftTime = c->dailyspin_leftTime;
-  if (c->TBOXINFO && c->TBOXINFO->TBOXs && tree.TBOXINFO && tree.TBOXINFO->TBOXs) {
-    for (const auto& saved : *c->TBOXINFO->TBOXs)
-      for (auto& box : *tree.TBOXINFO->TBOXs)
-        if (box.tid == saved.tid) {
-          box.opened = saved.opened;
-          box.KEYSENDERs = saved.KEYSENDERs;
-          if (saved.key_waiting_time) box.key_waiting_time = saved.key_waiting_time;
-          if (saved.free_key_waiting_time) box.free_key_waiting_time = saved.free_key_waiting_time;
-        }
-  }
-  if (c->ITEMINFO && c->ITEMINFO->ITEMs && tree.ITEMINFO && tree.ITEMINFO->ITEMs) {
-    for (const auto& saved : *c->ITEMINFO->ITEMs)
-      for (auto& item : *tree.ITEMINFO->ITEMs)
-        if (item.iid == saved.iid && saved.leftCount) item.leftCount = saved.leftCount;
-  }
+  ApplyList(
+      c->TBOXINFO, tree.TBOXINFO, &WX_TBOXINFO::TBOXs, [](const WX_TBOX& a, const WX_TBOX& b) { return a.tid == b.tid; },
+      [](WX_TBOX& box, const WX_TBOX& saved) {
+        box.opened = saved.opened;
+        box.KEYSENDERs = saved.KEYSENDERs;
+        if (saved.key_waiting_time) box.key_waiting_time = saved.key_waiting_time;
+        if (saved.free_key_waiting_time) box.free_key_waiting_time = saved.free_key_waiting_time;
+      });
+  ApplyList(
+      c->ITEMINFO, tree.ITEMINFO, &WX_ITEMINFO::ITEMs, [](const WX_ITEM& a, const WX_ITEM& b) { return a.iid == b.iid; },
+      [](WX_ITEM& item, const WX_ITEM& saved) {
+        if (saved.leftCount) item.leftCount = saved.leftCount;
+      });
   if (c->MESSAGEINFO) tree.MESSAGEINFO = c->MESSAGEINFO;
   return true;
 }
