@@ -91,7 +91,7 @@ bool WX_BT_Itm_Booster::Click_Item() {
   }
   // Only a press that took the booster into use moves its lesson on: with
   // none left the press opens the shop, and the lesson waits for a booster.
-  if (taken) AdvanceTutorial(TutorialOnPress());
+  if (taken) AdvanceTutorial(traits_.tutorialOnPress);
   return taken;
 }
 
@@ -118,7 +118,7 @@ void WX_BT_Itm_Booster::ShowTargetingLook(bool on) {
 void WX_BT_Itm_Booster::UseItem() {
   isActive = true;
   ShowTargetingLook(true);
-  SlideHooks::LogClick("", UseButtonName());
+  SlideHooks::LogClick("", traits_.useButton);
 }
 
 void WX_BT_Itm_Booster::BuyItem() {

@@ -26,6 +26,16 @@ class WX_BoardLessons;
 
 class WX_BT_Itm_Booster : public engine::Component {
  public:
+  // What tells one booster button from the others.
+  struct Traits {
+    WX_Booster kind;
+    const char* objectName;  // the item-use answer is routed by it
+    const char* useButton;   // the click log's button name
+    int tutorialOnPress = 0;  // tutorial steps the press and the tap move on (0: none)
+    int tutorialOnTap = 0;
+  };
+  explicit WX_BT_Itm_Booster(const Traits& traits) : traits_(traits) {}
+
   // The other two booster buttons, read by the guards.
   WX_BT_Itm_Booster* mOther[2] = {nullptr, nullptr};
 
@@ -52,10 +62,9 @@ class WX_BT_Itm_Booster : public engine::Component {
   bool isNoMoreMoves = false, isBombExplode = false;
   bool isEnable = false;  // unlocked
 
-  virtual WX_Booster Kind() const = 0;
+  WX_Booster Kind() const { return traits_.kind; }
   const char* ItemId() const { return WX_BoosterRules::ItemId(Kind()); }
-  // The object's name, which the item-use answer is routed by.
-  virtual const char* ObjectName() const = 0;
+  const char* ObjectName() const { return traits_.objectName; }
   // A tap has been taken and is not done yet.
   virtual bool IsBusy() const = 0;
 
@@ -79,10 +88,7 @@ class WX_BT_Itm_Booster : public engine::Component {
               {"BroadcastMessage_ChangeOrientation", &WX_BT_Itm_Booster::BroadcastMessage_ChangeOrientation})
 
  protected:
-  // Tutorial steps the press and the tap move on (0: none).
-  virtual int TutorialOnPress() const { return 0; }
-  virtual int TutorialOnTap() const { return 0; }
-  virtual const char* UseButtonName() const = 0;
+  int TutorialOnTap() const { return traits_.tutorialOnTap; }
   // Before the guards (the swap drops a half-made selection).
   virtual void BeforeGuards() {}
   virtual void UseItem();
@@ -105,6 +111,7 @@ class WX_BT_Itm_Booster : public engine::Component {
   engine::Vec3 CellPos(int x, int y, float dy = 0) const;
 
  private:
+  Traits traits_;
   void ClickMsg() { Click_Item(); }
   void NetworkFailMsg() { NetworkFail(); }
   engine::Routine PlayAnim_X_Coroutine();

@@ -7,6 +7,7 @@
 class WX_BT_Itm_swap : public WX_BT_Itm_Booster {
  public:
   static constexpr const char* Name = "WX_BT_Itm_swap";
+  WX_BT_Itm_swap() : WX_BT_Itm_Booster({WX_Booster::Swap, Name, "Button_UseSwap"}) {}
 
   // 0 none or pair complete, 1 waiting for the first piece, 2 first chosen.
   int processType = 0;
@@ -15,8 +16,6 @@ class WX_BT_Itm_swap : public WX_BT_Itm_Booster {
   engine::ObjectRef Ani_Swap_A, Ani_Swap_B;        // bursts over both cells
   bool isTouchJubbet = false;                      // a complete pair is under way
 
-  WX_Booster Kind() const override { return WX_Booster::Swap; }
-  const char* ObjectName() const override { return Name; }
   bool IsBusy() const override { return isTouchJubbet; }
   void TouchJubbet(int posX, int posY) override;
   void NetworkFail() override;
@@ -26,7 +25,6 @@ class WX_BT_Itm_swap : public WX_BT_Itm_Booster {
   void RunSwap();
 
  protected:
-  const char* UseButtonName() const override { return "Button_UseSwap"; }
   void BeforeGuards() override;
   void UseItem() override;
   void OnUsed(bool fromBombSlide) override;
