@@ -12,7 +12,7 @@
 
 #include "app/VersionLabels.h"
 #include "app/WX_DateTime.h"
-#include "app/WX_GameApp.h"
+#include "game/WX_GameApp.h"
 #include "platform/base/Log.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"

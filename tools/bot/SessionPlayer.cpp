@@ -11,7 +11,7 @@
 
 #include "BoosterPlay.h"
 #include "app/UserDataManager.h"
-#include "app/WX_GameApp.h"
+#include "game/WX_GameApp.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"

@@ -15,7 +15,7 @@
 
 #include "BoosterPlay.h"
 #include "StageDriver.h"
-#include "app/WX_GameApp.h"
+#include "game/WX_GameApp.h"
 #include "platform/core/Engine.h"
 #include "platform/sound/Sound.h"
 #include "stage/WX_GamePlay.h"

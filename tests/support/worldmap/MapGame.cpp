@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "../../app/FrameFixture.h"
-#include "app/WX_GameApp.h"
+#include "game/WX_GameApp.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "economy/PopupBase.h"

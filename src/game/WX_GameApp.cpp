@@ -1,4 +1,4 @@
-#include "app/WX_GameApp.h"
+#include "game/WX_GameApp.h"
 
 #include "app/GamePlayDatasLink.h"
 #include "app/Loader.h"
