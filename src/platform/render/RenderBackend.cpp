@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
@@ -59,6 +60,7 @@ struct StretchKeyHash {
 struct RenderBackend::Impl {
   RenderConfig config;
   bool videoInit = false;
+  bool eventless = false;  // a video driver that never has input (dummy, offscreen)
   sdl::Window window;
   sdl::Surface target;  // headless
   sdl::Renderer renderer;
@@ -420,6 +422,8 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
       return nullptr;
     }
     impl->videoInit = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    impl->eventless = driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen");
     int w = config.windowWidth > 0 ? config.windowWidth : int(kDesignWidth);
     int h = config.windowHeight > 0 ? config.windowHeight : int(kDesignHeight);
     impl->window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -493,6 +497,12 @@ bool RenderBackend::SaveScreenshot(const std::filesystem::path& png) {
 void RenderBackend::WaitEvents(double seconds) {
   if (seconds <= 0) return;
   if (!impl_->window) {
+    SDL_Delay(Uint32(seconds * 1000));
+    return;
+  }
+  // Where the video driver cannot block on its events, SDL's wait polls
+  // every millisecond; the drivers that have no events at all just sleep.
+  if (impl_->eventless) {
     SDL_Delay(Uint32(seconds * 1000));
     return;
   }
