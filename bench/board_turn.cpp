@@ -96,7 +96,10 @@ void BM_TurnAfterSevenPieceLine(benchmark::State& state) {
 BENCHMARK(BM_TurnAfterSevenPieceLine)->Unit(benchmark::kMillisecond);
 
 void BM_StageFrameRendered(benchmark::State& state) {
-  auto renderer = engine::BackendRenderer::Create({});
+  // Drawn whole: the unchanged stage would draw nothing again.
+  engine::RenderConfig whole;
+  whole.partialRedraws = false;
+  auto renderer = engine::BackendRenderer::Create(whole);
   if (!renderer) {
     state.SkipWithError("no software renderer");
     return;

@@ -40,7 +40,10 @@ struct Fixture {
       std::ofstream(dir / "sprites" / "bench" / std::string("p").append(std::to_string(i)).append(".svg"))
           << Piece(colours[i][0], colours[i][1]);
     Paths::SetAssetsDir(dir);
-    backend = RenderBackend::Create({});
+    // Whole frames: the same list again would draw nothing.
+    engine::RenderConfig whole;
+    whole.partialRedraws = false;
+    backend = RenderBackend::Create(whole);
   }
   ~Fixture() {
     backend.reset();

@@ -26,6 +26,7 @@ struct Color {
 struct Rect {
   Vec2 center;
   Vec2 size;
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -70,6 +71,9 @@ struct DrawCommand {
   // Optional clip rectangle in world units (scroll areas), in the same space
   // as center.
   std::optional<Rect> clip;
+
+  // Equal commands draw the same pixels (the renderer redraws only what changed).
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 class DrawList {

@@ -2,7 +2,9 @@
 // A map that forgets its least recently used entries past a number of entries
 // and, with a cost (bytes), past a total cost, so caches of rasterised images
 // and texts stay bounded in long runs whatever sizes they hold. The newest
-// entry is always kept, even alone over the budget.
+// entry is always kept, even alone over the budget. After Protect(), what was
+// used since is kept too, until the next Protect(): a renderer that looks up a
+// whole frame before drawing it keeps every entry it was handed valid.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -29,27 +31,32 @@ class LruCache {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     order_.splice(order_.begin(), order_, it->second);
-    return &it->second->second;
+    it->second->epoch = epoch_;
+    return &it->second->value;
   }
 
   Value& Put(const Key& key, Value value) {
     if (auto it = index_.find(key); it != index_.end()) {
-      cost_ -= Cost()(it->second->second);
-      it->second->second = std::move(value);
-      cost_ += Cost()(it->second->second);
+      cost_ -= Cost()(it->second->value);
+      it->second->value = std::move(value);
+      cost_ += Cost()(it->second->value);
       order_.splice(order_.begin(), order_, it->second);
     } else {
-      order_.emplace_front(key, std::move(value));
+      order_.push_front(Node{key, std::move(value), 0});
       index_.emplace(key, order_.begin());
-      cost_ += Cost()(order_.front().second);
+      cost_ += Cost()(order_.front().value);
     }
-    while (order_.size() > capacity_ || (cost_ > budget_ && order_.size() > 1)) {
-      cost_ -= Cost()(order_.back().second);
-      index_.erase(order_.back().first);
+    order_.front().epoch = epoch_;
+    while ((order_.size() > capacity_ || (cost_ > budget_ && order_.size() > 1)) &&
+           (epoch_ == 0 || order_.back().epoch != epoch_)) {
+      cost_ -= Cost()(order_.back().value);
+      index_.erase(order_.back().key);
       order_.pop_back();
     }
-    return order_.front().second;
+    return order_.front().value;
   }
+
+  void Protect() { ++epoch_; }
 
   void Clear() {
     index_.clear();
@@ -64,8 +71,14 @@ class LruCache {
   std::size_t capacity_;
   std::size_t budget_;
   std::size_t cost_ = 0;
-  std::list<std::pair<Key, Value>> order_;
-  std::unordered_map<Key, typename std::list<std::pair<Key, Value>>::iterator, Hash> index_;
+  std::uint64_t epoch_ = 0;  // 0: nothing protected
+  struct Node {
+    Key key;
+    Value value;
+    std::uint64_t epoch;
+  };
+  std::list<Node> order_;
+  std::unordered_map<Key, typename std::list<Node>::iterator, Hash> index_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string_view>
 
@@ -55,6 +56,52 @@ struct StretchKeyHash {
     return h;
   }
 };
+
+// Output pixels as far out as drawing between these edges can reach, with a
+// pixel to spare on each side. Edges that are not numbers reach everywhere.
+constexpr float kFar = 1e6f;
+int Lo(float v) { return v == v ? int(std::clamp(std::floor(v), -kFar, kFar)) - 1 : -int(kFar); }
+int Hi(float v) { return v == v ? int(std::clamp(std::ceil(v), -kFar, kFar)) + 1 : int(kFar); }
+SDL_Rect Around(float x0, float y0, float x1, float y1) {
+  int l = Lo(x0), t = Lo(y0);
+  return {l, t, Hi(x1) - l, Hi(y1) - t};
+}
+SDL_Rect Around(const SDL_FRect& r) { return Around(r.x, r.y, r.x + r.w, r.y + r.h); }
+// Whatever is turned about a pivot and reaches no farther than radius from it;
+// SDL's turned images are a little larger than the turned rectangle.
+SDL_Rect Spun(Vec2 pivot, float radius) {
+  radius += 2;
+  return Around(pivot.x - radius, pivot.y - radius, pivot.x + radius, pivot.y + radius);
+}
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+long long Area(const SDL_Rect& r) { return Empty(r) ? 0 : (long long)r.w * r.h; }
+
+// What a command draws, worked out before anything is drawn, so that only the
+// parts of the screen that changed need drawing again.
+struct Plan {
+  enum class Op : std::uint8_t { None, Fill, Line, Placeholder, Plain, Turned, Copy, Sliced, Text };
+  Op op = Op::None;
+  // Drawn with its clip cut down to a part of bounds, that part gets the
+  // pixels a whole draw gives it. Not so where SDL scales or turns: such a
+  // drawing is only ever redrawn whole.
+  bool exact = true;
+  SDL_Rect bounds{0, 0, 0, 0};  // output pixels it may touch, within the screen and its clip
+  std::uint64_t look = 0;       // the raster it is drawn from: the same command may get a finer one later
+  SDL_FRect dst{};              // Plain, Turned, Copy, Sliced, Text
+  Vec2 size, scale;             // Placeholder
+  Color plain;
+  SpriteStore::Drawable img;
+  TextRenderer::Drawable text;
+};
+
+// Changed parts of the screen beyond this many are drawn as the one around them all.
+constexpr std::size_t kMaxParts = 16;
+// How far ahead in the other frame a command is looked for when they differ.
+constexpr std::size_t kLookAhead = 8;
 }  // namespace
 
 struct RenderBackend::Impl {
@@ -62,7 +109,9 @@ struct RenderBackend::Impl {
   bool videoInit = false;
   bool eventless = false;  // a video driver that never has input (dummy, offscreen)
   sdl::Window window;
-  sdl::Surface target;  // headless
+  // Software drawing (headless, or a window without a hardware renderer) goes
+  // into this surface; a window gets the parts that changed copied to it.
+  sdl::Surface target;
   sdl::Renderer renderer;
   std::unique_ptr<SpriteStore> sprites;
   std::unique_ptr<TextRenderer> texts;
@@ -71,32 +120,79 @@ struct RenderBackend::Impl {
   SDL_Rect viewport{0, 0, int(kDesignWidth), int(kDesignHeight)};
   std::optional<SDL_Rect> currentClip;
   SDL_Rect clipPixels{0, 0, 0, 0};  // where drawing lands now; empty = nowhere
-  // Headless, plain copies are drawn straight into the target (see DirectCopy).
+  SDL_Rect basePixels{0, 0, 0, 0};  // the same, before it is cut to a part of the screen
+  // In software at design size, plain copies are drawn straight into the target (see DirectCopy).
   bool direct = false;
   bool sdlPending = false;  // SDL holds queued draws not yet on the target
   LruCache<StretchKey, sdl::Surface, StretchKeyHash, sdl::SurfaceBytes> stretched{kStretchCapacity, kStretchBytes};
   bool rendered = false;
-  // The window's back buffer is gone after present, so a screenshot redraws.
+  // The last frame: what a partial redraw compares with, and what a window
+  // screenshot redraws (a hardware back buffer is gone after present).
   std::vector<DrawCommand> lastCommands;
+  std::vector<Plan> lastPlans, plans;
   Color lastClear;
+  SDL_Rect lastViewport{0, 0, 0, 0};
+  bool wholeNext = true;          // the next frame is drawn whole
+  std::vector<SDL_Rect> damage;   // the parts drawn again this frame
+  long long drawnPixels = 0;
 
   ~Impl() {
     texts.reset();
     sprites.reset();
     renderer.reset();
+    target.reset();
     window.reset();
     if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // A software target of this size, with its renderer and the caches of
+  // textures made for it.
+  bool MakeTarget(int w, int h) {
+    texts.reset();
+    sprites.reset();
+    stretched.Clear();
+    renderer.reset();
+    target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (target) renderer.reset(SDL_CreateSoftwareRenderer(target.get()));
+    if (!renderer) return false;
+    MakeCaches();
+    lastCommands.clear();
+    lastPlans.clear();
+    wholeNext = true;
+    return true;
+  }
+
+  void MakeCaches() {
+    sprites = std::make_unique<SpriteStore>(renderer.get(), kRasterCapacity, kRasterBytes,
+                                            RasterCache(Paths::CacheDir() / "rasters"));
+    texts = std::make_unique<TextRenderer>(renderer.get(), kTextCapacity, kTextBytes);
+  }
+
+  // A software window's target follows the size of the window's surface.
+  bool FollowWindow() {
+    SDL_Surface* screen = SDL_GetWindowSurface(window.get());
+    if (!screen) {
+      Log::WarnOnce("window-surface", std::string("the window cannot be drawn: ") + SDL_GetError());
+      return false;
+    }
+    if (target && target->w == screen->w && target->h == screen->h) return true;
+    if (!MakeTarget(screen->w, screen->h)) {
+      Log::WarnOnce("window-target", std::string("no drawing surface for the window: ") + SDL_GetError());
+      return false;
+    }
+    return true;
+  }
+
   void UpdateLayout() {
     int w = int(kDesignWidth), h = int(kDesignHeight);
-    if (window) SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
     box = Letterbox::Fit(w, h);
     viewport = {int(std::lround(box.offsetX)), int(std::lround(box.offsetY)),
                 int(std::lround(kDesignWidth * box.scale)), int(std::lround(kDesignHeight * box.scale))};
   }
 
-  void SetClip(const std::optional<Rect>& clip) {
+  // Where a command with this clip may draw: the screen, cut by the clip.
+  SDL_Rect BaseClip(const std::optional<Rect>& clip) const {
     SDL_Rect want = viewport;
     if (clip) {
       Vec2 tl = box.ToOutput({clip->center.x - clip->size.x * 0.5f, clip->center.y + clip->size.y * 0.5f});
@@ -104,6 +200,17 @@ struct RenderBackend::Impl {
       SDL_Rect r{int(std::lround(tl.x)), int(std::lround(tl.y)), int(std::lround(br.x - tl.x)),
                  int(std::lround(br.y - tl.y))};
       if (!SDL_IntersectRect(&r, &viewport, &want)) want = {viewport.x, viewport.y, 0, 0};
+    }
+    return want;
+  }
+
+  // part: the part of the screen being drawn again, or nullptr for all of it.
+  void SetClip(const std::optional<Rect>& clip, const SDL_Rect* part) {
+    SDL_Rect want = BaseClip(clip);
+    basePixels = Empty(want) ? SDL_Rect{0, 0, 0, 0} : want;
+    if (part) {
+      SDL_Rect cut;
+      want = SDL_IntersectRect(&want, part, &cut) ? cut : SDL_Rect{viewport.x, viewport.y, 0, 0};
     }
     if (currentClip && SDL_RectEquals(&*currentClip, &want)) return;
     currentClip = want;
@@ -115,17 +222,6 @@ struct RenderBackend::Impl {
     } else {
       SDL_RenderSetClipRect(renderer.get(), &want);
     }
-  }
-
-  void Placeholder(const DrawCommand& c) {
-    Vec2 size = c.size;
-    if (size.x == 0) size.x = kPlaceholderSize;
-    if (size.y == 0) size.y = kPlaceholderSize;
-    DrawCommand box = c;
-    box.kind = DrawCommand::Kind::Fill;
-    box.size = size;
-    box.color = Color{255, 0, 255, c.color.a};
-    Fill(box);
   }
 
   // Corners of a rectangle of the given design size around c.center, rotated.
@@ -191,7 +287,7 @@ struct RenderBackend::Impl {
     sdlPending = true;
   }
 
-  // Draws an untinted, unturned copy straight into the headless target with
+  // Draws an untinted, unturned copy straight into the software target with
   // the arithmetic SDL's software renderer would use: its truncation of the
   // destination, its clipping, its linear stretch and its per-pixel blend.
   // False when SDL must draw it instead.
@@ -204,18 +300,22 @@ struct RenderBackend::Impl {
     const SDL_Surface* from = img.pixels;
     int sx = src.x + shown.x - d.x, sy = src.y + shown.y - d.y;
     if (src.w != d.w || src.h != d.h) {
-      // SDL clips a stretched copy in fractions of a source pixel; only whole ones are done here.
-      if (!SDL_RectEquals(&shown, &d)) return false;
+      // SDL clips a stretched copy in fractions of a source pixel; only copies
+      // the screen and their clip show whole are done here (and a part of the
+      // screen drawn again cuts those exactly).
+      SDL_Rect whole;
+      if (!SDL_IntersectRect(&d, &basePixels, &whole) || !SDL_RectEquals(&whole, &d)) return false;
       StretchKey key{img.id, src.x, src.y, src.w, src.h, d.w, d.h};
       sdl::Surface* s = stretched.Find(key);
       if (!s) {
         sdl::Surface made(SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, SDL_PIXELFORMAT_ABGR8888));
-        SDL_Rect whole{0, 0, d.w, d.h};
-        if (!made || SDL_SoftStretchLinear(img.pixels, &src, made.get(), &whole) != 0) return false;
+        SDL_Rect all{0, 0, d.w, d.h};
+        if (!made || SDL_SoftStretchLinear(img.pixels, &src, made.get(), &all) != 0) return false;
         s = &stretched.Put(key, std::move(made));
       }
       from = s->get();
-      sx = sy = 0;
+      sx = shown.x - d.x;
+      sy = shown.y - d.y;
     }
     if (sdlPending) SDL_RenderFlush(renderer.get());
     sdlPending = false;
@@ -235,7 +335,27 @@ struct RenderBackend::Impl {
     sdlPending = true;
   }
 
-  void Sprite(const DrawCommand& c) {
+  // Bounds of a filled rectangle (size times scale around c.center, turned by c.rotation).
+  void FillBounds(const DrawCommand& c, Vec2 sizeIn, Vec2 scale, Plan& p) const {
+    Vec2 size{std::abs(sizeIn.x * scale.x), std::abs(sizeIn.y * scale.y)};
+    if (size.x <= 0 || size.y <= 0 || c.color.a == 0) return;
+    if (c.rotation == 0) {
+      Vec2 tl = box.ToOutput({c.center.x - size.x * 0.5f, c.center.y + size.y * 0.5f});
+      p.bounds = Around(tl.x, tl.y, tl.x + size.x * box.scale, tl.y + size.y * box.scale);
+    } else {
+      p.bounds = Spun(box.ToOutput(c.center), std::hypot(size.x, size.y) * 0.5f * box.scale);
+      p.exact = false;
+    }
+  }
+
+  void PlanPlaceholder(const DrawCommand& c, Vec2 size, Vec2 scale, Plan& p) const {
+    p.op = Plan::Op::Placeholder;
+    p.size = {size.x != 0 ? size.x : kPlaceholderSize, size.y != 0 ? size.y : kPlaceholderSize};
+    p.scale = scale;
+    FillBounds(c, p.size, p.scale, p);
+  }
+
+  void PlanSprite(const DrawCommand& c, Plan& p) {
     if (c.sprite.empty()) {
       Log::WarnOnce("sprite-empty", "a sprite was drawn without a name");
       return;
@@ -243,23 +363,24 @@ struct RenderBackend::Impl {
     auto natural = sprites->NaturalSize(c.sprite);
     if (!natural) {
       Log::WarnOnce("sprite:" + c.sprite, "sprite \"" + c.sprite + "\" not found");
-      DrawCommand p = c;
-      p.size = {(c.size.x != 0 ? c.size.x : kPlaceholderSize), (c.size.y != 0 ? c.size.y : kPlaceholderSize)};
-      Placeholder(p);
+      PlanPlaceholder(c, c.size, c.scale, p);
       return;
     }
     Vec2 design{(c.size.x != 0 ? c.size.x : natural->x) * std::abs(c.scale.x),
                 (c.size.y != 0 ? c.size.y : natural->y) * std::abs(c.scale.y)};
     if (design.x <= 0 || design.y <= 0 || c.color.a == 0) return;
     float w = design.x * box.scale, h = design.y * box.scale;
-    if (auto plain = sprites->PlainColor(c.sprite);
-        plain && c.kind != DrawCommand::Kind::Sliced && std::fmod(c.rotation, 360.0f) == 0) {
+    const bool turned = std::fmod(c.rotation, 360.0f) != 0;
+    if (auto plain = sprites->PlainColor(c.sprite); plain && c.kind != DrawCommand::Kind::Sliced && !turned) {
       // Where a raster of it would land: SDL_image keeps the image's
       // proportions, and a raster within a pixel of the drawn size is drawn 1:1.
       Vec2 r = SpriteStore::SizedRaster(*natural, w, h);
       if (std::abs(r.x - w) <= 1 && std::abs(r.y - h) <= 1) w = r.x, h = r.y;
       Vec2 centre = box.ToOutput(c.center);
-      PlainSprite(*plain, c.color, SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h});
+      p.op = Plan::Op::Plain;
+      p.plain = *plain;
+      p.dst = SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+      p.bounds = Around(p.dst);
       return;
     }
     // Sliced art is rasterised at its own size on screen: its corners are drawn 1:1.
@@ -268,15 +389,28 @@ struct RenderBackend::Impl {
                    ? sprites->Get(c.sprite, natural->x * sliceScale, natural->y * sliceScale)
                    : sprites->Get(c.sprite, w, h);
     if (!img) {
-      DrawCommand p = c;
-      p.size = design;
-      p.scale = {1, 1};
-      Placeholder(p);
+      PlanPlaceholder(c, design, {1, 1}, p);
       return;
     }
+    p.img = *img;
+    p.look = img->id;
     Vec2 centre = box.ToOutput(c.center);
+    const bool untinted = c.color == Color::White();
     if (c.kind == DrawCommand::Kind::Sliced) {
-      Sliced(c, *img, SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h});
+      p.op = Plan::Op::Sliced;
+      p.dst = SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+      if (turned || Flip(c) != SDL_FLIP_NONE) {
+        p.bounds = Spun(centre, std::hypot(w, h) * 0.5f);
+        p.exact = false;
+        return;
+      }
+      // Every piece is copied straight (corners 1:1, the rest from stretched
+      // copies) when the whole of it shows; else SDL stretches some.
+      p.bounds = Around(p.dst);
+      SDL_Rect whole{int(std::lround(p.dst.x)), int(std::lround(p.dst.y)),
+                     int(std::lround(p.dst.x + w)) - int(std::lround(p.dst.x)),
+                     int(std::lround(p.dst.y + h)) - int(std::lround(p.dst.y))};
+      p.exact = direct && untinted && img->pixels && Contains(BaseClip(c.clip), whole);
       return;
     }
     // A raster within a pixel of the drawn size is copied 1:1, which is far
@@ -285,17 +419,104 @@ struct RenderBackend::Impl {
       w = float(img->width);
       h = float(img->height);
     }
-    if (std::fmod(c.rotation, 360.0f) != 0 || Flip(c) != SDL_FLIP_NONE) {
-      // Smoothed in software, at a cost: the game turns only a few sprites at once.
-      Tint(*img, c.color, true);
-      SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-      SDL_RenderCopyExF(renderer.get(), img->texture, nullptr, &dst, -double(c.rotation), nullptr, Flip(c));
+    p.dst = SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (turned || Flip(c) != SDL_FLIP_NONE) {
+      p.op = Plan::Op::Turned;
+      p.bounds = Spun(centre, std::hypot(w, h) * 0.5f);
+      p.exact = false;
       return;
     }
-    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    if (c.color == Color::White() && DirectCopy(*img, SDL_Rect{0, 0, img->width, img->height}, dst)) return;
-    Tint(*img, c.color, false);
-    SDL_RenderCopyF(renderer.get(), img->texture, nullptr, &dst);
+    p.op = Plan::Op::Copy;
+    p.bounds = Around(p.dst);
+    SDL_Rect d{int(p.dst.x), int(p.dst.y), int(p.dst.w), int(p.dst.h)};
+    bool oneToOne = d.w == img->width && d.h == img->height;
+    p.exact = oneToOne || (direct && untinted && img->pixels && Contains(BaseClip(c.clip), d));
+  }
+
+  void PlanText(const DrawCommand& c, Plan& p) {
+    if (c.text.empty() || c.color.a == 0) return;
+    TextRenderer::Style style;
+    style.font = c.font;
+    style.pixelSize = std::max(1, int(std::lround(c.fontSize * box.scale)));
+    style.color = c.color;
+    style.wrapPixels = c.wrapWidth > 0 ? c.wrapWidth * box.scale : 0;
+    style.align = c.align;
+    style.outline = c.outline;
+    style.shadow = c.shadow;
+    auto t = texts->Get(c.text, style);
+    if (!t) return;
+    p.op = Plan::Op::Text;
+    p.text = *t;
+    float w = t->width * std::abs(c.scale.x), h = t->height * std::abs(c.scale.y);
+    Vec2 anchor = box.ToOutput(c.center);
+    float left = anchor.x - w * 0.5f;
+    if (c.align == TextAlign::Left) left = anchor.x;
+    if (c.align == TextAlign::Right) left = anchor.x - w;
+    p.dst = SDL_FRect{left, anchor.y - h * 0.5f, w, h};
+    if (std::fmod(c.rotation, 360.0f) != 0 || Flip(c) != SDL_FLIP_NONE) {
+      // Turned about its anchor: as far out as its farthest corner.
+      float dx = std::max(std::abs(left - anchor.x), std::abs(left + w - anchor.x));
+      p.bounds = Spun(anchor, std::hypot(dx, h * 0.5f));
+      p.exact = false;
+      return;
+    }
+    p.bounds = Around(p.dst);
+    p.exact = int(p.dst.w) == t->width && int(p.dst.h) == t->height;
+  }
+
+  Plan MakePlan(const DrawCommand& c) {
+    Plan p;
+    switch (c.kind) {
+      case DrawCommand::Kind::Sprite:
+      case DrawCommand::Kind::Sliced: PlanSprite(c, p); break;
+      case DrawCommand::Kind::Text: PlanText(c, p); break;
+      case DrawCommand::Kind::Fill:
+        p.op = Plan::Op::Fill;
+        FillBounds(c, c.size, c.scale, p);
+        break;
+      case DrawCommand::Kind::Line: {
+        p.op = Plan::Op::Line;
+        Vec2 a = box.ToOutput(c.center), b = box.ToOutput(c.lineEnd);
+        float half = std::abs(c.lineWidth) * box.scale * 0.5f + 1;
+        p.bounds = Around(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half,
+                          std::max(a.y, b.y) + half);
+        p.exact = false;
+        break;
+      }
+    }
+    SDL_Rect base = BaseClip(c.clip), in;
+    p.bounds = p.op != Plan::Op::None && SDL_IntersectRect(&p.bounds, &base, &in) ? in : SDL_Rect{0, 0, 0, 0};
+    return p;
+  }
+
+  void Paint(const DrawCommand& c, const Plan& p) {
+    switch (p.op) {
+      case Plan::Op::None: break;
+      case Plan::Op::Fill: Fill(c); break;
+      case Plan::Op::Line: Line(c); break;
+      case Plan::Op::Placeholder: {
+        DrawCommand box = c;
+        box.kind = DrawCommand::Kind::Fill;
+        box.size = p.size;
+        box.scale = p.scale;
+        box.color = Color{255, 0, 255, c.color.a};
+        Fill(box);
+        break;
+      }
+      case Plan::Op::Plain: PlainSprite(p.plain, c.color, p.dst); break;
+      case Plan::Op::Turned:
+        // Smoothed in software, at a cost: the game turns only a few sprites at once.
+        Tint(p.img, c.color, true);
+        SDL_RenderCopyExF(renderer.get(), p.img.texture, nullptr, &p.dst, -double(c.rotation), nullptr, Flip(c));
+        break;
+      case Plan::Op::Copy:
+        if (c.color == Color::White() && DirectCopy(p.img, SDL_Rect{0, 0, p.img.width, p.img.height}, p.dst)) break;
+        Tint(p.img, c.color, false);
+        SDL_RenderCopyF(renderer.get(), p.img.texture, nullptr, &p.dst);
+        break;
+      case Plan::Op::Sliced: Sliced(c, p.img, p.dst); break;
+      case Plan::Op::Text: Text(c, p); break;
+    }
   }
 
   // Nine pieces: corners keep their size, edges stretch one way, the middle both.
@@ -348,40 +569,101 @@ struct RenderBackend::Impl {
     }
   }
 
-  void Text(const DrawCommand& c) {
-    if (c.text.empty() || c.color.a == 0) return;
-    TextRenderer::Style style;
-    style.font = c.font;
-    style.pixelSize = std::max(1, int(std::lround(c.fontSize * box.scale)));
-    style.color = c.color;
-    style.wrapPixels = c.wrapWidth > 0 ? c.wrapWidth * box.scale : 0;
-    style.align = c.align;
-    style.outline = c.outline;
-    style.shadow = c.shadow;
-    auto t = texts->Get(c.text, style);
-    if (!t) return;
-    float w = t->width * std::abs(c.scale.x), h = t->height * std::abs(c.scale.y);
-    Vec2 anchor = box.ToOutput(c.center);
-    float left = anchor.x - w * 0.5f;
-    if (c.align == TextAlign::Left) left = anchor.x;
-    if (c.align == TextAlign::Right) left = anchor.x - w;
-    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t->texture, c.color.a);
+  void Text(const DrawCommand& c, const Plan& p) {
+    const TextRenderer::Drawable& t = p.text;
+    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.texture, c.color.a);
     sdlPending = true;
-    SDL_FRect dst{left, anchor.y - h * 0.5f, w, h};
     if (std::fmod(c.rotation, 360.0f) != 0 || Flip(c) != SDL_FLIP_NONE) {
-      SDL_FPoint pivot{anchor.x - left, h * 0.5f};
-      SDL_RenderCopyExF(renderer.get(), t->texture, nullptr, &dst, -double(c.rotation), &pivot, Flip(c));
+      Vec2 anchor = box.ToOutput(c.center);
+      SDL_FPoint pivot{anchor.x - p.dst.x, p.dst.h * 0.5f};
+      SDL_RenderCopyExF(renderer.get(), t.texture, nullptr, &p.dst, -double(c.rotation), &pivot, Flip(c));
       return;
     }
-    SDL_RenderCopyF(renderer.get(), t->texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer.get(), t.texture, nullptr, &p.dst);
   }
 
-  void Draw(const std::vector<DrawCommand>& cmds, Color clear) {
-    UpdateLayout();
-    sprites->BeginFrame();
-    direct = target && !window && box.scale == 1 && viewport.x == 0 && viewport.y == 0 &&
-             target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target.get());
+  // The parts of the screen to draw again: where commands changed, came or
+  // went, grown until every drawing that cannot be cut at an edge lies inside
+  // one of them whole. False when that is most of the screen.
+  bool FindDamage(const std::vector<DrawCommand>& cmds) {
+    const std::vector<DrawCommand>& old = lastCommands;
+    auto same = [&](std::size_t i, std::size_t j) {
+      const Plan &a = lastPlans[i], &b = plans[j];
+      return a.look == b.look && a.exact == b.exact && SDL_RectEquals(&a.bounds, &b.bounds) && old[i] == cmds[j];
+    };
+    auto hurt = [&](const Plan& p) {
+      if (!Empty(p.bounds)) damage.push_back(p.bounds);
+    };
+    // Both frames are in drawing order: what both have in that order, drawn
+    // alike, leaves its pixels as they are.
+    std::size_t i = 0, j = 0;
+    while (i < old.size() && j < cmds.size()) {
+      if (same(i, j)) {
+        ++i, ++j;
+        continue;
+      }
+      std::size_t k = 1;
+      for (; k <= kLookAhead; ++k) {
+        if (i + k < old.size() && same(i + k, j)) {
+          for (; k > 0; --k) hurt(lastPlans[i++]);
+          break;
+        }
+        if (j + k < cmds.size() && same(i, j + k)) {
+          for (; k > 0; --k) hurt(plans[j++]);
+          break;
+        }
+      }
+      if (k > kLookAhead) hurt(lastPlans[i++]), hurt(plans[j++]);
+    }
+    for (; i < old.size(); ++i) hurt(lastPlans[i]);
+    for (; j < cmds.size(); ++j) hurt(plans[j]);
+    if (damage.size() > 8 * kMaxParts) {
+      for (std::size_t n = 1; n < damage.size(); ++n) SDL_UnionRect(&damage[0], &damage[n], &damage[0]);
+      damage.resize(1);
+    }
+    // Too many parts: the two whose joint rectangle adds the least become one.
+    while (damage.size() > kMaxParts) {
+      std::size_t ba = 0, bb = 1;
+      long long best = 0;
+      for (std::size_t a = 0; a < damage.size(); ++a)
+        for (std::size_t b = a + 1; b < damage.size(); ++b) {
+          SDL_Rect u;
+          SDL_UnionRect(&damage[a], &damage[b], &u);
+          long long added = Area(u) - Area(damage[a]) - Area(damage[b]);
+          if ((a == 0 && b == 1) || added < best) ba = a, bb = b, best = added;
+        }
+      SDL_UnionRect(&damage[ba], &damage[bb], &damage[ba]);
+      damage.erase(damage.begin() + std::ptrdiff_t(bb));
+    }
+    for (bool grew = !damage.empty(); grew;) {
+      grew = false;
+      for (const Plan& p : plans) {
+        if (p.exact || Empty(p.bounds)) continue;
+        for (SDL_Rect& d : damage)
+          if (SDL_HasIntersection(&d, &p.bounds) && !Contains(d, p.bounds)) {
+            SDL_UnionRect(&d, &p.bounds, &d);
+            grew = true;
+          }
+      }
+      for (std::size_t a = 0; a < damage.size(); ++a)
+        for (std::size_t b = a + 1; b < damage.size();) {
+          if (!SDL_HasIntersection(&damage[a], &damage[b])) {
+            ++b;
+            continue;
+          }
+          SDL_UnionRect(&damage[a], &damage[b], &damage[a]);
+          damage.erase(damage.begin() + std::ptrdiff_t(b));
+          b = a + 1;
+          grew = true;
+        }
+    }
+    long long area = 0;
+    for (const SDL_Rect& d : damage) area += Area(d);
+    return area * 2 < Area(viewport);
+  }
+
+  void DrawWhole(const std::vector<DrawCommand>& cmds, Color clear) {
     sdlPending = true;
     currentClip.reset();
     SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -391,16 +673,91 @@ struct RenderBackend::Impl {
     SDL_SetRenderDrawColor(renderer.get(), clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRect(renderer.get(), &viewport);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& c : cmds) {
-      SetClip(c.clip);
-      switch (c.kind) {
-        case DrawCommand::Kind::Sprite:
-        case DrawCommand::Kind::Sliced: Sprite(c); break;
-        case DrawCommand::Kind::Text: Text(c); break;
-        case DrawCommand::Kind::Fill: Fill(c); break;
-        case DrawCommand::Kind::Line: Line(c); break;
-      }
+    for (std::size_t i = 0; i < cmds.size(); ++i) {
+      SetClip(cmds[i].clip, nullptr);
+      Paint(cmds[i], plans[i]);
     }
+  }
+
+  // One part of the screen (within the design screen) drawn again: cleared,
+  // then every command that reaches into it, cut to it.
+  void DrawPart(const std::vector<DrawCommand>& cmds, const SDL_Rect& part, Color clear) {
+    sdlPending = true;
+    currentClip.reset();
+    SetClip(std::nullopt, &part);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.get(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer.get(), &part);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < cmds.size(); ++i) {
+      if (!SDL_HasIntersection(&plans[i].bounds, &part)) continue;
+      SetClip(cmds[i].clip, &part);
+      Paint(cmds[i], plans[i]);
+    }
+  }
+
+  // The frame's changes onto the window (a software window) or the back
+  // buffer shown (a hardware one).
+  void Present(bool whole) {
+    SDL_RenderPresent(renderer.get());
+    if (!window || !target) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(window.get());
+    if (!screen) return;
+    SDL_SetSurfaceBlendMode(target.get(), SDL_BLENDMODE_NONE);
+    if (whole) {
+      SDL_BlitSurface(target.get(), nullptr, screen, nullptr);
+      SDL_UpdateWindowSurface(window.get());
+      return;
+    }
+    for (SDL_Rect r : damage) SDL_BlitSurface(target.get(), &r, screen, &r);
+    SDL_UpdateWindowSurfaceRects(window.get(), damage.data(), int(damage.size()));
+  }
+
+  // The last frame drawn again whole, into a hardware back buffer.
+  void Redraw() {
+    UpdateLayout();
+    sprites->BeginFrame();
+    texts->BeginFrame();
+    plans.clear();
+    for (const DrawCommand& c : lastCommands) plans.push_back(MakePlan(c));
+    DrawWhole(lastCommands, lastClear);
+  }
+
+  void Frame(const std::vector<DrawCommand>& cmds, Color clear) {
+    if (window && target && !FollowWindow()) return;
+    UpdateLayout();
+    sprites->BeginFrame();
+    texts->BeginFrame();
+    direct = target && box.scale == 1 && viewport.x == 0 && viewport.y == 0 &&
+             target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target.get());
+    plans.clear();
+    plans.reserve(cmds.size());
+    for (const DrawCommand& c : cmds) plans.push_back(MakePlan(c));
+    damage.clear();
+    bool whole = !target || !config.partialRedraws || wholeNext || !(clear == lastClear) ||
+                 !SDL_RectEquals(&viewport, &lastViewport) || !FindDamage(cmds);
+    if (whole) {
+      DrawWhole(cmds, clear);
+      drawnPixels = Area(SDL_Rect{0, 0, target ? target->w : 0, target ? target->h : 0});
+      Present(true);
+    } else {
+      drawnPixels = 0;
+      for (const SDL_Rect& part : damage) {
+        DrawPart(cmds, part, clear);
+        drawnPixels += Area(part);
+      }
+      if (!damage.empty()) Present(false);
+    }
+    if (!target) {
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+      drawnPixels = Area(SDL_Rect{0, 0, w, h});
+    }
+    wholeNext = false;
+    lastCommands = cmds;
+    lastPlans.swap(plans);
+    lastClear = clear;
+    lastViewport = viewport;
   }
 };
 
@@ -409,10 +766,7 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
   auto impl = std::make_unique<Impl>();
   impl->config = config;
   if (config.headless) {
-    impl->target.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888));
-    if (impl->target) impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->target.get()));
-    if (!impl->renderer) {
+    if (!impl->MakeTarget(int(kDesignWidth), int(kDesignHeight))) {
       spdlog::error("headless renderer cannot be created: {}", SDL_GetError());
       return nullptr;
     }
@@ -433,19 +787,18 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
       return nullptr;
     }
     impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!impl->renderer) {
+    if (impl->renderer) {
+      impl->MakeCaches();
+    } else {
+      // In software the frame is drawn into a surface of our own, where only
+      // what changed is drawn again, and copied to the window's.
       spdlog::info("no hardware renderer ({}); drawing in software", SDL_GetError());
-      impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-    if (!impl->renderer) {
-      spdlog::error("renderer cannot be created: {}", SDL_GetError());
-      return nullptr;
+      if (!impl->FollowWindow()) {
+        spdlog::error("renderer cannot be created: {}", SDL_GetError());
+        return nullptr;
+      }
     }
   }
-  impl->sprites =
-      std::make_unique<SpriteStore>(impl->renderer.get(), kRasterCapacity, kRasterBytes,
-                                    RasterCache(Paths::CacheDir() / "rasters"));
-  impl->texts = std::make_unique<TextRenderer>(impl->renderer.get(), kTextCapacity, kTextBytes);
   impl->UpdateLayout();
   return std::unique_ptr<RenderBackend>(new RenderBackend(std::move(impl)));
 }
@@ -455,15 +808,22 @@ RenderBackend::~RenderBackend() = default;
 
 bool RenderBackend::Headless() const { return !impl_->window; }
 
+long long RenderBackend::LastDrawnPixels() const { return impl_->drawnPixels; }
+
+std::vector<std::uint32_t> RenderBackend::Pixels() const {
+  const SDL_Surface* t = impl_->target.get();
+  if (!t) return {};
+  std::vector<std::uint32_t> out(std::size_t(t->w) * std::size_t(t->h));
+  for (int y = 0; y < t->h; ++y)
+    std::memcpy(out.data() + std::size_t(y) * std::size_t(t->w), static_cast<const std::uint8_t*>(t->pixels) + y * t->pitch,
+                std::size_t(t->w) * 4);
+  return out;
+}
+
 void RenderBackend::Render(DrawList& list, Color clear) {
   list.Sort();
-  impl_->Draw(list.Commands(), clear);
-  SDL_RenderPresent(impl_->renderer.get());
+  impl_->Frame(list.Commands(), clear);
   impl_->rendered = true;
-  if (impl_->window) {
-    impl_->lastCommands = list.Commands();
-    impl_->lastClear = clear;
-  }
 }
 
 bool RenderBackend::SaveScreenshot(const std::filesystem::path& png) {
@@ -475,8 +835,8 @@ bool RenderBackend::SaveScreenshot(const std::filesystem::path& png) {
   if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
   SDL_Surface* shot = impl_->target.get();
   sdl::Surface read;
-  if (impl_->window) {
-    impl_->Draw(impl_->lastCommands, impl_->lastClear);
+  if (!impl_->target) {
+    impl_->Redraw();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->renderer.get(), &w, &h);
     read.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -524,6 +884,7 @@ void RenderBackend::PollEvents(std::vector<InputEvent>& out) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          impl_->wholeNext = true;
           SDL_GetWindowSize(impl_->window.get(), &ww, &wh);
           box = Letterbox::Fit(ww, wh);
           ev.type = InputEvent::Type::WindowResized;
@@ -531,6 +892,7 @@ void RenderBackend::PollEvents(std::vector<InputEvent>& out) {
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
                    e.window.event == SDL_WINDOWEVENT_SHOWN) {
           // What was on screen is gone: the next frame draws it again.
+          impl_->wholeNext = true;
           ev.type = InputEvent::Type::Exposed;
           out.push_back(ev);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a DrawList with SDL2: into a window, or headless into a 640x960
 // software surface. Everything the scene sees is in design space.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@ struct RenderConfig {
   bool headless = true;
   int windowWidth = 640, windowHeight = 960;
   std::string title = "Wobblix";
+  // Drawing in software, only the parts of the screen that changed since the
+  // last frame are drawn again (to the pixels a whole redraw gives). Off, every
+  // frame is drawn whole: benchmarks of whole frames, tests that compare.
+  bool partialRedraws = true;
 };
 
 class RenderBackend {
@@ -42,6 +47,11 @@ class RenderBackend {
   Vec2 MeasureText(const std::string& text, const std::string& font, int size, float wrapWidth);
 
   bool Headless() const;
+  // Output pixels the last Render drew again: the whole output for a full
+  // redraw, 0 when nothing had changed.
+  long long LastDrawnPixels() const;
+  // The frame on screen, ARGB8888 row by row, when drawn in software; else empty.
+  std::vector<std::uint32_t> Pixels() const;
 
   struct Impl;
 

@@ -36,8 +36,12 @@ class SpriteStore {
   SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, std::size_t rasterBytes, RasterCache diskCache,
               int exactPerFrame = 16);
 
-  // A new frame: the budget of exact-size rasters starts again.
-  void BeginFrame() { exactLeft_ = exactPerFrame_; }
+  // A new frame: the budget of exact-size rasters starts again, and what the
+  // frame is handed stays valid until the next one.
+  void BeginFrame() {
+    exactLeft_ = exactPerFrame_;
+    rasters_.Protect();
+  }
 
   // The image's own size, or nullopt when the sprite does not exist.
   std::optional<Vec2> NaturalSize(const std::string& name);

@@ -34,6 +34,9 @@ class TextRenderer {
   // At most `capacity` texts of `bytes` in all are kept as textures.
   TextRenderer(SDL_Renderer* renderer, std::size_t capacity, std::size_t bytes);
 
+  // A new frame: what it is handed stays valid until the next one.
+  void BeginFrame() { texts_.Protect(); }
+
   // nullopt for empty text or when no font can be had.
   std::optional<Drawable> Get(const std::string& text, const Style& style);
   // Pixel size of the plain text (no outline or shadow).

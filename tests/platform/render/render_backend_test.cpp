@@ -355,6 +355,144 @@ TEST_F(RenderTest, OpaqueAndSeeThroughArtBlendOverWhatIsBelow) {
   });
 }
 
+// In software only what changed since the last frame is drawn again; every
+// frame must still be the one a whole redraw makes, whatever moved, turned,
+// scaled, faded, came, went or changed places, under clips and off the edges.
+// Two wanderers cross what SDL scales and turns, which cannot be cut at the
+// edge of a redrawn part.
+TEST_F(RenderTest, PartialRedrawsGiveTheFramesOfWholeRedraws) {
+  Write("glow.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><defs><radialGradient id='g'>"
+        "<stop offset='0' stop-color='#ffee88'/><stop offset='1' stop-color='#ff4400' stop-opacity='0'/>"
+        "</radialGradient></defs><circle cx='24' cy='24' r='24' fill='url(#g)'/></svg>");
+  Write("checks.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='42' height='42'><rect width='42' height='42' fill='#204080'/>"
+        "<rect width='7' height='7' fill='#ffffff'/><rect x='14' width='7' height='7' fill='#ff0000'/>"
+        "<rect x='7' y='7' width='7' height='7' fill='#00ff00'/><rect x='21' y='14' width='7' height='21' "
+        "fill='#ffff00'/><rect x='35' y='28' width='7' height='14' fill='#000000' fill-opacity='0.5'/></svg>");
+  engine::RenderConfig wholeConfig;
+  wholeConfig.partialRedraws = false;
+  auto whole = RenderBackend::Create(wholeConfig);
+  ASSERT_NE(whole, nullptr);
+  // The wanderers move every frame; everything else changes on every third
+  // frame, each at a phase of its own, as a few things at a time do in play.
+  auto frame = [](int n) {
+    int phase = 0;
+    auto step = [&] { return (n + phase++) / 3; };
+    DrawList list;
+    DrawCommand back = SpriteAt("test/halves", {0, 0}, 20);
+    back.size = {640, 960};  // opaque art, stretched
+    list.Add(back);
+    int f = step();
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 4; ++col) {
+        if (row == 2 && col == 1 && f % 5 == 2) continue;  // a tile that goes and comes back
+        DrawCommand tile = SpriteAt("test/frame", {-150 + col * 96.0f, 250 - row * 96.0f}, 10);
+        tile.kind = Kind::Sliced;
+        tile.size = {100, 100};  // overlapping its neighbours
+        tile.borderL = tile.borderT = tile.borderR = tile.borderB = 10;
+        if (row == 1 && col == 2 && f % 3 != 1) tile.color = {200, 255, 200, 255};  // tinted: SDL stretches it
+        list.Add(tile);
+      }
+    list.Add(SpriteAt("test/glow", {-330 + n * 19.0f, 100}, 5));
+    list.Add(SpriteAt("test/checks", {-330 + n * 19.0f, -140}, 5));
+    // The row the second wanderer crosses.
+    f = step();
+    DrawCommand edge = SpriteAt("test/checks", {-320 + (f % 2) * 3.0f, -150}, 9);  // sliced, half off the screen
+    edge.kind = Kind::Sliced;
+    edge.size = {90, 70};
+    edge.borderL = edge.borderT = edge.borderR = edge.borderB = 8;
+    list.Add(edge);
+    f = step();
+    DrawCommand pulse = SpriteAt("test/checks", {-210, -150}, 6);
+    pulse.scale = {1.1f + 0.07f * float(f % 3), 1.1f + 0.07f * float(f % 3)};
+    pulse.color = {255, 220, 220, 255};
+    list.Add(pulse);
+    f = step();
+    DrawCommand spun = SpriteAt("test/checks", {-100, -150}, 6);
+    spun.rotation = 20.0f + float(f % 3) * 11.0f;
+    list.Add(spun);
+    f = step();
+    DrawCommand big;
+    big.kind = Kind::Text;
+    big.text = "big " + std::to_string(f % 2);
+    big.center = {10, -150};
+    big.scale = {1.5f, 1.5f};
+    big.z = 6;
+    list.Add(big);
+    f = step();
+    DrawCommand tilted = big;
+    tilted.text = "tilted";
+    tilted.center = {110, -150};
+    tilted.scale = {1, 1};
+    tilted.rotation = 12.0f + float(f % 2);
+    tilted.align = engine::TextAlign::Left;
+    list.Add(tilted);
+    f = step();
+    DrawCommand turnedFill = FillAt({250, -150}, {60, 14}, {255, 255, 0, 255}, 6);
+    turnedFill.rotation = 30.0f + float(f % 3) * 15.0f;
+    list.Add(turnedFill);
+    f = step();
+    DrawCommand line;
+    line.kind = Kind::Line;
+    line.center = {-300, -120};
+    line.lineEnd = {300, -180 + (f % 2) * 4.0f};
+    line.lineWidth = 3;
+    line.color = {0, 255, 255, 200};
+    line.z = 7;
+    list.Add(line);
+    // Elsewhere.
+    f = step();
+    DrawCommand faded = SpriteAt("test/glow", {-120, -300}, 4);
+    faded.color.a = std::uint8_t(100 + f * 9);
+    list.Add(faded);
+    f = step();
+    list.Add(SpriteAt("test/red", {-100, 120}, f % 2 ? 4.0f : 8.0f));  // over, then under the tiles
+    f = step();
+    if (f % 2 == 0) list.Add(SpriteAt("test/white", {260, 200}, 7));
+    f = step();
+    DrawCommand plain = SpriteAt("test/red", {f * 5.0f, -330}, 3);
+    plain.scale = {1.5f, 1.5f};
+    list.Add(plain);
+    f = step();
+    list.Add(SpriteAt("test/nothing_here", {-250, -400 + f * 4.0f}, 3));
+    f = step();
+    DrawCommand clipped = SpriteAt("test/glow", {170 + (f % 7) * 9.0f, 330}, 2);
+    clipped.clip = engine::Rect{{200, 330}, {100, 40}};
+    list.Add(clipped);
+    f = step();
+    DrawCommand label;
+    label.kind = Kind::Text;
+    label.text = "score " + std::to_string(f * 10);
+    label.center = {0, 420};
+    label.outline = Color{0, 0, 0, 255};
+    list.Add(label);
+    f = step();
+    list.Add(FillAt({100 + f * 2.0f, -30}, {30, 20}, {0, 0, 255, 160}, 1));
+    return list;
+  };
+  const long long all = 640 * 960;
+  int partial = 0;
+  for (int n = 0; n < 36; ++n) {
+    SCOPED_TRACE("frame " + std::to_string(n));
+    DrawList a = frame(n), b = frame(n);
+    backend->Render(a, Color{20, 30, 60, 255});
+    whole->Render(b, Color{20, 30, 60, 255});
+    auto got = backend->Pixels(), want = whole->Pixels();
+    ASSERT_EQ(got.size(), want.size());
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) wrong += got[i] != want[i];
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(whole->LastDrawnPixels(), all);
+    if (backend->LastDrawnPixels() > 0 && backend->LastDrawnPixels() < all) ++partial;
+  }
+  EXPECT_GE(partial, 30) << "frames that were drawn again only in part";
+  // The same frame again changes nothing.
+  DrawList again = frame(35);
+  backend->Render(again, Color{20, 30, 60, 255});
+  EXPECT_EQ(backend->LastDrawnPixels(), 0);
+}
+
 TEST_F(RenderTest, MissingSpriteDrawsMagentaAndLogsItsNameOnce) {
   LogCapture log;
   DrawList list;
