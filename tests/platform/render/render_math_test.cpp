@@ -114,3 +114,21 @@ TEST(LruCache, KeepsWithinItsByteBudget) {
   EXPECT_NE(cache.Find(4), nullptr);
   EXPECT_EQ(cache.TotalCost(), 40u);
 }
+
+// A renderer looks a whole frame up before drawing it: what it was handed since
+// Protect() must outlive capacity until the next Protect().
+TEST(LruCache, KeepsWhatWasUsedSinceProtectUntilTheNext) {
+  engine::LruCache<int, int> cache(2);
+  cache.Put(1, 1);
+  cache.Protect();
+  int* first = cache.Find(1);
+  cache.Put(2, 2);
+  cache.Put(3, 3);  // over capacity, but all three were used since Protect
+  EXPECT_EQ(cache.Size(), 3u);
+  EXPECT_EQ(cache.Find(1), first);
+  cache.Protect();
+  cache.Put(4, 4);  // the older ones may go now, least recent first
+  EXPECT_EQ(cache.Size(), 2u);
+  EXPECT_NE(cache.Find(4), nullptr);
+  EXPECT_NE(cache.Find(1), nullptr);
+}
