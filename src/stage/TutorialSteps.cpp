@@ -1,6 +1,7 @@
 #include "stage/TutorialSteps.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/WX_Utils.h"
 #include "board/WX_BoardStage.h"
@@ -81,8 +82,9 @@ std::vector<std::pair<int, int>> LessonStep::PointedCells() const {
 }
 
 GameObject* LessonStep::PointedButton() const {
-  if (!spec.forwardButton.empty()) return GameObject::Find(spec.forwardButton);
-  return Button.get();
+  // The step's own button ends it; a booster brought forward moves it on.
+  if (GameObject* ok = Button.get()) return ok;
+  return spec.forwardButton.empty() ? nullptr : GameObject::Find(spec.forwardButton);
 }
 
 void LessonStep::BroadcastMessage_ChangeOrientation() {
@@ -176,6 +178,8 @@ void LessonStep::BuildMask(const std::vector<Box>& holes) {
     ys.insert(ys.end(), {std::clamp(lo.y, -kScreenHalfH, kScreenHalfH), std::clamp(hi.y, -kScreenHalfH, kScreenHalfH)});
   }
   auto uniq = [](std::vector<float>& v) {
+    // Whole units, so neighbouring parts meet on one edge.
+    for (float& f : v) f = std::round(f);
     std::sort(v.begin(), v.end());
     v.erase(std::unique(v.begin(), v.end(), [](float a, float b) { return std::abs(a - b) < 0.01f; }), v.end());
   };
@@ -198,7 +202,7 @@ void LessonStep::BuildMask(const std::vector<Box>& holes) {
       std::size_t k = i;
       while (k + 2 < xs.size() && !inHole((xs[k + 1] + xs[k + 2]) / 2, (y0 + y1) / 2)) ++k;
       const float x0 = xs[i], x1 = xs[k + 1];
-      GameObject* part = PopupKit::Spr(mask, "Mask_Part_" + std::to_string(n++), "lessons/Mask_Dark",
+      GameObject* part = PopupKit::Spr(mask, "Mask_Part_" + std::to_string(n++), "title/Loading_Cover",
                                        {x1 - x0, y1 - y0}, {(x0 + x1) / 2, (y0 + y1) / 2, 0});
       part->GetComponent<engine::Sprite>()->SetColor(kDark);
       i = k + 1;
@@ -218,7 +222,7 @@ LessonStep* TutorialSteps::BuildStep(GameObject* root, LessonStep* step, const L
   step->mGo = root;
   step->Mask = Obj(root, "Mask", {0, 0, 0});
   step->MaskGO = Obj(root, "MaskGO", {0, 0, -1});
-  if (spec.button) {
+  if (spec.button || !spec.forwardButton.empty()) {
     // Holds the board (and the screen) until the step moves on.
     GameObject* blocker = Obj(root, "Blocker_D", {0, 0, 1});
     blocker->AddComponent<engine::BoxCollider>(Vec2{2 * kScreenHalfW, 2 * kScreenHalfH});

@@ -44,7 +44,8 @@ struct LessonStepSpec {
   float bubbleY = 0;
   // The step waits for its OK button and holds the board meanwhile.
   bool button = false;
-  // A booster button the step brings in front of its mask.
+  // A booster button the step brings in front of its mask (the rest of the
+  // screen is held until it is pressed).
   std::string forwardButton;
 };
 

@@ -14,6 +14,8 @@ Spec BoardStep(std::string text, bool button) {
   Spec s;
   s.text = std::move(text);
   s.cells = {kWholeBoard};
+  // Over the heads-up display, clear of the board's top row.
+  s.bubbleY = 398;
   s.button = button;
   return s;
 }
@@ -85,10 +87,10 @@ void TutorialSteps::Register() {
   // The score: a button of its own ends the first lesson.
   engine::Templates::Register(TutorialChecker::TemplatePath(1, 3), [](GameObject* parent) {
     Spec s;
-    s.text = "Every line scores points. Fill the flower gauge to win stars!";
+    s.text = "Every line scores points. Fill the gauge to win stars!";
     s.object = "Top_Port";
-    s.objectSize = {430, 136};
-    s.objectOffset = {60, 0};
+    s.objectSize = {340, 140};
+    s.objectOffset = {-10, -5};
     s.bubbleY = -40;
     s.button = true;
     GameObject* root = MakeStep<OrientationTutorial001_3>(parent, "Tutorial001_3", s);
@@ -108,7 +110,7 @@ void TutorialSteps::Register() {
   }
   {
     Spec s;
-    s.text = "Seven in a line made a striped piece! Clear it in a line to sweep a whole row.";
+    s.text = "Seven in a line made a striped piece! Put it in a line to clear its whole row or column.";
     s.cells = {{1, 4, 1, 4}};
     s.bubbleY = 290;
     Step(2, 4, s);

@@ -3,21 +3,28 @@
 // the finished lesson is remembered across a restart and never shown again.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/UserDataManager.h"
 #include "app/WX_AppNeighbours.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
+#include "platform/core/BackendRenderer.h"
+#include "platform/core/Engine.h"
 #include "platform/stores/TempDataDir.h"
 #include "stage/TutorialChecker.h"
 #include "stage/WX_GamePlay.h"
 #include "worldmap/MapGame.h"
+#include "stage/WX_GameStartManager.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/WX_WorldMap.h"
 
 namespace {
 
@@ -92,6 +99,54 @@ TEST(MapLessons, TheFirstLessonShowsUntilFinishedOnceAndItsFlagSurvivesARestart)
   EnterFromNode(game, 1);
   EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
   EXPECT_EQ(Shown(), "");
+}
+
+// For a look by eye: WOBBLIX_LESSON_SHOTS names a folder for pictures of the
+// lessons of stages 1, 2, 9, 15 and 18 as a player at each of those levels
+// sees them.
+TEST(MapLessons, TheLessonsRenderToPictures) {
+  const char* shots = std::getenv("WOBBLIX_LESSON_SHOTS");
+  if (!shots) GTEST_SKIP() << "WOBBLIX_LESSON_SHOTS not set";
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));
+  auto shot = [&](const std::string& name) {
+    game.eng().RunSeconds(0.4f);
+    engine::Engine::MarkDirty();
+    game.eng().Step();
+    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(shots) / (name + ".png")));
+  };
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WaitForBoard();
+  shot("lesson_001_1");
+  DrawLine(game, {{2, 4}, {3, 4}, {4, 4}});
+  shot("lesson_001_2");
+  DrawLine(game, {{1, 5}, {1, 4}, {2, 3}, {3, 3}, {4, 3}, {5, 4}, {5, 5}});
+  shot("lesson_001_3");
+  game.QuitCurrentStage();
+
+  // The player's level is the stage, as when it is reached.
+  for (int stage : {2, 9, 15, 18}) {
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    game.FinishQueue();
+    UserDataManager::Instance().SetGameLevel(stage);
+    MapGame::Map()->mWX_GameStartManager->GameStart(stage);
+    ASSERT_TRUE(game.StepUntilInStage());
+    game.WaitForBoard();
+    if (stage == 2) {
+      shot("lesson_002_3");
+      DrawLine(game, {{4, 4}, {3, 4}, {2, 4}, {2, 3}, {2, 2}, {3, 2}, {4, 2}});
+      shot("lesson_002_4");
+    } else if (stage == 9 || stage == 15) {
+      const std::string n = stage == 9 ? "009" : "015";
+      shot("lesson_" + n + "_1");
+      game.Tap(engine::GameObject::Find(stage == 9 ? "WX_BT_Itm_hammer" : "WX_BT_Itm_wand"));
+      shot("lesson_" + n + "_2");
+    } else {
+      shot("lesson_018_1");
+    }
+    game.QuitCurrentStage();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "SessionPlayer.h"
 
+#include "stage/TutorialChecker.h"
+#include "stage/TutorialChecker.h"
+
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
@@ -432,6 +435,10 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
   CheckStageStart(stage);
   if (o_.boosters) UseEachBooster(DriverFor(*driver_, kOfferSeconds), false);
 
+  // A lesson of this visit: the stage is the player's level, its lesson not
+  // yet played (the pre-game boost stages end theirs on the map).
+  const bool lessonDue = stage == frontier && TutorialChecker::IsLessonStage(stage) &&
+                         TutorialChecker::GetPlayTutorial(stage) == 0;
   bool left = false;
   while (!driver_->Ended()) {
     if ((intent == Intent::Quit || intent == Intent::Retry) && run_.moves + 1 >= atMove) {
@@ -460,6 +467,10 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
     line += ResultName(run_.ended ? code : 0) + ", " + std::to_string(run_.moves) + " moves, score " +
             std::to_string(static_cast<long long>(driver_->Score()));
   }
+  if (lessonDue && TutorialChecker::GetPlayTutorial(stage) == 1) line += ", its lesson followed";
+  else if (lessonDue && !left && run_.moves >= 3)
+    Problem("stage " + std::to_string(stage) + ": its lesson was not finished in " + std::to_string(run_.moves) +
+            " moves of following it");
   if (!left || intent == Intent::Quit) {
     if (!BackOnMap(kOfferSeconds * 2)) Problem("stage " + std::to_string(stage) + ": never came back to the map");
     const bool advanced = run_.won && stage == frontier;

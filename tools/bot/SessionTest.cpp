@@ -21,6 +21,7 @@
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/stores/PlayerPrefs.h"
+#include "stage/TutorialChecker.h"
 #include "worldmap/WX_ChapterMover.h"
 
 namespace bot {
@@ -202,6 +203,44 @@ TEST(GameSession, AGateWaitedForOpensWithItsFreeKeysWhenThePlayerComesBack) {
   EXPECT_EQ(second[1], "gate 1: 3 of 3 keys there, opened");
   EXPECT_EQ(second[2], "entered 11, playing 11");
   EXPECT_EQ(second[3], first[1]);
+}
+
+TEST(GameSession, EveryLessonOfTheFirstTwentyStagesIsPlayedByItsPointer) {
+  // A player who has just reached each lesson stage enters it from the map
+  // and follows the step on screen: its cells drawn, its booster pressed
+  // and used, its button pressed. Every lesson is over (its flag kept)
+  // within the first three lines.
+  std::vector<std::string> lines;
+  for (int stage : TutorialChecker::kLessonStages) {
+    if (stage > 20) break;
+    const fs::path dir =
+        fs::temp_directory_path() / ("wobblix-session-lesson-" + std::to_string(getpid()) + "-" + std::to_string(stage));
+    fs::remove_all(dir);
+    InGame([stage](SessionPlayer&, std::vector<std::string>&) {
+      auto& user = UserDataManager::Instance();
+      user.SetGameLevel(stage);
+      for (int s = 1; s < stage; ++s) {
+        WX_PreferenceManager::SetStarCount(s, 1);
+        if (s != stage) engine::PlayerPrefs::SetInt("PlayTutorial_" + std::to_string(s), 1);
+      }
+      GamePlayDatasLink::Tree()->level_zone = std::to_string((stage - 1) / 10 + 1);
+      WX_PreferenceManager::SetCheckKeyBoxLock("-1");
+      user.Save();
+      engine::PlayerPrefs::Save();
+    }, dir);
+    const auto played = InGame([stage](SessionPlayer& p, std::vector<std::string>& out) {
+      const int entered = p.EnterStageFromMap();
+      if (entered == stage) p.PlayVisit(stage, Intent::Quit, 4);
+      out.push_back("stage " + std::to_string(stage) + ": entered " + std::to_string(entered) + ", lesson " +
+                    (TutorialChecker::GetPlayTutorial(stage) == 1 ? "played" : "not played"));
+    }, dir);
+    fs::remove_all(dir);
+    lines.insert(lines.end(), played.begin(), played.end());
+  }
+  std::vector<std::string> want;
+  for (int stage : TutorialChecker::kLessonStages)
+    if (stage <= 20) want.push_back("stage " + std::to_string(stage) + ": entered " + std::to_string(stage) + ", lesson played");
+  EXPECT_EQ(lines, want);
 }
 
 TEST(GameSession, TheMapIsDraggedToANodeOutOfView) {
