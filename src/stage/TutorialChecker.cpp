@@ -248,8 +248,8 @@ void TutorialChecker::BroadcastMessage_ChangeOrientation() {
   if (auto* go = TutorialGO.get()) engine::SendMessage(go, "BroadcastMessage_ChangeOrientation");
 }
 
-void TutorialChecker::OnDestroy() {
-  // A step left on screen goes with the checker.
+void TutorialChecker::OnApplicationQuit() {
+  // A step left on screen goes with the program.
   FindTutor();
   ResetTutor();
 }

@@ -73,7 +73,7 @@ class TutorialChecker : public engine::Component {
   void Managed_Start();
   void BroadcastMessage_ChangeOrientation();
 
-  void OnDestroy() override;
+  void OnApplicationQuit() override;
 
   // The checker of the shown scene, if any.
   static TutorialChecker* Find();

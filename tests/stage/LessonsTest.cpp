@@ -276,5 +276,34 @@ TEST_F(LessonsTest, QuitAndRetryTakeTheStepAndTheLessonStateAway) {
   EXPECT_EQ(boosters().hammer->gameObject()->GetComponent<engine::BoxCollider>()->center().z, TutorialSteps::kRestZ);
 }
 
+TEST_F(LessonsTest, TheClickFinderWiresItsItemOnceASecondAfterItIsSwitchedOn) {
+  auto button = [](const char* target) {
+    engine::GameObject* go = engine::GameObject::Create(std::string("Button_") + target);
+    go->AddComponent<engine::BoxCollider>(engine::Vec2{50, 50});
+    auto* item = go->AddComponent<engine::Clickable>();
+    auto* finder = go->AddComponent<ClickFinder>();
+    finder->targetName = target;
+    finder->methodName = "FirstOrNextShowTutorial";
+    return item;
+  };
+  engine::Clickable* ok = button(TutorialChecker::ObjectName);
+  engine::Clickable* lost = button("Nobody");
+  s.eng.RunSeconds(0.9f);
+  EXPECT_EQ(ok->messageTarget(), nullptr);
+  s.eng.RunSeconds(0.2f);
+  EXPECT_EQ(ok->messageTarget(), checker().gameObject());
+  EXPECT_EQ(ok->messageMethod(), "FirstOrNextShowTutorial");
+  // No such object when it was wired: the click reaches nothing.
+  EXPECT_EQ(lost->messageTarget(), nullptr);
+  EXPECT_TRUE(lost->gameObject()->GetComponent<ClickFinder>()->mClickable);
+
+  // Wired once: switched off and on again it keeps what it has.
+  ok->SetMessageTarget(nullptr, "");
+  ok->gameObject()->SetActive(false);
+  ok->gameObject()->SetActive(true);
+  s.eng.RunSeconds(1.2f);
+  EXPECT_EQ(ok->messageTarget(), nullptr);
+}
+
 }  // namespace
 }  // namespace stage_test

@@ -3,6 +3,7 @@
 // the finished lesson is remembered across a restart and never shown again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,13 +18,17 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "platform/core/BackendRenderer.h"
+#include "platform/core/BoxCollider.h"
 #include "platform/core/Engine.h"
+#include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "stage/TutorialChecker.h"
 #include "stage/WX_GamePlay.h"
 #include "worldmap/MapGame.h"
 #include "stage/WX_GameStartManager.h"
+#include "worldmap/WX_ChapterMover.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/WX_Stage_X.h"
 #include "worldmap/WX_WorldMap.h"
 
 namespace {
@@ -99,6 +104,56 @@ TEST(MapLessons, TheFirstLessonShowsUntilFinishedOnceAndItsFlagSurvivesARestart)
   EnterFromNode(game, 1);
   EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
   EXPECT_EQ(Shown(), "");
+}
+
+// Stage 2's lesson as it spans both scenes (nothing in the game starts it on
+// the map, so the test does what the entry queue would), and the pre-game
+// boost stages, whose lesson ends when the stage popup opens.
+TEST(MapLessons, TheMapStepsLeadIntoTheStageAndTheBoostStagesEndOnThePopup) {
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.QuitCurrentStage();
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  engine::PlayerPrefs::SetInt("PlayTutorial_1", 1);
+  UserDataManager::Instance().SetGameLevel(2);
+  D::GameStageNum = 2;
+  WX_ChapterMover::AddTouch(TutorialChecker::MapLock);
+  TutorialChecker::Find()->FirstOrNextShowTutorial();
+  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial002_1);
+  engine::GameObject* mapLayer = engine::GameObject::Find(TutorialChecker::MapLayer);
+  ASSERT_NE(mapLayer->FindChild("Tutorial002_1"), nullptr);
+  auto* node = MapGame::Node(2)->gameObject()->GetComponent<engine::BoxCollider>();
+  game.eng().RunSeconds(0.2f);
+  EXPECT_LT(node->center().z, 0);
+
+  // The node takes the tap through the lesson's lock; the popup's step puts
+  // the node back behind the mask.
+  game.TapNode(2);
+  game.eng().RunSeconds(0.3f);
+  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial002_2);
+  const auto& locks = WX_ChapterMover::touchIDList;
+  EXPECT_EQ(std::find(locks.begin(), locks.end(), TutorialChecker::MapLock), locks.end());
+  EXPECT_EQ(node->center().z, 0);
+  ASSERT_TRUE(MapGame::Popup()->IsOpen());
+  game.Tap(engine::GameObject::Find("BT_Play"));
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WaitForBoard();
+  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial002_4);
+  EXPECT_EQ(Shown(), "Tutorial002_3");
+  EXPECT_EQ(mapLayer->children().size(), 0u);
+  game.QuitCurrentStage();
+
+  for (int stage : {4, 13}) {
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    game.FinishQueue();
+    UserDataManager::Instance().SetGameLevel(stage);
+    MapGame::Popup()->ShowPopup(stage, 0);
+    EXPECT_EQ(TutorialChecker::GetPlayTutorial(stage), 1) << stage;
+    EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None) << stage;
+    MapGame::Popup()->ReturnWorldMap();
+  }
 }
 
 // For a look by eye: WOBBLIX_LESSON_SHOTS names a folder for pictures of the
