@@ -1,5 +1,7 @@
 #include "app/WX_SoundManager.h"
 
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
 #include "platform/base/Random.h"
 #include "platform/sound/Sound.h"
 
@@ -7,7 +9,7 @@ namespace {
 void Fx(const char* id) { engine::Sound::Play(id, "Effects"); }
 
 // Music switches never restart a music that is already running.
-void SwitchMusic(const char* stop, const char* start) {
+void ChangeMusic(const char* stop, const char* start) {
   if (engine::Sound::IsPlaying(stop)) engine::Sound::Stop(stop);
   if (!engine::Sound::IsPlaying(start)) engine::Sound::PlayMusic(start);
 }
@@ -70,8 +72,27 @@ void WX_SoundManager::PlaySound_EFFECT_POPUP_0002() { Fx("EFFECT_POPUP_0002"); }
 void WX_SoundManager::PlaySound_EFFECT_POPUP_0003() { Fx("EFFECT_POPUP_0003"); }
 void WX_SoundManager::PlaySound_EFFECT_POPUP_0004() { Fx("EFFECT_POPUP_0004"); }
 
-void WX_SoundManager::PlaySound_BGMLobby() { SwitchMusic(BGM_INGAME, BGM_LOBBY); }
-void WX_SoundManager::PlaySound_BGMGamePlay() { SwitchMusic(BGM_LOBBY, BGM_INGAME); }
+void WX_SoundManager::PlaySound_BGMLobby() { ChangeMusic(BGM_INGAME, BGM_LOBBY); }
+void WX_SoundManager::PlaySound_BGMGamePlay() { ChangeMusic(BGM_LOBBY, BGM_INGAME); }
+
+void WX_SoundManager::PlaySceneMusic(const std::string& lobbyScene) {
+  const std::string& scene = WX_SceneManager::CurrentSceneName;
+  if (scene == lobbyScene)
+    PlaySound_BGMLobby();
+  else if (scene == "GamePlay")
+    PlaySound_BGMGamePlay();
+}
+
+void WX_SoundManager::SwitchMusic(bool on) {
+  PlaySound_ButtonClick();
+  engine::Sound::SetCategoryVolume("BGMs", on ? 1.0f : 0.0f);
+  WX_PreferenceManager::SetIsMusicSound(on);
+}
+
+void WX_SoundManager::SwitchEffects(bool on) {
+  engine::Sound::SetCategoryVolume("Effects", on ? 1.0f : 0.0f);
+  WX_PreferenceManager::SetIsEffectSound(on);
+}
 
 void WX_SoundManager::SetVolumes(bool music, bool effects) {
   engine::Sound::SetCategoryVolume("BGMs", music ? 1.0f : 0.0f);

@@ -51,6 +51,16 @@ class WX_SoundManager {
 
   static void PlaySound_BGMLobby();
   static void PlaySound_BGMGamePlay();
+  // The music of the current scene: the lobby's in lobbyScene, the stage's
+  // in "GamePlay", none elsewhere.
+  static void PlaySceneMusic(const std::string& lobbyScene);
+
+  // The player's music switch: the click sound, the "BGMs" volume and the
+  // stored switch. Starting a music is the caller's.
+  static void SwitchMusic(bool on);
+  // The player's effects switch: the "Effects" volume and the stored switch.
+  // The caller plays the click where it should be heard.
+  static void SwitchEffects(bool on);
 
   // The line sound for a line of num pieces; none for an empty line.
   static std::optional<std::string> JubbetLineId(int num);

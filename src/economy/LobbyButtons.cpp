@@ -10,7 +10,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Tween.h"
-#include "platform/sound/Sound.h"
 #include "platform/toolkit/ui/Button.h"
 
 void LobbyButton::Start() {
@@ -136,26 +135,24 @@ void ShowOnOff(const engine::ObjectRef& on, const engine::ObjectRef& off, bool v
 }
 }  // namespace
 
+void ButtonSoundSwitch::Reflash() { ShowOnOff(_goOn, _goOff, IsOn()); }
+
+bool ButtonBGM::IsOn() const { return WX_PreferenceManager::GetIsMusicSound(); }
+
 void ButtonBGM::OnButton() {
-  const bool on = !WX_PreferenceManager::GetIsMusicSound();
-  WX_PreferenceManager::SetIsMusicSound(on);
-  WX_SoundManager::PlaySound_ButtonClick();
-  engine::Sound::SetCategoryVolume("BGMs", on ? 1.0f : 0.0f);
+  const bool on = !IsOn();
+  WX_SoundManager::SwitchMusic(on);
   if (on) WX_SoundManager::PlaySound_BGMLobby();
   Reflash();
 }
 
-void ButtonBGM::Reflash() { ShowOnOff(_goOn, _goOff, WX_PreferenceManager::GetIsMusicSound()); }
+bool ButtonEFF::IsOn() const { return WX_PreferenceManager::GetIsEffectSound(); }
 
 void ButtonEFF::OnButton() {
-  const bool on = !WX_PreferenceManager::GetIsEffectSound();
-  WX_PreferenceManager::SetIsEffectSound(on);
-  engine::Sound::SetCategoryVolume("Effects", on ? 1.0f : 0.0f);
-  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::SwitchEffects(!IsOn());
+  WX_SoundManager::PlaySound_ButtonClick();  // after the switch: silent when the effects go off
   Reflash();
 }
-
-void ButtonEFF::Reflash() { ShowOnOff(_goOn, _goOff, WX_PreferenceManager::GetIsEffectSound()); }
 
 void TextCoinJewel::Awake() {
   _text = gameObject()->GetComponent<engine::ui::Text>();

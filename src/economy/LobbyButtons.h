@@ -92,26 +92,29 @@ class ButtonCoinBuy : public LobbyButton {
   bool ClickSound() const override { return false; }
 };
 
-class ButtonBGM : public LobbyButton {
+// A sound switch: _goOn or _goOff shown by the switch; the click sound is
+// the switch's own.
+class ButtonSoundSwitch : public LobbyButton {
  public:
   engine::ObjectRef _goOn, _goOff;
   void OnEnable() override { Reflash(); }
   void Reflash();
 
  protected:
-  void OnButton() override;
+  virtual bool IsOn() const = 0;
   bool ClickSound() const override { return false; }
 };
 
-class ButtonEFF : public LobbyButton {
- public:
-  engine::ObjectRef _goOn, _goOff;
-  void OnEnable() override { Reflash(); }
-  void Reflash();
-
+class ButtonBGM : public ButtonSoundSwitch {
  protected:
+  bool IsOn() const override;
   void OnButton() override;
-  bool ClickSound() const override { return false; }
+};
+
+class ButtonEFF : public ButtonSoundSwitch {
+ protected:
+  bool IsOn() const override;
+  void OnButton() override;
 };
 
 class TextCoinJewel : public engine::Component {

@@ -1,11 +1,9 @@
 #include "economy/SettingsPopups.h"
 
 #include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "platform/sound/Sound.h"
 #include "social/FacebookManager.h"
 
 namespace {
@@ -39,21 +37,13 @@ void SettingsPopup::Click_MusicButton() {
 }
 
 void SettingsPopup::Click_Sound_On() {
-  WX_SoundManager::PlaySound_ButtonClick();
-  engine::Sound::SetCategoryVolume("BGMs", 0);
-  WX_PreferenceManager::SetIsMusicSound(false);
+  WX_SoundManager::SwitchMusic(false);
   SetButtons();
 }
 
 void SettingsPopup::Click_Sound_Off() {
-  WX_SoundManager::PlaySound_ButtonClick();
-  engine::Sound::SetCategoryVolume("BGMs", 1);
-  const std::string& scene = WX_SceneManager::CurrentSceneName;
-  if (scene == HomeScene())
-    WX_SoundManager::PlaySound_BGMLobby();
-  else if (scene == "GamePlay")
-    WX_SoundManager::PlaySound_BGMGamePlay();
-  WX_PreferenceManager::SetIsMusicSound(true);
+  WX_SoundManager::SwitchMusic(true);
+  WX_SoundManager::PlaySceneMusic(HomeScene());
   SetButtons();
 }
 
@@ -68,14 +58,12 @@ void SettingsPopup::Click_EffectSoundButton() {
 void SettingsPopup::Click_Effect_On() {
   // The click is heard before the effects go quiet.
   WX_SoundManager::PlaySound_ButtonClick();
-  engine::Sound::SetCategoryVolume("Effects", 0);
-  WX_PreferenceManager::SetIsEffectSound(false);
+  WX_SoundManager::SwitchEffects(false);
   SetButtons();
 }
 
 void SettingsPopup::Click_Effect_Off() {
-  engine::Sound::SetCategoryVolume("Effects", 1);
-  WX_PreferenceManager::SetIsEffectSound(true);
+  WX_SoundManager::SwitchEffects(true);
   SetButtons();
   WX_SoundManager::PlaySound_ButtonClick();
 }

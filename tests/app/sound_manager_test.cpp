@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
 #include "platform/sound/Sound.h"
 
@@ -99,5 +100,28 @@ TEST(SoundManager, MusicSwitchesWithoutRestartingAndPlaysWhenMuted) {
   EXPECT_FALSE(engine::Sound::IsPlaying(WX_SoundManager::BGM_INGAME));
   EXPECT_TRUE(engine::Sound::IsPlaying(WX_SoundManager::BGM_LOBBY));
   EXPECT_EQ(engine::Sound::MusicStarts(), 3);
+  engine::Sound::Reset();
+}
+
+TEST(SoundManager, SceneMusicIsTheLobbysAtHomeAndTheStagesInPlay) {
+  struct Case {
+    const char* home;
+    const char* scene;
+    const char* music;  // "" for none
+  } cases[] = {
+      {"Loader", "Loader", WX_SoundManager::BGM_LOBBY},   {"WorldMap", "WorldMap", WX_SoundManager::BGM_LOBBY},
+      {"WorldMap", "Loader", ""},                          {"Loader", "GamePlay", WX_SoundManager::BGM_INGAME},
+      {"WorldMap", "GamePlay", WX_SoundManager::BGM_INGAME},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.home) + " " + c.scene);
+    engine::Sound::Reset();
+    engine::Sound::Init(true);
+    WX_SceneManager::CurrentSceneName = c.scene;
+    WX_SoundManager::PlaySceneMusic(c.home);
+    EXPECT_EQ(engine::Sound::IsPlaying(WX_SoundManager::BGM_LOBBY), c.music == WX_SoundManager::BGM_LOBBY);
+    EXPECT_EQ(engine::Sound::IsPlaying(WX_SoundManager::BGM_INGAME), c.music == WX_SoundManager::BGM_INGAME);
+  }
+  WX_SceneManager::CurrentSceneName.clear();
   engine::Sound::Reset();
 }

@@ -7,7 +7,6 @@
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
-#include "platform/sound/Sound.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "stage/slides/SlideHooks.h"
 
@@ -95,39 +94,30 @@ void WX_Popup_Setting_Ingame::SetButtons() {
 }
 
 void WX_Popup_Setting_Ingame::Click_Sound_On() {
-  WX_SoundManager::PlaySound_ButtonClick();
-  engine::Sound::SetCategoryVolume("BGMs", 0);
-  WX_PreferenceManager::SetIsMusicSound(false);
+  WX_SoundManager::SwitchMusic(false);
   SaveNow();
   SetButtons();
   SlideHooks::LogClick("PopUp_Setting", "Button_SoundOff");
 }
 
 void WX_Popup_Setting_Ingame::Click_Sound_Off() {
-  WX_SoundManager::PlaySound_ButtonClick();
-  engine::Sound::SetCategoryVolume("BGMs", 1);
-  WX_PreferenceManager::SetIsMusicSound(true);
+  WX_SoundManager::SwitchMusic(true);
   SaveNow();
-  if (WX_SceneManager::CurrentSceneName == "WorldMap")
-    WX_SoundManager::PlaySound_BGMLobby();
-  else if (WX_SceneManager::CurrentSceneName == "GamePlay")
-    WX_SoundManager::PlaySound_BGMGamePlay();
+  WX_SoundManager::PlaySceneMusic("WorldMap");
   SetButtons();
   SlideHooks::LogClick("PopUp_Setting", "Button_SoundOn");
 }
 
 void WX_Popup_Setting_Ingame::Click_Effect_On() {
   WX_SoundManager::PlaySound_ButtonClick();  // still audible
-  engine::Sound::SetCategoryVolume("Effects", 0);
-  WX_PreferenceManager::SetIsEffectSound(false);
+  WX_SoundManager::SwitchEffects(false);
   SaveNow();
   SetButtons();
   SlideHooks::LogClick("PopUp_Setting", "Button_EffectOff");
 }
 
 void WX_Popup_Setting_Ingame::Click_Effect_Off() {
-  engine::Sound::SetCategoryVolume("Effects", 1);
-  WX_PreferenceManager::SetIsEffectSound(true);
+  WX_SoundManager::SwitchEffects(true);
   SaveNow();
   SetButtons();
   SlideHooks::LogClick("PopUp_Setting", "Button_EffectOn");
