@@ -24,6 +24,7 @@
 #include "worldmap/WX_ChapterMover.h"
 #include "worldmap/WX_GateRules.h"
 #include "worldmap/WX_MapRules.h"
+#include "worldmap/WX_ShareCheck.h"
 #include "worldmap/WX_WorldMap_StartPoint.h"
 
 namespace {
@@ -52,6 +53,11 @@ void Run(const std::function<void()>& callback) {
     auto copy = callback;
     copy();
   }
+}
+// The map may move again, and the panel goes away at once.
+void CloseHeld(const engine::Component& popup, const engine::ObjectRef& main) {
+  WX_ChapterMover::RemoveTouch(popup.gameObject()->name());
+  PutAway(main);
 }
 bool AllFilled(const WX_LockedManager* l) { return l && l->isShowKey_1 && l->isShowKey_2 && l->isShowKey_3; }
 }  // namespace
@@ -221,8 +227,7 @@ void WX_Popup_UnlockNextStage::Click_InviteFriend() { Click_AskFriends(); }
 
 void WX_Popup_UnlockNextStage::ClosePopup() {
   if (mKeyboxManager) mKeyboxManager->SetLastKey();
-  WX_ChapterMover::RemoveTouch(gameObject()->name());
-  PutAway(Main);
+  CloseHeld(*this, Main);
   CloseTweenComplete();
 }
 
@@ -245,8 +250,7 @@ void Popup_NewStageUnlock::ShowPopup() { Open(nullptr); }
 
 void Popup_NewStageUnlock::Open(WX_CallBackDelegate callback) {
   WX_ChapterMover::AddTouch(gameObject()->name());
-  if (SyncManager::CurrentGameState == Mode::Guest)
-    if (auto* t = btn_OKText.get()) t->SetText("CONTINUE");
+  WX_ShareCheck::GuestContinues(btn_OKText);
   mWX_CallBackDelegate = std::move(callback);
   SlideIn(Switch, Main);
   engine::TextMesh::RebuildAllUnder(gameObject());
@@ -254,11 +258,7 @@ void Popup_NewStageUnlock::Open(WX_CallBackDelegate callback) {
 
 void Popup_NewStageUnlock::Click_Check() {
   WX_SoundManager::PlaySound_ButtonClick();
-  auto* c = Check_1.get();
-  if (!c) return;
-  const bool on = c->activeSelf();
-  if (auto* t = btn_OKText.get()) t->SetText(on ? "CONTINUE" : "SHARE");
-  c->SetActive(!on);
+  WX_ShareCheck::Toggle(Check_1, btn_OKText);
 }
 
 void Popup_NewStageUnlock::Click_Close() {
@@ -274,8 +274,7 @@ void Popup_NewStageUnlock::Click_Continue() {
 }
 
 void Popup_NewStageUnlock::ClosePopup() {
-  WX_ChapterMover::RemoveTouch(gameObject()->name());
-  PutAway(Main);
+  CloseHeld(*this, Main);
   CloseTweenComplete();
 }
 
@@ -298,15 +297,13 @@ void WX_Popup_KeyReceived::ShowPopup(WX_CallBackDelegate callback) {
   if (auto* m = Main.get()) m->SetLocalPosition({-900, 0, 0});
   On(Switch, true);
   engine::TextMesh::RebuildAllUnder(gameObject());
-  if (SyncManager::CurrentGameState == Mode::Guest)
-    if (auto* t = btnOK_Text.get()) t->SetText("CONTINUE");
+  WX_ShareCheck::GuestContinues(btnOK_Text);
   StartRoutine(ShowPopup_Coroutine());
 }
 
 void WX_Popup_KeyReceived::ShowPopup() {
   mWX_CallBackDelegate = nullptr;
-  if (SyncManager::CurrentGameState == Mode::Guest)
-    if (auto* t = btnOK_Text.get()) t->SetText("CONTINUE");
+  WX_ShareCheck::GuestContinues(btnOK_Text);
   SlideIn(Switch, Main);
   engine::TextMesh::RebuildAllUnder(gameObject());
 }
@@ -392,13 +389,7 @@ engine::Routine WX_Popup_KeyReceived::ShowPopup_Coroutine() {
   if (auto* m = Main.get()) engine::Tween::MoveLocalTo(m, {0, 0, 0}, StaticSet::PopUpOpenTime, engine::Ease::BackOut);
 }
 
-void WX_Popup_KeyReceived::Click_Check() {
-  auto* c = check_1.get();
-  if (!c) return;
-  const bool on = c->activeSelf();
-  if (auto* t = btnOK_Text.get()) t->SetText(on ? "CONTINUE" : "SHARE");
-  c->SetActive(!on);
-}
+void WX_Popup_KeyReceived::Click_Check() { WX_ShareCheck::Toggle(check_1, btnOK_Text); }
 
 void WX_Popup_KeyReceived::Click_Close() {
   isFacebookAPI = false;
@@ -412,8 +403,7 @@ void WX_Popup_KeyReceived::Click_Continue() {
 }
 
 void WX_Popup_KeyReceived::ClosePopup() {
-  WX_ChapterMover::RemoveTouch(gameObject()->name());
-  PutAway(Main);
+  CloseHeld(*this, Main);
   CloseTweenComplete();
 }
 

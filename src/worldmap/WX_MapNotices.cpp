@@ -1,11 +1,11 @@
 #include "worldmap/WX_MapNotices.h"
 
 #include "app/StaticSet.h"
-#include "app/SyncManager.h"
 #include "app/WX_SoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Tween.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_ShareCheck.h"
 
 namespace {
 void SlideIn(engine::GameObject* main) {
@@ -65,8 +65,7 @@ void Popup_NewBoostUnlock::SetViews(const std::string& iId) {
 void Popup_NewBoostUnlock::ShowPopup(WX_CallBackDelegate callback) {
   spdlog::debug("event log: PopUpShow Scene_WorldMap PopUp_NewBoostUnlock");
   WX_ChapterMover::AddTouch(gameObject()->name());
-  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest)
-    if (auto* t = btn_OKText.get()) t->SetText("CONTINUE");
+  WX_ShareCheck::GuestContinues(btn_OKText);
   mWX_CallBackDelegate = std::move(callback);
   if (auto* sw = Switch.get()) sw->SetActive(true);
   engine::TextMesh::RebuildAllUnder(gameObject());
@@ -75,11 +74,7 @@ void Popup_NewBoostUnlock::ShowPopup(WX_CallBackDelegate callback) {
 
 void Popup_NewBoostUnlock::Click_Check() {
   WX_SoundManager::PlaySound_ButtonClick();
-  auto* check = Check_1.get();
-  if (!check) return;
-  const bool on = !check->activeSelf();
-  check->SetActive(on);
-  if (auto* t = btn_OKText.get()) t->SetText(on ? "SHARE" : "CONTINUE");
+  WX_ShareCheck::Toggle(Check_1, btn_OKText);
 }
 
 void Popup_NewBoostUnlock::Click_Close() {

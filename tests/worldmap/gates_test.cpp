@@ -3,13 +3,16 @@
 // opened gate after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 
 #include "app/GamePlayDatasLink.h"
 #include "app/UserDataManager.h"
 #include "app/WX_DateTime.h"
 #include "app/WX_PreferenceManager.h"
+#include "app/SyncManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/WalletShops.h"
 #include "platform/core/BackendRenderer.h"
@@ -21,6 +24,7 @@
 #include "worldmap/MapGame.h"
 #include "worldmap/WX_GatePopups.h"
 #include "worldmap/WX_GateRules.h"
+#include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WX_WorldMap.h"
 #include "worldmap/WX_WorldMap_StartPoint.h"
@@ -241,6 +245,58 @@ TEST_F(GatesTest, FreeKeysAreKeptAcrossARestartAndFillTheLowestEmptySlots) {
 }  // namespace
 
 namespace {
+
+TEST_F(GatesTest, TheMapsNewsPopupsShareOnlyWhileTickedAndAGuestOnlyContinues) {
+  WaitAtGateOne(0);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  ASSERT_EQ(SyncManager::CurrentGameState, SyncManager::DefCurrentGameState::Guest);
+  auto* map = game.Map();
+  Popup_NewStageUnlock* chapter = map->mPopup_NewStageUnlock.get();
+  WX_Popup_KeyReceived* key = map->mWX_Popup_KeyReceived.get();
+  Popup_NewBoostUnlock* boost = map->mPopup_NewBoostUnlock.get();
+  struct Case {
+    const char* name;
+    engine::Component* popup;
+    engine::ObjectRef check;
+    engine::ComponentRef<engine::TextMesh> ok;
+    std::function<void()> show, tick, close;
+    std::function<bool()> shown;
+  } cases[] = {
+      {"new chapter", chapter, chapter->Check_1, chapter->btn_OKText, [&] { chapter->ShowPopup(); },
+       [&] { chapter->Click_Check(); }, [&] { chapter->Click_Close(); }, [&] { return chapter->IsShown(); }},
+      {"key received", key, key->check_1, key->btnOK_Text,
+       [&] {
+         key->ShowPopup(WX_Popup_KeyReceived::WX_CallBackDelegate{});
+         game.eng().RunSeconds(4.5f);  // the key's flight
+       },
+       [&] { key->Click_Check(); },
+       [&] { key->Click_Close(); }, [&] { return key->IsShown(); }},
+      {"new boost", boost, boost->Check_1, boost->btn_OKText, [&] { boost->ShowPopup(); },
+       [&] { boost->Click_Check(); }, [&] { boost->Click_Close(); }, [&] { return boost->IsOpen(); }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.ok->SetText("SHARE");
+    c.check->SetActive(false);
+    c.show();
+    ASSERT_TRUE(c.shown());
+    EXPECT_EQ(c.ok->text(), "CONTINUE");
+    c.tick();
+    EXPECT_TRUE(c.check->activeSelf());
+    EXPECT_EQ(c.ok->text(), "SHARE");
+    c.tick();
+    EXPECT_FALSE(c.check->activeSelf());
+    EXPECT_EQ(c.ok->text(), "CONTINUE");
+    const std::string held = c.popup->gameObject()->name();
+    EXPECT_EQ(std::count(WX_ChapterMover::touchIDList.begin(), WX_ChapterMover::touchIDList.end(), held), 1);
+    c.close();
+    game.eng().RunSeconds(1);
+    EXPECT_FALSE(c.shown());
+    EXPECT_EQ(std::count(WX_ChapterMover::touchIDList.begin(), WX_ChapterMover::touchIDList.end(), held), 0);
+  }
+}
 
 // For a look by eye: WOBBLIX_GATE_SHOTS names a folder for the pictures.
 TEST_F(GatesTest, TheGateAndItsPopupsRenderToPictures) {
