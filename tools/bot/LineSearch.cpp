@@ -120,7 +120,10 @@ class Searcher {
       std::uint32_t key = (onward << 24) | static_cast<std::uint32_t>(rng_() & 0xffffff);
       cand[n++] = {key, j};
     }
-    std::sort(cand.begin(), cand.begin() + n);
+    // At most eight: an insertion sort (GCC's std::sort here warns falsely
+    // of bounds at -O2).
+    for (int a = 1; a < n; ++a)
+      for (int b = a; b > 0 && cand[b] < cand[b - 1]; --b) std::swap(cand[b], cand[b - 1]);
     for (int k = 0; k < n; ++k) {
       if (nodes_ >= limit_) return;
       ++nodes_;

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BoardCheck.h"
 #include "LineSearch.h"
+#include "StageTable.h"
 #include "Tune.h"
 #include "board/WX_Jubbet_Checker.h"
 #include "board/WX_GameJubbetSetter.h"
@@ -312,6 +314,65 @@ TEST(Tune, SuggestsWhatGivesTheTargetWinRate) {
   g = Suggest(chocolate, Runs(10, 8, 1000, 100, [](int, int k) { return k >= 5 ? 14 : 0; }), 0.9);
   EXPECT_EQ(g.moves, 5);
   EXPECT_EQ(g.target, 14);
+}
+
+// Stars count for won runs only, moves left are the wins' mean, and only the
+// run's seeds make a stage's row; the CI rows take their own seeds.
+TEST(StageTable, RowsAndTheirCheckRows) {
+  const std::vector<StageInfo> stages = {
+      {1, 1, 20, "score", 0, {100, 200, 300}},
+      {2, 1, 20, "candies", 3, {100, 200, 300}},
+      {3, 1, 20, "candies", 3, {100, 200, 300}},
+  };
+  EXPECT_EQ(CheckStages(stages), std::vector<int>{2});
+  const TableRun run{4, 3};  // seeds 3 to 6
+  ProfileRuns results;
+  for (const Profile& p : Profiles())
+    for (const StageInfo& s : stages) results[p.name][s.number];
+  auto& expert = results["expert"][2];
+  // Seeds 1 and 2 only for the CI rows; a lost run's stars never count.
+  for (auto [seed, won, stars, left, score] :
+       {std::tuple{1ull, true, 3, 9, 1000.0}, {2ull, false, 0, 0, 10.0}, {3ull, true, 3, 4, 400.0},
+        {4ull, true, 2, 2, 300.0}, {5ull, false, 3, 0, 100.0}, {6ull, true, 1, 0, 200.0}}) {
+    StageRun& r = expert.emplace_back();
+    std::tie(r.profile, r.stage, r.seed, r.won, r.stars, r.movesLeft, r.score) =
+        std::tuple{"expert", 2, seed, won, stars, left, score};
+  }
+  const std::string table = Table(stages, results, run);
+  EXPECT_NE(table.find("| 2 | candies 3 | 20 | 100 / 200 / 300 | expert | 75% | 50% | 25% | 2.0 | 250 | 2.50 |"),
+            std::string::npos)
+      << table;
+  EXPECT_NE(table.find("| 1 | 3 | expert | 75% | 50% | 25% | 2.0 |"), std::string::npos) << "the chapter row";
+  // Seeds 1 to 5 for CI: 3 of 5 won, 2 of them with three stars.
+  EXPECT_NE(table.find("| 2 | expert | 60% | 60% | 40% | 5.0 | 362 |"), std::string::npos) << table;
+
+  std::string rows, error;
+  EXPECT_EQ(ReadCheckStages(table, rows, error), std::vector<int>{2});
+  EXPECT_EQ(rows, CheckRows({2}, results));
+  EXPECT_EQ(table.substr(table.size() - rows.size()), rows) << "the CI rows end the table";
+  expert[0].score = 1005;
+  const std::string fresh = CheckRows({2}, results);
+  EXPECT_NE(fresh, rows);
+  const std::string rewritten = ReplaceCheckRows(table, fresh);
+  EXPECT_EQ(rewritten.substr(0, table.size() - rows.size()), table.substr(0, table.size() - rows.size()));
+  EXPECT_EQ(rewritten.substr(rewritten.size() - fresh.size()), fresh);
+  EXPECT_TRUE(ReadCheckStages("# a table without CI rows\n", rows, error).empty());
+  EXPECT_FALSE(error.empty());
+}
+
+// The plan plays each profile's seeds and, where the run's seeds miss them,
+// the CI rows' seeds too.
+TEST(StageTable, PlanCoversTheCheckRows) {
+  const std::vector<StageInfo> stages = {{1, 1, 20, "score", 0, {}}, {2, 1, 20, "ice creams", 3, {}}};
+  for (auto [seed, runs, extra] : {std::tuple{1ull, 50, 0}, {1ull, 3, 2}, {10ull, 5, 5}}) {
+    std::set<std::tuple<std::string, int, unsigned long long>> got;
+    for (const PlayOptions& o : TablePlan(stages, {runs, seed})) got.insert({o.profile, o.stage, o.seed});
+    const std::size_t perProfile = 2 * static_cast<std::size_t>(runs) + static_cast<std::size_t>(extra);
+    EXPECT_EQ(got.size(), Profiles().size() * perProfile) << "seed " << seed << " runs " << runs;
+    for (const Profile& p : Profiles())
+      for (unsigned long long s = kCheckSeed; s < kCheckSeed + kCheckRuns; ++s)
+        EXPECT_TRUE(got.count({p.name, 2, s})) << p.name << " seed " << s;
+  }
 }
 
 }  // namespace

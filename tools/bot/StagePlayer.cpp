@@ -168,6 +168,7 @@ StageRun Collect(Child& c) {
   rusage usage{};
   wait4(c.pid, &status, 0, &usage);
   StageRun run = StageRun::Parse(c.text);
+  run.profile = c.options.profile;
   run.stage = c.options.stage;
   run.seed = c.options.seed;
   run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
@@ -225,6 +226,7 @@ void StagePlayer::PlayMany(const std::vector<PlayOptions>& runs, int jobs,
       Child c;
       if (!Spawn(runs[next], c)) {
         StageRun r;
+        r.profile = runs[next].profile;
         r.stage = runs[next].stage;
         r.seed = runs[next].seed;
         r.problems.push_back("could not start a run: " + std::string(std::strerror(errno)));

@@ -12,6 +12,7 @@
 namespace bot {
 
 struct PlayOptions {
+  std::string profile = "expert";  // whose line choice the next three are
   int stage = 1;
   std::uint64_t seed = 1;
   int maxMoves = 0;  // 0: play until the stage ends
@@ -30,6 +31,7 @@ struct TurnMark {
 };
 
 struct StageRun {
+  std::string profile;
   int stage = 0;
   std::uint64_t seed = 0;
   bool opened = false;  // the board took input at all

@@ -3,7 +3,11 @@
 //   tool_bot --selftest [gtest args]               the bot's own checks
 //   tool_bot --all --moves 3 --seed 1               a few moves of every stage
 //   tool_bot --stages 1,2,5 --seed 1                whole stages
-//   tool_bot --all --runs 50 --table assets/STAGES.md   the long run and its table
+//   tool_bot --cover --seed 1                       whole stages, each mission and piece kind once
+//   tool_bot --profile casual --stages 1-10         as a casual player (default: expert)
+//   tool_bot --all --runs 50 --jobs 6 --table assets/STAGES.md
+//                                                   every profile's long run and its table
+//   tool_bot --check-table assets/STAGES.md         the table's CI rows played again
 //   tool_bot --all --runs 50 --tune                 moves and star points to match
 //                                                   each stage's target win rate
 //   tool_bot --session 10 [--data-dir DIR]          one program run through title,
@@ -16,10 +20,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Cover.h"
 #include "Profile.h"
 #include "SelfTest.h"
 #include "SessionPlayer.h"
@@ -65,14 +72,15 @@ int main(int argc, char** argv) {
     }
 
   CLI::App app{"The Wobblix bot: plays stages through the pointer"};
-  bool all = false;
-  std::string stageList, table, gameInfo = "assets/GameInfo.xml";
+  bool all = false, cover = false;
+  std::string stageList, table, checkTable, gameInfo = "assets/GameInfo.xml";
   int moves = 0, runs = 1, budget = 3000, jobs = 1;
   unsigned long long seed = 1;
-  bool quiet = false, tune = false, turns = false, boosters = false;
+  bool quiet = false, tune = false, turns = false, boosters = false, rewrite = false;
   int session = 0;
   std::string dataDir, profileName = "expert";
   app.add_flag("--all", all, "Every stage of the game data");
+  app.add_flag("--cover", cover, "The first stage of each mission and of each piece kind a board starts with");
   app.add_option("--stages", stageList, "Stages to play, like 1,2,5 or 11-20");
   app.add_option("--moves", moves, "Stop each run after this many lines (default: play to the end)")
       ->check(CLI::Range(0, 100000));
@@ -82,7 +90,9 @@ int main(int argc, char** argv) {
   auto* budgetOption =
       app.add_option("--budget", budget, "Search nodes per line (default: the profile's)")->check(CLI::Range(1, 10000000));
   app.add_option("--jobs", jobs, "Runs played at once")->check(CLI::Range(1, 64));
-  app.add_option("--table", table, "Write the table of results to this Markdown file");
+  app.add_option("--table", table, "Play every profile and write the table of results to this Markdown file");
+  app.add_option("--check-table", checkTable, "Play the table's CI rows again; exit 1 when a row differs");
+  app.add_flag("--rewrite", rewrite, "With --check-table: write the CI rows anew instead of comparing");
   app.add_option("--game-info", gameInfo, "The game data the stages are read from");
   app.add_flag("--quiet", quiet, "Only problems and the summary");
   app.add_flag("--turns", turns, "Print the score after every turn of every run");
@@ -135,7 +145,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<int> wanted;
-  if (all) {
+  std::string tableText, checkRows;
+  if (!checkTable.empty()) {
+    std::ifstream in(checkTable, std::ios::binary);
+    tableText.assign(std::istreambuf_iterator<char>(in), {});
+    wanted = bot::ReadCheckStages(tableText, checkRows, error);
+    if (wanted.empty()) {
+      std::fprintf(stderr, "tool_bot: %s: %s\n", checkTable.c_str(), error.c_str());
+      return 2;
+    }
+  } else if (cover) {
+    for (const bot::CoverStage& c : bot::CoverStages(gameInfo, stages, error)) {
+      std::string kinds;
+      for (const std::string& k : c.kinds) kinds += (kinds.empty() ? "" : ", ") + k;
+      std::printf("stage %d: %s\n", c.stage, kinds.c_str());
+      wanted.push_back(c.stage);
+    }
+    if (wanted.empty()) {
+      std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
+      return 2;
+    }
+  } else if (all) {
     for (const auto& s : stages) wanted.push_back(s.number);
   } else if (!stageList.empty()) {
     wanted = ParseList(stageList, error);
@@ -143,13 +173,22 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
       return 2;
     }
-    for (int n : wanted)
-      if (!bot::FindStage(stages, n)) {
-        std::fprintf(stderr, "tool_bot: no stage %d in %s\n", n, gameInfo.c_str());
-        return 2;
-      }
   } else {
-    std::fprintf(stderr, "tool_bot: name the stages (--all or --stages), or --selftest\n");
+    std::fprintf(stderr, "tool_bot: name the stages (--all, --cover or --stages), or --selftest\n");
+    return 2;
+  }
+  std::vector<bot::StageInfo> chosen;
+  for (int n : wanted) {
+    const bot::StageInfo* s = bot::FindStage(stages, n);
+    if (!s) {
+      std::fprintf(stderr, "tool_bot: no stage %d in %s\n", n, gameInfo.c_str());
+      return 2;
+    }
+    chosen.push_back(*s);
+  }
+  if ((!table.empty() || !checkTable.empty()) && (budgetOption->count() || moves > 0 || boosters || tune)) {
+    std::fprintf(stderr, "tool_bot: the table is played by the profiles as they are: no --budget, --moves, "
+                         "--boosters or --tune with it\n");
     return 2;
   }
 
@@ -167,20 +206,26 @@ int main(int argc, char** argv) {
   }
 
   std::vector<bot::PlayOptions> plan;
-  for (int n : wanted)
-    for (int k = 0; k < runs; ++k) {
-      bot::PlayOptions o;
-      o.stage = n;
-      o.seed = seed + static_cast<unsigned long long>(k);
-      o.maxMoves = moves;
-      o.nodeBudget = budget;
-      o.goodEnough = profile->goodEnough;
-      o.shorterPercent = profile->shorterPercent;
-      o.boosters = boosters;
-      plan.push_back(o);
-    }
+  const bot::TableRun tableRun{runs, seed};
+  if (!table.empty()) {
+    plan = bot::TablePlan(chosen, tableRun);
+  } else if (!checkTable.empty()) {
+    for (const bot::Profile& p : bot::Profiles())
+      for (int n : wanted)
+        for (int k = 0; k < bot::kCheckRuns; ++k)
+          plan.push_back(bot::RunOptions(p, n, bot::kCheckSeed + static_cast<unsigned long long>(k)));
+  } else {
+    for (int n : wanted)
+      for (int k = 0; k < runs; ++k) {
+        bot::PlayOptions o = bot::RunOptions(*profile, n, seed + static_cast<unsigned long long>(k));
+        o.nodeBudget = budget;
+        o.maxMoves = moves;
+        o.boosters = boosters;
+        plan.push_back(o);
+      }
+  }
 
-  std::map<int, std::vector<bot::StageRun>> results;
+  bot::ProfileRuns results;
   int problems = 0, notes = 0;
   bot::StagePlayer::PlayMany(plan, jobs, [&](const bot::StageRun& r) {
     for (const auto& p : r.problems) std::fprintf(stderr, "%s\n", p.c_str());
@@ -193,16 +238,16 @@ int main(int argc, char** argv) {
       ++problems;
     }
     if (!quiet)
-      std::printf("stage %3d seed %llu: %s, %d stars, %d moves, %d left, score %.0f, %.1f s simulated, %.2f s CPU\n",
-                  r.stage, static_cast<unsigned long long>(r.seed), r.won ? "won" : r.ended ? "lost" : "stopped",
-                  r.stars, r.moves, r.movesLeft, r.score, r.simulatedSeconds, r.cpuSeconds);
+      std::printf("stage %3d seed %llu %s: %s, %d stars, %d moves, %d left, score %.0f, %.1f s simulated, %.2f s CPU\n",
+                  r.stage, static_cast<unsigned long long>(r.seed), r.profile.c_str(),
+                  r.won ? "won" : r.ended ? "lost" : "stopped", r.stars, r.moves, r.movesLeft, r.score, r.simulatedSeconds, r.cpuSeconds);
     if (turns) {
       std::printf("  turns:");
       for (const auto& t : r.turns) std::printf(" %.0f/%d%s", t.score, t.collected, t.goalsMet ? "*" : "");
       std::printf("\n");
     }
     std::fflush(stdout);
-    results[r.stage].push_back(r);
+    results[r.profile][r.stage].push_back(r);
   });
 
   bot::RunTotals totals = bot::Totals(results);
@@ -215,16 +260,31 @@ int main(int argc, char** argv) {
     for (int n : wanted) {
       const bot::StageInfo* info = bot::FindStage(stages, n);
       const double target = bot::TargetWinRate(n);
-      bot::Suggestion g = bot::Suggest(*info, results[n], target);
+      bot::Suggestion g = bot::Suggest(*info, results[profile->name][n], target);
       std::printf("stage %d moves %d target %d stars %d %d %d  # win %.0f%% for %.0f%%\n", n, g.moves, g.target,
                   g.star[0], g.star[1], g.star[2], 100 * g.winRate, 100 * target);
     }
     return problems ? 1 : 0;
   }
   if (!table.empty()) {
-    if (!bot::WriteTable(table, stages, results, runs, seed, budget, error)) {
+    if (!bot::WriteTable(table, chosen, results, tableRun, error)) {
       std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
       return 2;
+    }
+  }
+  if (!checkTable.empty()) {
+    const std::string now = bot::CheckRows(wanted, results);
+    if (rewrite) {
+      std::ofstream out(checkTable, std::ios::binary | std::ios::trunc);
+      out << bot::ReplaceCheckRows(tableText, now);
+      if (!out) {
+        std::fprintf(stderr, "tool_bot: cannot write %s\n", checkTable.c_str());
+        return 2;
+      }
+    } else if (now != checkRows) {
+      std::fprintf(stderr, "tool_bot: the CI rows of %s differ from this build's play.\nIn the table:\n%s\nPlayed now:\n%s",
+                   checkTable.c_str(), checkRows.c_str(), now.c_str());
+      return 1;
     }
   }
   return problems ? 1 : 0;
