@@ -13,7 +13,15 @@ namespace {
 
 using JT = WX_DefType::JUBBET_TYPE;
 
-std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string At(int x, int y) {
+  // Built by append: GCC 12 warns falsely of overlapping copies for "(" + ...
+  std::string out = "(";
+  out += std::to_string(x);
+  out += ", ";
+  out += std::to_string(y);
+  out += ")";
+  return out;
+}
 
 }  // namespace
 
