@@ -49,14 +49,6 @@ WX_UI_Ruby* JewelLabel(GameObject* main, Vec3 pos) {
   return ui;
 }
 
-WX_UI_Coin* CoinLabel(GameObject* main, Vec3 pos) {
-  auto* box = Spr(main, "Coin_Box", "slides/Panel_Rows", {170, 56}, pos, 24);
-  Spr(box, "Coin_Icon", "hud/Coin", {40, 40}, {-56, 0, -0.1f});
-  auto* ui = box->AddComponent<WX_UI_Coin>();
-  ui->Label_CoinCount = Lbl(box, "Label_CoinCount", "0", 26, {16, 0, -0.1f});
-  return ui;
-}
-
 template <class Rows>
 std::string Price(const Rows* rows, int pack) {
   if (!rows) return "-";
@@ -110,6 +102,14 @@ void SettingsRows(SettingsPopup* p, GameObject* main, GameObject* notes) {
 }
 
 }  // namespace
+
+WX_UI_Coin* EconomyScene::CoinLabel(GameObject* main, Vec3 pos) {
+  auto* box = Spr(main, "Coin_Box", "slides/Panel_Rows", {170, 56}, pos, 24);
+  Spr(box, "Coin_Icon", "hud/Coin", {40, 40}, {-56, 0, -0.1f});
+  auto* ui = box->AddComponent<WX_UI_Coin>();
+  ui->Label_CoinCount = Lbl(box, "Label_CoinCount", "0", 26, {16, 0, -0.1f});
+  return ui;
+}
 
 WX_Popup_Setting_Loader* EconomyScene::BuildTitleSettings(GameObject* parent) {
   Frame f = MakeFrame(parent, "Popup_Setting", ShopsZ);

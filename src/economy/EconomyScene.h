@@ -18,6 +18,7 @@ class PopupLoginFacebook;
 class WX_Popup_Setting_Loader;
 class WX_Popup_Setting_Lobby;
 class LoginRewardManager;
+class WX_UI_Coin;
 
 struct EconomySet {
   HeartManager* hearts = nullptr;
@@ -45,6 +46,8 @@ struct EconomyScene {
   // The asks for friends go to the login prompt built here (a guest has no
   // friends to ask).
   static EconomySet Build(engine::GameObject* parent, PopupMapLock& lock, IapManager& iap, Options options);
+  // A coin balance box that follows the balance, for a popup's panel.
+  static WX_UI_Coin* CoinLabel(engine::GameObject* main, engine::Vec3 pos);
   // The title's settings popup, opened by its settings button.
   static WX_Popup_Setting_Loader* BuildTitleSettings(engine::GameObject* parent);
 };

@@ -7,6 +7,7 @@
 #include "app/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/PopupBase.h"
+#include "economy/SpecialSale.h"
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/TextMesh.h"
@@ -169,6 +170,13 @@ bool WX_WorldMap::Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next
         return true;
       }
       return false;
+    case P::SummerSpecialEvent:
+      // Without an offer it declines and the queue stops, as it does.
+      if (auto* p = mPopupSepcialSummerSale.get()) {
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
     default:
       return false;
   }
@@ -189,4 +197,5 @@ void WX_WorldMap::Reset() {
   WX_ChapterMover::Reset();
   WX_WorldMap_StartPoint::Reset();
   WorldMapNavigatorList::Reset();
+  PopupSepcialSummerSale::Reset();
 }

@@ -19,6 +19,7 @@ class WX_StageManager;
 class WX_StartingPointChecker;
 class WX_GameStartManager;
 class WX_Popup_ComingSoon;
+class PopupSepcialSummerSale;
 class Popup_NewBoostUnlock;
 class KeyboxManager;
 class WX_LockedManager;
@@ -42,6 +43,7 @@ class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
   engine::ComponentRef<WorldMapLoader> mWorldMapLoader;
   engine::ComponentRef<WX_StageManager> mWX_StageManager;
   engine::ComponentRef<WX_Popup_ComingSoon> mWX_Popup_ComingSoon;
+  engine::ComponentRef<PopupSepcialSummerSale> mPopupSepcialSummerSale;
   engine::ComponentRef<Popup_NewBoostUnlock> mPopup_NewBoostUnlock;
   engine::ObjectRef BT_DailyBonus;
   engine::ComponentRef<KeyboxManager> mKeyboxManager;

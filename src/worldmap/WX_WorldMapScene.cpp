@@ -7,13 +7,17 @@
 
 #include "app/WX_BackBTManager.h"
 #include "economy/LivesShop.h"
+#include "economy/EconomyScene.h"
 #include "economy/PopupKit.h"
+#include "economy/SpecialSale.h"
 #include "economy/SettingsPopups.h"
 #include "economy/WalletShops.h"
 #include "platform/toolkit/AnimClip.h"
 #include "platform/toolkit/ClipRect.h"
 #include "worldmap/WX_MapButtons.h"
 #include "app/WX_SoundManager.h"
+#include "app/WX_Utils.h"
+#include "protocol/PurchaseRequests.h"
 #include "economy/PopupBase.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Templates.h"
@@ -301,6 +305,37 @@ void BuildSocialButtons(GameObject* root) {
   special->AddComponent<BT_SpecialShop>();
 }
 
+// The special sale: its button on the left under the head-up bar (it shows
+// itself while the offer is open and the player has reached its level) and
+// its popup with the bundle, the time left and the buy button.
+void BuildSpecialSale(GameObject* root, WX_WorldMap* map) {
+  Frame f{};
+  auto* p = Notice<PopupSepcialSummerSale>(root, "Popup_SpecialSale", -56, {560, 640}, "SPECIAL SALE", f);
+  p->SetMapTouch(&WX_ChapterTouchLock::Instance());
+  p->UICoin = EconomyScene::CoinLabel(f.main, {0, 200, 0});
+  auto* bundle = Obj(f.main, "Bundle", {0, 80, 0});
+  Spr(bundle, "Coin", "hud/Coin", {64, 64}, {-150, 0, 0});
+  Lbl(bundle, "Label_Coins", WX_Utils::AddComma(std::to_string(ProtocolBuySummerPack::coinIncrease)), 32,
+      {-50, 0, 0}, kInk, std::nullopt);
+  const char* items[] = {"icons/Item_Hammer", "icons/Item_Wand", "icons/Item_Swap"};
+  for (int i = 0; i < 3; ++i) {
+    auto* slot = Obj(bundle, "Item_" + std::to_string(i + 1), {-120.0f + 110 * i, -90, 0});
+    Spr(slot, "Icon", items[i], {64, 64}, {0, 0, 0});
+    Lbl(slot, "Label_Count", "x" + std::to_string(ProtocolBuySummerPack::itemIncrease), 26, {40, -24, -0.1f});
+  }
+  Lbl(f.main, "Label_TimeLeft", "ENDS IN", 22, {0, -80, 0}, kInk, std::nullopt);
+  p->TextReaminEventTime = Lbl(f.main, "TextReaminEventTime", "", 30, {0, -118, 0}, kInk, std::nullopt);
+  Btn(f.main, "BT_Buy", "ui/Button_Long_Orange", {260, 92}, {0, -220, -0.3f}, "BUY", 34, [p] { p->ClickButtonBuy(); });
+  Btn(f.main, "BT_Close", "ui/Button_Close", {64, 64}, {250, 290, -0.3f}, "", 0, [p] { p->ClosePopup(); });
+
+  auto* go = Btn(root, "BT_SpecialSale", "worldmap/btn_sale", {80, 80}, {-250, 262, -10}, "", 0, [] {}, false);
+  auto* button = go->AddComponent<ButtonSpecialSale>();
+  button->PopupEventBaseScript = p;
+  go->GetComponent<engine::Clickable>()->AddListener([button] { button->ClickButton(); });
+  p->ButtonSepcialSaleScript = button;
+  map->mPopupSepcialSummerSale = p;
+}
+
 // The navigator: a panel at the right edge with a tab that slides it in.
 void BuildNavigator(GameObject* root, WX_WorldMap* map, WX_ChapterMover* mover, GameObject* homeButton) {
   constexpr float kX = 320 + 275 / 2.0f;
@@ -468,4 +503,5 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   map->mWX_Popup_UnlockNextStage = gates.unlock;
   map->mPopup_NewStageUnlock = gates.newStage;
   map->mWX_Popup_KeyReceived = gates.keyReceived;
+  BuildSpecialSale(root, map);
 }

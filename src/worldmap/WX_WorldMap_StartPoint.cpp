@@ -9,6 +9,7 @@
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/PopupBase.h"
+#include "economy/SpecialSale.h"
 #include "platform/base/Log.h"
 #include "stage/WX_GameClearManager.h"
 #include "worldmap/WX_ChapterMover.h"
@@ -52,8 +53,12 @@ R::QueueInputs WX_WorldMap_StartPoint::Inputs() const {
   in.dailySpin = tree && tree->dailyspin == "1";
   in.waitingAtClosedGate =
       StaticSet::MaxStage() >= R::LevelZone(tree) && R::AnyClosedGateAt(tree, level);
-  // The event and sale popups and the daily bonus are not on this map yet:
-  // their conditions stay false, and a desktop is neither Android nor the editor.
+  // The sale's after-game condition counts out-of-moves results, so it is
+  // asked only on a return from a stage. The event popups and the daily
+  // bonus are not on this map yet: their conditions stay false, and a
+  // desktop is neither Android nor the editor.
+  if (in.beforeScene == "Loader") in.summerSaleAfterLoading = PopupSepcialSummerSale::CheckConditionAfterLoading();
+  else if (in.beforeScene == "GamePlay") in.summerSaleAfterGame = PopupSepcialSummerSale::CheckConditionAfterGame();
   return in;
 }
 

@@ -109,7 +109,7 @@ void MapGame::FinishQueue(int maxPopups) {
     engine::GameObject* button = nullptr;
     bool animating = false;
     for (const char* popup : {"Popup_RankAndStage", "Popup_NewBoostUnlock", "Popup_ComingSoon", "Popup_KeyReceived",
-                              "Popup_NewStageUnlock", "Popup_UnlockNextStage"}) {
+                              "Popup_NewStageUnlock", "Popup_UnlockNextStage", "Popup_SpecialSale"}) {
       auto* go = engine::GameObject::Find(popup);
       auto* sw = go ? go->FindChild("Switch") : nullptr;
       if (!sw || !sw->activeSelf()) continue;

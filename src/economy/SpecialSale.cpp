@@ -1,0 +1,117 @@
+#include "economy/SpecialSale.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/GamePlayDatasLink.h"
+#include "app/UserDataManager.h"
+#include "app/WX_SoundManager.h"
+#include "app/WX_Utils.h"
+#include "app/records/WOBBLIX.h"
+#include "board/WX_GamePlayDatas.h"
+#include "economy/WalletShops.h"
+#include "protocol/PurchaseRequests.h"
+
+namespace {
+
+const WX_SPECIAL_OFFER* Offer() {
+  const WOBBLIX* tree = GamePlayDatasLink::Tree();
+  return tree && tree->SPECIAL_OFFER ? &*tree->SPECIAL_OFFER : nullptr;
+}
+
+int LevelOf(const std::string& text) { return std::atoi(text.c_str()); }
+
+}  // namespace
+
+// ---- the map button ---------------------------------------------------------
+
+bool EventButtonBase::CheckShowButton() {
+  const WX_SPECIAL_OFFER* offer = Offer();
+  if (!offer) return false;
+  startDate = offer->start_date.value_or("");
+  endDate = offer->end_date.value_or("");
+  remainTime = offer->left_time.value_or("");
+  if (!GameUtility::IsEventTime(startDate, endDate)) return false;
+  return UserDataManager::Instance().GameLevel() >= LevelOf(mStartShowPopupLevel);
+}
+
+void EventButtonBase::SetButtonState() {
+  const bool show = CheckShowButton();
+  gameObject()->SetActive(show);
+  if (!show || !gameObject()->activeInHierarchy()) return;
+  StopRoutine(mCheck);
+  mCheck = StartRoutine(CheckEventTime_Coroutine());
+}
+
+engine::Routine EventButtonBase::CheckEventTime_Coroutine() {
+  while (true) {
+    co_await engine::WaitSeconds{1};
+    if (!GameUtility::IsEventTime(startDate, endDate)) {
+      gameObject()->SetActive(false);
+      co_return;
+    }
+  }
+}
+
+void EventButtonBase::ClickButton() {
+  if (auto* p = PopupEventBaseScript.get()) p->ShowPopup();
+}
+
+// ---- the popup --------------------------------------------------------------
+
+int PopupSepcialSummerSale::mGameFailCount = 0;
+
+bool PopupSepcialSummerSale::IsExistEventElement() { return Offer() != nullptr; }
+
+bool PopupSepcialSummerSale::CheckConditionCommon() {
+  return GameUtility::IsInternetReachable() && IsExistEventElement() &&
+         UserDataManager::Instance().GameLevel() >= LevelOf(mStartShowPopupLevel);
+}
+
+bool PopupSepcialSummerSale::CheckConditionAfterGame() {
+  if (!CheckConditionCommon()) return false;
+  if (std::to_string(UserDataManager::Instance().GameLevel()) == mStartShowPopupLevel) return true;
+  if (WX_GamePlayDatas::Is_Success_GamePlay != -1) return false;
+  if (++mGameFailCount < mGameFailCountForShowPopup) return false;
+  mGameFailCount = 0;
+  return true;
+}
+
+std::string PopupSepcialSummerSale::RemainText(std::int64_t ticks) {
+  const std::int64_t minutes = ticks > 0 ? ticks / 10'000'000 / 60 : 0;
+  char text[64];
+  std::snprintf(text, sizeof text, "%02lld DAYS %02lld : %02lld", static_cast<long long>(minutes / (24 * 60)),
+                static_cast<long long>(minutes / 60 % 24), static_cast<long long>(minutes % 60));
+  return text;
+}
+
+void PopupSepcialSummerSale::ShowPopup(WX_CallBackDelegate callback) {
+  const WX_SPECIAL_OFFER* offer = Offer();
+  if (!offer) return;
+  StartDate = offer->start_date.value_or("");
+  EndDate = offer->end_date.value_or("");
+  if (auto* t = TextReaminEventTime.get())
+    t->SetText(RemainText(GameUtility::GetRemainTime(StartDate, EndDate).count()));
+  if (auto* b = ButtonSepcialSaleScript.get()) b->SetButtonState();
+  if (auto* coin = UICoin.get()) coin->ResetCount();
+  PopupEventBase::ShowPopup(std::move(callback));
+}
+
+void PopupSepcialSummerSale::ClosePopup() { PopupEventBase::ClosePopup(); }
+
+void PopupSepcialSummerSale::ClickButtonBuy() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  // A desktop has no store for the bundle: its request is answered locally
+  // at once, as the engine's editor does.
+  BuyItem();
+}
+
+void PopupSepcialSummerSale::BuyItem() {
+  engine::ComponentRef<PopupSepcialSummerSale> self(this);
+  ProtocolBuySummerPack::Request([self] {
+    auto* p = self.get();
+    if (!p) return;
+    if (auto* coin = p->UICoin.get()) coin->ResetCount();
+    p->ClosePopup();
+  });
+}

@@ -1,0 +1,134 @@
+// The special sale as a player meets it on the map: the shipped offer is
+// open, a player below level 25 sees neither its button nor its popup, from
+// 25 the popup comes after loading and from its button, and its buy button
+// sends the bundle request. The screens go to the build folder ("map_shots").
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/GamePlayDatasLink.h"
+#include "app/UserDataManager.h"
+#include "app/WX_DateTime.h"
+#include "board/WX_GamePlayDatas.h"
+#include "economy/SpecialSale.h"
+#include "platform/core/BackendRenderer.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/stores/TempDataDir.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/WX_WorldMap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void SaveLevel(const fs::path& dir, int level) {
+  MapGame game(dir);
+  game.eng().Step(3);
+  UserDataManager::Instance().SetGameLevel(level);
+  UserDataManager::Instance().Save();
+}
+
+void Shot(MapGame& game, const std::string& name) {
+  const fs::path out = fs::current_path() / "map_shots";
+  fs::create_directories(out);
+  engine::Engine::MarkDirty();
+  game.eng().Step();
+  const fs::path file = out / (name + ".png");
+  ASSERT_TRUE(engine::Engine::SaveScreenshot(file)) << name;
+  EXPECT_GT(fs::file_size(file), 20000u) << name;
+}
+
+TEST(SpecialSale, HiddenBelowLevel25) {
+  TempDataDir dir;
+  SaveLevel(dir.Path(), 24);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  auto* sale = MapGame::Map()->mPopupSepcialSummerSale.get();
+  ASSERT_TRUE(sale);
+  EXPECT_FALSE(sale->IsOn());
+  EXPECT_FALSE(sale->ButtonSepcialSaleScript->gameObject()->activeSelf());
+}
+
+TEST(SpecialSale, OpensAfterLoadingAndFromItsButtonAndSendsTheBundleRequest) {
+  TempDataDir dir;
+  SaveLevel(dir.Path(), 25);
+  MapGame game(dir.Path());
+  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));
+  engine::test::LogCapture log;
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  // The shipped offer is open at the headless clock's start (Monday
+  // 2026-01-05 12:00) until 2028: 725 days and 12 hours are left, less the
+  // start-up's few seconds.
+  auto* sale = MapGame::Map()->mPopupSepcialSummerSale.get();
+  ASSERT_TRUE(sale);
+  ASSERT_TRUE(sale->IsOn()) << "the entry queue shows the sale after loading";
+  EXPECT_EQ(sale->TextReaminEventTime->text(), "725 DAYS 11 : 59");
+  game.eng().RunSeconds(0.5f);
+  Shot(game, "special_sale");
+  game.Tap(sale->Main->FindChild("BT_Close"));
+  EXPECT_FALSE(sale->IsOn());
+  game.FinishQueue();
+
+  engine::GameObject* button = sale->ButtonSepcialSaleScript->gameObject();
+  ASSERT_TRUE(button->activeInHierarchy());
+  Shot(game, "map_with_sale");
+  game.Tap(button);
+  game.eng().RunSeconds(0.5f);
+  ASSERT_TRUE(sale->IsOn());
+  // A guest's bundle request gets no answer: once the transport gives up,
+  // the cover goes and the popup closes, and nothing is granted.
+  auto& user = UserDataManager::Instance();
+  const int coins = user.Coin();
+  game.Tap(sale->Main->FindChild("BT_Buy"));
+  EXPECT_TRUE(sale->IsOn());
+  EXPECT_TRUE(game.eng().StepUntil([&] { return !sale->IsOn(); }, 60 * 30));
+  EXPECT_TRUE(game.StepUntilMapSettled()) << "the loading cover is gone";
+  EXPECT_EQ(user.Coin(), coins);
+  EXPECT_FALSE(log.Contains("not found")) << "a sprite of the sale is missing";
+
+  // The offer's end passes while the map is shown: the button goes within a second.
+  const std::string soon = (WX_DateTime::UtcNow() + std::chrono::seconds(2)).ToIso();
+  GamePlayDatasLink::Tree()->SPECIAL_OFFER->end_date = soon;
+  sale->ButtonSepcialSaleScript->SetButtonState();
+  ASSERT_TRUE(button->activeSelf());
+  game.eng().RunSeconds(3.5f);
+  EXPECT_FALSE(button->activeSelf());
+}
+
+// After a stage, from level 25: at exactly 25 every result opens it; above,
+// every third out-of-moves result does, and no other result counts.
+TEST(SpecialSale, AfterAStageItComesAtLevel25OrEveryThirdOutOfMoves) {
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  game.eng().Step(3);
+  auto& user = UserDataManager::Instance();
+  struct Case {
+    int level, result;
+    bool opens;
+  } cases[] = {
+      {25, 1, true},  {25, -2, true}, {30, -1, false}, {30, 1, false},  {30, -1, false},
+      {30, -3, false}, {30, -1, true}, {30, -1, false}, {24, -1, false},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    user.SetGameLevel(c.level);
+    WX_GamePlayDatas::Is_Success_GamePlay = c.result;
+    EXPECT_EQ(PopupSepcialSummerSale::CheckConditionAfterGame(), c.opens) << "case " << i++;
+  }
+  auto& offer = GamePlayDatasLink::Tree()->SPECIAL_OFFER;
+  offer.reset();
+  user.SetGameLevel(25);
+  EXPECT_FALSE(PopupSepcialSummerSale::CheckConditionAfterGame()) << "no offer, no popup";
+}
+
+TEST(SpecialSale, TimeLeftReadsDaysHoursAndMinutes) {
+  constexpr std::int64_t kMinute = 60LL * 10'000'000;
+  EXPECT_EQ(PopupSepcialSummerSale::RemainText(((2 * 24 + 5) * 60 + 7) * kMinute), "02 DAYS 05 : 07");
+  EXPECT_EQ(PopupSepcialSummerSale::RemainText(-kMinute), "00 DAYS 00 : 00");
+  EXPECT_EQ(PopupSepcialSummerSale::RemainText(kMinute - 1), "00 DAYS 00 : 00");
+}
+
+}  // namespace
