@@ -433,7 +433,8 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
     Problem("stage " + std::to_string(stage) + ": entering it left " +
             std::to_string(WX_PreferenceManager::GetHeartCount()) + " lives of " + std::to_string(livesAtEntry_));
   CheckStageStart(stage);
-  if (o_.boosters) UseEachBooster(DriverFor(*driver_, kOfferSeconds), false);
+  // A lesson on screen comes first: it holds the board and teaches its own booster.
+  if (o_.boosters && !StageDriver::ShownLesson()) UseEachBooster(DriverFor(*driver_, kOfferSeconds), false);
 
   // A lesson of this visit: the stage is the player's level, its lesson not
   // yet played (the pre-game boost stages end theirs on the map).
