@@ -282,8 +282,11 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (now != checkRows) {
-      std::fprintf(stderr, "tool_bot: the CI rows of %s differ from this build's play.\nIn the table:\n%s\nPlayed now:\n%s",
-                   checkTable.c_str(), checkRows.c_str(), now.c_str());
+      std::fprintf(stderr,
+                   "tool_bot: the CI rows of %s differ from this build's play. When the change of play is meant, "
+                   "regenerate the table (scripts/stage-table.sh) or these rows alone (tool_bot --check-table %s "
+                   "--rewrite).\nIn the table:\n%s\nPlayed now:\n%s",
+                   checkTable.c_str(), checkTable.c_str(), checkRows.c_str(), now.c_str());
       return 1;
     }
   }
