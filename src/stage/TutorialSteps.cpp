@@ -118,13 +118,16 @@ engine::Routine LessonStep::HandWalk() {
     GameObject* hand = arrow.get();
     if (!hand) co_return;
     const std::size_t n = std::max<std::size_t>(spec.handPath.size(), 1);
-    for (std::size_t i = 0; i < n; ++i) {
+    auto place = [&](std::size_t i, Vec2 off) {
       const Vec2 p = HandPoint(i);
       const Vec3 local = gameObject()->InverseTransformPoint({p.x, p.y, 0});
-      hand->SetLocalPosition({local.x, local.y, -3});
+      hand->SetLocalPosition({local.x + off.x, local.y + off.y, -3});
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+      place(i, {0, 0});
       co_await engine::WaitSeconds{n > 1 ? 0.3f : 0.35f};
       if (n == 1) {
-        hand->SetLocalPosition({local.x + 10, local.y - 12, -3});
+        place(i, {10, -12});
         co_await engine::WaitSeconds{0.35f};
       }
     }
@@ -146,6 +149,12 @@ void LessonStep::Follow() {
   builtHoles_ = holes;
   built_ = true;
   BuildMask(holes);
+  // A hand on one target moves with it at once (a path it walks anew).
+  if (GameObject* hand = arrow.get(); hand && spec.handPath.size() <= 1) {
+    const Vec2 p = HandPoint(0);
+    const Vec3 local = gameObject()->InverseTransformPoint({p.x, p.y, 0});
+    hand->SetLocalPosition({local.x, local.y, -3});
+  }
 
   // The bubble takes the side of the screen away from what it explains.
   if (GameObject* speech = Speech.get()) {

@@ -158,7 +158,7 @@ TEST(MapLessons, TheMapStepsLeadIntoTheStageAndTheBoostStagesEndOnThePopup) {
 
 // For a look by eye: WOBBLIX_LESSON_SHOTS names a folder for pictures of the
 // lessons of stages 1, 2, 9, 15 and 18 as a player at each of those levels
-// sees them.
+// sees them, and of stage 2's map steps.
 TEST(MapLessons, TheLessonsRenderToPictures) {
   const char* shots = std::getenv("WOBBLIX_LESSON_SHOTS");
   if (!shots) GTEST_SKIP() << "WOBBLIX_LESSON_SHOTS not set";
@@ -202,6 +202,16 @@ TEST(MapLessons, TheLessonsRenderToPictures) {
     }
     game.QuitCurrentStage();
   }
+  // Stage 2's map steps, as the entry queue would start them.
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  UserDataManager::Instance().SetGameLevel(2);
+  D::GameStageNum = 2;
+  engine::PlayerPrefs::DeleteKey("PlayTutorial_2");
+  TutorialChecker::Find()->FirstOrNextShowTutorial();
+  shot("lesson_002_1");
+  game.TapNode(2);
+  shot("lesson_002_2");
 }
 
 }  // namespace
