@@ -291,7 +291,8 @@ bool StageDriver::Turn(bool shortest) {
   phases_.clear();
   if (!board()->mMover->OnPhase)
     board()->mMover->OnPhase = [this](std::string_view name) {
-      phases_ += (phases_.empty() ? "" : " ") + std::string(name);
+      if (!phases_.empty()) phases_ += ' ';
+      phases_ += name;
     };
   while (Holds(WX_JubbetDragManager::kLockName) || (board()->mMover && board()->mMover->IsTurnRunning())) {
     if (simulated_ - start > o_.turnLimitSeconds) {
