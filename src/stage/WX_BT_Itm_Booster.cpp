@@ -186,6 +186,12 @@ void WX_BT_Itm_Booster::WX_Protocol_Use_Item_Response(const std::any& answer) {
   CountUse(*WX_GamePlayDatas::mGameEndLogData);
 }
 
+void WX_BT_Itm_Booster::NetworkFail() {
+  DropTap();
+  if (mWX_Jubbet_Mover) mWX_Jubbet_Mover->AllowUseItem = true;
+  Click_Item();
+}
+
 void WX_BT_Itm_Booster::PlayAnim_X() {
   StopRoutine(xAnim_);
   xAnim_ = StartRoutine(PlayAnim_X_Coroutine());

@@ -76,7 +76,9 @@ class WX_BT_Itm_Booster : public engine::Component {
   virtual void TouchJubbet(int posX, int posY) = 0;
   void TicketResponseComplete(const std::any& ticket);
   void WX_Protocol_Use_Item_Response(const std::any& answer);
-  virtual void NetworkFail() = 0;
+  // The use did not go through: the taken tap is given up, the board takes
+  // booster taps again and targeting ends; nothing was spent.
+  void NetworkFail();
   void PlayAnim_X();
   void BroadcastMessage_ChangeOrientation() { gameObject()->SetLocalPosition({0, 0, 0}); }
 
@@ -84,7 +86,7 @@ class WX_BT_Itm_Booster : public engine::Component {
               {"Click_Item", &WX_BT_Itm_Booster::ClickMsg},
               {"TicketResponseComplete", &WX_BT_Itm_Booster::TicketResponseComplete},
               {"WX_Protocol_Use_Item_Response", &WX_BT_Itm_Booster::WX_Protocol_Use_Item_Response},
-              {"NetworkFail", &WX_BT_Itm_Booster::NetworkFailMsg},
+              {"NetworkFail", &WX_BT_Itm_Booster::NetworkFail},
               {"BroadcastMessage_ChangeOrientation", &WX_BT_Itm_Booster::BroadcastMessage_ChangeOrientation})
 
  protected:
@@ -102,6 +104,8 @@ class WX_BT_Itm_Booster : public engine::Component {
   // fromBombSlide: the use started from the bomb slide (not a booster turn).
   virtual void OnUsed(bool fromBombSlide) = 0;
   virtual void CountUse(GameEndLogData& log) = 0;
+  // The taken tap given up: the busy flag cleared (and the swap's pair).
+  virtual void DropTap() = 0;
   // Refusal cross over the tapped cell.
   virtual void OnRefusalStart() {}
   // Back to Ready at a stage start: the busy flag cleared, effects hidden.
@@ -113,7 +117,6 @@ class WX_BT_Itm_Booster : public engine::Component {
  private:
   Traits traits_;
   void ClickMsg() { Click_Item(); }
-  void NetworkFailMsg() { NetworkFail(); }
   engine::Routine PlayAnim_X_Coroutine();
   engine::RoutineHandle xAnim_;
 };

@@ -33,12 +33,6 @@ void WX_BT_Itm_hammer::TouchJubbet(int posX, int posY) {
   AdvanceTutorial(TutorialOnTap());
 }
 
-void WX_BT_Itm_hammer::NetworkFail() {
-  isTouchJubbet = false;
-  if (mWX_Jubbet_Mover) mWX_Jubbet_Mover->AllowUseItem = true;
-  Click_Item();
-}
-
 void WX_BT_Itm_hammer::OnUsed(bool fromBombSlide) {
   boosterTurn_ = !fromBombSlide;
   DestroyJubbet();

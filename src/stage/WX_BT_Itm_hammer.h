@@ -14,13 +14,13 @@ class WX_BT_Itm_hammer : public WX_BT_Itm_Booster {
 
   bool IsBusy() const override { return isTouchJubbet; }
   void TouchJubbet(int posX, int posY) override;
-  void NetworkFail() override;
   void DestroyJubbet();
 
  protected:
   void OnUsed(bool fromBombSlide) override;
   void CountUse(GameEndLogData& log) override;
   void ResetUse() override;
+  void DropTap() override { isTouchJubbet = false; }
 
  private:
   engine::Routine DestroyJubbet_Coroutine();

@@ -79,13 +79,11 @@ void WX_BT_Itm_swap::CallProtocol() {
   SendUse();
 }
 
-void WX_BT_Itm_swap::NetworkFail() {
+void WX_BT_Itm_swap::DropTap() {
   isTouchJubbet = false;
-  if (mWX_Jubbet_Mover) mWX_Jubbet_Mover->AllowUseItem = true;
   processType = 0;
   On(Item_Select_A, false);
   On(Item_Select_B, false);
-  Click_Item();
 }
 
 void WX_BT_Itm_swap::OnUsed(bool) { RunSwap(); }

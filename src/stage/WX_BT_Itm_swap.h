@@ -18,7 +18,6 @@ class WX_BT_Itm_swap : public WX_BT_Itm_Booster {
 
   bool IsBusy() const override { return isTouchJubbet; }
   void TouchJubbet(int posX, int posY) override;
-  void NetworkFail() override;
   void SetTargetImg(int posX, int posY);
   void SetTargetImg_B(int posX, int posY);
   void CallProtocol();
@@ -30,6 +29,7 @@ class WX_BT_Itm_swap : public WX_BT_Itm_Booster {
   void OnUsed(bool fromBombSlide) override;
   void CountUse(GameEndLogData& log) override;
   void ResetUse() override;
+  void DropTap() override;
 
  private:
   void Over(const engine::ObjectRef& mark, int x, int y);

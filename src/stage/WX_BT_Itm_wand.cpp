@@ -27,12 +27,6 @@ void WX_BT_Itm_wand::TouchJubbet(int posX, int posY) {
   AdvanceTutorial(TutorialOnTap());
 }
 
-void WX_BT_Itm_wand::NetworkFail() {
-  AllowItemTouch = false;
-  if (mWX_Jubbet_Mover) mWX_Jubbet_Mover->AllowUseItem = true;
-  Click_Item();
-}
-
 void WX_BT_Itm_wand::ResetUse() {
   AllowItemTouch = false;
   if (auto* w = Item_Wand.get()) w->SetActive(false);

@@ -15,7 +15,6 @@ class WX_BT_Itm_wand : public WX_BT_Itm_Booster {
 
   bool IsBusy() const override { return AllowItemTouch; }
   void TouchJubbet(int posX, int posY) override;
-  void NetworkFail() override;
   void DestroyJubbet(bool fromBombSlide);
 
  protected:
@@ -23,6 +22,7 @@ class WX_BT_Itm_wand : public WX_BT_Itm_Booster {
   void CountUse(GameEndLogData& log) override;
   void OnRefusalStart() override { AllowItemTouch = false; }
   void ResetUse() override;
+  void DropTap() override { AllowItemTouch = false; }
 
  private:
   engine::Routine DestroyJubbet_Coroutine();

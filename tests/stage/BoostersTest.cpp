@@ -3,6 +3,8 @@
 // guest item-use answer, the effect and the turn that must end.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "economy/WalletShops.h"
 
 #include "app/SyncManager.h"
@@ -13,6 +15,7 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_MagicJubbetManager.h"
+#include "platform/core/Messages.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "protocol/ProtocolGame.h"
 #include "stage/Popup_BuyBooster.h"
@@ -123,6 +126,44 @@ TEST_F(BoostersTest, PressingAgainLeavesTargetingWithoutSpendingAndOtherButtonsW
   s.gamePlay->mBoard->mDrag->SetJubet(D::JubbetTile[0][0].JubbetGameObject);
   EXPECT_FALSE(b().swap->Click_Item());
   s.gamePlay->mBoard->mDrag->ForceReset();
+}
+
+TEST_F(BoostersTest, AUseThatDidNotGoThroughGivesUpTheTapEndsTargetingAndSpendsNothing) {
+  Enter();
+  struct Case {
+    const char* name;
+    WX_BT_Itm_Booster* button;
+    eIngameItem item;
+    std::function<void()> tapTaken;  // the state of a tap whose use is on its way
+  } cases[] = {
+      {"hammer", b().hammer, eIngameItem::Hammer, [&] { b().hammer->isTouchJubbet = true; }},
+      {"wand", b().wand, eIngameItem::Wand, [&] { b().wand->AllowItemTouch = true; }},
+      {"swap", b().swap, eIngameItem::Swap,
+       [&] {
+         b().swap->isTouchJubbet = true;
+         b().swap->processType = 2;
+         b().swap->Item_Select_A->SetActive(true);
+         b().swap->Item_Select_B->SetActive(true);
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = Count(c.item);
+    Press(c.button);
+    ASSERT_TRUE(c.button->isActive);
+    c.tapTaken();
+    mover().AllowUseItem = false;
+    ASSERT_TRUE(c.button->IsBusy());
+    engine::SendMessage(c.button->gameObject(), "NetworkFail");
+    EXPECT_FALSE(c.button->IsBusy());
+    EXPECT_TRUE(mover().AllowUseItem);
+    EXPECT_FALSE(c.button->isActive);
+    EXPECT_FALSE(c.button->Mask->activeSelf());
+    EXPECT_EQ(Count(c.item), before);
+  }
+  EXPECT_EQ(b().swap->processType, 0);
+  EXPECT_FALSE(b().swap->Item_Select_A->activeSelf());
+  EXPECT_FALSE(b().swap->Item_Select_B->activeSelf());
 }
 
 TEST_F(BoostersTest, TheWandClearsEveryPieceOfTheTappedColour) {
