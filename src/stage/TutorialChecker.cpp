@@ -5,7 +5,9 @@
 
 #include "app/UserDataManager.h"
 #include "app/WX_SceneManager.h"
+#include "board/WX_BoardNeighbours.h"
 #include "board/WX_GamePlayDatas.h"
+#include "clearing/WX_ClearingNeighbours.h"
 #include "platform/base/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/stores/PlayerPrefs.h"
@@ -14,6 +16,14 @@
 namespace {
 using S = TutorialChecker::DefTutorialState;
 using D = WX_GamePlayDatas;
+
+// The board, the clearing engine and the boosters know the states by number.
+static_assert(TutorialStateNumber(S::Tutorial841_1) == TutorialChecker::kStateCount - 1);
+static_assert(TutorialStateNumber(S::Tutorial001_2) == WX_BoardTutorial::Tutorial001_2);
+static_assert(TutorialStateNumber(S::Tutorial002_4) == WX_BoardTutorial::Tutorial002_4);
+static_assert(TutorialStateNumber(S::Tutorial002_10) == WX_BoardTutorial::Tutorial002_10);
+static_assert(TutorialStateNumber(S::Tutorial002_11) == WX_ClearingTutorial::Tutorial002_11);
+static_assert(TutorialStateNumber(S::Tutorial101_1) == 35);
 
 S Next(S s) { return static_cast<S>(static_cast<int>(s) + 1); }
 bool Between(S s, S lo, S hi) { return s >= lo && s <= hi; }
