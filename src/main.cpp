@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Engine::SetRenderer(std::move(renderer));
-  engine::Sound::Init(mute);
+  engine::Sound::Init(mute, headless);
 
   TextVersion::ApplicationVersion = kVersion;
   WX_GameApp::Install();

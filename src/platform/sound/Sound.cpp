@@ -74,7 +74,7 @@ float Clamp01(float v) { return v >= 0 ? std::min(v, 1.0f) : 0.0f; }  // NaN end
 
 }  // namespace
 
-void Sound::Init(bool mute) {
+void Sound::Init(bool mute, bool headless) {
   State& s = S();
   if (s.deviceOpen || mute) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -85,8 +85,9 @@ void Sound::Init(bool mute) {
   Mix_Init(MIX_INIT_OGG);
   // The silent driver's thread sleeps one buffer at a time and must wake to
   // stop: a small buffer keeps the end of a headless run from waiting on it.
+  // A window keeps the usual one: the thread wakes eight times less often.
   const char* driver = SDL_GetCurrentAudioDriver();
-  const int chunk = driver && std::string_view(driver) == "dummy" ? 128 : 1024;
+  const int chunk = headless && driver && std::string_view(driver) == "dummy" ? 128 : 1024;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, chunk) != 0) {
     Log::WarnOnce("sound-device", std::string("audio device cannot be opened, playing silently: ") + Mix_GetError());
     Mix_Quit();

@@ -9,8 +9,9 @@ namespace engine {
 class Sound {
  public:
   // Opens the audio device unless mute. A device that cannot be opened is
-  // logged once and the game runs silently.
-  static void Init(bool mute);
+  // logged once and the game runs silently. A headless run gets the silent
+  // driver a small buffer, so that it ends without waiting on it.
+  static void Init(bool mute, bool headless = true);
   static void Shutdown();
   // Tests: Shutdown plus volumes back to 1.
   static void Reset();
