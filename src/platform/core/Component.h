@@ -33,8 +33,10 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A class that does not override these is found out the first time they
+  // run, and the frame stops calling them.
+  virtual void Update() { quiet_.update = true; }
+  virtual void LateUpdate() { quiet_.lateUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -49,7 +51,7 @@ class Component {
   virtual void OnApplicationQuit() {}
 
   // Drawing components add their commands here (camera-relative design space).
-  virtual void Render(DrawList& /*list*/, const Camera& /*camera*/) {}
+  virtual void Render(DrawList& /*list*/, const Camera& /*camera*/) { quiet_.render = true; }
 
   // Named messages this class answers (see Messages.h / WX_MESSAGES).
   virtual const MessageTable* Messages() const { return nullptr; }
@@ -59,6 +61,8 @@ class Component {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool IsDestroyed() const { return !life_->alive; }
+  // Seen to draw nothing (no Render of its own).
+  bool QuietRender() const { return quiet_.render; }
 
   // Routines stop when this component is disabled, its object switched off or
   // destroyed. Starting one on an inactive component logs and does nothing.
@@ -77,6 +81,9 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered, OnDisable owed
   std::size_t slot_ = 0;        // index in the world's update list
+  struct Quiet {
+    bool update = false, lateUpdate = false, render = false;
+  } quiet_;  // the base class's empty callbacks, once seen to run
   std::shared_ptr<detail::LifeToken> life_ = std::make_shared<detail::LifeToken>();
 };
 

@@ -35,6 +35,7 @@ struct State {
   int rendered = 0;
   bool drewLastFrame = false;
   Color clear = Color::Black();
+  DrawList list;  // kept, so each frame reuses the last one's commands
 };
 State& S() {
   static State s;
@@ -43,10 +44,11 @@ State& S() {
 
 void RenderFrame() {
   const Camera& cam = *Camera::Main();
-  DrawList list;
+  DrawList& list = S().list;
+  list.Clear();
   GameObject::VisitLoaded([&](GameObject* o) {
     for (auto& c : o->components())
-      if (c->enabled()) c->Render(list, cam);
+      if (c->enabled() && !c->QuietRender()) c->Render(list, cam);
     return true;
   });
   S().renderer->Render(list, S().clear);

@@ -92,6 +92,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent) {
     World::Detach(this);
     parent_ = parent;
+    WorldChanged();
     parent->children_.push_back(this);
     World::SetSceneOnTree(this, parent->scene_);
     if (parent->destroyQueued_ && !destroyQueued_) {
@@ -113,6 +114,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
     localScale_ = {SafeDiv(ws.x, ps.x), SafeDiv(ws.y, ps.y), SafeDiv(ws.z, ps.z)};
   }
+  WorldChanged();
   World::MarkDirty();
   World::RefreshActive(this);
 }
@@ -125,14 +127,42 @@ GameObject* GameObject::FindChild(std::string_view name) const {
   return nullptr;
 }
 
-void GameObject::Moved() { World::MarkDirty(); }
+void GameObject::Moved() {
+  WorldChanged();
+  World::MarkDirty();
+}
+
+void GameObject::WorldChanged() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (GameObject* c : children_) c->WorldChanged();
+}
+
+// The same arithmetic as walking up the parents each time, done once.
+void GameObject::CacheWorld() const {
+  if (!worldStale_) return;
+  if (parent_) {
+    parent_->CacheWorld();
+    worldPos_ = parent_->TransformPoint(localPos_);
+    worldScale_ = engine::Scale(parent_->worldScale_, localScale_);
+    worldRotZ_ = parent_->worldRotZ_ + localRotZ_;
+  } else {
+    worldPos_ = localPos_;
+    worldScale_ = localScale_;
+    worldRotZ_ = localRotZ_;
+  }
+  worldStale_ = false;
+}
 
 void GameObject::SetLocalPosition(Vec3 p) {
   localPos_ = p;
   Moved();
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPos_) : localPos_; }
+Vec3 GameObject::position() const {
+  CacheWorld();
+  return worldPos_;
+}
 
 void GameObject::SetPosition(Vec3 world) {
   localPos_ = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -145,7 +175,8 @@ void GameObject::SetLocalScale(Vec3 s) {
 }
 
 Vec3 GameObject::lossyScale() const {
-  return parent_ ? engine::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  CacheWorld();
+  return worldScale_;
 }
 
 void GameObject::SetLocalRotationZ(float degrees) {
@@ -153,11 +184,15 @@ void GameObject::SetLocalRotationZ(float degrees) {
   Moved();
 }
 
-float GameObject::rotationZ() const { return parent_ ? parent_->rotationZ() + localRotZ_ : localRotZ_; }
+float GameObject::rotationZ() const {
+  CacheWorld();
+  return worldRotZ_;
+}
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-  Vec3 p = RotateZ(engine::Scale(local, localScale_), localRotZ_) + localPos_;
-  return parent_ ? parent_->TransformPoint(p) : p;
+  Vec3 p = local;
+  for (const GameObject* o = this; o; o = o->parent_) p = RotateZ(engine::Scale(p, o->localScale_), o->localRotZ_) + o->localPos_;
+  return p;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
@@ -263,21 +298,23 @@ const std::vector<Component*>& World::OnComponents() {
 }
 
 template <class F>
-void World::EachStartedOn(const char* what, F call) {
-  const std::vector<Component*> list = OnComponents();
+void World::EachStartedOn(const char* what, bool Component::Quiet::*quiet, F call) {
+  // A copy: callbacks switch components on and off. Kept, to spare an allocation a pass.
+  static std::vector<Component*> list;
+  list = OnComponents();
   const std::uint64_t deletions = deletions_;
   for (Component* c : list) {
     if (deletions != deletions_) return;  // a scene was torn down under us
-    if (c->started_ && c->isActiveAndEnabled()) Safe(what, [&] { call(c); });
+    if (!(c->quiet_.*quiet) && c->started_ && c->isActiveAndEnabled()) Safe(what, [&] { call(c); });
   }
 }
 
 void World::RunUpdates() {
-  EachStartedOn("Update", [](Component* c) { c->Update(); });
+  EachStartedOn("Update", &Component::Quiet::update, [](Component* c) { c->Update(); });
 }
 
 void World::RunLateUpdates() {
-  EachStartedOn("LateUpdate", [](Component* c) { c->LateUpdate(); });
+  EachStartedOn("LateUpdate", &Component::Quiet::lateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 void World::RefreshComponent(Component* c) {
@@ -322,6 +359,7 @@ void World::Detach(GameObject* o) {
     auto& sib = o->parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
     o->parent_ = nullptr;
+    o->WorldChanged();
   } else if (o->scene_) {
     auto& roots = o->scene_->mutableRoots();
     roots.erase(std::remove(roots.begin(), roots.end(), o), roots.end());

@@ -152,6 +152,11 @@ class GameObject {
   ~GameObject();
   void Attach(std::unique_ptr<Component> c);
   void Moved();
+  // World position, scale and rotation, worked out again only after this
+  // object or one above it moved: a frame's draw asks for them of every object.
+  void CacheWorld() const;
+  // Out of date here and below (whatever is out of date has all below it so too).
+  void WorldChanged();
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -166,6 +171,9 @@ class GameObject {
   Vec3 localPos_;
   Vec3 localScale_ = Vec3::One();
   float localRotZ_ = 0;
+  mutable bool worldStale_ = true;
+  mutable Vec3 worldPos_, worldScale_;
+  mutable float worldRotZ_ = 0;
   std::shared_ptr<detail::LifeToken> life_ = std::make_shared<detail::LifeToken>();
 };
 

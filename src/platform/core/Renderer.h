@@ -28,9 +28,10 @@ class Renderer {
 // Draws nothing; remembers the last draw list so tests can look at it.
 class NullRenderer : public Renderer {
  public:
+  // Takes the list's commands (and hands back the last frame's).
   void Render(DrawList& list, Color) override {
     list.Sort();
-    last = list.Commands();
+    last.swap(list.Commands());
     ++frames;
   }
   bool SaveScreenshot(const std::filesystem::path&) override { return false; }

@@ -52,7 +52,7 @@ class World {
   static std::vector<ComponentRef<Component>> toStart_;  // switched on, not yet started
   static const std::vector<Component*>& OnComponents();
   template <class F>
-  static void EachStartedOn(const char* what, F call);
+  static void EachStartedOn(const char* what, bool Component::Quiet::*quiet, F call);
   static std::vector<Component*> on_;  // OnEnable delivered, in slot order; rebuilt when stale
   static bool onStale_;
   static std::uint64_t deletions_, compacted_;

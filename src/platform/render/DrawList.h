@@ -78,15 +78,38 @@ struct DrawCommand {
 
 class DrawList {
  public:
-  void Add(DrawCommand cmd) { cmds_.push_back(std::move(cmd)); }
-  void Clear() { cmds_.clear(); }
+  void Add(DrawCommand cmd) { Emplace() = std::move(cmd); }
+  // A default command at the end, to be filled in place. Cleared commands
+  // are reused, so their names and texts keep their room: a frame of the
+  // same sprites as the last makes no allocations.
+  DrawCommand& Emplace();
+  // Empties the list; its commands are kept for Emplace.
+  void Clear() { used_ = 0; }
   // Sorts far to near, stable so equal z keeps submission order.
   void Sort();
-  const std::vector<DrawCommand>& Commands() const { return cmds_; }
-  std::vector<DrawCommand>& Commands() { return cmds_; }
+  const std::vector<DrawCommand>& Commands() const {
+    Trim();
+    return cmds_;
+  }
+  std::vector<DrawCommand>& Commands() {
+    Trim();
+    return cmds_;
+  }
 
  private:
-  std::vector<DrawCommand> cmds_;
+  // Cleared commands past used_ are dropped before anyone sees the list.
+  void Trim() const {
+    if (used_ < cmds_.size()) cmds_.resize(used_);
+    used_ = cmds_.size();
+  }
+  mutable std::vector<DrawCommand> cmds_;
+  mutable std::size_t used_ = 0;
+  std::vector<DrawCommand> sorted_;
+  struct Key {
+    float z;
+    std::uint32_t index;
+  };
+  std::vector<Key> keys_, merge_;
 };
 
 }  // namespace engine

@@ -28,29 +28,51 @@ void ClipRect::SetCenter(Vec2 c) {
 
 Rect ClipRect::DesignRect(const Camera& camera) const {
   GameObject* o = gameObject();
-  Vec3 c = o->TransformPoint({center_.x, center_.y, 0});
+  Vec3 c = center_.x == 0 && center_.y == 0 ? o->position() : o->TransformPoint({center_.x, center_.y, 0});
   Vec3 s = o->lossyScale();
   float zoom = camera.Zoom();
   return {camera.WorldToDesign(c), {size_.x * std::fabs(s.x) * zoom, size_.y * std::fabs(s.y) * zoom}};
 }
 
+namespace {
+void Cut(std::optional<Rect>& out, const Rect& r) {
+  if (!out) {
+    out = r;
+    return;
+  }
+  float l = std::max(out->center.x - out->size.x / 2, r.center.x - r.size.x / 2);
+  float rt = std::min(out->center.x + out->size.x / 2, r.center.x + r.size.x / 2);
+  float b = std::max(out->center.y - out->size.y / 2, r.center.y - r.size.y / 2);
+  float t = std::min(out->center.y + out->size.y / 2, r.center.y + r.size.y / 2);
+  out = Rect{{(l + rt) / 2, (b + t) / 2}, {std::max(0.0f, rt - l), std::max(0.0f, t - b)}};
+}
+}  // namespace
+
 std::optional<Rect> ClipRect::For(const GameObject* obj, const Camera& camera) {
   std::optional<Rect> out;
-  if (Live().empty()) return out;
-  for (const GameObject* o = obj; o; o = o->parent()) {
-    for (const ClipRect* c : Live()) {
-      if (c->gameObject() != o || !c->enabled()) continue;
-      Rect r = c->DesignRect(camera);
-      if (!out) {
-        out = r;
-        continue;
-      }
-      float l = std::max(out->center.x - out->size.x / 2, r.center.x - r.size.x / 2);
-      float rt = std::min(out->center.x + out->size.x / 2, r.center.x + r.size.x / 2);
-      float b = std::max(out->center.y - out->size.y / 2, r.center.y - r.size.y / 2);
-      float t = std::min(out->center.y + out->size.y / 2, r.center.y + r.size.y / 2);
-      out = Rect{{(l + rt) / 2, (b + t) / 2}, {std::max(0.0f, rt - l), std::max(0.0f, t - b)}};
+  const auto& live = Live();
+  if (live.empty()) return out;
+  // Above an active object every object is active: clips on switched-off
+  // ones (closed panels, parked items) cannot be among them. Drawing asks
+  // this of every sprite, so those are left out first.
+  constexpr std::size_t kFew = 8;
+  const ClipRect* near[kFew];
+  std::size_t n = 0;
+  bool few = obj && obj->activeInHierarchy();
+  for (std::size_t i = 0; few && i < live.size(); ++i)
+    if (live[i]->enabled() && live[i]->gameObject()->activeInHierarchy()) {
+      if (n == kFew) few = false;
+      else near[n++] = live[i];
     }
+  if (few && n == 0) return out;
+  for (const GameObject* o = obj; o; o = o->parent()) {
+    if (few) {
+      for (std::size_t i = 0; i < n; ++i)
+        if (near[i]->gameObject() == o) Cut(out, near[i]->DesignRect(camera));
+      continue;
+    }
+    for (const ClipRect* c : live)
+      if (c->gameObject() == o && c->enabled()) Cut(out, c->DesignRect(camera));
   }
   return out;
 }

@@ -84,10 +84,11 @@ void Sprite::Render(DrawList& list, const Camera& camera) {
   GameObject* o = gameObject();
   Vec2 size = DrawnSize();
   Vec2 lc = CenterFromAnchor(anchor_, size);
-  Vec3 centre = o->TransformPoint({lc.x, lc.y, 0});
+  // Centred, it sits at the object's own (kept) world position.
+  Vec3 centre = lc.x == 0 && lc.y == 0 ? o->position() : o->TransformPoint({lc.x, lc.y, 0});
   Vec3 s = o->lossyScale();
   float zoom = camera.Zoom();
-  DrawCommand cmd;
+  DrawCommand& cmd = list.Emplace();
   cmd.kind = sliced_ ? DrawCommand::Kind::Sliced : DrawCommand::Kind::Sprite;
   cmd.sprite = FullName();
   cmd.z = o->position().z + zOffset_;
@@ -113,7 +114,6 @@ void Sprite::Render(DrawList& list, const Camera& camera) {
   cmd.rotation = o->rotationZ();
   cmd.color = color_;
   cmd.clip = ClipRect::For(o, camera);
-  list.Add(std::move(cmd));
 }
 
 }  // namespace engine

@@ -14,16 +14,14 @@ namespace engine {
 namespace {
 
 // Font size and wrap width follow the object's scale and the camera's zoom.
-DrawCommand TextCommand(const std::string& text, const std::string& font, int fontSize, TextAlign align,
-                        float wrapWidth, Vec3 lossyScale, float zoom) {
-  DrawCommand cmd;
+void TextCommand(DrawCommand& cmd, const std::string& text, const std::string& font, int fontSize, TextAlign align,
+                 float wrapWidth, Vec3 lossyScale, float zoom) {
   cmd.kind = DrawCommand::Kind::Text;
   cmd.text = text;
   cmd.font = font;
   cmd.fontSize = std::max(1, static_cast<int>(std::lround(fontSize * std::fabs(lossyScale.y) * zoom)));
   cmd.align = align;
   cmd.wrapWidth = wrapWidth * std::fabs(lossyScale.x) * zoom;
-  return cmd;
 }
 
 }  // namespace
@@ -125,9 +123,9 @@ void TextMesh::Render(DrawList& list, const Camera& camera) {
   Vec2 lc = CenterFromAnchor(b.anchor, b.size);
   if (b.align == TextAlign::Left) lc.x -= b.size.x / 2;
   if (b.align == TextAlign::Right) lc.x += b.size.x / 2;
-  Vec3 at = o->TransformPoint({lc.x, lc.y, 0});
-  DrawCommand cmd =
-      TextCommand(b.text, b.font, b.fontSize, b.align, b.wrapWidth, o->lossyScale(), camera.Zoom());
+  Vec3 at = lc.x == 0 && lc.y == 0 ? o->position() : o->TransformPoint({lc.x, lc.y, 0});
+  DrawCommand& cmd = list.Emplace();
+  TextCommand(cmd, b.text, b.font, b.fontSize, b.align, b.wrapWidth, o->lossyScale(), camera.Zoom());
   cmd.outline = b.outline;
   cmd.shadow = b.shadow;
   cmd.color = color_;
@@ -135,7 +133,6 @@ void TextMesh::Render(DrawList& list, const Camera& camera) {
   cmd.center = camera.WorldToDesign(at);
   cmd.rotation = o->rotationZ();
   cmd.clip = ClipRect::For(o, camera);
-  list.Add(std::move(cmd));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -143,6 +144,58 @@ TEST(Transform, SetParentKeepsWorldOrLocalValues) {
   // No cycles.
   p->SetParent(b);
   EXPECT_EQ(p->parent(), nullptr);
+}
+
+// World transforms are kept between changes: asked again after any change
+// above an object (a move, a scale, a turn, a new parent, none), they follow.
+TEST(Transform, KeptWorldValuesFollowEveryChangeAbove) {
+  test::HeadlessEngine eng;
+  GameObject* g = GameObject::Create("G");
+  GameObject* p = GameObject::Create("P", g);
+  GameObject* c = GameObject::Create("C", p);
+  c->SetLocalPosition({10, 0, -1});
+  EXPECT_TRUE(Near(c->position(), {10, 0, -1}));
+  g->SetLocalPosition({0, 100, 0});
+  EXPECT_TRUE(Near(c->position(), {10, 100, -1}));
+  p->SetLocalScale({3, 3, 1});
+  EXPECT_TRUE(Near(c->position(), {30, 100, -1}));
+  EXPECT_TRUE(Near(c->lossyScale(), {3, 3, 1}));
+  g->SetLocalRotationZ(90);
+  EXPECT_TRUE(Near(c->position(), {0, 130, -1}));
+  EXPECT_NEAR(c->rotationZ(), 90, 1e-4);
+  GameObject* other = GameObject::Create("O");
+  other->SetLocalPosition({-5, -5, 0});
+  p->SetParent(other, false);  // keeps its local values under the new parent
+  EXPECT_TRUE(Near(c->position(), {25, -5, -1}));
+  EXPECT_NEAR(c->rotationZ(), 0, 1e-4);
+  p->SetParent(nullptr, false);
+  EXPECT_TRUE(Near(c->position(), {30, 0, -1}));
+  GameObject* late = GameObject::Create("L", c);  // made under a kept parent
+  late->SetLocalPosition({1, 0, 0});
+  EXPECT_TRUE(Near(late->position(), {33, 0, -1}));
+}
+
+// Base callbacks that a class does not override stop being called; those it
+// overrides keep running every frame.
+TEST(Lifecycle, OnlyTheCallbacksAClassHasRunEachFrame) {
+  test::HeadlessEngine eng;
+  gLog.clear();
+  struct LateOnly : Component {
+    int late = 0;
+    void LateUpdate() override { ++late; }
+  };
+  auto* l = GameObject::Create("L")->AddComponent<LateOnly>();
+  auto* r = GameObject::Create("R")->AddComponent<Recorder>("r");
+  eng.Start();
+  eng.Step(3);
+  EXPECT_EQ(l->late, 4);
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "r:Update"), 4);
+  r->SetEnabled(false);
+  r->SetEnabled(true);
+  eng.Step(1);
+  EXPECT_EQ(l->late, 5);
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "r:Update"), 5);
+  gLog.clear();
 }
 
 TEST(Tree, FindsByNameAndTypeOverActiveObjectsOnly) {

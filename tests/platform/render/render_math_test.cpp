@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/LruCache.h"
 #include "platform/render/SpriteStore.h"
@@ -131,4 +132,35 @@ TEST(LruCache, KeepsWhatWasUsedSinceProtectUntilTheNext) {
   EXPECT_EQ(cache.Size(), 2u);
   EXPECT_NE(cache.Find(4), nullptr);
   EXPECT_NE(cache.Find(1), nullptr);
+}
+
+// The list reuses its commands from frame to frame: a reused one must come
+// back as a fresh command, and the sort must keep equal depths in order.
+TEST(DrawList, ReusedCommandsAreFreshAndTheSortIsStable) {
+  engine::DrawList list;
+  for (int frame = 0; frame < 3; ++frame) {
+    list.Clear();
+    for (int i = 0; i < 40 - frame * 10; ++i) {
+      engine::DrawCommand& c = list.Emplace();
+      EXPECT_EQ(c, engine::DrawCommand{}) << "frame " << frame << ", command " << i;
+      c.kind = engine::DrawCommand::Kind::Text;
+      c.z = float((i * 7) % 5);
+      c.text = "label number " + std::to_string(i);  // longer than a small string
+      c.sprite = "collection/sprite_" + std::to_string(frame);
+      c.clip = engine::Rect{{1, 2}, {3, 4}};
+      c.outline = engine::Color{1, 2, 3, 4};
+      c.color.a = 7;
+      c.fontSize = 99;
+    }
+    list.Sort();
+    const auto& cmds = list.Commands();
+    ASSERT_EQ(cmds.size(), std::size_t(40 - frame * 10));
+    for (std::size_t i = 1; i < cmds.size(); ++i) {
+      ASSERT_GE(cmds[i - 1].z, cmds[i].z);
+      if (cmds[i - 1].z == cmds[i].z) {
+        int a = std::stoi(cmds[i - 1].text.substr(13)), b = std::stoi(cmds[i].text.substr(13));
+        EXPECT_LT(a, b) << "equal depths keep the order they were added in";
+      }
+    }
+  }
 }
