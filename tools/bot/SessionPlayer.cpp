@@ -1,7 +1,6 @@
 #include "SessionPlayer.h"
 
 #include "stage/TutorialChecker.h"
-#include "stage/TutorialChecker.h"
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
@@ -13,6 +12,8 @@
 #include <mutex>
 
 #include "BoosterPlay.h"
+#include "app/GamePlayDatasLink.h"
+#include "app/records/WOBBLIX.h"
 #include "app/UserDataManager.h"
 #include "game/WX_GameApp.h"
 #include "app/WX_PreferenceManager.h"
@@ -104,6 +105,14 @@ std::string MapLocks() {
   return out.empty() ? "none" : out;
 }
 
+int OpenGates() {
+  const WOBBLIX* tree = GamePlayDatasLink::Tree();
+  int n = 0;
+  if (tree && tree->TBOXINFO && tree->TBOXINFO->TBOXs)
+    for (const WX_TBOX& box : *tree->TBOXINFO->TBOXs) n += box.opened.value_or("false") == "true";
+  return n;
+}
+
 std::string ResultName(int code) {
   switch (code) {
     case 1: return "won";
@@ -161,6 +170,7 @@ bool SessionPlayer::Launch() {
   WX_GameApp::Install();
   livesAtEntry_ = WX_PreferenceManager::GetHeartCount();
   engine::Engine::Start();
+  openGates_ = OpenGates();
   launched_ = true;
   screen_.clear();
   OnScreenChange();
@@ -550,6 +560,7 @@ bool SessionPlayer::AtGate(std::string& why) {
                ", opened",
            print_);
     ++result_.gatesOpened;
+    ++openGates_;
     gate_ = 0;
   };
   if (popup->btn_Open && popup->btn_Open->activeInHierarchy()) {
@@ -595,6 +606,9 @@ SessionResult SessionPlayer::Run(bool print) {
     }
     // A retried stage comes back in the map's stage popup.
     const int stage = again ? NavigateTo(again) : EnterStageFromMap();
+    // A gate whose star keys were all there opens from the map's own queue.
+    for (const int open = OpenGates(); openGates_ < open; ++result_.gatesOpened)
+      Report("gate " + std::to_string(++openGates_) + ": opened by its three star keys", print);
     if (!stage) break;
     int atMove = 1;
     const Intent intent = Choose(atMove);

@@ -130,6 +130,7 @@ class SessionPlayer {
   bool opened_ = false;   // the last visit's board took input
   // The gate the player stands at: its keys when first seen, jewels spent.
   int gate_ = 0, gateKeysSeen_ = 0, gateJewelsBefore_ = 0;
+  int openGates_ = 0;  // gates open in the player's data
   void Report(const std::string& line, bool print);
   bool print_ = false;
 };
