@@ -40,6 +40,9 @@ void WX_RotatorManager::ChangeJubbetData(int srcPosX, int srcPosY, int dstPosX, 
   s.JubbetMagicType = WX_DefType::JUBBET_MAGIC::NORMAL;
   s.AllowTouch = s.AllowMove = false;
   s.GhostIsStun = 0;
+  // The piece took its warp exit with it; left set, the flag outlives the
+  // exit when nothing falls into it again (its entrance cut off).
+  s.isWarpHole = false;
 }
 
 WX_RotatorManager::Data_RotationPos WX_RotatorManager::GetNextPos(int index, int posX, int posY) {

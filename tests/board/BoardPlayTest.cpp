@@ -240,9 +240,10 @@ TEST(Turn, PiecesFallSlideBesideBlockersAndRefillUntilSettled) {
     for (auto& c : column) EXPECT_FALSE(c.isTween);
 }
 
-TEST(Turn, WarpCarriesPiecesToAColumnNothingFallsInto) {
-  // Column 6 below its holes has holes on its left too: nothing falls or
-  // slides into it, only the warp from (0, 0) can fill it.
+// Column 6 below its holes has holes on its left too: nothing falls or
+// slides into it, only the warp from (0, 0) to (6, 2) can fill it. The red
+// line (6, 2) to (6, 0) empties it.
+std::vector<std::string> WarpColumnRows() {
   auto rows = FullBoard();
   for (int y = 3; y < 9; ++y) SetCode(rows, 6, y, "XA");
   for (int y = 0; y < 4; ++y) SetCode(rows, 5, y, "XA");
@@ -250,16 +251,40 @@ TEST(Turn, WarpCarriesPiecesToAColumnNothingFallsInto) {
   SetCode(rows, 0, 0, "02");
   SetCode(rows, 1, 0, "03");
   SetCode(rows, 2, 0, "05");
+  return rows;
+}
+
+std::vector<std::string> WarpColumnMarks() {
   std::vector<std::string> bg(9, "00 00 00 00 00 00 00");
-  bg[8 - 0].replace(0, 2, "41");  // entrance at (0, 0)
+  bg[8 - 0].replace(0, 2, "41");   // entrance at (0, 0)
   bg[8 - 2].replace(18, 2, "51");  // exit at (6, 2)
-  BoardPlay play(rows, bg);
+  return bg;
+}
+
+TEST(Turn, WarpCarriesPiecesToAColumnNothingFallsInto) {
+  BoardPlay play(WarpColumnRows(), WarpColumnMarks());
   ASSERT_TRUE(D::IsWarpHole);
   play.Drag({{6, 2}, {6, 1}, {6, 0}});
   ASSERT_TRUE(play.RunUntilIdle());
   EXPECT_TRUE(BoardPlay::BoardFull());
   for (int y = 0; y < 3; ++y) EXPECT_EQ(play.Cell(6, y).JubbetType(), JT::NORMAL);
   EXPECT_EQ(play.stage->Board->FindChild("WarpHoleCanvas")->children().size(), 2u);
+}
+
+TEST(Turn, APieceThatFallsOnPastItsExitLeavesNoWarpStateBehind) {
+  // The warped piece drops past the exit to the bottom of column 6; molds
+  // cut the entrance off, so no second piece ever comes through.
+  auto rows = WarpColumnRows();
+  SetCode(rows, 0, 1, "c0");
+  SetCode(rows, 1, 1, "c0");
+  BoardPlay play(rows, WarpColumnMarks());
+  play.Drag({{6, 2}, {6, 1}, {6, 0}});
+  ASSERT_TRUE(play.RunUntilIdle());
+  EXPECT_EQ(play.Cell(6, 0).JubbetType(), JT::NORMAL);
+  EXPECT_EQ(play.Cell(6, 0).JubbetColor, JC::YELLOW);
+  EXPECT_EQ(play.Cell(6, 2).JubbetType(), JT::EMPTY_2);
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 9; ++y) EXPECT_FALSE(play.Cell(x, y).isWarpHole) << "cell " << x << ", " << y;
 }
 
 TEST(Turn, PiecesClearedByTheMagicConversionAreRefilledBeforeTheTurnEnds) {
