@@ -42,11 +42,7 @@ class Searcher {
     std::vector<int> starts;
     for (int i = 0; i < kCells; ++i)
       if (start_[i] && count_[i] > 0) starts.push_back(i);
-    // Our own shuffle: std::shuffle differs between standard libraries, and
-    // a seed must play the same lines anywhere.
-    for (int k = static_cast<int>(starts.size()) - 1; k > 0; --k)
-      std::swap(starts[static_cast<std::size_t>(k)],
-                starts[static_cast<std::size_t>(engine::Random::Range(rng_, 0, k + 1))]);
+    engine::Random::Shuffle(rng_, starts.begin(), starts.end());
     // The cells a line from here could ever reach bound its length; the
     // biggest groups are searched first and hopeless starts skipped.
     std::vector<std::pair<int, int>> order;  // bound, start

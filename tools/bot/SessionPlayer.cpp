@@ -20,6 +20,7 @@
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetTouchManager.h"
+#include "platform/base/Random.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -416,7 +417,7 @@ Intent SessionPlayer::Choose(int& atMove) {
   const int k = result_.played % 8;
   if (k == 0) {
     cycle_.assign(std::begin(kCycle), std::end(kCycle));
-    std::shuffle(cycle_.begin(), cycle_.begin() + 4, rng_);
+    engine::Random::Shuffle(rng_, cycle_.begin(), cycle_.begin() + 4);
   }
   atMove = 1 + static_cast<int>(rng_() % 4);
   const Intent pick = cycle_[static_cast<std::size_t>(k)];

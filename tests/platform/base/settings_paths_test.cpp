@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <vector>
 
 #include <unistd.h>
@@ -91,4 +92,9 @@ TEST(Random, ASeedGivesTheSameDrawsOnEveryStandardLibrary) {
     float v = engine::Random::Value();
     EXPECT_TRUE(v >= 0 && v < 1);
   }
+  // So is a shuffle's order (std::shuffle's is not).
+  std::mt19937_64 gen(7);
+  std::vector<int> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  engine::Random::Shuffle(gen, order.begin(), order.end());
+  EXPECT_EQ(order, (std::vector<int>{0, 7, 4, 9, 3, 1, 2, 8, 6, 5}));
 }
