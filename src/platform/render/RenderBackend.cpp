@@ -754,7 +754,8 @@ struct RenderBackend::Impl {
       drawnPixels = Area(SDL_Rect{0, 0, w, h});
     }
     wholeNext = false;
-    lastCommands = cmds;
+    // Kept for the next frame's comparison, or a hardware window's screenshot.
+    if (config.partialRedraws || !target) lastCommands = cmds;
     lastPlans.swap(plans);
     lastClear = clear;
     lastViewport = viewport;
