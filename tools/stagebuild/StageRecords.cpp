@@ -37,20 +37,15 @@ WX_GAME MakeStageRecord(const StageSource& s) {
   return g;
 }
 
-std::array<int, 3> StarKeyNeeds(int chapter) {
-  // Early chapters ask for a few stars; later ones for most of the 30.
-  const int first = std::min(4 + 2 * chapter, 18);
-  return {first, first + 4, first + 8};
-}
-
-WX_TBOXINFO MakeGates(int chapterCount) {
+WX_TBOXINFO MakeGates(const std::vector<ChapterSource>& chapters) {
   WX_TBOXINFO info;
   info.TBOXs.emplace();
-  for (int n = 1; n <= chapterCount; ++n) {
+  for (const ChapterSource& chapter : chapters) {
+    const int n = chapter.number;
     WX_TBOX box;
     box.tid = Text(n);
     box.box_type = "1";
-    const auto needs = StarKeyNeeds(n);
+    const auto& needs = chapter.keys;
     box.star_requirement = Text(needs[2]);
     box.level_requirement = Text(10 * n + 1);
     box.key_requirement = "3";
@@ -99,7 +94,7 @@ void ApplyStages(WOBBLIX& tree, const std::vector<ChapterSource>& chapters) {
     }
   const int stageCount = static_cast<int>(games.GAMEs->size());
   tree.GAMEINFO = std::move(games);
-  tree.TBOXINFO = MakeGates(static_cast<int>(chapters.size()));
+  tree.TBOXINFO = MakeGates(chapters);
   for (auto& b : *tree.TBOXINFO->TBOXs)
     if (auto it = senders.find(*b.tid); it != senders.end()) b.KEYSENDERs = it->second;
 

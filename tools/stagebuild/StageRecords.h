@@ -10,9 +10,8 @@ namespace stagebuild {
 WX_GAME MakeStageRecord(const StageSource& stage);
 
 // Gate n stands at the end of chapter n: three star keys numbered 3n-2 .. 3n
-// with rising star needs, opening the way to stage 10n + 1.
-WX_TBOXINFO MakeGates(int chapterCount);
-std::array<int, 3> StarKeyNeeds(int chapter);
+// with the chapter's rising star needs, opening the way to stage 10n + 1.
+WX_TBOXINFO MakeGates(const std::vector<ChapterSource>& chapters);
 
 // Replaces the stage list and the gates of `tree` by those built from
 // `chapters` and sets the option "MOBILE_MAX_LEVEL" to the stage count; every

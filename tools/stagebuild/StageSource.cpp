@@ -66,6 +66,13 @@ class Parser {
       if (key == "chapter") {
         if (w.size() != 2 || !Number(w[1])) Error("chapter needs one number");
         else chapter.number = *Number(w[1]);
+      } else if (key == "keys" && !current_) {
+        int k[3] = {0, 0, 0};
+        if (chapter.keys[0] != 0) Error("keys given twice");
+        else if (Ints(w, 3, k) && !(0 < k[0] && k[0] < k[1] && k[1] < k[2] && k[2] <= 30))
+          Error("keys need rising star counts from 1 to 30");
+        else
+          for (int i = 0; i < 3; ++i) chapter.keys[i] = k[i];
       } else if (key == "stage") {
         Finish(chapter);
         current_.emplace();
@@ -237,6 +244,7 @@ ParseResult ParseSources(const std::filesystem::path& dir) {
     const std::string name = f.filename().string();
     ChapterSource c = ParseChapter(text.str(), name, result.errors);
     if (c.number == 0) result.errors.push_back(name + ": no 'chapter N' line");
+    if (c.keys[0] == 0) result.errors.push_back(name + ": no 'keys' line with the stars of the gate's three keys");
     result.chapters.push_back(std::move(c));
   }
   std::sort(result.chapters.begin(), result.chapters.end(),

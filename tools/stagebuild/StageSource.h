@@ -35,6 +35,8 @@ struct StageSource {
 struct ChapterSource {
   std::string file;
   int number = 0;
+  // Stars of this chapter that release the three keys of the gate after it.
+  std::array<int, 3> keys{};
   std::vector<StageSource> stages;
 };
 
