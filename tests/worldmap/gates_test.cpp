@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
+#include <string>
 
 #include "app/GamePlayDatasLink.h"
 #include "app/UserDataManager.h"
@@ -77,15 +78,16 @@ TEST(GateRules, ARelaunchOpensTheGatesBelowTheFrontierOnly) {
 
 class GatesTest : public ::testing::Test {
  protected:
-  // A player in front of gate 1: stages 1 to 10 cleared with these stars,
-  // chapter 2 reached. A guest's gates start without friends' keys.
-  void WaitAtGateOne(int starsEach, int jewels = 10) {
+  // A player in front of gate 1: stages 1 to 10 cleared with just the stars
+  // of its first `keys` star keys (none: no star at all), chapter 2 reached.
+  // A guest's gates start without friends' keys.
+  void WaitAtGateOne(int keys, int jewels = 10) {
     MapGame game(dir.Path());
     game.eng().Step(3);
     auto& user = UserDataManager::Instance();
     user.SetGameLevel(11);
     user.SetJewel(jewels);
-    for (int s = 1; s <= 10; ++s) WX_PreferenceManager::SetStarCount(s, starsEach);
+    SetChapterStars(keys ? Need(keys) : 0);
     GamePlayDatasLink::Tree()->level_zone = "2";
     // The map of that launch saw no keys; the next entry is the first with them.
     WX_PreferenceManager::SetCheckKeyBoxLock("-1");
@@ -93,13 +95,22 @@ class GatesTest : public ::testing::Test {
     engine::PlayerPrefs::Save();
   }
   static const WX_TBOX& Gate(int n) { return GamePlayDatasLink::Tree()->TBOXINFO->TBOXs->at(n - 1); }
+  // The stars of chapter 1 that release gate 1's key k, as the game data has them.
+  static int Need(int k) { return std::stoi(*Gate(1).STARKEYINFO->STARKEYs->at(k - 1).star_requirement); }
+  // Chapter 1's stars set to `total`: one a stage, the rest on the last stages.
+  static void SetChapterStars(int total) {
+    for (int s = 1; s <= 10; ++s) {
+      const int extra = std::clamp(total - 10 - 2 * (10 - s), 0, 2);
+      WX_PreferenceManager::SetStarCount(s, total >= 10 ? 1 + extra : (s <= total ? 1 : 0));
+    }
+  }
   static WX_LockedManager* Lock() { return WX_LockedManager::Instance(); }
 
   TempDataDir dir;
 };
 
 TEST_F(GatesTest, ThreeStarKeysOpenTheGateAndItStaysOpenAfterARestart) {
-  WaitAtGateOne(2);  // 20 stars: all three star keys (6, 10 and 14 stars)
+  WaitAtGateOne(3);
   {
     MapGame game(dir.Path());
     ASSERT_TRUE(game.StepUntilMapSettled());
@@ -121,7 +132,7 @@ TEST_F(GatesTest, ThreeStarKeysOpenTheGateAndItStaysOpenAfterARestart) {
 }
 
 TEST_F(GatesTest, TheLockTakesNoTapWhileTheMapLoadsOrTheGateOpens) {
-  WaitAtGateOne(2);
+  WaitAtGateOne(3);
   MapGame game(dir.Path());
   auto* unlock = Lock()->mWX_Popup_UnlockNextStage;
   // Before the entry queue runs, a tap would open a popup it is about to show.
@@ -141,15 +152,14 @@ TEST_F(GatesTest, TheLockTakesNoTapWhileTheMapLoadsOrTheGateOpens) {
 }
 
 TEST_F(GatesTest, AThirdStarKeyIsReceivedOnTheNextEntry) {
-  WaitAtGateOne(1);  // 10 stars: keys 1 and 2
+  WaitAtGateOne(2);
   {
     MapGame game(dir.Path());
     ASSERT_TRUE(game.StepUntilMapSettled());
     ASSERT_EQ(WX_PreferenceManager::GetCheckKeyBoxLock(), "2");
     EXPECT_FALSE(Lock()->isShowKey_3);
-    // Stages 9 and 10 replayed for three stars: 14 stars release key 3.
-    WX_PreferenceManager::SetStarCount(9, 3);
-    WX_PreferenceManager::SetStarCount(10, 3);
+    // Stages replayed for more stars: enough for key 3.
+    SetChapterStars(Need(3));
     engine::PlayerPrefs::Save();
   }
   MapGame game(dir.Path());
@@ -159,7 +169,7 @@ TEST_F(GatesTest, AThirdStarKeyIsReceivedOnTheNextEntry) {
 }
 
 TEST_F(GatesTest, MissingKeysAreBoughtForJewelsOnlyWhenTheyAreThere) {
-  WaitAtGateOne(1, 1);  // keys 1 and 2 from stars; one key to buy
+  WaitAtGateOne(2, 1);  // keys 1 and 2 from stars; one key to buy
   MapGame game(dir.Path());
   ASSERT_TRUE(game.StepUntilMapSettled());
   game.FinishQueue();
@@ -213,7 +223,7 @@ TEST_F(GatesTest, WhenTheWaitIsOverEveryMissingKeyIsGrantedOnce) {
 }
 
 TEST_F(GatesTest, FreeKeysAreKeptAcrossARestartAndFillTheLowestEmptySlots) {
-  WaitAtGateOne(1);  // stars give keys 1 and 2
+  WaitAtGateOne(2);
   {
     MapGame game(dir.Path());
     ASSERT_TRUE(game.StepUntilMapSettled());
@@ -227,17 +237,17 @@ TEST_F(GatesTest, FreeKeysAreKeptAcrossARestartAndFillTheLowestEmptySlots) {
     EXPECT_EQ(Gate(1).KEYSENDERs->SENDERs->size(), 1u);
     unlock->ClosePopup();
   }
-  // A new launch with the stars of stage 1 gone: the saved free key is a
+  // A new launch with the stars of key 2 gone: the saved free key is a
   // friend's key now, and takes the lowest slot the stars leave empty.
   {
     MapGame game(dir.Path());
     game.eng().Step(3);
-    for (int s = 1; s <= 4; ++s) WX_PreferenceManager::SetStarCount(s, 0);
+    SetChapterStars(Need(1));
     engine::PlayerPrefs::Save();
   }
   MapGame game(dir.Path());
   ASSERT_TRUE(game.StepUntilMapSettled());
-  EXPECT_TRUE(Lock()->isShowKey_1);   // 6 stars: key 1
+  EXPECT_TRUE(Lock()->isShowKey_1);   // the stars of key 1
   EXPECT_TRUE(Lock()->isShowKey_2);   // the friend's key
   EXPECT_FALSE(Lock()->isShowKey_3);
 }
@@ -302,7 +312,7 @@ TEST_F(GatesTest, TheMapsNewsPopupsShareOnlyWhileTickedAndAGuestOnlyContinues) {
 TEST_F(GatesTest, TheGateAndItsPopupsRenderToPictures) {
   const char* shots = std::getenv("WOBBLIX_GATE_SHOTS");
   if (!shots) GTEST_SKIP() << "WOBBLIX_GATE_SHOTS not set";
-  WaitAtGateOne(1, 1);
+  WaitAtGateOne(2, 1);
   MapGame game(dir.Path());
   engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));
   ASSERT_TRUE(game.StepUntilMapSettled());
