@@ -56,7 +56,7 @@ void TutorialSteps::PutButtonBack(const char* objectName) { SetColliderZ(objectN
 
 std::vector<Box> LessonStep::HoleBoxes() const {
   std::vector<Box> out;
-  for (const LessonCells& c : spec.cells) {
+  for (const LessonCells& c : layout.cells) {
     Vec2 a, b;
     float pitch = 0;
     if (!CellWorld(c.x0, c.y0, a, pitch) || !CellWorld(c.x1, c.y1, b, pitch)) continue;
@@ -64,18 +64,18 @@ std::vector<Box> LessonStep::HoleBoxes() const {
     const Vec2 hi{std::max(a.x, b.x) + pitch / 2, std::max(a.y, b.y) + pitch / 2};
     out.push_back({{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2}, {hi.x - lo.x, hi.y - lo.y}});
   }
-  if (!spec.object.empty())
-    if (GameObject* go = GameObject::Find(spec.object)) {
+  if (!layout.object.empty())
+    if (GameObject* go = GameObject::Find(layout.object)) {
       const Vec3 p = go->position();
-      out.push_back({{p.x + spec.objectOffset.x, p.y + spec.objectOffset.y}, spec.objectSize});
+      out.push_back({{p.x + layout.objectOffset.x, p.y + layout.objectOffset.y}, layout.objectSize});
     }
   return out;
 }
 
 std::vector<std::pair<int, int>> LessonStep::PointedCells() const {
-  if (!spec.handPath.empty()) return spec.handPath;
+  if (!layout.handPath.empty()) return layout.handPath;
   std::vector<std::pair<int, int>> out;
-  for (const LessonCells& c : spec.cells)
+  for (const LessonCells& c : layout.cells)
     for (int y = c.y0; y <= c.y1; ++y)
       for (int x = c.x0; x <= c.x1; ++x) out.push_back({x, y});
   return out;
@@ -84,7 +84,7 @@ std::vector<std::pair<int, int>> LessonStep::PointedCells() const {
 GameObject* LessonStep::PointedButton() const {
   // The step's own button ends it; a booster brought forward moves it on.
   if (GameObject* ok = Button.get()) return ok;
-  return spec.forwardButton.empty() ? nullptr : GameObject::Find(spec.forwardButton);
+  return layout.forwardButton.empty() ? nullptr : GameObject::Find(layout.forwardButton);
 }
 
 void LessonStep::BroadcastMessage_ChangeOrientation() {
@@ -105,7 +105,7 @@ engine::Routine LessonStep::StartPos() {
 Vec2 LessonStep::HandPoint(std::size_t i) const {
   Vec2 c;
   float pitch = 0;
-  if (i < spec.handPath.size() && CellWorld(spec.handPath[i].first, spec.handPath[i].second, c, pitch)) return c;
+  if (i < layout.handPath.size() && CellWorld(layout.handPath[i].first, layout.handPath[i].second, c, pitch)) return c;
   const auto holes = HoleBoxes();
   if (holes.empty()) return {0, 0};
   return holes.front().first;
@@ -117,7 +117,7 @@ engine::Routine LessonStep::HandWalk() {
   for (;;) {
     GameObject* hand = arrow.get();
     if (!hand) co_return;
-    const std::size_t n = std::max<std::size_t>(spec.handPath.size(), 1);
+    const std::size_t n = std::max<std::size_t>(layout.handPath.size(), 1);
     auto place = [&](std::size_t i, Vec2 off) {
       const Vec2 p = HandPoint(i);
       const Vec3 local = gameObject()->InverseTransformPoint({p.x, p.y, 0});
@@ -150,7 +150,7 @@ void LessonStep::Follow() {
   built_ = true;
   BuildMask(holes);
   // A hand on one target moves with it at once (a path it walks anew).
-  if (GameObject* hand = arrow.get(); hand && spec.handPath.size() <= 1) {
+  if (GameObject* hand = arrow.get(); hand && layout.handPath.size() <= 1) {
     const Vec2 p = HandPoint(0);
     const Vec3 local = gameObject()->InverseTransformPoint({p.x, p.y, 0});
     hand->SetLocalPosition({local.x, local.y, -3});
@@ -158,7 +158,7 @@ void LessonStep::Follow() {
 
   // The bubble takes the side of the screen away from what it explains.
   if (GameObject* speech = Speech.get()) {
-    float y = spec.bubbleY;
+    float y = layout.bubbleY;
     if (y == 0) {
       const float holeY = holes.empty() ? 0 : gameObject()->InverseTransformPoint({0, holes.front().first.y, 0}).y;
       y = holeY < -300 ? -215 : holeY > 150 ? -260 : 262;
@@ -224,14 +224,14 @@ void LessonStep::BuildMask(const std::vector<Box>& holes) {
     }
 }
 
-LessonStep* TutorialSteps::BuildStep(GameObject* root, LessonStep* step, const LessonStepSpec& spec) {
+LessonStep* TutorialSteps::BuildStep(GameObject* root, LessonStep* step, const LessonStepLayout& layout) {
   using PopupKit::Obj;
   using PopupKit::Spr;
-  step->spec = spec;
+  step->layout = layout;
   step->mGo = root;
   step->Mask = Obj(root, "Mask", {0, 0, 0});
   step->MaskGO = Obj(root, "MaskGO", {0, 0, -1});
-  if (spec.button || !spec.forwardButton.empty()) {
+  if (layout.button || !layout.forwardButton.empty()) {
     // Holds the board (and the screen) until the step moves on.
     GameObject* blocker = Obj(root, "Blocker_D", {0, 0, 1});
     blocker->AddComponent<engine::BoxCollider>(Vec2{2 * kScreenHalfW, 2 * kScreenHalfH});
@@ -240,11 +240,11 @@ LessonStep* TutorialSteps::BuildStep(GameObject* root, LessonStep* step, const L
   GameObject* speech = Obj(root, "Speech", {0, 262, -2});
   Spr(speech, "Bubble", "lessons/Bubble", {560, 140}, {20, 0, 0}, 40);
   engine::TextMesh* text =
-      PopupKit::Lbl(speech, "Label_Speech", spec.text, 26, {40, 0, -0.5f}, PopupKit::kInk, std::nullopt);
+      PopupKit::Lbl(speech, "Label_Speech", layout.text, 26, {40, 0, -0.5f}, PopupKit::kInk, std::nullopt);
   text->SetWrapWidth(440);
   step->Speech = speech;
   step->rabbit = Spr(speech, "rabbit", "lessons/Guide", {96, 104}, {-240, -30, -1});
-  if (spec.button) {
+  if (layout.button) {
     GameObject* ok = PopupKit::Btn(speech, "BT_OK", "ui/Button_Long", {180, 76}, {170, -104, -2}, "OK", 30, [] {});
     // In front of the step's own blocker and of every button brought forward.
     ok->GetComponent<engine::BoxCollider>()->SetCenter({0, 0, 2 * TutorialSteps::kForwardZ});
@@ -260,7 +260,7 @@ LessonStep* TutorialSteps::BuildStep(GameObject* root, LessonStep* step, const L
 
 void OrientationTutorial001_2::OnOrientation() {
   // Under the taught cells, clear of the board's top rows.
-  spec.bubbleY = -290;
+  layout.bubbleY = -290;
   if (GameObject* s = Speech.get()) s->SetLocalScale({1, 1, 1});
 }
 
@@ -284,11 +284,11 @@ void Tutorial001_3::ClickButton() {
 }
 
 void OrientationTutorial011_1::OnOrientation() {
-  spec.bubbleY = -260;
+  layout.bubbleY = -260;
   if (GameObject* s = Speech.get()) s->SetLocalScale({1, 1, 1});
 }
 
-void OrientationTutorial009_1::OnPass() { TutorialSteps::BringButtonForward(spec.forwardButton.c_str()); }
+void OrientationTutorial009_1::OnPass() { TutorialSteps::BringButtonForward(layout.forwardButton.c_str()); }
 
 void OrientationTutorial018_1::ClickButton() {
   engine::SendMessage(GameObject::Find(TutorialChecker::ObjectName), "FirstOrNextShowTutorial");

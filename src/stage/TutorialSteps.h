@@ -30,7 +30,7 @@ struct LessonCells {
   int x0, y0, x1, y1;
 };
 
-struct LessonStepSpec {
+struct LessonStepLayout {
   std::string text;
   // The hole: board cells, or a scene object by name with the size of its
   // frame (design pixels) and an offset from its position.
@@ -52,7 +52,7 @@ struct LessonStepSpec {
 // The generic step; the named step classes below add their own layout.
 class LessonStep : public engine::Component {
  public:
-  LessonStepSpec spec;
+  LessonStepLayout layout;
   engine::ObjectRef Speech, arrow, rabbit, Mask, MaskGO, Blocker_D, mGo, Button;
 
   void BroadcastMessage_ChangeOrientation();
@@ -151,11 +151,11 @@ class StopToIdle : public engine::Component {};
 // The parts of a step on a new root (for the map's steps too). T is the
 // class on the root.
 namespace TutorialSteps {
-LessonStep* BuildStep(engine::GameObject* root, LessonStep* step, const LessonStepSpec& spec);
+LessonStep* BuildStep(engine::GameObject* root, LessonStep* step, const LessonStepLayout& layout);
 template <class T>
-engine::GameObject* MakeStep(engine::GameObject* parent, const char* name, const LessonStepSpec& spec) {
+engine::GameObject* MakeStep(engine::GameObject* parent, const char* name, const LessonStepLayout& layout) {
   engine::GameObject* root = engine::GameObject::Create(name, parent);
-  BuildStep(root, root->AddComponent<T>(), spec);
+  BuildStep(root, root->AddComponent<T>(), layout);
   return root;
 }
 }  // namespace TutorialSteps

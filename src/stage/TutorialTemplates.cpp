@@ -5,13 +5,13 @@
 
 namespace {
 using engine::GameObject;
-using Spec = LessonStepSpec;
+using Layout = LessonStepLayout;
 
 // The whole board, for lessons about what happens on it.
 const LessonCells kWholeBoard{0, 0, 6, 8};
 
-Spec BoardStep(std::string text, bool button) {
-  Spec s;
+Layout BoardStep(std::string text, bool button) {
+  Layout s;
   s.text = std::move(text);
   s.cells = {kWholeBoard};
   // Over the heads-up display, clear of the board's top row.
@@ -20,16 +20,16 @@ Spec BoardStep(std::string text, bool button) {
   return s;
 }
 
-Spec GoalStep(std::string text) {
-  Spec s;
+Layout GoalStep(std::string text) {
+  Layout s;
   s.text = std::move(text);
   s.object = "Goal_Panel";
   s.objectSize = {170, 116};
   return s;
 }
 
-Spec BoosterStep(std::string text, const char* button) {
-  Spec s;
+Layout BoosterStep(std::string text, const char* button) {
+  Layout s;
   s.text = std::move(text);
   s.object = button;
   s.forwardButton = button;
@@ -48,20 +48,20 @@ void WireOk(GameObject* root) {
 }
 
 template <class T = LessonStep>
-void Step(int stage, int count, const Spec& spec) {
+void Step(int stage, int count, const Layout& layout) {
   const std::string path = TutorialChecker::TemplatePath(stage, count);
   const std::string name = path.substr(path.find('/') + 1);
-  engine::Templates::Register(path, [spec, name](GameObject* parent) {
-    GameObject* root = TutorialSteps::MakeStep<T>(parent, name.c_str(), spec);
+  engine::Templates::Register(path, [layout, name](GameObject* parent) {
+    GameObject* root = TutorialSteps::MakeStep<T>(parent, name.c_str(), layout);
     return root;
   });
 }
 
-void OkStep(int stage, const Spec& spec) {
+void OkStep(int stage, const Layout& layout) {
   const std::string path = TutorialChecker::TemplatePath(stage, 1);
   const std::string name = path.substr(path.find('/') + 1);
-  engine::Templates::Register(path, [spec, name](GameObject* parent) {
-    GameObject* root = TutorialSteps::MakeStep<LessonStep>(parent, name.c_str(), spec);
+  engine::Templates::Register(path, [layout, name](GameObject* parent) {
+    GameObject* root = TutorialSteps::MakeStep<LessonStep>(parent, name.c_str(), layout);
     WireOk(root);
     return root;
   });
@@ -71,14 +71,14 @@ void OkStep(int stage, const Spec& spec) {
 void TutorialSteps::Register() {
   // Stage 1: a line of three, then a bent line of seven, then the score.
   {
-    Spec s;
+    Layout s;
     s.text = "Drag your finger across three red friends to clear them!";
     s.cells = {{2, 4, 4, 4}};
     s.handPath = {{2, 4}, {3, 4}, {4, 4}};
     Step(1, 1, s);
   }
   {
-    Spec s;
+    Layout s;
     s.text = "Lines can bend and go around corners. Join all seven yellow ones!";
     s.cells = {{1, 4, 1, 5}, {2, 3, 4, 3}, {5, 4, 5, 5}};
     s.handPath = {{1, 5}, {1, 4}, {2, 3}, {3, 3}, {4, 3}, {5, 4}, {5, 5}};
@@ -86,7 +86,7 @@ void TutorialSteps::Register() {
   }
   // The score: a button of its own ends the first lesson.
   engine::Templates::Register(TutorialChecker::TemplatePath(1, 3), [](GameObject* parent) {
-    Spec s;
+    Layout s;
     s.text = "Every line scores points. Fill the gauge to win stars!";
     s.object = "Top_Port";
     s.objectSize = {340, 140};
@@ -102,14 +102,14 @@ void TutorialSteps::Register() {
 
   // Stage 2: one line of seven along the path, then the magic piece it made.
   {
-    Spec s;
+    Layout s;
     s.text = "Follow the hand: one long line of seven blue pieces!";
     s.cells = {{2, 4, 4, 4}, {2, 3, 2, 3}, {2, 2, 4, 2}};
     s.handPath = {{4, 4}, {3, 4}, {2, 4}, {2, 3}, {2, 2}, {3, 2}, {4, 2}};
     Step(2, 3, s);
   }
   {
-    Spec s;
+    Layout s;
     s.text = "Seven in a line made a striped piece! Put it in a line to clear its whole row or column.";
     s.cells = {{1, 4, 1, 4}};
     s.bubbleY = 290;
@@ -125,18 +125,18 @@ void TutorialSteps::Register() {
   // The boosters: press the button, then use it on the board.
   Step<OrientationTutorial009_1>(9, 1, BoosterStep("Stuck? Tap the hammer!", "WX_BT_Itm_hammer"));
   {
-    Spec s = BoardStep("Now tap any piece to smash it.", false);
+    Layout s = BoardStep("Now tap any piece to smash it.", false);
     s.handPath = {{3, 4}};
     Step(9, 2, s);
   }
   Step<OrientationTutorial015_1>(15, 1, BoosterStep("Try the magic wand!", "WX_BT_Itm_wand"));
   {
-    Spec s = BoardStep("Tap a piece: every piece of its colour vanishes!", false);
+    Layout s = BoardStep("Tap a piece: every piece of its colour vanishes!", false);
     s.handPath = {{3, 4}};
     Step(15, 2, s);
   }
   engine::Templates::Register(TutorialChecker::TemplatePath(18, 1), [](GameObject* parent) {
-    Spec s = BoosterStep("The swap trades two pieces side by side. Use it to make a line!", "WX_BT_Itm_swap");
+    Layout s = BoosterStep("The swap trades two pieces side by side. Use it to make a line!", "WX_BT_Itm_swap");
     s.button = true;
     GameObject* root = MakeStep<OrientationTutorial018_1>(parent, "Tutorial018_1", s);
     auto* step = root->GetComponent<OrientationTutorial018_1>();

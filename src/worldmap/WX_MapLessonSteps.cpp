@@ -21,8 +21,8 @@ void NodeColliderZ(float z) {
   }
 }
 
-LessonStepSpec BoostStep() {
-  LessonStepSpec s;
+LessonStepLayout BoostStep() {
+  LessonStepLayout s;
   s.text = "Pick a boost before you play: it helps from the very first move!";
   s.object = "Normal_Panel";
   s.objectSize = {520, 150};
@@ -65,7 +65,7 @@ void WX_MapLessonSteps::Build(GameObject* root) {
 void WX_MapLessonSteps::Register() {
   using engine::Templates;
   Templates::Register(TutorialChecker::TemplatePath(2, 1), [](GameObject* parent) {
-    LessonStepSpec s;
+    LessonStepLayout s;
     s.text = "A new level is open! Tap level 2.";
     s.object = "Stage_2";
     s.objectSize = {110, 110};
@@ -74,7 +74,7 @@ void WX_MapLessonSteps::Register() {
     return root;
   });
   Templates::Register(TutorialChecker::TemplatePath(2, 2), [](GameObject* parent) {
-    LessonStepSpec s;
+    LessonStepLayout s;
     s.text = "Tap PLAY to start!";
     s.object = "BT_Play";
     s.objectSize = {300, 116};

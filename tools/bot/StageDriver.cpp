@@ -180,7 +180,7 @@ StageDriver::LessonMove StageDriver::FollowLesson(std::vector<Data_JubbetPos>& p
   const std::string name = step->gameObject()->name();
   using S = TutorialChecker::DefTutorialState;
   const S state = TutorialChecker::CurrentTutorialState;
-  if (step->spec.button || !step->spec.forwardButton.empty()) {
+  if (step->layout.button || !step->layout.forwardButton.empty()) {
     // The step waits for its own button, or for the booster button it
     // brought in front of its mask.
     engine::GameObject* target = step->PointedButton();
@@ -203,7 +203,7 @@ StageDriver::LessonMove StageDriver::FollowLesson(std::vector<Data_JubbetPos>& p
   const auto cells = step->PointedCells();
   if ((state == S::Tutorial009_2 || state == S::Tutorial015_2) && !cells.empty()) {
     // The booster waits for the piece the hand taps.
-    const auto [x, y] = step->spec.handPath.empty() ? cells.front() : step->spec.handPath.front();
+    const auto [x, y] = step->layout.handPath.empty() ? cells.front() : step->layout.handPath.front();
     Feed(engine::InputEvent::Type::PointerDown, CellPoint(x, y));
     Step();
     Feed(engine::InputEvent::Type::PointerUp, CellPoint(x, y));
@@ -225,8 +225,8 @@ StageDriver::LessonMove StageDriver::FollowLesson(std::vector<Data_JubbetPos>& p
     return LessonMove::Pressed;
   }
   // A taught line: exactly the cells the hand walks.
-  if (step->spec.handPath.size() >= 3)
-    for (const auto& [x, y] : step->spec.handPath) path.push_back({x, y});
+  if (step->layout.handPath.size() >= 3)
+    for (const auto& [x, y] : step->layout.handPath) path.push_back({x, y});
   return LessonMove::None;
 }
 
