@@ -105,6 +105,16 @@ class GatesTest : public ::testing::Test {
     }
   }
   static WX_LockedManager* Lock() { return WX_LockedManager::Instance(); }
+  // The map entered, its queue done and the gate's popup open from the lock,
+  // its countdown's first tick run; null when the map never settles.
+  static WX_Popup_UnlockNextStage* OpenUnlockPopup(MapGame& game) {
+    if (!game.StepUntilMapSettled()) return nullptr;
+    game.FinishQueue();
+    auto* unlock = Lock()->mWX_Popup_UnlockNextStage;
+    if (!unlock->IsShown()) Lock()->Click_Lock();
+    game.eng().RunSeconds(0.3f);
+    return unlock;
+  }
 
   TempDataDir dir;
 };
@@ -197,11 +207,8 @@ TEST_F(GatesTest, MissingKeysAreBoughtForJewelsOnlyWhenTheyAreThere) {
 TEST_F(GatesTest, WhenTheWaitIsOverEveryMissingKeyIsGrantedOnce) {
   WaitAtGateOne(0);
   MapGame game(dir.Path());
-  ASSERT_TRUE(game.StepUntilMapSettled());
-  game.FinishQueue();
-  auto* unlock = Lock()->mWX_Popup_UnlockNextStage;
-  if (!unlock->IsShown()) Lock()->Click_Lock();
-  game.eng().RunSeconds(0.3f);
+  auto* unlock = OpenUnlockPopup(game);
+  ASSERT_TRUE(unlock);
   const std::int64_t at = KeyboxManager::Instance()->GetUnlockTime();
   EXPECT_GT(at, WX_DateTime::UtcNow().Ticks + 2 * kHour);
   EXPECT_EQ(unlock->FreeTimeTimer->text().substr(0, 3), "02:");
@@ -226,11 +233,8 @@ TEST_F(GatesTest, FreeKeysAreKeptAcrossARestartAndFillTheLowestEmptySlots) {
   WaitAtGateOne(2);
   {
     MapGame game(dir.Path());
-    ASSERT_TRUE(game.StepUntilMapSettled());
-    game.FinishQueue();
-    auto* unlock = Lock()->mWX_Popup_UnlockNextStage;
-    if (!unlock->IsShown()) Lock()->Click_Lock();
-    game.eng().RunSeconds(0.3f);
+    auto* unlock = OpenUnlockPopup(game);
+    ASSERT_TRUE(unlock);
     WX_DateTime::SetNowForTest(WX_DateTime{KeyboxManager::Instance()->GetUnlockTime() + 1});
     game.eng().RunSeconds(0.3f);
     ASSERT_TRUE(Lock()->isShowKey_3);
