@@ -25,7 +25,7 @@ class StoreNotices : public FrameTest {
   }
 
   bool Drawn(const std::string& part) const {
-    for (const auto& c : engine.renderer().last)
+    for (const auto& c : engine.renderer().Last())
       if (c.kind == engine::DrawCommand::Kind::Text && c.text.find(part) != std::string::npos) return true;
     return false;
   }

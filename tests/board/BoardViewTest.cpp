@@ -205,7 +205,7 @@ TEST(LineSegments, PlacedBetweenCellsTurnedByStepAndColouredByTheirEnd) {
 TEST(PieceClip, PiecesAboveTheBoardTopAreCutAtItAndTheClipFollowsTheStage) {
   const std::vector<std::string> fiveRows(5, "01 02 03 04 05 06 01");
   BoardPlay play(fiveRows);
-  const auto& drawn = play.engine.renderer().last;
+  const auto& drawn = play.engine.renderer().Last();
   auto pieces = [&] {
     std::vector<const engine::DrawCommand*> out;
     for (const engine::DrawCommand& c : drawn)

@@ -6,6 +6,24 @@
 
 namespace engine {
 
+std::vector<BoxCollider*>& BoxCollider::Live() {
+  static std::vector<BoxCollider*> live;
+  return live;
+}
+
+void BoxCollider::Enlist() {
+  index_ = Live().size();
+  Live().push_back(this);
+}
+
+// The last one takes the gone one's place.
+BoxCollider::~BoxCollider() {
+  auto& live = Live();
+  live[index_] = live.back();
+  live[index_]->index_ = index_;
+  live.pop_back();
+}
+
 float BoxCollider::WorldZ() const { return gameObject()->TransformPoint(center_).z; }
 
 bool BoxCollider::Contains(Vec2 p) const {

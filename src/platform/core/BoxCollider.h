@@ -1,6 +1,9 @@
 #pragma once
 // A pick target: a box around the object's position (centre offset and size
 // in local units). Only clickable colliders of active objects are picked.
+#include <cstddef>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -8,8 +11,11 @@ namespace engine {
 
 class BoxCollider : public Component {
  public:
-  BoxCollider() = default;
-  explicit BoxCollider(Vec2 size, Vec3 center = {}) : center_(center), size_(size) {}
+  BoxCollider() { Enlist(); }
+  explicit BoxCollider(Vec2 size, Vec3 center = {}) : center_(center), size_(size) { Enlist(); }
+  ~BoxCollider() override;
+  BoxCollider(const BoxCollider&) = delete;
+  BoxCollider& operator=(const BoxCollider&) = delete;
 
   Vec3 center() const { return center_; }  // z moves the box in depth
   void SetCenter(Vec3 c) { center_ = c; }
@@ -22,7 +28,14 @@ class BoxCollider : public Component {
   float WorldZ() const;
   bool Contains(Vec2 worldPoint) const;
 
+  // Every collider there is, in no order: picking looks through these, not
+  // through every component of the tree.
+  static const std::vector<BoxCollider*>& All() { return Live(); }
+
  private:
+  static std::vector<BoxCollider*>& Live();
+  void Enlist();
+  std::size_t index_ = 0;
   Vec3 center_;
   Vec2 size_{100, 100};
   bool clickable_ = true;

@@ -224,20 +224,9 @@ void GameObject::VisitTree(const std::function<bool(GameObject*)>& fn, bool incl
   }
 }
 
-void GameObject::VisitLoaded(const std::function<bool(GameObject*)>& fn) {
-  std::vector<GameObject*> stack;
-  for (Scene* s : SceneManager::AllScenes()) {
-    const auto& roots = s->rootObjects();
-    for (auto r = roots.rbegin(); r != roots.rend(); ++r) stack.push_back(*r);
-    while (!stack.empty()) {
-      GameObject* o = stack.back();
-      stack.pop_back();
-      if (!o->activeInHierarchy_ || o->destroyQueued_) continue;
-      if (!fn(o)) return;
-      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-    }
-  }
-}
+std::vector<Scene*> GameObject::LoadedScenes() { return SceneManager::AllScenes(); }
+
+const std::vector<GameObject*>& GameObject::RootsOf(Scene* s) { return s->rootObjects(); }
 
 // ---------------------------------------------------------------- World
 

@@ -141,13 +141,30 @@ class GameObject {
   // inactive branches are skipped unless includeInactive.
   void VisitTree(const std::function<bool(GameObject*)>& fn, bool includeInactive = true) const;
   // Visits every active, not destroyed object of the loaded scenes and the kept
-  // objects, in tree order, while fn returns true.
-  static void VisitLoaded(const std::function<bool(GameObject*)>& fn);
+  // objects, in tree order, while fn (GameObject* -> bool) returns true. A
+  // template: the frame's draw calls it for every object.
+  template <class F>
+  static void VisitLoaded(F&& fn) {
+    for (Scene* s : LoadedScenes())
+      for (std::size_t i = 0; i < RootsOf(s).size(); ++i)
+        if (!VisitActive(RootsOf(s)[i], fn)) return;
+  }
 
   const std::shared_ptr<detail::LifeToken>& lifeToken() const { return life_; }
 
  private:
   friend class detail::World;
+  static std::vector<Scene*> LoadedScenes();
+  static const std::vector<GameObject*>& RootsOf(Scene* s);
+  // By index, so children added on the way are visited and none is read freed.
+  template <class F>
+  static bool VisitActive(GameObject* o, F& fn) {
+    if (!o->activeInHierarchy_ || o->destroyQueued_) return true;
+    if (!fn(o)) return false;
+    for (std::size_t i = 0; i < o->children_.size(); ++i)
+      if (!VisitActive(o->children_[i], fn)) return false;
+    return true;
+  }
   GameObject() = default;
   ~GameObject();
   void Attach(std::unique_ptr<Component> c);

@@ -1,11 +1,13 @@
 #include "platform/core/Input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -50,25 +52,64 @@ Vec2 Input::PointerDesignPosition() { return S().design; }
 bool Input::GetKeyDown(std::string_view key) { return S().keysDown.count(key) > 0; }
 bool Input::GetKey(std::string_view key) { return S().keysHeld.count(key) > 0; }
 
+namespace {
+// Where an object stands in tree order: its scene among the loaded ones, then
+// its place among the roots and under each parent down to it. Empty when its
+// scene is not loaded.
+std::vector<std::size_t> TreePlace(const GameObject* o, const std::vector<Scene*>& scenes) {
+  std::vector<std::size_t> place;
+  const GameObject* top = o;
+  for (; top->parent(); top = top->parent()) {
+    const auto& sib = top->parent()->children();
+    place.push_back(std::size_t(std::find(sib.begin(), sib.end(), top) - sib.begin()));
+  }
+  auto s = std::find(scenes.begin(), scenes.end(), top->scene());
+  if (s == scenes.end()) return {};
+  const auto& roots = (*s)->rootObjects();
+  place.push_back(std::size_t(std::find(roots.begin(), roots.end(), top) - roots.begin()));
+  place.push_back(std::size_t(s - scenes.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+std::size_t ComponentPlace(const BoxCollider* c) {
+  const auto& cs = c->gameObject()->components();
+  return std::size_t(std::find_if(cs.begin(), cs.end(), [&](const auto& u) { return u.get() == c; }) - cs.begin());
+}
+
+// Later in tree order: a descendant after its ancestor, and on one object the
+// component added later.
+bool Later(const BoxCollider* a, const std::vector<std::size_t>& pa, const BoxCollider* b,
+           const std::vector<std::size_t>& pb) {
+  if (a->gameObject() == b->gameObject()) return ComponentPlace(a) > ComponentPlace(b);
+  return std::lexicographical_compare(pb.begin(), pb.end(), pa.begin(), pa.end());
+}
+}  // namespace
+
 BoxCollider* Input::Pick(Vec2 p, float maxDistance) {
   float camZ = Camera::Main()->position().z;
   BoxCollider* best = nullptr;
   float bestZ = 0;
-  GameObject::VisitLoaded([&](GameObject* o) {
-    for (auto& comp : o->components()) {
-      auto* c = dynamic_cast<BoxCollider*>(comp.get());
-      if (!c || !c->enabled() || !c->clickable() || !c->Contains(p)) continue;
-      float z = c->WorldZ();
-      // Drawing ignores which side of the camera a sprite is on, so picking
-      // does too; only the distance counts.
-      if (std::fabs(z - camZ) > maxDistance) continue;
-      if (!best || z <= bestZ) {  // later in tree order wins ties
-        best = c;
-        bestZ = z;
-      }
+  std::vector<std::size_t> bestPlace;
+  std::vector<Scene*> scenes;
+  for (BoxCollider* c : BoxCollider::All()) {
+    GameObject* o = c->gameObject();
+    if (!o || !c->enabled() || !c->clickable() || !o->activeInHierarchy() || o->IsDestroyed() || !c->Contains(p))
+      continue;
+    float z = c->WorldZ();
+    // Drawing ignores which side of the camera a sprite is on, so picking
+    // does too; only the distance counts.
+    if (std::fabs(z - camZ) > maxDistance) continue;
+    if (best && z > bestZ) continue;
+    if (scenes.empty()) scenes = SceneManager::AllScenes();
+    std::vector<std::size_t> place = TreePlace(o, scenes);
+    if (place.empty()) continue;  // in a scene that is not loaded
+    if (!best || z < bestZ || Later(c, place, best, bestPlace)) {  // later in tree order wins ties
+      best = c;
+      bestZ = z;
+      bestPlace = std::move(place);
     }
-    return true;
-  });
+  }
   return best;
 }
 

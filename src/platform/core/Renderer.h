@@ -28,11 +28,18 @@ class Renderer {
 // Draws nothing; remembers the last draw list so tests can look at it.
 class NullRenderer : public Renderer {
  public:
-  // Takes the list's commands (and hands back the last frame's).
+  // Takes the list's commands (and hands back the last frame's). Nobody may
+  // look, so they are sorted when first asked for.
   void Render(DrawList& list, Color) override {
-    list.Sort();
-    last.swap(list.Commands());
+    last_.Swap(list);
+    sorted_ = false;
     ++frames;
+  }
+  // The last frame's commands, far to near.
+  const std::vector<DrawCommand>& Last() const {
+    if (!sorted_) last_.Sort();
+    sorted_ = true;
+    return last_.Commands();
   }
   bool SaveScreenshot(const std::filesystem::path&) override { return false; }
   void PollEvents(std::vector<InputEvent>&) override {}
@@ -45,8 +52,11 @@ class NullRenderer : public Renderer {
     return {static_cast<float>(text.size()) * size * 0.6f, static_cast<float>(size)};
   }
 
-  std::vector<DrawCommand> last;
   int frames = 0;
+
+ private:
+  mutable DrawList last_;
+  mutable bool sorted_ = true;
 };
 
 }  // namespace engine

@@ -15,9 +15,28 @@ DrawCommand& DrawList::Emplace() {
     return cmds_.emplace_back();
   }
   DrawCommand& c = cmds_[used_++];
-  // Every field back to its default; strings assigned an empty one keep their room.
-  static const DrawCommand blank;
-  c = blank;
+  // Every field back to its default, one by one: copying a blank command
+  // cost as much as filling it. Cleared strings keep their room.
+  c.kind = DrawCommand::Kind::Sprite;
+  c.z = 0;
+  c.center = {};
+  c.size = {};
+  c.scale = {1, 1};
+  c.rotation = 0;
+  c.flipX = c.flipY = false;
+  c.color = {};
+  c.sprite.clear();
+  c.borderL = c.borderT = c.borderR = c.borderB = 0;
+  c.text.clear();
+  c.font.clear();
+  c.fontSize = 24;
+  c.align = TextAlign::Center;
+  c.wrapWidth = 0;
+  c.outline.reset();
+  c.shadow.reset();
+  c.lineEnd = {};
+  c.lineWidth = 2;
+  c.clip.reset();
   return c;
 }
 

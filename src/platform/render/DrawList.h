@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -84,9 +85,23 @@ class DrawList {
   // same sprites as the last makes no allocations.
   DrawCommand& Emplace();
   // Empties the list; its commands are kept for Emplace.
-  void Clear() { used_ = 0; }
+  void Clear() {
+    used_ = 0;
+    pass_ = ++passes_;
+  }
+  // Which filling this is, unique across lists: what a drawing component
+  // works out once per frame is kept for the pass it was worked out in.
+  std::uint64_t Pass() const { return pass_; }
   // Sorts far to near, stable so equal z keeps submission order.
   void Sort();
+  // Trades commands with other (a renderer keeping a frame hands back the one
+  // before, whose commands the next filling reuses).
+  void Swap(DrawList& other) {
+    Trim();
+    other.Trim();
+    cmds_.swap(other.cmds_);
+    std::swap(used_, other.used_);
+  }
   const std::vector<DrawCommand>& Commands() const {
     Trim();
     return cmds_;
@@ -104,6 +119,8 @@ class DrawList {
   }
   mutable std::vector<DrawCommand> cmds_;
   mutable std::size_t used_ = 0;
+  static inline std::uint64_t passes_ = 0;
+  std::uint64_t pass_ = ++passes_;
   std::vector<DrawCommand> sorted_;
   struct Key {
     float z;

@@ -77,4 +77,40 @@ std::optional<Rect> ClipRect::For(const GameObject* obj, const Camera& camera) {
   return out;
 }
 
+std::optional<Rect> ClipRect::For(const GameObject* obj, const Camera& camera, const DrawList& list) {
+  struct On {
+    const GameObject* object;
+    Rect box;
+  };
+  static std::vector<On> on;
+  static std::uint64_t pass = 0;
+  static const Camera* seen = nullptr;
+  // The boxes above the last object asked, nearest first: siblings are drawn
+  // one after another, so their parents' chain is walked once.
+  static const GameObject* above = nullptr;
+  static std::vector<Rect> chain;
+  if (pass != list.Pass() || seen != &camera) {
+    on.clear();
+    for (const ClipRect* c : Live())
+      if (c->enabled() && c->gameObject()->activeInHierarchy()) on.push_back({c->gameObject(), c->DesignRect(camera)});
+    pass = list.Pass();
+    seen = &camera;
+    above = nullptr;
+    chain.clear();
+  }
+  std::optional<Rect> out;
+  if (on.empty() || !obj) return out;
+  if (obj->parent() != above || !above) {
+    above = obj->parent();
+    chain.clear();
+    for (const GameObject* o = above; o; o = o->parent())
+      for (const On& c : on)
+        if (c.object == o) chain.push_back(c.box);
+  }
+  for (const On& c : on)
+    if (c.object == obj) Cut(out, c.box);
+  for (const Rect& r : chain) Cut(out, r);
+  return out;
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
 
 namespace engine {
 
@@ -29,6 +30,9 @@ class ClipRect : public Component {
   // The clip of the nearest enabled ClipRect on obj or above it; nested clips
   // intersect.
   static std::optional<Rect> For(const GameObject* obj, const Camera& camera);
+  // The same for an active object drawn into list: the clips that are on and
+  // their boxes are found once per filling of the list, not once per sprite.
+  static std::optional<Rect> For(const GameObject* obj, const Camera& camera, const DrawList& list);
 
  private:
   // Every clip there is, so the sprites and texts that ask each frame need not

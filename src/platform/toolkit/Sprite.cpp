@@ -113,7 +113,7 @@ void Sprite::Render(DrawList& list, const Camera& camera) {
   }
   cmd.rotation = o->rotationZ();
   cmd.color = color_;
-  cmd.clip = ClipRect::For(o, camera);
+  cmd.clip = ClipRect::For(o, camera, list);
 }
 
 }  // namespace engine

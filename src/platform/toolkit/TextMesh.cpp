@@ -132,7 +132,7 @@ void TextMesh::Render(DrawList& list, const Camera& camera) {
   cmd.z = o->position().z + zOffset_;
   cmd.center = camera.WorldToDesign(at);
   cmd.rotation = o->rotationZ();
-  cmd.clip = ClipRect::For(o, camera);
+  cmd.clip = ClipRect::For(o, camera, list);
 }
 
 }  // namespace engine

@@ -57,6 +57,32 @@ TEST(Pick, NearestDepthWinsAndLaterInTreeBreaksTies) {
   EXPECT_EQ(Input::Pick({400 + 20 + 41, 0}), nullptr);
 }
 
+// Picking goes through the colliders there are, not the tree: the tie still
+// goes by tree order, not by which collider was made last, and a collider
+// gone, switched off or on its way out is never picked.
+TEST(Pick, TreeOrderNotCreationOrderBreaksTies) {
+  test::HeadlessEngine eng;
+  eng.Start();
+  GameObject* first = GameObject::Create("First");
+  GameObject* second = GameObject::Create("Second");
+  GameObject* late = MakeButton("InSecond", {0, 0, -5}, {100, 100}, second);
+  GameObject* early = MakeButton("InFirst", {0, 0, -5}, {100, 100}, first);
+  GameObject* deep = MakeButton("UnderInFirst", {0, 0, 0}, {100, 100}, early);
+  EXPECT_EQ(Input::Pick({0, 0})->gameObject(), late);
+  GameObject::Destroy(late);
+  EXPECT_EQ(Input::Pick({0, 0})->gameObject(), deep) << "a destroyed object's collider counts as gone at once";
+  eng.Step();
+  deep->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(Input::Pick({0, 0})->gameObject(), early);
+  first->SetActive(false);
+  EXPECT_EQ(Input::Pick({0, 0}), nullptr);
+  first->SetActive(true);
+  for (int i = 0; i < 5; ++i) MakeButton("Far", {0, 0, 50});
+  GameObject::Destroy(early);
+  eng.Step();
+  EXPECT_EQ(Input::Pick({0, 0})->gameObject()->name(), "Far") << "the colliders left after a destroy are all found";
+}
+
 TEST(Pointer, ClickNeedsDownAndUpOnTheSameObject) {
   struct Case {
     const char* what;

@@ -224,8 +224,8 @@ TEST(Render, DrawsSpritesInDesignSpaceAndRedrawsOnlyOnChange) {
   auto* s = o->AddComponent<Sprite>("jubbets/red", Vec2{80, 60});
   s->SetZOffset(-1);
   eng.Step();
-  ASSERT_EQ(eng.renderer().last.size(), 1u);
-  const DrawCommand& d = eng.renderer().last[0];
+  ASSERT_EQ(eng.renderer().Last().size(), 1u);
+  const DrawCommand& d = eng.renderer().Last()[0];
   EXPECT_EQ(d.sprite, "jubbets/red");
   EXPECT_EQ(d.center, (Vec2{30, -40}));
   EXPECT_EQ(d.size, (Vec2{80, 60}));
@@ -237,7 +237,7 @@ TEST(Render, DrawsSpritesInDesignSpaceAndRedrawsOnlyOnChange) {
   s->SetAlpha(0.5f);
   eng.Step();
   EXPECT_EQ(eng.renderer().frames, frames + 1);
-  EXPECT_EQ(eng.renderer().last[0].color.a, 128);
+  EXPECT_EQ(eng.renderer().Last()[0].color.a, 128);
 }
 
 }  // namespace

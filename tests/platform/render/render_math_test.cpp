@@ -151,6 +151,19 @@ TEST(DrawList, ReusedCommandsAreFreshAndTheSortIsStable) {
       c.outline = engine::Color{1, 2, 3, 4};
       c.color.a = 7;
       c.fontSize = 99;
+      // The rest too, so a field the reuse forgets to reset shows above.
+      c.center = {1, 2};
+      c.size = {3, 4};
+      c.scale = {5, 6};
+      c.rotation = 8;
+      c.flipX = c.flipY = true;
+      c.borderL = c.borderT = c.borderR = c.borderB = 9;
+      c.font = "DejaVuSans.ttf";
+      c.align = engine::TextAlign::Right;
+      c.wrapWidth = 10;
+      c.shadow = engine::Color{5, 6, 7, 8};
+      c.lineEnd = {11, 12};
+      c.lineWidth = 13;
     }
     list.Sort();
     const auto& cmds = list.Commands();

@@ -53,7 +53,7 @@ class ToolkitTest : public ::testing::Test {
   const std::vector<engine::DrawCommand>& LastDraw() {
     engine::Engine::MarkDirty();
     eng_->Step();
-    return eng_->renderer().last;
+    return eng_->renderer().Last();
   }
 
  private:

@@ -7,6 +7,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/toolkit/ToolkitDemo.h"
 #include "platform/toolkit/Clickable.h"
+#include "platform/toolkit/ClipRect.h"
 #include "platform/toolkit/ScreenAnchor.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Sprite.h"
@@ -253,3 +254,38 @@ TEST_F(WidgetsTest, DemoSceneCountsClicks) {
 }
 
 }  // namespace
+
+// Clips cut what their object and everything under it draws, nested ones
+// intersect, and a clip that moves or switches off is followed next frame.
+TEST_F(WidgetsTest, ClipsCutTheirTreeOnly) {
+  GameObject* outer = GameObject::Create("Outer");
+  outer->AddComponent<ClipRect>(Vec2{200, 200});
+  outer->AddComponent<Sprite>("t/outer", Vec2{10, 10});
+  GameObject::Create("A", outer)->AddComponent<Sprite>("t/a", Vec2{10, 10});
+  GameObject* inner = GameObject::Create("Inner", outer);
+  auto* innerClip = inner->AddComponent<ClipRect>(Vec2{100, 100}, Vec2{50, 0});
+  inner->AddComponent<Sprite>("t/inner", Vec2{10, 10});
+  GameObject::Create("B", inner)->AddComponent<Sprite>("t/b", Vec2{10, 10});
+  GameObject::Create("C", outer)->AddComponent<Sprite>("t/c", Vec2{10, 10});
+  GameObject* free = GameObject::Create("Free");
+  GameObject::Create("D", free)->AddComponent<Sprite>("t/d", Vec2{10, 10});
+
+  const Rect outerBox{{0, 0}, {200, 200}}, both{{50, 0}, {100, 100}};
+  auto clipOf = [&](const std::string& name) {
+    const DrawCommand* c = FindSprite(LastDraw(), name);
+    EXPECT_TRUE(c) << name;
+    return c ? c->clip : std::optional<Rect>{Rect{{-1, -1}, {-1, -1}}};
+  };
+  EXPECT_EQ(clipOf("t/outer"), outerBox);
+  EXPECT_EQ(clipOf("t/a"), outerBox);
+  EXPECT_EQ(clipOf("t/inner"), both);
+  EXPECT_EQ(clipOf("t/b"), both);
+  EXPECT_EQ(clipOf("t/c"), outerBox) << "a sibling of the inner clip after its child";
+  EXPECT_EQ(clipOf("t/d"), std::nullopt);
+
+  outer->SetLocalPosition({120, 0, 0});
+  EXPECT_EQ(clipOf("t/a"), (Rect{{120, 0}, {200, 200}}));
+  EXPECT_EQ(clipOf("t/b"), (Rect{{170, 0}, {100, 100}}));
+  innerClip->SetEnabled(false);
+  EXPECT_EQ(clipOf("t/b"), (Rect{{120, 0}, {200, 200}}));
+}
