@@ -286,6 +286,23 @@ const std::vector<Component*>& World::OnComponents() {
   return on_;
 }
 
+// Followed switch by switch (most frames switch a few pieces on or off among
+// thousands of components), in the order they were added; compaction keeps
+// that order.
+void World::SwitchedOn(Component* c) {
+  if (onStale_) return;
+  auto bySlot = [](const Component* a, std::size_t slot) { return a->slot_ < slot; };
+  on_.insert(std::lower_bound(on_.begin(), on_.end(), c->slot_, bySlot), c);
+}
+
+void World::SwitchedOff(Component* c) {
+  if (onStale_) return;
+  auto bySlot = [](const Component* a, std::size_t slot) { return a->slot_ < slot; };
+  auto it = std::lower_bound(on_.begin(), on_.end(), c->slot_, bySlot);
+  if (it != on_.end() && *it == c) on_.erase(it);
+  else onStale_ = true;
+}
+
 template <class F>
 void World::EachStartedOn(const char* what, bool Component::Quiet::*quiet, F call) {
   // A copy: callbacks switch components on and off. Kept, to spare an allocation a pass.
@@ -310,12 +327,12 @@ void World::RefreshComponent(Component* c) {
   bool on = c->isActiveAndEnabled();
   if (on && !c->enabledCalled_) {
     c->enabledCalled_ = true;
-    onStale_ = true;
+    SwitchedOn(c);
     if (!c->started_) toStart_.emplace_back(c);
     Safe("OnEnable", [&] { c->OnEnable(); });
   } else if (!on && c->enabledCalled_) {
     c->enabledCalled_ = false;
-    onStale_ = true;
+    SwitchedOff(c);
     Safe("OnDisable", [&] { c->OnDisable(); });
     Routines::StopOwner(c);
   }
@@ -373,10 +390,10 @@ void World::DeleteTree(GameObject* o) {
   for (GameObject* k : o->children_) DeleteTree(k);
   for (auto& c : o->components_) {
     if (c->slot_ < comps_.size() && comps_[c->slot_] == c.get()) comps_[c->slot_] = nullptr;
+    if (c->enabledCalled_) SwitchedOff(c.get());
   }
   --objects_;
   ++deletions_;
-  onStale_ = true;
   delete o;
 }
 
@@ -399,6 +416,7 @@ void World::ProcessDestroys() {
         for (auto& c : d->components_) {
           if (c->enabledCalled_) {
             c->enabledCalled_ = false;
+            SwitchedOff(c.get());
             Safe("OnDisable", [&] { c->OnDisable(); });
           }
           Routines::StopOwner(c.get());

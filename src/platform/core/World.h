@@ -51,6 +51,8 @@ class World {
   static std::vector<Component*> comps_;
   static std::vector<ComponentRef<Component>> toStart_;  // switched on, not yet started
   static const std::vector<Component*>& OnComponents();
+  static void SwitchedOn(Component* c);
+  static void SwitchedOff(Component* c);
   template <class F>
   static void EachStartedOn(const char* what, bool Component::Quiet::*quiet, F call);
   static std::vector<Component*> on_;  // OnEnable delivered, in slot order; rebuilt when stale

@@ -198,6 +198,43 @@ TEST(Lifecycle, OnlyTheCallbacksAClassHasRunEachFrame) {
   gLog.clear();
 }
 
+// The list of components that are on follows each switch: whatever order
+// they are switched on and off in, and across destroys (which close up the
+// world's list), updates run once each in the order the components were added.
+TEST(Lifecycle, UpdatesKeepTheOrderAddedAcrossSwitchesAndDestroys) {
+  test::HeadlessEngine eng;
+  eng.Start();
+  std::vector<GameObject*> objs;
+  std::vector<Recorder*> recs;
+  for (const char* id : {"a", "b", "c", "d", "e"}) {
+    objs.push_back(GameObject::Create(id));
+    recs.push_back(objs.back()->AddComponent<Recorder>(id));
+  }
+  auto updates = [&] {
+    gLog.clear();
+    eng.Step();
+    V out;
+    for (const auto& l : gLog)
+      if (l.size() > 7 && l.substr(l.size() - 7) == ":Update") out.push_back(l.substr(0, l.size() - 7));
+    return out;
+  };
+  updates();
+  objs[3]->SetActive(false);
+  recs[1]->SetEnabled(false);
+  EXPECT_EQ(updates(), (V{"a", "c", "e"}));
+  recs[1]->SetEnabled(true);  // back on before d, though switched on after it went off
+  objs[3]->SetActive(true);
+  objs[0]->SetActive(false);
+  EXPECT_EQ(updates(), (V{"b", "c", "d", "e"}));
+  GameObject::Destroy(objs[2]);
+  updates();
+  objs[0]->SetActive(true);
+  objs.push_back(GameObject::Create("f"));
+  objs.back()->AddComponent<Recorder>("f");
+  EXPECT_EQ(updates(), (V{"a", "b", "d", "e", "f"}));
+  gLog.clear();
+}
+
 TEST(Tree, FindsByNameAndTypeOverActiveObjectsOnly) {
   test::HeadlessEngine eng;
   GameObject* root = GameObject::Create("Root");
