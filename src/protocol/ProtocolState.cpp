@@ -22,6 +22,7 @@ void ResetProtocolState() {
   Protocol_Action_Key_Send::Type.clear();
   ProtocolBuyJewel::mResDelegate = nullptr;
   ProtocolBuySummerPack::mResDelegate = nullptr;
+  ProtocolBuySummerPack::mAwaited = false;
   Protocol_Buy_Jewel::CurrentLid.clear();
   Protocol_Buy_Jewel::SendGameObjectName.clear();
   Protocol_Buy_Jewel_NF::CurrentLid.clear();

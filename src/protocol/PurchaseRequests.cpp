@@ -1,5 +1,7 @@
 #include "protocol/PurchaseRequests.h"
 
+#include <utility>
+
 #include "app/records/RecordValue.h"
 #include "platform/base/Log.h"
 #include "protocol/GuestAnswers.h"
@@ -68,21 +70,31 @@ std::string ProtocolBuySummerPack::phpFileName() {
 
 void ProtocolBuySummerPack::Request(std::function<void()> callback) {
   mResDelegate = std::move(callback);
-  ProtocolBase::Post(phpFileName(), ProtocolBase::SetProtocolBaseInfo(), &Response);
+  mAwaited = true;
+  // A guest plays without a server: the game answers the bundle itself, as
+  // it answers a guest's other requests.
+  ProtocolBase::PostOrAnswerLocally(phpFileName(), [] { return ProtocolBase::SetProtocolBaseInfo(); }, &Response);
 }
 
 void ProtocolBuySummerPack::Response(const std::optional<std::string>& resData) {
   ProtocolHost::HideLoadingForce();
   ProtocolLog::Answer("ProtocolBuySummerPack", resData);
   const bool guest = ProtocolBase::Mode() == PlayMode::Guest;
-  if (auto pack = ReadAnswer<BuySummerPackRes>(resData)) {
-    auto& game = ProtocolEnv::Game();
-    if (guest) {
+  const bool awaited = std::exchange(mAwaited, false);
+  if (guest) {
+    // Only the answer to a request grants: a stray second one adds nothing.
+    if (awaited) {
+      auto& game = ProtocolEnv::Game();
       game.SetCoin(game.Coin() + coinIncrease);
       for (const char* id : {"5", "6", "7"}) game.IncInGameItemCount(id, itemIncrease);
       // A bought bundle must survive a quit before the next save.
       game.Save();
-    } else if (ProtocolBase::Mode() == PlayMode::Facebook) {
+    } else {
+      spdlog::warn("ProtocolBuySummerPack: an answer with no request waiting, nothing granted");
+    }
+  } else if (auto pack = ReadAnswer<BuySummerPackRes>(resData)) {
+    if (ProtocolBase::Mode() == PlayMode::Facebook) {
+      auto& game = ProtocolEnv::Game();
       if (pack->coin) {
         if (auto coin = ParseStrict(pack->coin)) game.SetCoin(*coin);
         else spdlog::warn("ProtocolBuySummerPack: the coin balance of the answer is not a number, kept");

@@ -33,9 +33,12 @@ class ProtocolBuySummerPack {
   static constexpr int coinIncrease = 10000;
   static constexpr int itemIncrease = 2;
   static inline std::function<void()> mResDelegate;
+  // A guest's request is answered by the game at once, with the bundle's
+  // grant; a social player's goes to the server.
   static void Request(std::function<void()> callback);
   static void Response(const std::optional<std::string>& resData);
   static std::string phpFileName();  // by play mode
+  static inline bool mAwaited = false;  // a request is waiting for its answer
 };
 
 class WX_Protocol_NewYearReward {

@@ -423,18 +423,20 @@ TEST_F(RequestsTest, PurchaseAnswers) {
   ProtocolBuyJewel::Response(std::nullopt);
   EXPECT_EQ(none->jewel, std::nullopt);
 
-  // The bundle goes to its guest endpoint, and a granted bundle is saved at once.
+  // A guest's bundle is answered by the game at once, and the grant is saved
+  // at once; an answer that no request waits for grants nothing.
   int closed = 0;
   ProtocolBuySummerPack::Request([&] { ++closed; });
   EXPECT_EQ(ProtocolBuySummerPack::phpFileName(), "m_xml_buy_bundle_nf.php");
-  ProtocolBuySummerPack::Response("<QUENLOR result=\"1\" coin=\"5\"/>");
   EXPECT_EQ(game->coin, 11000);
   EXPECT_EQ(game->items["5"], 5);
   EXPECT_EQ(game->items["7"], 5);
   EXPECT_EQ(game->saves, 1);
   EXPECT_EQ(closed, 1);
-  ProtocolBuySummerPack::Response("<QUENLOR/>");  // the callback ran once and is gone
-  EXPECT_EQ(closed, 1);
+  ProtocolBuySummerPack::Response("<QUENLOR result=\"1\" coin=\"5\"/>");
+  EXPECT_EQ(closed, 1) << "the callback ran once and is gone";
+  EXPECT_EQ(game->coin, 11000);
+  EXPECT_EQ(game->saves, 1);
 
   host.Clear();
   WX_Protocol_NewYearReward::Request("Popup_Event", "RewardDone");

@@ -11,6 +11,7 @@
 #include "app/WX_DateTime.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/SpecialSale.h"
+#include "protocol/PurchaseRequests.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -78,15 +79,16 @@ TEST(SpecialSale, OpensAfterLoadingAndFromItsButtonAndSendsTheBundleRequest) {
   game.Tap(button);
   game.eng().RunSeconds(0.5f);
   ASSERT_TRUE(sale->IsOn());
-  // A guest's bundle request gets no answer: once the transport gives up,
-  // the cover goes and the popup closes, and nothing is granted.
+  // A guest's bundle is answered at once: the coins and two of each booster
+  // are granted, and the popup closes.
   auto& user = UserDataManager::Instance();
   const int coins = user.Coin();
+  const int hammers = user.InGameItemCount("5");
   game.Tap(sale->Main->FindChild("BT_Buy"));
-  EXPECT_TRUE(sale->IsOn());
-  EXPECT_TRUE(game.eng().StepUntil([&] { return !sale->IsOn(); }, 60 * 30));
+  EXPECT_TRUE(game.eng().StepUntil([&] { return !sale->IsOn(); }, 60 * 2)) << "closes within two seconds";
   EXPECT_TRUE(game.StepUntilMapSettled()) << "the loading cover is gone";
-  EXPECT_EQ(user.Coin(), coins);
+  EXPECT_EQ(user.Coin(), coins + ProtocolBuySummerPack::coinIncrease);
+  EXPECT_EQ(user.InGameItemCount("5"), hammers + ProtocolBuySummerPack::itemIncrease);
   EXPECT_FALSE(log.Contains("not found")) << "a sprite of the sale is missing";
 
   // The offer's end passes while the map is shown: the button goes within a second.
