@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,9 @@ class RecordSchema {
 
   // Fills `rec` from the attributes and child elements of `node`.
   void Read(pugi::xml_node node, T& rec) const {
+    // An answer with no fields reads nothing; returning first also keeps
+    // GCC from warning of member reads into it that can never run.
+    if constexpr (std::is_empty_v<T>) return;
     std::size_t hint = 0;
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
       const std::size_t i = Find(texts_, a.name(), hint);
