@@ -26,10 +26,10 @@ std::string KindName(JT t) {
     case JT::ICE: return "ice";
     case JT::CHAMELEON: return "chameleon";
     case JT::MOLD_1: case JT::MOLD_2: case JT::MOLD_3: return "mold";
-    case JT::SNOW_BOMB: return "snow bomb";
-    case JT::SNOW_MAN: return "snowman";
+    // The snowman creature is the snow-bomb type ("d0"); the types named
+    // snowman ("e0") and touch bomb ("g0") are inert cells shown as nothing.
+    case JT::SNOW_BOMB: return "snowman";
     case JT::TIME_BOMB: return "time bomb";
-    case JT::TOUCH_BOMB: return "touch bomb";
     case JT::ROTATOR: return "rotator";
     case JT::BACTERIA: return "bacteria";
     case JT::BACTERIADISH: return "bacteria dish";
