@@ -289,16 +289,18 @@ const std::vector<Component*>& World::OnComponents() {
 // Followed switch by switch (most frames switch a few pieces on or off among
 // thousands of components), in the order they were added; compaction keeps
 // that order.
+std::vector<Component*>::iterator World::OnPlace(const Component* c) {
+  return std::lower_bound(on_.begin(), on_.end(), c->slot_,
+                          [](const Component* a, std::size_t slot) { return a->slot_ < slot; });
+}
+
 void World::SwitchedOn(Component* c) {
-  if (onStale_) return;
-  auto bySlot = [](const Component* a, std::size_t slot) { return a->slot_ < slot; };
-  on_.insert(std::lower_bound(on_.begin(), on_.end(), c->slot_, bySlot), c);
+  if (!onStale_) on_.insert(OnPlace(c), c);
 }
 
 void World::SwitchedOff(Component* c) {
   if (onStale_) return;
-  auto bySlot = [](const Component* a, std::size_t slot) { return a->slot_ < slot; };
-  auto it = std::lower_bound(on_.begin(), on_.end(), c->slot_, bySlot);
+  auto it = OnPlace(c);
   if (it != on_.end() && *it == c) on_.erase(it);
   else onStale_ = true;
 }

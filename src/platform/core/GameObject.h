@@ -145,9 +145,11 @@ class GameObject {
   // template: the frame's draw calls it for every object.
   template <class F>
   static void VisitLoaded(F&& fn) {
-    for (Scene* s : LoadedScenes())
-      for (std::size_t i = 0; i < RootsOf(s).size(); ++i)
-        if (!VisitActive(RootsOf(s)[i], fn)) return;
+    for (Scene* s : LoadedScenes()) {
+      const std::vector<GameObject*>& roots = RootsOf(s);
+      for (std::size_t i = 0; i < roots.size(); ++i)
+        if (!VisitActive(roots[i], fn)) return;
+    }
   }
 
   const std::shared_ptr<detail::LifeToken>& lifeToken() const { return life_; }

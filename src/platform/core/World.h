@@ -51,6 +51,7 @@ class World {
   static std::vector<Component*> comps_;
   static std::vector<ComponentRef<Component>> toStart_;  // switched on, not yet started
   static const std::vector<Component*>& OnComponents();
+  static std::vector<Component*>::iterator OnPlace(const Component* c);  // where c stands in on_, by slot
   static void SwitchedOn(Component* c);
   static void SwitchedOff(Component* c);
   template <class F>

@@ -46,42 +46,41 @@ void Cut(std::optional<Rect>& out, const Rect& r) {
   float t = std::min(out->center.y + out->size.y / 2, r.center.y + r.size.y / 2);
   out = Rect{{(l + rt) / 2, (b + t) / 2}, {std::max(0.0f, rt - l), std::max(0.0f, t - b)}};
 }
+
+struct On {
+  const GameObject* object;
+  Rect box;
+};
+
+// The clips that are switched on, with their boxes. Above an active object
+// every object is active, so for one the clips of switched-off objects
+// (closed panels, parked items) can be left out first.
+void Gather(const std::vector<const ClipRect*>& live, const Camera& camera, bool activeOnly, std::vector<On>& on) {
+  on.clear();
+  for (const ClipRect* c : live)
+    if (c->enabled() && (!activeOnly || c->gameObject()->activeInHierarchy()))
+      on.push_back({c->gameObject(), c->DesignRect(camera)});
+}
+
+// The boxes of the clips on `from` and on every object above it, nearest first.
+void BoxesUp(const GameObject* from, const std::vector<On>& on, std::vector<Rect>& out) {
+  for (const GameObject* o = from; o; o = o->parent())
+    for (const On& c : on)
+      if (c.object == o) out.push_back(c.box);
+}
 }  // namespace
 
 std::optional<Rect> ClipRect::For(const GameObject* obj, const Camera& camera) {
+  std::vector<On> on;
+  Gather(Live(), camera, obj && obj->activeInHierarchy(), on);
+  std::vector<Rect> boxes;
+  BoxesUp(obj, on, boxes);
   std::optional<Rect> out;
-  const auto& live = Live();
-  if (live.empty()) return out;
-  // Above an active object every object is active: clips on switched-off
-  // ones (closed panels, parked items) cannot be among them. Drawing asks
-  // this of every sprite, so those are left out first.
-  constexpr std::size_t kFew = 8;
-  const ClipRect* near[kFew];
-  std::size_t n = 0;
-  bool few = obj && obj->activeInHierarchy();
-  for (std::size_t i = 0; few && i < live.size(); ++i)
-    if (live[i]->enabled() && live[i]->gameObject()->activeInHierarchy()) {
-      if (n == kFew) few = false;
-      else near[n++] = live[i];
-    }
-  if (few && n == 0) return out;
-  for (const GameObject* o = obj; o; o = o->parent()) {
-    if (few) {
-      for (std::size_t i = 0; i < n; ++i)
-        if (near[i]->gameObject() == o) Cut(out, near[i]->DesignRect(camera));
-      continue;
-    }
-    for (const ClipRect* c : live)
-      if (c->gameObject() == o && c->enabled()) Cut(out, c->DesignRect(camera));
-  }
+  for (const Rect& r : boxes) Cut(out, r);
   return out;
 }
 
 std::optional<Rect> ClipRect::For(const GameObject* obj, const Camera& camera, const DrawList& list) {
-  struct On {
-    const GameObject* object;
-    Rect box;
-  };
   static std::vector<On> on;
   static std::uint64_t pass = 0;
   static const Camera* seen = nullptr;
@@ -90,9 +89,7 @@ std::optional<Rect> ClipRect::For(const GameObject* obj, const Camera& camera, c
   static const GameObject* above = nullptr;
   static std::vector<Rect> chain;
   if (pass != list.Pass() || seen != &camera) {
-    on.clear();
-    for (const ClipRect* c : Live())
-      if (c->enabled() && c->gameObject()->activeInHierarchy()) on.push_back({c->gameObject(), c->DesignRect(camera)});
+    Gather(Live(), camera, true, on);  // drawn objects are active
     pass = list.Pass();
     seen = &camera;
     above = nullptr;
@@ -100,12 +97,10 @@ std::optional<Rect> ClipRect::For(const GameObject* obj, const Camera& camera, c
   }
   std::optional<Rect> out;
   if (on.empty() || !obj) return out;
-  if (obj->parent() != above || !above) {
+  if (obj->parent() != above) {
     above = obj->parent();
     chain.clear();
-    for (const GameObject* o = above; o; o = o->parent())
-      for (const On& c : on)
-        if (c.object == o) chain.push_back(c.box);
+    BoxesUp(above, on, chain);
   }
   for (const On& c : on)
     if (c.object == obj) Cut(out, c.box);
