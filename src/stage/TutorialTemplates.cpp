@@ -47,6 +47,13 @@ void WireOk(GameObject* root) {
   finder->methodName = "FirstOrNextShowTutorial";
 }
 
+// A step whose OK button ends it through the step's own ClickButton.
+template <class S>
+void OkEnds(GameObject* root, S* step) {
+  if (GameObject* ok = root->FindChild("BT_OK"))
+    ok->GetComponent<engine::Clickable>()->AddListener([step] { step->ClickButton(); });
+}
+
 template <class T = LessonStep>
 void Step(int stage, int count, const Layout& layout) {
   const std::string path = TutorialChecker::TemplatePath(stage, count);
@@ -94,9 +101,7 @@ void TutorialSteps::Register() {
     s.bubbleY = -40;
     s.button = true;
     GameObject* root = MakeStep<OrientationTutorial001_3>(parent, "Tutorial001_3", s);
-    auto* closing = root->AddComponent<Tutorial001_3>();
-    if (GameObject* ok = root->FindChild("BT_OK"))
-      ok->GetComponent<engine::Clickable>()->AddListener([closing] { closing->ClickButton(); });
+    OkEnds(root, root->AddComponent<Tutorial001_3>());
     return root;
   });
 
@@ -139,9 +144,7 @@ void TutorialSteps::Register() {
     Layout s = BoosterStep("The swap trades two pieces side by side. Use it to make a line!", "WX_BT_Itm_swap");
     s.button = true;
     GameObject* root = MakeStep<OrientationTutorial018_1>(parent, "Tutorial018_1", s);
-    auto* step = root->GetComponent<OrientationTutorial018_1>();
-    if (GameObject* ok = root->FindChild("BT_OK"))
-      ok->GetComponent<engine::Clickable>()->AddListener([step] { step->ClickButton(); });
+    OkEnds(root, root->GetComponent<OrientationTutorial018_1>());
     return root;
   });
 
