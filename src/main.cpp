@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
+#include "platform/services/SocialNetwork.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/SceneManager.h"
 #include "platform/sound/Sound.h"
@@ -70,7 +71,9 @@ int main(int argc, char** argv) {
   app.add_option("--window", window, "Window size WxH (default 640x960)");
   app.add_flag("--mute", mute, "No sound");
   app.add_flag("--developer", developer, "Debug behaviours, cheat and undo keys");
-  std::string scene, clock;
+  std::string scene, clock, friends;
+  app.add_option("--friends", friends, "Social profile file: play logged in with its player and friends")
+      ->check(CLI::ExistingFile);
   app.add_option("--clock", clock, "Start of the game clock, UTC (YYYY-MM-DDTHH:MM:SS); headless default 2026-01-05T12:00:00");
   app.add_option("--scene", scene, "Testing aid: start in this scene instead of the title (\"ToolkitDemo\")");
 
@@ -104,6 +107,9 @@ int main(int argc, char** argv) {
   opts.developer = developer;
   opts.stage = stage;
   if (!scene.empty()) opts.firstScene = scene;
+  opts.socialProfile = friends;
+  if (!friends.empty() && !engine::ReadSocialProfile(friends))
+    return Fail("--friends: \"" + friends + "\" is not a social profile (see the log)");
   if (!clock.empty()) {
     auto start = WX_DateTime::Parse(clock);
     if (!start) return Fail("--clock wants an ISO 8601 UTC time, like 2026-01-05T12:00:00Z (got \"" + clock + "\")");

@@ -78,14 +78,23 @@ bool GuestProgress::Apply(WOBBLIX& tree, const std::string& record) {
   return true;
 }
 
+std::string GuestProgress::CurrentKey() {
+  switch (SyncManager::CurrentGameState) {
+    case SyncManager::DefCurrentGameState::Guest: return Key;
+    case SyncManager::DefCurrentGameState::Facebook: return SocialKeyPrefix + GamePlayDatasLink::MyFBID();
+    default: return "";
+  }
+}
+
 void GuestProgress::Store() {
-  if (SyncManager::CurrentGameState != SyncManager::DefCurrentGameState::Guest) return;
+  const std::string key = CurrentKey();
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
-  if (!tree) return;
-  engine::PlayerPrefs::SetString(Key, Capture(*tree));
+  if (key.empty() || !tree) return;
+  engine::PlayerPrefs::SetString(key, Capture(*tree));
 }
 
 void GuestProgress::Restore(WOBBLIX& tree) {
-  if (!engine::PlayerPrefs::HasKey(Key)) return;
-  Apply(tree, engine::PlayerPrefs::GetString(Key, ""));
+  const std::string key = CurrentKey();
+  if (key.empty() || !engine::PlayerPrefs::HasKey(key)) return;
+  Apply(tree, engine::PlayerPrefs::GetString(key, ""));
 }

@@ -12,6 +12,10 @@ struct WOBBLIX;
 class GuestProgress {
  public:
   static constexpr const char* Key = "GuestTreeChanges";
+  // A social player's changes, kept apart from the guest's and per player.
+  static constexpr const char* SocialKeyPrefix = "SocialTreeChanges_";
+  // The key of the current play mode; empty in the mode None.
+  static std::string CurrentKey();
 
   // The changes of a tree as a small game-data document.
   static std::string Capture(const WOBBLIX& tree);
@@ -20,9 +24,9 @@ class GuestProgress {
   // record that cannot be read; the tree is then left as it was.
   static bool Apply(WOBBLIX& tree, const std::string& record);
 
-  // The current tree's changes into the preferences (flushed by the caller);
-  // only in guest play and when there is a tree.
+  // The current tree's changes into the preferences (flushed by the caller),
+  // under the current mode's key, when there is a tree.
   static void Store();
-  // The stored changes over the tree, when there are any.
+  // The current mode's stored changes over the tree, when there are any.
   static void Restore(WOBBLIX& tree);
 };

@@ -25,6 +25,7 @@ void Loader::Start() {
     if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
     return;
   }
+  CheckFacebookLogin(CheckFacebookLoginType::Init);
   if (GameUtility::IsInternetReachable()) {
     CheckGameVersion(nullptr);
   } else {

@@ -47,10 +47,12 @@ class Loader : public engine::Component {
 
 
   WX_MESSAGES(Loader, {"BroadcastMessage_ChangeOrientation", &Loader::BroadcastMessage_ChangeOrientation},
-              {"Protocol_Version_Response", &Loader::OnVersionMessage})
+              {"Protocol_Version_Response", &Loader::OnVersionMessage},
+              {"CheckFacebookLogin", &Loader::CheckFacebookLoginMessage})
 
  private:
   void OnVersionMessage(const std::any& arg);
+  void CheckFacebookLoginMessage() { CheckFacebookLogin(CheckFacebookLoginType::Login); }
 };
 
 // Switches an object on in social mode and off in guest mode, at its first frame.

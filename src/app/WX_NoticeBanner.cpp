@@ -76,14 +76,25 @@ void WX_NoticeBanner::Update() {
   }
   if (!IsShowing()) return;
   shownFor_ += engine::Time::unscaledDeltaTime();
-  if (shownFor_ >= ShowSeconds) Hide();
+  if (shownFor_ >= showLimit_) Hide();
 }
 
 bool WX_NoticeBanner::IsShowing() const { return panel_.get() && panel_->activeSelf(); }
 
 std::string WX_NoticeBanner::Shown() const { return IsShowing() ? text_->text() : ""; }
 
-void WX_NoticeBanner::Show(const std::string& text) {
+bool WX_NoticeBanner::Tell(const std::string& text, float seconds) {
+  auto* go = GameObject::Find(ObjectName);
+  auto* banner = go ? go->GetComponent<WX_NoticeBanner>() : nullptr;
+  if (!banner) {
+    spdlog::info("notice (no banner to show it): {}", text);
+    return false;
+  }
+  banner->Show(text, seconds);
+  return true;
+}
+
+void WX_NoticeBanner::Show(const std::string& text, float seconds) {
   std::string oneLine = text;
   std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
   spdlog::info("notice shown: {}", oneLine);
@@ -96,6 +107,7 @@ void WX_NoticeBanner::Show(const std::string& text) {
   collider_->SetClickable(true);
   panel_->SetActive(true);
   shownFor_ = 0;
+  showLimit_ = seconds;
 }
 
 void WX_NoticeBanner::Hide() {

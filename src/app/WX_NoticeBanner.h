@@ -29,12 +29,17 @@ class WX_NoticeBanner : public engine::Component {
   void Update() override;
   void OnClick() override { Hide(); }
 
+  // A short word to the player over any screen (a social action a guest
+  // cannot take, say); false when there is no banner to show it on.
+  static bool Tell(const std::string& text, float seconds = TellSeconds);
+  static constexpr float TellSeconds = 4;
+
   bool IsShowing() const;
   // What the banner says now; empty when hidden.
   std::string Shown() const;
 
  private:
-  void Show(const std::string& text);
+  void Show(const std::string& text, float seconds = ShowSeconds);
   void Hide();
 
   engine::ObjectRef panel_;
@@ -43,4 +48,5 @@ class WX_NoticeBanner : public engine::Component {
   engine::ComponentRef<engine::BoxCollider> collider_;
   engine::ObjectRef close_;
   float shownFor_ = 0;
+  float showLimit_ = ShowSeconds;
 };

@@ -150,7 +150,6 @@ void WX_StartUp::BuildLoader(engine::Scene& scene) {
   // round one 5 of 96.
   auto* facebook = MakeButton(root, "BT_Facebook", "ui/Button_Long_Blue", "CONNECT", 30, {240, 88});
   ButtonPressedLook::Apply(facebook, "ui/Button_Long_Blue", 6);
-  facebook->AddComponent<CheckShowForGuestMode>();
   loader->mBT_Facebook = facebook;
 
   auto* play = MakeButton(root, "BT_Play", "ui/Button_Long", "PLAY", 34, {240, 88});

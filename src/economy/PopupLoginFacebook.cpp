@@ -2,17 +2,17 @@
 
 #include "app/WX_SoundManager.h"
 
-void PopupLoginFacebook::ShowPopup(WX_CallBackDelegate yesCallback) {
+void PopupWithYesStep::ShowPopup(WX_CallBackDelegate yesCallback) {
   PopupBase::ShowPopup(WX_CallBackDelegate{});
   YesCallback = std::move(yesCallback);
 }
 
-void PopupLoginFacebook::ClickLaterButton() {
+void PopupWithYesStep::Later() {
   WX_SoundManager::PlaySound_ButtonClick();
   ClosePopup();
 }
 
-void PopupLoginFacebook::ClickLoginButton() {
+void PopupWithYesStep::Yes() {
   WX_SoundManager::PlaySound_ButtonClick();
   if (YesCallback) {
     auto step = YesCallback;

@@ -3,13 +3,23 @@
 // network: later closes it, login runs the caller's step and leaves it open.
 #include "economy/PopupBase.h"
 
-class PopupLoginFacebook : public PopupBase {
+// A popup with a yes step: opened with the step, later closes it, yes runs
+// the step and leaves closing to it.
+class PopupWithYesStep : public PopupBase {
  public:
   WX_CallBackDelegate YesCallback;
 
   using PopupBase::ShowPopup;
   // The callback given is the yes step; the closed callback stays empty.
   void ShowPopup(WX_CallBackDelegate yesCallback) override;
-  void ClickLaterButton();
-  void ClickLoginButton();
+
+ protected:
+  void Later();
+  void Yes();
+};
+
+class PopupLoginFacebook : public PopupWithYesStep {
+ public:
+  void ClickLaterButton() { Later(); }
+  void ClickLoginButton() { Yes(); }
 };

@@ -1,10 +1,10 @@
 #include "economy/SettingsPopups.h"
 
+#include "app/WX_AppNeighbours.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "social/FacebookManager.h"
 
 namespace {
 void Show(const engine::ObjectRef& on, const engine::ObjectRef& off, bool value) {
@@ -129,9 +129,7 @@ void WX_Popup_Setting_Loader::SetNotiExtend() {
 }
 
 void WX_Popup_Setting_Loader::SetFacebookType() {
-  auto* go = engine::GameObject::Find(FacebookManager::ObjectName);
-  auto* fb = go ? go->GetComponent<FacebookManager>() : nullptr;
-  if (auto* t = FacebookText.get()) t->SetText(fb && fb->isLogin ? "LOGOUT!" : "CONNECT");
+  if (auto* t = FacebookText.get()) t->SetText(WX_AppJoin::Social().IsFacebookLogin() ? "LOGOUT!" : "CONNECT");
 }
 
 // ---- map

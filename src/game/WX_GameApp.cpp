@@ -12,14 +12,20 @@
 #include "economy/SettingsPopups.h"
 #include "economy/WX_LeastEvents.h"
 #include "economy/WX_ShopsForApp.h"
+#include "platform/base/Log.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Settings.h"
 #include "platform/core/Engine.h"
+#include "platform/services/SocialNetwork.h"
 #include "platform/core/SceneManager.h"
 #include "protocol/AppProtocolGame.h"
 #include "protocol/InfoRequests.h"
+#include "protocol/LocalServer.h"
 #include "protocol/WX_ProtocolForApp.h"
 #include "protocol/WebClientComponent.h"
 #include "services/WX_DesktopNetwork.h"
 #include "services/WX_LeastAnalytics.h"
+#include "social/BT_Facebook.h"
 #include "social/FacebookManager.h"
 #include "social/WX_SocialForApp.h"
 #include "stage/WX_BoostPanelView.h"
@@ -45,6 +51,29 @@ void WireStageState() {
   });
 }
 
+// The local social mode: --friends, else the setting "social_profile" (a
+// relative path is looked for in the data folder first). Without either the
+// game is a guest.
+void ConfigureSocial() {
+  auto& network = engine::SocialNetwork::Instance();
+  std::filesystem::path file = engine::Engine::Options().socialProfile;
+  if (file.empty()) {
+    file = engine::Settings::GetString("social_profile");
+    std::error_code ec;
+    if (!file.empty() && file.is_relative() && std::filesystem::exists(engine::Paths::DataDir() / file, ec))
+      file = engine::Paths::DataDir() / file;
+  }
+  if (file.empty()) return;
+  if (!network.Configure(file)) spdlog::warn("social profile not taken: playing as a guest");
+  // After the game data is built: the kept session's friends and messages.
+  engine::Engine::AddStartupHook(engine::Phase::AfterFirstScene, [] {
+    if (WOBBLIX* tree = GamePlayDatasLink::Tree()) {
+      LocalServer::LayOverLogin(*tree);
+      WX_Protocol_GameInfo::RestoreStars(ProtocolEnv::Game());
+    }
+  });
+}
+
 // The frame's and the protocol's neighbours, one each for the whole run.
 void JoinNeighbours() {
   static WX_LeastAnalytics analytics;
@@ -63,6 +92,7 @@ void JoinNeighbours() {
 
 void WX_GameApp::Install() {
   WX_StartUp::Install();
+  ConfigureSocial();
   WireProtocol();
   WireStageState();
   JoinNeighbours();
@@ -74,6 +104,10 @@ void WX_GameApp::Install() {
   engine::SceneManager::Register("Loader", [](engine::Scene& scene) {
     WX_StartUp::BuildLoader(scene);
     auto* popup = EconomyScene::BuildTitleSettings(scene.root());
+    if (auto* go = engine::GameObject::Find("BT_Facebook")) {
+      auto* bt = go->AddComponent<BT_Facebook>();
+      bt->mWX_Popup_Setting_Loader = popup->gameObject();
+    }
     if (auto* loader = scene.root()->GetComponent<Loader>())
       if (auto* bt = loader->mBT_Setting.get()) bt->mWX_Popup_Setting_Loader = popup->gameObject();
   });

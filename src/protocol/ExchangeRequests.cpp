@@ -32,7 +32,7 @@ void Protocol_Exchange_Jewel::Request(const std::string& target_item, const std:
                                       const std::optional<std::string>& target_count) {
   Type = target_item;
   Target_Count = target_count;
-  ProtocolBase::PostOrAnswerLocally(
+  ProtocolBase::PostOrAnswerAsGuest(
       "m_xml_exchange_jewel.php", [&] { return Fields(target_item, target_id, target_count); }, &Response);
 }
 
@@ -57,7 +57,7 @@ void Protocol_Exchange_Jewel::Response(const std::optional<std::string>& resData
   };
   std::any answer;
   std::optional<GuestExchange> guest;
-  if (ProtocolBase::Mode() == PlayMode::Guest && !resData) {
+  if (ProtocolBase::AnsweredHere() && !resData) {
     guest = GuestAnswers::Exchange(ProtocolEnv::Game(), Type, coinType, addHeartType, Target_Count);
     if (!guest && (Type == "magic_clock" || Type == "magic_wand" || Type == "magic_hammer"))
       return fail("not enough jewels for " + Type);
@@ -103,14 +103,14 @@ engine::HttpFields Protocol_Open_Tbox::Fields(const std::string& tid) {
 }
 
 void Protocol_Open_Tbox::Request(const std::string& tid) {
-  ProtocolBase::PostOrAnswerLocally("m_xml_open_tbox.php", [&] { return Fields(tid); }, &Response);
+  ProtocolBase::PostOrAnswerAsGuest("m_xml_open_tbox.php", [&] { return Fields(tid); }, &Response);
 }
 
 void Protocol_Open_Tbox::Response(const std::optional<std::string>& resData) {
   ProtocolLog::Answer("Protocol_Open_Tbox", resData);
   ProtocolBase::DumpMac(resData, "QUENLOR_Open_Tbox.xml");
   std::any answer;
-  if (ProtocolBase::Mode() == PlayMode::Guest && !resData) {
+  if (ProtocolBase::AnsweredHere() && !resData) {
     answer = GuestAnswers::OpenTbox(ProtocolEnv::Game());
   } else if (auto online = ReadAnswer<QUENLOR_Open_Tbox>(resData)) {
     answer = std::move(*online);

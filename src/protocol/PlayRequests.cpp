@@ -24,21 +24,17 @@ void WX_Protocol_GameStart::Request(const std::string& type, const std::string& 
                                     const std::string& item_2, const std::string& item_3,
                                     const std::string& item_4) {
   Type = type;
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook:
-      ProtocolBase::Post("m_xml_game_start.php", Fields(gid, item_1, item_2, item_3, item_4), &Response);
-      break;
-    case PlayMode::Guest:
-      ProtocolEnv::Game().Save();
-      Response(std::nullopt);
-      break;
-    case PlayMode::None: break;
+  if (ProtocolBase::AnsweredHere()) {
+    ProtocolEnv::Game().Save();
+    Response(std::nullopt);
+  } else if (ProtocolBase::Mode() == PlayMode::Facebook) {
+    ProtocolBase::Post("m_xml_game_start.php", Fields(gid, item_1, item_2, item_3, item_4), &Response);
   }
 }
 
 void WX_Protocol_GameStart::Response(const std::optional<std::string>& resData) {
   std::any answer;
-  if (ProtocolBase::Mode() == PlayMode::Guest && !resData) {
+  if (ProtocolBase::AnsweredHere() && !resData) {
     answer = GuestAnswers::GameStart();
   } else if (auto online = ReadAnswer<WOBBLIX_GameStart>(resData)) {
     answer = std::move(*online);
@@ -89,14 +85,11 @@ void WX_Protocol_GameEnd::Request(const std::string& gid, const std::string& res
   log.left_ice_bar = game.CurrentBringTargetCount();
   log.left_choco = game.CurrentQuotaCount();
   log.left_candy = game.CurrentBreakTargetCount();
-  switch (ProtocolBase::Mode()) {
-    case PlayMode::Facebook:
-      WebClient::Instance().Request(ProtocolBase::Address("m_xml_game_end.php"),
-                                    Fields(gid, result, score, sessionKey), &Response, std::nullopt,
-                                    std::nullopt, result == "success");
-      break;
-    case PlayMode::Guest: Response(std::nullopt); break;
-    case PlayMode::None: break;
+  if (ProtocolBase::AnsweredHere()) {
+    Response(std::nullopt);
+  } else if (ProtocolBase::Mode() == PlayMode::Facebook) {
+    WebClient::Instance().Request(ProtocolBase::Address("m_xml_game_end.php"), Fields(gid, result, score, sessionKey),
+                                  &Response, std::nullopt, std::nullopt, result == "success");
   }
 }
 
@@ -104,7 +97,7 @@ void WX_Protocol_GameEnd::Response(const std::optional<std::string>& resData) {
   if (Result == "fail") return;
   ProtocolBase::WritResDataToFileInLocal(resData, xmlFileName);
   std::any answer;
-  if (ProtocolBase::Mode() == PlayMode::Guest && !resData) {
+  if (ProtocolBase::AnsweredHere() && !resData) {
     auto& game = ProtocolEnv::Game();
     auto end = GuestAnswers::GameEnd(game);
     if (!end) {
@@ -159,13 +152,13 @@ void WX_Protocol_Use_Item::Request(const std::string& target_id, const std::stri
                                    const std::string& objectName, const std::string& methodName) {
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
-  ProtocolBase::PostOrAnswerLocally("m_xml_use_item.php", [&] { return Fields(target_id, ticket); }, &Response);
+  ProtocolBase::PostOrAnswerAsGuest("m_xml_use_item.php", [&] { return Fields(target_id, ticket); }, &Response);
 }
 
 void WX_Protocol_Use_Item::Response(const std::optional<std::string>& resData) {
   ProtocolBase::DumpMac(resData, "Use_Item.xml");
   bool delivered = true;
-  if (ProtocolBase::Mode() == PlayMode::Guest && !resData) {
+  if (ProtocolBase::AnsweredHere() && !resData) {
     if (!SendGameObjectName.empty()) {
       auto& game = ProtocolEnv::Game();
       auto iid = GuestAnswers::UsedItemId(SendGameObjectName);

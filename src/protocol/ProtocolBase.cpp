@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "protocol/AppProtocolGame.h"
+#include "protocol/LocalServer.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
 
@@ -121,6 +122,18 @@ void ProtocolBase::PostOrAnswerLocally(const std::string& endpointFile,
     case PlayMode::Guest: response(std::nullopt); break;
     case PlayMode::None: break;
   }
+}
+
+bool ProtocolBase::AnsweredHere() {
+  const PlayMode mode = Mode();
+  return mode == PlayMode::Guest || (mode == PlayMode::Facebook && LocalServer::Active());
+}
+
+void ProtocolBase::PostOrAnswerAsGuest(const std::string& endpointFile,
+                                       const std::function<engine::HttpFields()>& makeFields,
+                                       const WebClient::ResponseDelegate& response) {
+  if (AnsweredHere()) return response(std::nullopt);
+  PostOrAnswerLocally(endpointFile, makeFields, response);
 }
 
 bool ProtocolBase::IsDevBuild() {

@@ -50,6 +50,13 @@ class ProtocolBase {
   static void DumpMac(const std::optional<std::string>& text, const std::string& fileName);
 
   static PlayMode Mode() { return ProtocolEnv::Game().CurrentGameState(); }
+  // The game answers the request itself: guest play, and the local social
+  // mode, whose server gives the guest answers where they exist.
+  static bool AnsweredHere();
+  // Like PostOrAnswerLocally, but the local social mode answers as a guest too.
+  static void PostOrAnswerAsGuest(const std::string& endpointFile,
+                                  const std::function<engine::HttpFields()>& makeFields,
+                                  const WebClient::ResponseDelegate& response);
 };
 
 // The server's result codes; nothing reads them.

@@ -15,7 +15,7 @@ template <class Cls>
 void JewelResponse(const std::optional<std::string>& resData, const char* name, bool onlineRecord) {
   ProtocolLog::Answer(name, resData);
   std::any answer;
-  if (ProtocolBase::Mode() == PlayMode::Guest) {
+  if (ProtocolBase::AnsweredHere()) {
     answer = GuestAnswers::BuyJewel(ProtocolEnv::Game(), Cls::CurrentLid);
   } else if (auto online = ReadAnswer<QUENLOR_Buy_Jewel>(resData)) {
     if (onlineRecord) answer = std::move(*online);
@@ -44,7 +44,7 @@ void ProtocolBuyJewel::Response(const std::optional<std::string>& resData) {
   ProtocolBase::WritResDataToFileInLocal(
       resData, mode == PlayMode::Guest ? "m_xml_buy_jewel_nf.xml" : "m_xml_buy_jewel.xml");
   QUENLOR_Buy_Jewel answer;
-  if (mode == PlayMode::Guest) answer = GuestAnswers::BuyJewel(ProtocolEnv::Game(), mPurchaseID);
+  if (ProtocolBase::AnsweredHere()) answer = GuestAnswers::BuyJewel(ProtocolEnv::Game(), mPurchaseID);
   else if (mode == PlayMode::Facebook) answer = ReadAnswer<QUENLOR_Buy_Jewel>(resData).value_or(QUENLOR_Buy_Jewel{});
   if (mResDelegate) {
     auto cb = std::move(mResDelegate);
@@ -73,13 +73,13 @@ void ProtocolBuySummerPack::Request(std::function<void()> callback) {
   mAwaited = true;
   // A guest plays without a server: the game answers the bundle itself, as
   // it answers a guest's other requests.
-  ProtocolBase::PostOrAnswerLocally(phpFileName(), [] { return ProtocolBase::SetProtocolBaseInfo(); }, &Response);
+  ProtocolBase::PostOrAnswerAsGuest(phpFileName(), [] { return ProtocolBase::SetProtocolBaseInfo(); }, &Response);
 }
 
 void ProtocolBuySummerPack::Response(const std::optional<std::string>& resData) {
   ProtocolHost::HideLoadingForce();
   ProtocolLog::Answer("ProtocolBuySummerPack", resData);
-  const bool guest = ProtocolBase::Mode() == PlayMode::Guest;
+  const bool guest = ProtocolBase::AnsweredHere();
   const bool awaited = std::exchange(mAwaited, false);
   if (guest) {
     // Only the answer to a request grants: a stray second one adds nothing.

@@ -12,6 +12,7 @@
 #include "platform/crypto/Crypto.h"
 #include "protocol/ProtocolGame.h"
 #include "protocol/ProtocolHost.h"
+#include "protocol/LocalServer.h"
 #include "protocol/ProtocolLog.h"
 
 namespace {
@@ -102,6 +103,12 @@ void WebClient::Send(Pending& p) {
   if (!ProtocolEnv::HasGame() || ProtocolEnv::Game().CurrentGameState() != PlayMode::Facebook) return;
   p.ticket = nextTicket_++;
   const std::uint64_t ticket = p.ticket;
+  if (LocalServer::Active()) {
+    // The local social mode's server: answered in the next frame, as a
+    // quick network would.
+    local_.push_back({ticket, LocalServer::Answer(p.request.ApiURL, p.request.PostData)});
+    return;
+  }
   Transport().PostForm(p.request.ApiURL, p.request.PostData,
                        [this, ticket](const engine::HttpResponse& r) { Answered(ticket, r); });
 }
@@ -124,6 +131,8 @@ void WebClient::Answered(std::uint64_t ticket, const engine::HttpResponse& respo
 void WebClient::Update(double deltaSeconds) {
   // Answers first: a request answered in time is no longer waiting.
   if (transport_) transport_->Poll();
+  DeliverLocalAnswers();
+  LocalServer::Update();
   const double timeout = TimeoutSeconds();
   std::vector<Pending> expired;
   for (auto it = pending_.begin(); it != pending_.end();) {
@@ -145,6 +154,28 @@ void WebClient::Update(double deltaSeconds) {
   // Failure paths run after the list is settled: they may post new requests.
   for (auto& p : expired) {
     spdlog::info("WebClient: no answer from {} in time", ProtocolLog::Endpoint(p.request.ApiURL));
+    if (p.coverShown) ProtocolHost::HideLoadingForce();
+    if (p.request.CallResponseDelegate) p.request.CallResponseDelegate(std::nullopt);
+  }
+}
+
+void WebClient::DeliverLocalAnswers() {
+  auto answers = std::move(local_);
+  local_.clear();
+  for (auto& [ticket, body] : answers) {
+    if (body) {
+      engine::HttpResponse r;
+      r.status = 200;
+      r.body = std::move(*body);
+      Answered(ticket, r);
+      continue;
+    }
+    // No such endpoint here: the requester's failure path at once, no
+    // reconnect popup, since retrying cannot help.
+    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.ticket == ticket; });
+    if (it == pending_.end()) continue;
+    Pending p = std::move(*it);
+    pending_.erase(it);
     if (p.coverShown) ProtocolHost::HideLoadingForce();
     if (p.request.CallResponseDelegate) p.request.CallResponseDelegate(std::nullopt);
   }

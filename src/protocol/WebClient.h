@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpQueue.h"
@@ -90,6 +92,7 @@ class WebClient {
   void Post_Request_Coroutine(Data_Network request, bool coverShown);
   void Send(Pending& p);
   void Answered(std::uint64_t ticket, const engine::HttpResponse& response);
+  void DeliverLocalAnswers();
   engine::HttpQueue& Transport();
 
   std::unique_ptr<engine::HttpQueue> transport_;
@@ -97,6 +100,8 @@ class WebClient {
 
   Hooks hooks_;
   std::list<Pending> pending_;
+  // Answers of the local social mode's server, delivered in the next Update.
+  std::vector<std::pair<std::uint64_t, std::optional<std::string>>> local_;
   std::optional<Data_Network> retry_;
   bool reconnectShown_ = false;
   engine::HttpFields lastForm_;

@@ -29,6 +29,9 @@ struct EngineOptions {
   // --clock: the game clock's start. Unset: a fixed time headless, the real
   // UTC time in the window.
   std::optional<std::chrono::system_clock::time_point> clockStart;
+  // --friends: the social profile to log in with (empty: the setting
+  // "social_profile", else guest play).
+  std::filesystem::path socialProfile;
 };
 
 enum class Phase { BeforeFirstScene, AfterFirstScene };

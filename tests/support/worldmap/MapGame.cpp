@@ -10,6 +10,8 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/SocialNetwork.h"
+#include "protocol/LocalServer.h"
 #include "platform/stores/StoreDatabase.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"
@@ -25,10 +27,14 @@ void MapGame::ResetAll() {
   stage_test::ResetGame();
   frame_test::ResetFrame();
   WX_WorldMap::Reset();
+  engine::SocialNetwork::Reset();
+  LocalServer::Reset();
 }
 
-MapGame::MapGame(const std::filesystem::path& dataDir, std::uint64_t seed) {
+MapGame::MapGame(const std::filesystem::path& dataDir, std::uint64_t seed,
+                 const std::filesystem::path& socialProfile) {
   engine::EngineOptions o;
+  o.socialProfile = socialProfile;
   o.seed = seed;
   o.dataDir = dataDir;
   o.firstScene = "Loader";

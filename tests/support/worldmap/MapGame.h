@@ -18,7 +18,9 @@ class WX_WorldMap_StartPoint;
 
 class MapGame {
  public:
-  explicit MapGame(const std::filesystem::path& dataDir, std::uint64_t seed = 1);
+  // With a social profile the game starts logged in as its player.
+  explicit MapGame(const std::filesystem::path& dataDir, std::uint64_t seed = 1,
+                   const std::filesystem::path& socialProfile = {});
   ~MapGame();
   MapGame(const MapGame&) = delete;
   MapGame& operator=(const MapGame&) = delete;

@@ -1,0 +1,422 @@
+#include "protocol/LocalServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <vector>
+
+#include "app/GuestProgress.h"
+#include "app/SyncManager.h"
+#include "app/records/ExchangeAnswerRecords.h"
+#include "app/records/PlayAnswerRecords.h"
+#include "app/records/RecordDocument.h"
+#include "platform/base/Log.h"
+#include "platform/core/Clock.h"
+#include "platform/services/SocialNetwork.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "protocol/GuestAnswers.h"
+#include "protocol/ProtocolGame.h"
+#include "protocol/ProtocolHost.h"
+#include "protocol/ProtocolLog.h"
+#include "app/records/RecordValue.h"
+
+namespace {
+
+using engine::SocialFriend;
+
+// One answer a friend still owes: a message of a type, or ("key") a key for a gate.
+struct Owed {
+  long long at = 0;
+  std::string type;
+  std::string uid;
+  std::string box;
+};
+
+struct State {
+  bool loaded = false;
+  std::string player;
+  std::vector<Owed> owed;
+  long long askedDay = -1;  // the last game day friends asked for help
+  std::map<std::string, long long> thanked;  // friend -> day of their last thank-you gift
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+engine::SocialNetwork& Net() { return engine::SocialNetwork::Instance(); }
+
+long long NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::Now().time_since_epoch()).count();
+}
+long long Today() { return NowSeconds() / 86400; }
+
+std::string StateKey() { return std::string(LocalServer::StateKeyPrefix) + S().player; }
+
+void Load() {
+  const auto* me = Net().Player();
+  const std::string id = me ? me->id : "";
+  if (S().loaded && S().player == id) return;
+  S() = State{};
+  S().loaded = true;
+  S().player = id;
+  if (id.empty() || !engine::PlayerPrefs::HasKey(StateKey())) return;
+  auto j = nlohmann::json::parse(engine::PlayerPrefs::GetString(StateKey()), nullptr, false);
+  if (!j.is_object()) {
+    spdlog::error("local server: the stored friends' answers are unreadable; starting afresh");
+    return;
+  }
+  for (const auto& o : j.value("owed", nlohmann::json::array()))
+    if (o.is_object())
+      S().owed.push_back({o.value("at", 0LL), o.value("type", ""), o.value("uid", ""), o.value("box", "")});
+  S().askedDay = j.value("asked_day", -1LL);
+  if (auto t = j.find("thanked"); t != j.end() && t->is_object())
+    for (const auto& [uid, day] : t->items())
+      if (day.is_number_integer()) S().thanked[uid] = day.get<long long>();
+}
+
+void Store() {
+  nlohmann::json owed = nlohmann::json::array();
+  for (const auto& o : S().owed) owed.push_back({{"at", o.at}, {"type", o.type}, {"uid", o.uid}, {"box", o.box}});
+  nlohmann::json j{{"owed", owed}, {"asked_day", S().askedDay}, {"thanked", S().thanked}};
+  engine::PlayerPrefs::SetString(StateKey(), j.dump());
+  engine::PlayerPrefs::Save();
+}
+
+std::string Field(const engine::HttpFields& form, const std::string& name) {
+  for (const auto& [k, v] : form)
+    if (k == name) return v;
+  return "";
+}
+
+// The friends a request dialog reached: {"to": [ids]}, friends only.
+std::vector<std::string> Recipients(const std::string& recvURL) {
+  std::vector<std::string> ids;
+  auto j = nlohmann::json::parse(recvURL, nullptr, false);
+  if (!j.is_object() || !j.contains("to") || !j["to"].is_array()) return ids;
+  for (const auto& id : j["to"])
+    if (id.is_string() && Net().FindFriend(id.get<std::string>())) ids.push_back(id.get<std::string>());
+  return ids;
+}
+
+void Owe(const std::string& type, const std::string& uid, const std::string& box = "") {
+  // A friend answers one ask of a kind once; asking again while they are due adds nothing.
+  for (const auto& o : S().owed)
+    if (o.type == type && o.uid == uid && o.box == box) return;
+  S().owed.push_back({NowSeconds() + LocalServer::AnswerDelaySeconds, type, uid, box});
+}
+
+WX_MESSAGE Message(const std::string& type, const SocialFriend& f, const std::string& box = "") {
+  WX_MESSAGE m;
+  m.type = type;
+  m.senduid = f.id;
+  m.recvuid = S().player;
+  m.fb_name = f.name;
+  m.fb_fname = f.name.substr(0, f.name.find(' '));
+  m.fb_imgsrc = f.picture.string();
+  if (!box.empty()) m.target_box = box;
+  return m;
+}
+
+bool HasMessage(const WOBBLIX& tree, const std::string& type, const std::string& uid) {
+  if (!tree.MESSAGEINFO || !tree.MESSAGEINFO->MESSAGEs) return false;
+  for (const auto& m : *tree.MESSAGEINFO->MESSAGEs)
+    if (m.type == type && m.senduid == uid) return true;
+  return false;
+}
+
+void AddMessage(WOBBLIX& tree, WX_MESSAGE m) {
+  if (!tree.MESSAGEINFO) tree.MESSAGEINFO.emplace();
+  auto& list = tree.MESSAGEINFO->MESSAGEs;
+  if (!list) list.emplace();
+  list->push_back(std::move(m));
+}
+
+// A friend's key for the gate: a key sender, at most the gate's three, once each.
+bool AddKeySender(WOBBLIX& tree, const std::string& box, const std::string& uid) {
+  if (!tree.TBOXINFO || !tree.TBOXINFO->TBOXs) return false;
+  for (auto& gate : *tree.TBOXINFO->TBOXs) {
+    if (gate.tid != box) continue;
+    if (gate.opened == "true") return false;
+    if (!gate.KEYSENDERs) gate.KEYSENDERs.emplace();
+    auto& senders = gate.KEYSENDERs->SENDERs;
+    if (!senders) senders.emplace();
+    if (senders->size() >= 3) return false;
+    for (const auto& s : *senders)
+      if (s.uid == uid) return false;
+    WX_SENDER sender;
+    sender.uid = uid;
+    senders->push_back(sender);
+    return true;
+  }
+  return false;
+}
+
+// The friends' own asks of a new game day: one asks for a life, one for a
+// key, one for a booster, and one sends coins, taking turns day by day.
+void DailyAsks(WOBBLIX& tree) {
+  const auto& friends = Net().Friends();
+  const long long day = Today();
+  if (friends.empty() || S().askedDay == day) return;
+  S().askedDay = day;
+  const std::size_t n = friends.size();
+  const char* kinds[] = {"request", "key_request", "booster_request", "coin"};
+  for (std::size_t k = 0; k < 4 && k < n + 3; ++k) {
+    const SocialFriend& f = friends[(static_cast<std::size_t>(day) + k) % n];
+    if (HasMessage(tree, kinds[k], f.id)) continue;
+    const int friendGate = std::max(0, (f.level - 1) / 10);
+    AddMessage(tree, Message(kinds[k], f, k == 1 ? std::to_string(friendGate) : ""));
+  }
+  Store();
+}
+
+// A friend last seen a week or more ago may help in a stage; the others play daily.
+std::string LastSeen(std::size_t index) {
+  const long long days = index % 2 == 0 ? 8 + static_cast<long long>(index) : 0;
+  const auto t = engine::Clock::Now() - std::chrono::hours(24 * days + 1);
+  const std::time_t tt = std::chrono::system_clock::to_time_t(t);
+  std::tm tm{};
+  gmtime_r(&tt, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+
+int StarSum(const SocialFriend& f) {
+  int sum = 0;
+  for (int s : f.stars) sum += s;
+  return sum;
+}
+
+// The friends and each stage's ranking: the friends who reached it and the player.
+void AddFriendsAndRanks(WOBBLIX& tree, ProtocolGame& game) {
+  const auto* me = Net().Player();
+  const auto& friends = Net().Friends();
+  tree.uid = me->id;
+  tree.fb_name = me->name;
+  tree.friends_count = std::to_string(friends.size());
+  if (!tree.FRIENDSINFO) tree.FRIENDSINFO.emplace();
+  auto& rows = tree.FRIENDSINFO->FRIENDSs.emplace();
+  for (std::size_t i = 0; i < friends.size(); ++i) {
+    const auto& f = friends[i];
+    WX_FRIENDS r;
+    r.uid = f.id;
+    r.fb_name = f.name;
+    r.fb_fname = f.name.substr(0, f.name.find(' '));
+    r.fb_imgsrc = f.picture.string();
+    r.game_level = std::to_string(f.level);
+    r.star_point = std::to_string(StarSum(f));
+    r.level_zone = std::to_string(std::max(1, (f.level - 1) / 10 + 1));
+    r.wdate = LastSeen(i);
+    r.sendable = "true";
+    r.waiting = "false";
+    rows.push_back(std::move(r));
+  }
+  if (!tree.GAMEINFO || !tree.GAMEINFO->GAMEs) return;
+  for (auto& stage : *tree.GAMEINFO->GAMEs) {
+    const int gid = ParseLenient(stage.gid);
+    std::vector<WX_RANK> ranks;
+    auto row = [&](const std::string& uid, int stars) {
+      WX_RANK r;
+      r.hid = std::to_string(ranks.size() + 1);
+      r.uid = uid;
+      r.gid = stage.gid;
+      r.star_point = std::to_string(stars);
+      r.best_score = std::to_string(stars * 10000 + static_cast<int>(uid.size()) * 7 % 1000);
+      ranks.push_back(std::move(r));
+    };
+    for (const auto& f : friends)
+      if (gid < f.level || f.StarsOf(gid) > 0) row(f.id, std::max(1, f.StarsOf(gid)));
+    if (const int mine = game.GetStarCount(gid); mine > 0) row(me->id, mine);
+    if (ranks.empty()) continue;
+    if (!stage.RANKINFO) stage.RANKINFO.emplace();
+    stage.RANKINFO->RANKs = std::move(ranks);
+  }
+}
+
+// The game data as the server sends it at login: the shipped data with the
+// social player's progress, friends, rankings and messages.
+std::optional<std::string> GameInfo(ProtocolGame& game) {
+  // What the running game changed comes back in the answer.
+  GuestProgress::Store();
+  auto tree = SyncManager::GetGameInfoFile();
+  if (!tree || !SyncManager::ApplyGuestPatches(*tree)) return std::nullopt;
+  GuestProgress::Restore(*tree);
+  AddFriendsAndRanks(*tree, game);
+  DailyAsks(*tree);
+  return WriteRecordDocument(*tree);
+}
+
+// Lives or boosters sent: friends thank once a day, or answer what they asked.
+void Sent(WOBBLIX* tree, const std::string& sendtype, const std::vector<std::string>& ids) {
+  for (const auto& id : ids) {
+    if (sendtype == "booster") {
+      Owe("booster_respond", id);
+    } else if (sendtype == "life" && tree && HasMessage(*tree, "request", id)) {
+      Owe("response", id);
+    } else if (S().thanked[id] != Today()) {
+      S().thanked[id] = Today();
+      Owe("coin", id);
+    }
+  }
+}
+
+std::string Empty() { return std::string("<?xml version=\"1.0\"?><") + RecordDocument::kRootName + "/>"; }
+
+std::optional<std::string> ItemSend(ProtocolGame& game, const engine::HttpFields& form) {
+  const std::string sendtype = Field(form, "sendtype");
+  const auto ids = Recipients(Field(form, "recvURL"));
+  if (sendtype == "life_request") {
+    for (const auto& id : ids) Owe("normal", id);
+  } else {
+    Sent(game.Tree(), sendtype, ids);
+  }
+  Store();
+  return Empty();
+}
+
+std::optional<std::string> KeyRequest(const engine::HttpFields& form) {
+  const std::string box = Field(form, "tid");
+  for (const auto& id : Recipients(Field(form, "recvURL"))) Owe("key", id, box);
+  Store();
+  return Empty();
+}
+
+std::optional<std::string> BoosterSend(ProtocolGame& game, const engine::HttpFields& form) {
+  const std::string sendtype = Field(form, "sendtype");
+  const auto ids = Recipients(Field(form, "recvURL"));
+  if (sendtype == "booster_request") {
+    for (const auto& id : ids) Owe("booster_respond", id);
+    Store();
+  }
+  QUENLOR_Action_Booster_Send a;
+  a.coin = std::to_string(game.Coin());
+  a.jewel = std::to_string(game.Jewel());
+  return WriteRecordDocument(a);
+}
+
+std::optional<std::string> AcceptGift(ProtocolGame& game, const engine::HttpFields& form) {
+  QUENLOR_Accept_Gift a;
+  int added = 0;
+  if (Field(form, "message_type") == "coin" && game.Tree()) {
+    std::set<std::string> uids;
+    const std::string list = Field(form, "uids");
+    for (std::size_t start = 0; start <= list.size();) {
+      const auto comma = list.find(',', start);
+      uids.insert(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    if (const auto& info = game.Tree()->MESSAGEINFO; info && info->MESSAGEs)
+      for (const auto& m : *info->MESSAGEs)
+        if (m.type == "coin" && m.senduid && uids.count(*m.senduid)) added += LocalServer::GiftCoins;
+  }
+  a.uid = S().player;
+  a.add_coin = std::to_string(added);
+  a.coin = std::to_string(game.Coin() + added);
+  a.jewel = std::to_string(game.Jewel());
+  return WriteRecordDocument(a);
+}
+
+std::optional<std::string> BoosterAccept(ProtocolGame& game) {
+  QUENLOR_Action_Booster_Accept a;
+  a.coin = std::to_string(game.Coin());
+  a.jewel = std::to_string(game.Jewel());
+  return WriteRecordDocument(a);
+}
+
+std::optional<std::string> CheckFreeKey(ProtocolGame& game) {
+  WOBBLIX_CheckFreeKey a;
+  a.uid = S().player;
+  if (const WOBBLIX* tree = game.Tree()) a.TBOXINFO = tree->TBOXINFO;
+  return WriteRecordDocument(a);
+}
+
+}  // namespace
+
+bool LocalServer::Active() {
+  return ProtocolEnv::Game().CurrentGameState() == PlayMode::Facebook && Net().LoggedIn();
+}
+
+std::optional<std::string> LocalServer::Answer(const std::string& apiURL, const engine::HttpFields& form) {
+  Load();
+  auto& game = ProtocolEnv::Game();
+  const std::string endpoint = ProtocolLog::Endpoint(apiURL);
+  auto is = [&](const char* name) { return endpoint.rfind(name, 0) == 0; };
+  if (is("m_xml_version")) {
+    QUENLOR_Version v;
+    v.version_check = "1";
+    v.force_update = "0";
+    return WriteRecordDocument(v);
+  }
+  if (is("m_xml_gameinfo")) return GameInfo(game);
+  if (is("m_action_item_send")) return ItemSend(game, form);
+  if (is("m_action_key_request")) return KeyRequest(form);
+  if (is("m_action_key_send")) {
+    // Keys sent for friends' asks: a thank-you, once a day.
+    Sent(game.Tree(), "key", Recipients(Field(form, "recvURL")));
+    Store();
+    return Empty();
+  }
+  if (is("m_action_booster_send")) return BoosterSend(game, form);
+  if (is("m_action_booster_accept")) return BoosterAccept(game);
+  if (is("m_xml_accept_gift")) return AcceptGift(game, form);
+  if (is("m_invite")) return Empty();
+  if (is("m_xml_collect_friend_bonus")) {
+    QUENLOR_Collect_Friend_Bonus b;
+    b.collect_reward = std::to_string(FriendBonusCoins);
+    return WriteRecordDocument(b);
+  }
+  if (is("m_xml_check_free_key")) return CheckFreeKey(game);
+  if (is("m_xml_save_log")) return Empty();
+  spdlog::info("local server: no answer for {}", endpoint);
+  return std::nullopt;
+}
+
+void LocalServer::LayOverLogin(WOBBLIX& tree) {
+  if (!Active()) return;
+  Load();
+  AddFriendsAndRanks(tree, ProtocolEnv::Game());
+  DailyAsks(tree);
+}
+
+void LocalServer::Update() {
+  if (!Active()) return;
+  Load();
+  if (S().owed.empty()) return;
+  const long long now = NowSeconds();
+  WOBBLIX* tree = ProtocolEnv::Game().Tree();
+  if (!tree) return;
+  bool changed = false;
+  for (auto it = S().owed.begin(); it != S().owed.end();) {
+    if (it->at > now) {
+      ++it;
+      continue;
+    }
+    const SocialFriend* f = Net().FindFriend(it->uid);
+    if (f && it->type == "key") {
+      if (AddKeySender(*tree, it->box, f->id)) spdlog::info("local server: a friend sent a key");
+    } else if (f && !HasMessage(*tree, it->type, f->id)) {
+      AddMessage(*tree, Message(it->type, *f));
+      spdlog::info("local server: a friend's \"{}\" message came", it->type);
+    }
+    it = S().owed.erase(it);
+    changed = true;
+  }
+  if (!changed) return;
+  Store();
+  GuestProgress::Store();
+  engine::PlayerPrefs::Save();
+  // The badge and an open gate popup show what came.
+  ProtocolHost::Send("WX_BT_Message_Count", "SetTextLabel");
+}
+
+int LocalServer::PendingAnswers() {
+  Load();
+  return static_cast<int>(S().owed.size());
+}
+
+void LocalServer::Reset() { S() = State{}; }

@@ -1,0 +1,106 @@
+// The local social mode: the profile file, the login it gives and what the
+// map then has of the friends.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "app/GamePlayDatasLink.h"
+#include "app/SyncManager.h"
+#include "app/records/WOBBLIX.h"
+#include "board/WX_GamePlayDatas.h"
+#include "platform/services/SocialNetwork.h"
+#include "platform/stores/TempDataDir.h"
+#include "social/FacebookManager.h"
+#include "social/SocialFixture.h"
+#include "worldmap/MapGame.h"
+
+namespace {
+
+TEST(SocialProfile, BadFilesAreRefusedAndBadFriendsLeftOut) {
+  struct Case {
+    const char* text;
+    bool taken;
+    std::size_t friends;
+  };
+  const Case cases[] = {
+      {"not json", false, 0},
+      {"[1, 2]", false, 0},
+      {R"({"name": "no id"})", false, 0},
+      {R"({"id": ""})", false, 0},
+      {R"({"id": 7, "friends": "none"})", true, 0},
+      // no id, the player's own id, a repeated id, not an object: left out
+      {R"({"id": "1", "friends": [{"name": "x"}, {"id": "1"}, {"id": "2"}, {"id": "2"}, 5]})", true, 1},
+  };
+  for (const auto& c : cases) {
+    auto p = engine::ParseSocialProfile(c.text, "base");
+    EXPECT_EQ(p.has_value(), c.taken) << c.text;
+    if (p) {
+      EXPECT_EQ(p->friends.size(), c.friends) << c.text;
+    }
+  }
+}
+
+TEST(SocialProfile, OptionalFieldsHaveSafeValuesAndPicturesSitBesideTheFile) {
+  auto p = engine::ParseSocialProfile(
+      R"({"id": "1", "friends": [{"id": "2", "name": "Ann", "level": 0, "stars": [5, -1, "x", 2],
+          "picture": "pics/ann.png"}, {"id": "3"}]})",
+      "profiles");
+  ASSERT_TRUE(p);
+  const auto& ann = p->friends[0];
+  EXPECT_EQ(ann.level, 1);
+  EXPECT_EQ(ann.stars, (std::vector<int>{3, 0, 0, 2}));
+  EXPECT_EQ(ann.StarsOf(1), 3);
+  EXPECT_EQ(ann.StarsOf(9), 0);
+  EXPECT_EQ(ann.picture, std::filesystem::path("profiles") / "pics/ann.png");
+  EXPECT_TRUE(p->friends[1].picture.empty());
+  EXPECT_TRUE(p->permissions);
+}
+
+TEST(SocialMode, WithAProfileTheGameIsLoggedInAndTheMapKnowsTheFriends) {
+  TempDataDir dir;
+  MapGame game(dir.Path(), 1, social_test::RepoProfile());
+  // A first launch starts in stage 1.
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WinCurrentStage(3);
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  EXPECT_EQ(SyncManager::CurrentGameState, SyncManager::DefCurrentGameState::Facebook);
+  EXPECT_TRUE(FacebookManager::IsLoggedIn());
+  EXPECT_EQ(WX_GamePlayDatas::MyFBID, "100001");
+  auto* fb = FacebookManager::Find();
+  ASSERT_NE(fb, nullptr);
+  EXPECT_EQ(fb->Friends().size(), 5u);
+  EXPECT_EQ(fb->MyName(), "Robin Quill");
+
+  const WOBBLIX* tree = GamePlayDatasLink::Tree();
+  ASSERT_TRUE(tree && tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs);
+  ASSERT_EQ(tree->FRIENDSINFO->FRIENDSs->size(), 5u);
+  EXPECT_EQ(tree->FRIENDSINFO->FRIENDSs->front().fb_name, "Ann Marlow");
+  EXPECT_EQ(tree->FRIENDSINFO->FRIENDSs->front().game_level, "14");
+  EXPECT_EQ(tree->uid, "100001");
+  // Stage 2's ranking: every friend past it, with their stars.
+  const auto& second = (*tree->GAMEINFO->GAMEs)[1];
+  ASSERT_TRUE(second.RANKINFO && second.RANKINFO->RANKs);
+  ASSERT_EQ(second.RANKINFO->RANKs->size(), 4u);
+  EXPECT_EQ(second.RANKINFO->RANKs->front().uid, "200001");
+  EXPECT_EQ(second.RANKINFO->RANKs->front().star_point, "3");
+  // The friends' asks of the day wait in the message center.
+  ASSERT_TRUE(tree->MESSAGEINFO && tree->MESSAGEINFO->MESSAGEs);
+  std::set<std::string> types;
+  for (const auto& m : *tree->MESSAGEINFO->MESSAGEs) types.insert(m.type.value_or(""));
+  for (const char* kind : {"request", "key_request", "booster_request", "coin"}) EXPECT_EQ(types.count(kind), 1u) << kind;
+}
+
+TEST(SocialMode, WithoutAProfileTheGameIsAGuestWithNoFriends) {
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilInStage());
+  EXPECT_EQ(SyncManager::CurrentGameState, SyncManager::DefCurrentGameState::Guest);
+  EXPECT_FALSE(FacebookManager::IsLoggedIn());
+  EXPECT_TRUE(FacebookManager::Find()->Friends().empty());
+  const WOBBLIX* tree = GamePlayDatasLink::Tree();
+  EXPECT_FALSE(tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs);
+}
+
+}  // namespace

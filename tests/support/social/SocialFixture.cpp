@@ -1,0 +1,24 @@
+#include "social/SocialFixture.h"
+
+#include <fstream>
+
+namespace social_test {
+
+std::filesystem::path RepoProfile() {
+  return std::filesystem::path(WOBBLIX_SOURCE_DIR) / "tests" / "support" / "social" / "friends.json";
+}
+
+std::filesystem::path WriteProfile(const std::filesystem::path& dir, int friends, const std::string& extra) {
+  std::string text = "{\"id\": \"1000\", \"name\": \"Tess Player\"" + extra + ", \"friends\": [";
+  for (int i = 1; i <= friends; ++i) {
+    if (i > 1) text += ",";
+    text += "{\"id\": \"" + std::to_string(3000 + i) + "\", \"name\": \"Friend " + std::to_string(i) +
+            "\", \"level\": " + std::to_string(1 + i) + ", \"stars\": [3, 2]}";
+  }
+  text += "]}";
+  const auto path = dir / "profile.json";
+  std::ofstream(path) << text;
+  return path;
+}
+
+}  // namespace social_test

@@ -1,0 +1,15 @@
+#pragma once
+// Social profiles for tests: the repo's own (also the session bot's) and
+// small ones written on the spot.
+#include <filesystem>
+#include <string>
+
+namespace social_test {
+
+// tests/support/social/friends.json: a player and five friends.
+std::filesystem::path RepoProfile();
+
+// A profile of `friends` friends "Friend 1" ... with ids "3001" ... in dir.
+std::filesystem::path WriteProfile(const std::filesystem::path& dir, int friends, const std::string& extra = "");
+
+}  // namespace social_test
