@@ -20,6 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
 #include "platform/core/World.h"
+#include "platform/render/RuntimeImages.h"
 
 namespace engine {
 
@@ -209,6 +210,7 @@ void Engine::Reset() {
   Pool::Reset();
   MessageBroker::Reset();
   Camera::Reset();
+  RuntimeImages::Reset();
   S() = State{};
   detail::World::MarkDirty();
 }

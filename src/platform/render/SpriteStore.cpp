@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/render/RuntimeImages.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/SvgInfo.h"
 
@@ -72,6 +74,22 @@ Vec2 SpriteStore::SizedRaster(Vec2 natural, float width, float height) {
 SpriteStore::Image* SpriteStore::Load(const std::string& name) {
   if (auto it = images_.find(name); it != images_.end()) return it->second ? &*it->second : nullptr;
   std::optional<Image> result;
+  if (const Pixels* px = RuntimeImages::Find(name); px && name.rfind(RuntimeImages::Collection, 0) == 0) {
+    // Copied: the surface must own its pixels for as long as the raster lives.
+    sdl::Surface s(SDL_CreateRGBSurfaceWithFormat(0, px->width, px->height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (s) {
+      for (int y = 0; y < px->height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * s->pitch,
+                    px->rgba.data() + std::size_t(y) * px->width * 4, std::size_t(px->width) * 4);
+      Image img;
+      img.natural = {float(px->width), float(px->height)};
+      img.png = MakeRaster(std::move(s));
+      if (img.png.texture) result = std::move(img);
+    }
+    // Not remembered when missing: the name may be added later.
+    if (!result) return nullptr;
+    return &*(images_[name] = std::move(result));
+  }
   std::optional<std::filesystem::path> path;
   bool svg = false;
   if (HasExtension(name, ".svg") || HasExtension(name, ".png")) {
