@@ -98,15 +98,17 @@ std::optional<WOBBLIX_GameEnd> GameEnd(ProtocolGame& game) {
   a.level_zone = zone;
   a.reward_coin = Text(game.GetRewardCoin(stars));
 
-  // The guest's own row is the first of the stage's ranking; a replay with
-  // fewer stars must not lower what the map shows.
+  // The player's own row, found by id: a ranking with friends' rows keeps
+  // them. A replay with fewer stars must not lower what the map shows.
   if (!record->RANKINFO) record->RANKINFO.emplace();
   auto& ranks = record->RANKINFO->RANKs;
-  if (!ranks || ranks->empty()) ranks.emplace(1);
-  WX_RANK& first = ranks->front();
-  const int best = std::max(ParseTolerant(first.star_point, 0), stars);
-  first.star_point = Text(best);
-  first.uid = tree->uid;
+  if (!ranks) ranks.emplace();
+  auto own = std::find_if(ranks->begin(), ranks->end(), [&](const WX_RANK& r) { return r.uid == tree->uid; });
+  if (own == ranks->end()) {
+    own = ranks->insert(ranks->end(), WX_RANK{});
+    own->uid = tree->uid;
+  }
+  own->star_point = Text(std::max(ParseTolerant(own->star_point, 0), stars));
   return a;
 }
 

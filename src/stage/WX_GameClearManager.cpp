@@ -402,6 +402,13 @@ void WX_GameClearManager::AddHeart_1() {
 
 void WX_GameClearManager::ApplyGameEnd(const WOBBLIX_GameEnd& a) {
   if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
+  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Facebook && D::GAMEINFOs &&
+      D::GAMEINFOs->GAMEINFO && D::GAMEINFOs->GAMEINFO->GAMEs && D::GameStageNum >= 1 &&
+      D::GameStageNum <= static_cast<int>(D::GAMEINFOs->GAMEINFO->GAMEs->size()))
+    R::RecordOwnRanking((*D::GAMEINFOs->GAMEINFO->GAMEs)[D::GameStageNum - 1].RANKINFO, D::MyFBID,
+                        D::GAMEINFOs->uid.value_or(""),
+                        mGameScoreManager ? static_cast<long long>(mGameScoreManager->CurrentScore()) : 0,
+                        CheckStarCount());
   auto& user = UserDataManager::Instance();
   const std::string gameLevelText = a.game_level.value_or("");
   const auto gameLevel = ParseStrict<int>(a.game_level);

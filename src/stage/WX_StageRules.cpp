@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/records/RecordValue.h"
+
 namespace WX_StageRules {
 
 int ChapterOfStage(int stage) {
@@ -81,6 +83,32 @@ float MaskX(const GaugeGeometry& g, double score, int p3) {
 int LifeAfterClear(int lives, int maxLives) {
   if (lives >= maxLives) return lives;
   return lives + 1;
+}
+
+void RecordOwnRanking(std::optional<WX_RANKINFO>& info, const std::string& myId, const std::string& treeUid,
+                      long long score, int stars) {
+  if (!info) info.emplace();
+  auto& rows = info->RANKs;
+  WX_RANK mine;
+  mine.uid = treeUid;
+  mine.star_point = std::to_string(stars);
+  mine.best_score = std::to_string(score);
+  if (!rows || rows->empty()) {
+    rows.emplace(1, std::move(mine));
+    return;
+  }
+  bool matched = false;
+  for (auto& r : *rows) {
+    if (r.uid != myId) continue;
+    matched = true;
+    if (score > ParseTolerant<long long>(r.best_score, 0)) r.best_score = std::to_string(score);
+    if (stars >= ParseTolerant(r.star_point, 0)) r.star_point = std::to_string(stars);
+  }
+  if (matched) return;
+  auto at = std::find_if(rows->begin(), rows->end(),
+                         [&](const WX_RANK& r) { return ParseTolerant<long long>(r.best_score, 0) < score; });
+  rows->insert(at, std::move(mine));
+  for (std::size_t i = 0; i < rows->size(); ++i) (*rows)[i].rank = std::to_string(i + 1);
 }
 
 }  // namespace WX_StageRules

@@ -3,7 +3,10 @@
 // judgement with its reason codes, goal labels, stars and rewards, the
 // gauge geometry and the end parade's batches. The managers only apply them.
 #include <array>
+#include <optional>
 #include <string>
+
+#include "app/records/StageRecords.h"
 
 namespace WX_StageRules {
 
@@ -80,5 +83,12 @@ float MaskX(const GaugeGeometry& g, double score, int p3);
 // The guest life count after a clear: one more, never above the maximum
 // (a count already above it is kept).
 int LifeAfterClear(int lives, int maxLives);
+
+// The player's rows of a stage's ranking after a cleared play in social play:
+// a higher score and at least as many stars replace theirs. A player without
+// a row gets one, before the first row that scored less, and every row is
+// numbered again.
+void RecordOwnRanking(std::optional<WX_RANKINFO>& info, const std::string& myId, const std::string& treeUid,
+                      long long score, int stars);
 
 }  // namespace WX_StageRules

@@ -125,7 +125,9 @@ void WX_Stage_X::SetStars() {
   if (const WX_GAME* rec = StageRecord(mLevel); rec && rec->RANKINFO && rec->RANKINFO->RANKs && tree) {
     for (const auto& row : *rec->RANKINFO->RANKs) {
       if (row.uid == tree->uid) {
-        if (auto n = row.star_point ? RecordValue::ParseNumber<int>(*row.star_point) : std::nullopt)
+        // The best stars stay: a row that says fewer never lowers them.
+        if (auto n = row.star_point ? RecordValue::ParseNumber<int>(*row.star_point) : std::nullopt;
+            n && *n > WX_PreferenceManager::GetStarCount(mLevel))
           WX_PreferenceManager::SetStarCount(mLevel, *n);
         break;
       }

@@ -196,6 +196,18 @@ TEST_F(RequestsTest, GuestGameEndRankingKeepsBestStarsAndFailSendsNothing) {
   EXPECT_EQ(game->FirstRank(4)->star_point, "3");
   EXPECT_EQ(host.Arg<WOBBLIX_GameEnd>(1)->star_point, "1") << "the answer carries this play's stars";
 
+  // A ranking that has friends in it: their rows stay theirs.
+  auto& ranks = *game->tree->GAMEINFO->GAMEs->at(3).RANKINFO->RANKs;
+  ranks.front().uid = "friend-1";
+  ranks.front().star_point = "2";
+  game->stars = 2;
+  WX_Protocol_GameEnd::Request("4", "success", "1", "100");
+  ASSERT_EQ(ranks.size(), 2u);
+  EXPECT_EQ(ranks[0].uid, "friend-1");
+  EXPECT_EQ(ranks[0].star_point, "2");
+  EXPECT_EQ(ranks[1].uid, "guest-7");
+  EXPECT_EQ(ranks[1].star_point, "2");
+
   host.Clear();
   game->moves = 2;
   game->quota = 9;

@@ -121,3 +121,48 @@ TEST(StageRules, ALifeBackNeverPassesTheMaximum) {
   EXPECT_EQ(R::LifeAfterClear(5, 5), 5);
   EXPECT_EQ(R::LifeAfterClear(7, 5), 7);  // bought above the maximum: kept, not cut
 }
+
+namespace {
+std::optional<WX_RANKINFO> Ranking(std::vector<std::pair<std::string, std::string>> rows) {
+  WX_RANKINFO info;
+  info.RANKs.emplace();
+  for (auto& [uid, score] : rows) {
+    WX_RANK r;
+    r.uid = uid;
+    r.best_score = score;
+    r.star_point = "2";
+    info.RANKs->push_back(r);
+  }
+  return info;
+}
+std::string Shown(const std::optional<WX_RANKINFO>& info) {
+  std::string out;
+  for (const auto& r : *info->RANKs)
+    out += r.uid.value_or("") + ":" + r.best_score.value_or("") + ":" + r.star_point.value_or("") + ":" +
+           r.rank.value_or("-") + " ";
+  return out;
+}
+}  // namespace
+
+TEST(StageRules, OwnRankingRowAfterAClearedPlay) {
+  struct Case {
+    const char* what;
+    std::optional<WX_RANKINFO> before;
+    long long score;
+    int stars;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"no ranking yet", std::nullopt, 4200, 1, "me:4200:1:- "},
+      {"a better score and more stars", Ranking({{"a", "9000"}, {"me", "3000"}}), 5000, 3,
+       "a:9000:2:- me:5000:3:- "},
+      {"a worse score keeps the best and the stars", Ranking({{"me", "8000"}}), 5000, 1, "me:8000:2:- "},
+      {"no row of the player: placed by score, all numbered", Ranking({{"a", "9000"}, {"b", "4000"}}), 5000, 2,
+       "a:9000:2:1 me:5000:2:2 b:4000:2:3 "},
+      {"below everyone", Ranking({{"a", "9000"}}), 100, 1, "a:9000:2:1 me:100:1:2 "},
+  };
+  for (auto c : cases) {
+    WX_StageRules::RecordOwnRanking(c.before, "me", "me", c.score, c.stars);
+    EXPECT_EQ(Shown(c.before), c.after) << c.what;
+  }
+}
