@@ -14,11 +14,11 @@ HeartRefill HeartRefill::Step(WX_DateTime now, WX_DateTime lastFeed, int count, 
   r.lastFeed = lastFeed;
   if (period <= 0) period = 1;
   if (now < lastFeed) {
-    // The clock went back. Time already counted is not counted again: the
-    // period keeps its start, so nothing comes back until the clock passes it.
+    // A stored time ahead of the clock (a clock once set ahead) counts as
+    // now: the wait is one period at most, and nothing is given for it.
     r.clockBehind = true;
-    const std::int64_t ahead = (lastFeed.Ticks - now.Ticks) / WX_DateTime::kTicksPerSecond;
-    r.restTime = static_cast<int>(std::min<std::int64_t>(ahead + period, 0x7fffffff));
+    r.lastFeed = now;
+    r.restTime = period;
     return r;
   }
   const std::int64_t elapsed = (now.Ticks - lastFeed.Ticks) / WX_DateTime::kTicksPerSecond;
@@ -177,9 +177,12 @@ engine::Routine HeartManager::PresentHeartTime() {
     }
     const HeartRefill r = HeartRefill::Step(now, lastFeedTime, count, maxHeartCount, feedHeartTimeSec);
     RestTime = r.restTime;
-    if (r.clockBehind && !warnedClockBehind_) {
+    if (r.clockBehind) {
+      if (!warnedClockBehind_)
+        spdlog::warn("HeartManager: the last refill lies ahead of the clock; it is taken as now");
       warnedClockBehind_ = true;
-      spdlog::warn("HeartManager: the clock is behind the last refill; lives come back once it passes it");
+      lastFeedTime = r.lastFeed;
+      WX_PreferenceManager::SetLastHeartTime(lastFeedTime);
     }
     if (r.gained > 0 || r.full) {
       const std::int64_t away = (now.Ticks - lastFeedTime.Ticks) / WX_DateTime::kTicksPerSecond;

@@ -20,7 +20,7 @@ struct HeartRefill {
   int restTime = 0;         // seconds to the next life
   WX_DateTime lastFeed;     // the refill period's start after this pass
   bool full = false;        // the count reached the maximum
-  bool clockBehind = false; // the last refill lies in the future: nothing counts until the clock passes it
+  bool clockBehind = false; // the last refill lay ahead of the clock and is taken as now
 
   static HeartRefill Step(WX_DateTime now, WX_DateTime lastFeed, int count, int maxCount, int period);
   // "mm:ss" with at least two minute digits: 14:59, 09:05, 100:00.

@@ -5,6 +5,7 @@
 #include "app/WX_PreferenceManager.h"
 #include "economy/HeartManager.h"
 #include "platform/core/HeadlessEngine.h"
+#include "platform/core/LogCapture.h"
 #include "platform/stores/TempDataDir.h"
 
 namespace {
@@ -38,14 +39,15 @@ TEST(HeartRefill, GainsWholePeriodsAndKeepsTheRemainder) {
   }
 }
 
-TEST(HeartRefill, AClockSetBackNeitherTakesLivesNorCountsTimeTwice) {
-  const WX_DateTime last = At(10'000);
-  const auto r = HeartRefill::Step(At(10'000 - 3600), last, 3, 5, 900);
+TEST(HeartRefill, ALastRefillAheadOfTheClockIsTakenAsNow) {
+  // A clock once set ahead left the refill time 28 days in the future.
+  const WX_DateTime now = At(10'000);
+  const auto r = HeartRefill::Step(now, At(10'000 + 28 * 86'400), 3, 5, 900);
   EXPECT_TRUE(r.clockBehind);
   EXPECT_EQ(r.count, 3);
   EXPECT_EQ(r.gained, 0);
-  EXPECT_EQ(r.lastFeed, last);  // the period's start is not moved back
-  EXPECT_EQ(r.restTime, 3600 + 900);
+  EXPECT_EQ(r.lastFeed, now);
+  EXPECT_EQ(r.restTime, 900);  // never more than one period
 }
 
 TEST(HeartRefill, TimeText) {
@@ -126,6 +128,23 @@ TEST_F(HeartManagerTest, TheTimerLabelCountsDownWhileLivesAreMissing) {
   WX_DateTime::SetNowForTest(At(50'001));
   eng.RunSeconds(0.35f);
   EXPECT_EQ(TimeLabel(hm), "11:39");
+}
+
+TEST_F(HeartManagerTest, ARefillTimeAheadOfTheClockIsLoggedOnceAndGivesOneLifeAPeriodLater) {
+  WX_PreferenceManager::SetHeartCount(2);
+  WX_PreferenceManager::SetLastHeartTime(At(50'000 + 28 * 86'400));
+  engine::test::LogCapture log;
+  auto* hm = Make();
+  eng.RunSeconds(1);
+  EXPECT_EQ(TimeLabel(hm), "15:00");
+  EXPECT_EQ(WX_PreferenceManager::GetLastHeartTime(), At(50'000));
+  int warnings = 0;
+  for (const auto& l : log.Lines()) warnings += l.find("ahead of the clock") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  WX_DateTime::SetNowForTest(At(50'900));
+  eng.RunSeconds(1);
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 3);
+  EXPECT_EQ(TimeLabel(hm), "15:00");
 }
 
 TEST_F(HeartManagerTest, OneDayOfUnlimitedLives) {

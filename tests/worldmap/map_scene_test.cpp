@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/UserDataManager.h"
+#include "app/WX_DateTime.h"
 #include "app/WX_PreferenceManager.h"
+#include "economy/HeartManager.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/SceneManager.h"
@@ -39,6 +41,7 @@ void MakeReturningPlayer(const std::filesystem::path& dir, int level) {
 
 class MapSceneTest : public ::testing::Test {
  protected:
+  void TearDown() override { WX_DateTime::Reset(); }
   TempDataDir dir;
 };
 
@@ -290,6 +293,39 @@ TEST_F(MapSceneTest, TryAgainOnTheFailViewOpensTheStageAndKeepsTheRestOfTheQueue
   game.eng().RunSeconds(0.3f);
   popup->ReturnWorldMap();  // closing the start view goes on with the queue
   EXPECT_EQ(rest, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, ARefillTimeAheadOfTheClockWaitsOnePeriodAndGivesNoLifeTwice) {
+  MakeReturningPlayer(dir.Path(), 3);
+  const WX_DateTime now = WX_DateTime::UtcNow();
+  {
+    MapGame game(dir.Path());
+    game.eng().Step(3);
+    WX_PreferenceManager::SetHeartCount(2);
+    // A clock once set 28 days ahead left its refill time there.
+    WX_PreferenceManager::SetLastHeartTime(now + std::chrono::hours(24 * 28));
+    engine::PlayerPrefs::Save();
+  }
+  WX_DateTime::SetNowForTest(now);
+  {
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    auto* hearts = HeartManager::Find();
+    ASSERT_NE(hearts, nullptr);
+    EXPECT_EQ(hearts->FreeTimeTimer->text(), "15:00");
+    EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 2);
+    WX_DateTime::SetNowForTest(now + std::chrono::seconds(HeartManager::FeedHeartTimeSec()));
+    game.eng().RunSeconds(0.5f);
+    EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 3);
+    EXPECT_EQ(hearts->FreeTimeTimer->text(), "15:00");
+  }
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 3);
 }
 
 }  // namespace
