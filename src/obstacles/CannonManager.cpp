@@ -144,6 +144,9 @@ engine::Routine CannonManager::AddTurn() {
   if (CurrentTurn2 == TurnType::Shoot) {
     co_await engine::WaitSeconds{kShotDelay};
     AttackCannon_Turn2();
+    // The ray is hit when the beam has run its length, as the 3-turn one.
+    co_await engine::WaitSeconds{kShotDelay};
+    if (Attack(2)) AttackCannon_Turn2_Complete();
     // The 3-turn shot waits for the 2-turn one, so that one hand-back never
     // has to tell two shots' clears apart.
     while (CurrentTurn2 == TurnType::Shoot) co_await engine::WaitFrame{};
@@ -177,12 +180,9 @@ void CannonManager::AttackCannon_Turn3() {
   if (Attack(3)) AttackCannon_Turn3_Complete();
 }
 
-// The 2-turn shot hits its rays by the same rules as the 3-turn one, after
-// its beams; like it, it completes at once or at the hand-back.
-void CannonManager::AttackCannon_Turn2() {
-  Beams(2);
-  if (Attack(2)) AttackCannon_Turn2_Complete();
-}
+// The 2-turn shot's beams; its phase hits the rays by the 3-turn rules once
+// they have run, and completes at once or at the hand-back.
+void CannonManager::AttackCannon_Turn2() { Beams(2); }
 
 void CannonManager::AttackCannon_Turn3_Complete() {
   CurrentTurn3 = TurnType::Shoot_Complete;

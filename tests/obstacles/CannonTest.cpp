@@ -3,6 +3,7 @@
 #include "CreatureBoard.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "board/WX_RotatorManager.h"
+#include "obstacles/SpiderManager.h"
 #include "platform/toolkit/ClipPlayer.h"
 
 namespace {
@@ -82,6 +83,26 @@ TEST(Cannon, ThreeTurnCannonsFireAtTheirThirdPhaseAndHitEveryCellOfTheRay) {
   EXPECT_EQ(c.CurrentTurn3, Turn::Turn_1);
   EXPECT_TRUE(c.isLogicComplete);
   EXPECT_TRUE(b.Cell(3, 0).JubbetClass->cannon_idle->gameObject()->activeSelf()) << "back to rest";
+}
+
+TEST(Cannon, TheRayHitsTheCreaturesAndObstaclesThatAnswerIt) {
+  // Each row of the hit table that the first ray does not cross.
+  CreatureBoard b({{3, 0, ")0"}, {3, 1, "i0"}, {3, 2, "^0"}, {3, 3, "l0"}, {3, 4, "n0"}, {3, 5, "o0"}, {3, 6, "73"}});
+  CannonManager& c = b.o().mCannon;
+  const int bacteria = D::BacteriaJubbetCount;
+  for (int phase = 1; phase <= 3; ++phase) ASSERT_TRUE(b.Run(c.AddTurn()));
+  struct Row {
+    const char* what;
+    bool hit;
+  } rows[] = {
+      {"bacteria are wiped off", b.Type(3, 1) == JT::EMPTY_2 && D::BacteriaJubbetCount == bacteria - 1},
+      {"the spider is stunned", SpiderManager::StateAt(3, 2) == WX_Jubbet::SpiderState::Stun},
+      {"the candy dish is set off", b.Cell(3, 3).IsPumpkinAciton},
+      {"the ink pot is set off", b.Cell(3, 4).IsInkAciton},
+      {"the snow melts", b.Type(3, 5) == JT::NORMAL},
+      {"the frozen piece is freed with its colour", b.Type(3, 6) == JT::NORMAL && b.Cell(3, 6).JubbetColor == JC::ORANGE},
+  };
+  for (const Row& r : rows) EXPECT_TRUE(r.hit) << r.what;
 }
 
 TEST(Cannon, ATwoTurnCannonsShotCompletesAndEveryTurnOfItsStageEnds) {

@@ -85,11 +85,16 @@ TEST(CreatureScene, EveryCreatureActsOnceATurnInTheFixedOrderAndEveryTurnEnds) {
   EXPECT_EQ(CreaturePhases(phases).size(), 7u);
 }
 
+// A ninja at (1, 2) walled in by holes, with one cell under it.
+std::vector<std::string> NinjaBoard(const std::string& under) {
+  return {"02 03 04 05 06 02 03", "04 05 06 02 03 04 05", "06 02 03 04 05 06 02",
+          "03 04 05 06 02 03 04", "05 06 02 03 04 05 06", "XA XA XA XA XA XA XA",
+          "XA p0 XA 05 06 02 03", "XA " + under + " XA 02 03 04 05", "01 01 01 04 05 06 02"};
+}
+
 TEST(CreatureScene, ANinjasHitOnAMagicPieceFiresItsLineThroughTheClearingEngine) {
   StageScene s;
-  s.SetStages({Plan({"02 03 04 05 06 02 03", "04 05 06 02 03 04 05", "06 02 03 04 05 06 02",
-                     "03 04 05 06 02 03 04", "05 06 02 03 04 05 06", "XA XA XA XA XA XA XA",
-                     "XA p0 XA 05 06 02 03", "XA 02 XA 02 03 04 05", "01 01 01 04 05 06 02"})});
+  s.SetStages({Plan(NinjaBoard("02"))});
   ASSERT_TRUE(s.Enter(1));
   // The ninja's one target: a horizontal magic piece under it.
   D::JubbetTile[1][1].JubbetMagicType = JM::HORIZONTAL;
@@ -98,6 +103,55 @@ TEST(CreatureScene, ANinjasHitOnAMagicPieceFiresItsLineThroughTheClearingEngine)
   ASSERT_TRUE(s.RunUntilSettled(30));
   EXPECT_GT(s.Score().CurrentScore(), before) << "its row was cleared and scored";
   EXPECT_FALSE(s.gamePlay->mObstacles->mNinja.isLoopForAllDestroyJubbet);
+}
+
+namespace {
+// The cannon beams on the board's effect layer that are flying.
+int BeamsFlying() {
+  int n = 0;
+  if (auto* canvas = engine::GameObject::Find("JubbetEffectTextCanvas"))
+    for (auto* c : canvas->children()) n += c->activeInHierarchy() && c->name().starts_with("Effect_Horizontal");
+  return n;
+}
+}  // namespace
+
+TEST(CreatureScene, ATwoTurnCannonsRayIsHitOnlyOnceItsBeamHasRun) {
+  StageScene s;
+  s.SetStages({Plan(stage_test::StripedBoard("01 01 01 )4 03 04 05"))});
+  ASSERT_TRUE(s.Enter(1));
+  ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+  ASSERT_TRUE(s.RunUntilSettled(30));
+  ASSERT_EQ(s.gamePlay->mObstacles->mCannon.CurrentTurn2, CannonManager::TurnType::Turn_2);
+  s.gamePlay->mBoard->mMover->MoveJubbet();
+  auto rayHit = [] {
+    for (int y = 1; y < D::kRows; ++y)
+      if (D::JubbetTile[3][y].JubbetType() != JT::NORMAL) return true;
+    return false;
+  };
+  int frame = 0, beamAt = -1, hitAt = -1;
+  for (; frame < 600 && hitAt < 0; ++frame) {
+    s.eng.Step();
+    if (beamAt < 0 && BeamsFlying() > 0) beamAt = frame;
+    if (rayHit()) hitAt = frame;
+  }
+  ASSERT_GE(beamAt, 0);
+  ASSERT_GE(hitAt, 0);
+  // The beam runs the column in 0.3 s; the top cell goes when it gets there.
+  EXPECT_GE(hitAt - beamAt, 15);
+  ASSERT_TRUE(s.RunUntilSettled(30));
+  EXPECT_EQ(s.gamePlay->mObstacles->mCannon.CurrentTurn2, CannonManager::TurnType::Turn_1);
+}
+
+TEST(CreatureScene, ANinjasHitOnAnIceCreamTakesItOffTheBoardsCount) {
+  StageScene s;
+  s.SetStages({Plan(NinjaBoard("TD"))});
+  ASSERT_TRUE(s.Enter(1));
+  const int iceCreams = D::BringDownCount;
+  ASSERT_EQ(D::GetTypeOfJubbetTiles(JT::BRING).size(), 1u);
+  s.gamePlay->mBoard->mMover->MoveJubbet();
+  ASSERT_TRUE(s.RunUntilSettled(30));
+  EXPECT_TRUE(D::GetTypeOfJubbetTiles(JT::BRING).empty()) << "the shuriken took the ice cream";
+  EXPECT_EQ(D::BringDownCount, iceCreams - 1);
 }
 
 }  // namespace
