@@ -25,6 +25,9 @@ void WX_NoStagePopupBoosts::BuyRememberedSilently(int boost) {
   spdlog::debug("stage popup: remembered boost {} not bought, no boost panel", boost);
 }
 void WX_NoStagePopupBoosts::RefundItem_ForClosePopup() { spdlog::debug("stage popup: nothing to refund"); }
+void WX_NoStagePopupBoosts::SetLocked(int boost, bool locked) {
+  spdlog::debug("stage popup: boost {} {} with no boost panel", boost, locked ? "locked" : "open");
+}
 
 namespace {
 void On(const engine::ObjectRef& o, bool on) {
@@ -86,6 +89,7 @@ void WX_Popup_RankAndStage::ShowPopup(int stageNum, int starCount) {
   On(Fail_Panel, false);
   On(Success_Panel, false);
   On(Normal_Panel, true);
+  SetSelectBoosts();
   Boosts().SetItemView();
   On(UI_Bottom, false);
   SetSaveData_ItemCheck();
@@ -108,6 +112,17 @@ void WX_Popup_RankAndStage::FinishBoostLesson() {
     return;
   D::GameStageNum = level;
   if (auto* checker = TutorialChecker::Find()) checker->FirstOrNextShowTutorial();
+}
+
+void WX_Popup_RankAndStage::SetSelectBoosts() {
+  const WOBBLIX* tree = GamePlayDatasLink::Tree();
+  if (!tree || !tree->ITEMINFO || !tree->ITEMINFO->ITEMs) return;
+  const int level = UserDataManager::Instance().GameLevel();
+  for (const WX_ITEM& item : *tree->ITEMINFO->ITEMs) {
+    const std::string iid = item.iid.value_or("");
+    const int boost = iid == "1" ? 1 : iid == "2" ? 2 : iid == "3" ? 3 : 0;
+    if (boost) Boosts().SetLocked(boost, level < ParseLenient(item.unlock_level));
+  }
 }
 
 void WX_Popup_RankAndStage::SetSaveData_ItemCheck() {

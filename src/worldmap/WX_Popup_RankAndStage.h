@@ -26,6 +26,8 @@ class WX_StagePopupBoosts {
   virtual void BuyRememberedSilently(int boost) = 0;
   virtual bool IsBought(int boost) const = 0;
   virtual void RefundItem_ForClosePopup() = 0;
+  // Boost 1 to 3 below its unlock level: shown locked and not for sale.
+  virtual void SetLocked(int boost, bool locked) = 0;
 };
 
 // Until the boost panel is joined to the popup: no boost can be picked.
@@ -36,6 +38,7 @@ class WX_NoStagePopupBoosts : public WX_StagePopupBoosts {
   void BuyRememberedSilently(int boost) override;
   bool IsBought(int) const override { return false; }
   void RefundItem_ForClosePopup() override;
+  void SetLocked(int boost, bool locked) override;
 };
 
 class WX_Popup_RankAndStage : public engine::Component {
@@ -93,6 +96,7 @@ class WX_Popup_RankAndStage : public engine::Component {
  private:
   void SlideIn();
   void OpenResultView(const engine::ObjectRef& view, int stageNum, WX_CallBackDelegate callback);
+  void SetSelectBoosts();
   void SetStarCount(int count);
   void SetClearConditions(int stageNum);
   void SetSaveData_ItemCheck();

@@ -91,7 +91,11 @@ void WX_ToolTipManager::ClickBoost(int boost, engine::ObjectRef& item, const cha
   if (!item) item = engine::GameObject::Find(name);
   auto* panel = Description_Item.get();
   Show(panel);
-  Place(panel, item.get(), {0, 70, -20});
+  // In front of its item, which may sit in a popup.
+  if (auto* at = item.get(); panel && at) {
+    const engine::Vec3 p = at->position();
+    panel->SetPosition({p.x, p.y + 70, p.z - 20});
+  }
   if (auto* t = Label_Description_C.get()) t->SetText(BoostText(boost, UserDataManager::Instance().GameLevel()));
   Restart(mTimerC, panel);
 }

@@ -488,7 +488,8 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
 
   // Lives, wallet and settings: the head-up bar and the economy's popups.
   EconomySet economy = WX_MapHud::Build(root);
-  map->SetBoosts(std::make_unique<WX_PanelStagePopupBoosts>(map->mWX_Popup_RankAndStage->Normal_Panel.get(), economy));
+  map->SetBoosts(std::make_unique<WX_PanelStagePopupBoosts>(map->mWX_Popup_RankAndStage->Normal_Panel.get(), economy,
+                                                            map->mWX_ToolTipManager.get()));
   start->mHeartManager = economy.hearts;
   start->mPopUp_Heart = economy.livesShop;
   back->Popup_BuyCoins = {economy.coinShop->Switch, [s = economy.coinShop] { s->ClosePopUp(); }};
