@@ -71,9 +71,9 @@ WX_GateSet WX_GateScene::Build(GameObject* root, WX_WorldMap* map, const Economy
   // The lock stands on the chapter whose gate is next; out of sight until placed.
   auto* lock = Obj(lockManager->gameObject(), "Stage_Lock", {-10000, 0, 0});
   lockManager->Stage_Lock = lock;
-  // Drawn a little lower and smaller than the lock's spot, between the
-  // chapter's last node and the next chapter's first ones.
-  auto* view = Obj(lock, "Lock_View", {20, -90, 0});
+  // Drawn smaller than the lock's spot and to the right, beside the
+  // chapter's last node and clear of the next chapter's first ones.
+  auto* view = Obj(lock, "Lock_View", {190, -60, 0});
   view->SetLocalScale({0.72f, 0.72f, 1});
   auto* img = Spr(view, "Img_lock", "worldmap/Gate_Lock", {200, 170}, {0, 0, 0});
   img->AddComponent<engine::BoxCollider>(Vec2{200, 170});

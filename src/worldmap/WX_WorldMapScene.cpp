@@ -78,9 +78,10 @@ engine::TextMesh* Panel(GameObject* main, Vec2 size, float titleY, const std::st
   return label ? label->GetComponent<engine::TextMesh>() : nullptr;
 }
 
-// Node positions inside a chapter: a winding road from the bottom up.
-constexpr Vec2 kNodes[10] = {{-150, -250}, {-10, -215}, {130, -175}, {180, -95}, {60, -45},
-                             {-90, 0},     {-190, 70},  {-90, 140},  {60, 175},  {170, 240}};
+// Node positions inside a chapter: a winding road from the bottom up, clear
+// of the six places a chapter's key boxes stand at and of the gate's lock.
+constexpr Vec2 kNodes[10] = {{-120, -255}, {-10, -240}, {140, -200}, {215, -110}, {180, 30},
+                             {-100, 40},   {-215, 110}, {-180, 230}, {-60, 250},  {60, 250}};
 
 GameObject* MakeNode(GameObject* chapter, int i) {
   auto* node = Obj(chapter, "Stage_" + std::to_string(i + 1), {kNodes[i].x, kNodes[i].y, -1});

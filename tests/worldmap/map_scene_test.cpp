@@ -329,3 +329,47 @@ TEST_F(MapSceneTest, ARefillTimeAheadOfTheClockWaitsOnePeriodAndGivesNoLifeTwice
 }
 
 }  // namespace
+
+namespace {
+
+struct Box {
+  float x0, y0, x1, y1;
+  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+Box BoxOf(const engine::GameObject* go) {
+  const auto* c = go->GetComponent<engine::BoxCollider>();
+  const auto p = go->position();
+  return {p.x - c->size().x / 2, p.y - c->size().y / 2, p.x + c->size().x / 2, p.y + c->size().y / 2};
+}
+
+TEST_F(MapSceneTest, KeyBoxesStandClearOfTheNodesAndANodesWholeFaceTakesItsTap) {
+  MakeReturningPlayer(dir.Path(), 5);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  // Chapters 1 and 2: the boxes of both parities, at all six of their places.
+  auto* loader = engine::GameObject::FindObjectOfType<WorldMapLoader>();
+  ASSERT_EQ(loader->LoadedChapters(), (std::vector<int>{1, 2}));
+  int pairs = 0;
+  for (int c : loader->LoadedChapters()) {
+    auto* chapter = loader->FindChapterObject(c);
+    for (auto* box : chapter->children()) {
+      if (!box->GetComponent<Keybox>()) continue;
+      for (auto* node : chapter->children()) {
+        if (!node->GetComponent<WX_Stage_X>()) continue;
+        ++pairs;
+        EXPECT_FALSE(BoxOf(box).Overlaps(BoxOf(node))) << box->name() << " over " << node->name();
+      }
+    }
+  }
+  EXPECT_EQ(pairs, 2 * 3 * 10);
+  // The frontier's lower left, where a box stood once, opens its popup.
+  auto* node = MapGame::Node(5)->gameObject();
+  const auto p = node->position();
+  game.eng().Tap({p.x - 20, p.y - 30});
+  game.eng().Step(2);
+  ASSERT_TRUE(MapGame::Popup()->IsOpen());
+  EXPECT_EQ(MapGame::Popup()->CurrentStageNum, 5);
+}
+
+}  // namespace
