@@ -25,6 +25,7 @@
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WX_ToolTipManager.h"
 #include "worldmap/WX_WorldMap_StartPoint.h"
+#include "worldmap/WorldMapLoader.h"
 
 namespace {
 WOBBLIX* Tree() { return GamePlayDatasLink::Tree(); }
@@ -50,7 +51,11 @@ void KeyboxManager::Managed_Start() {
   SetKeyBoxNeedStarDictionary();
 }
 
-void KeyboxManager::SetKeyBox(int keyBoxNum, engine::GameObject* keyBoxObject) { Keyboxs[keyBoxNum] = keyBoxObject; }
+void KeyboxManager::SetKeyBox(int keyBoxNum, engine::GameObject* keyBoxObject) {
+  // A box reused by another chapter is no longer its old number's.
+  std::erase_if(Keyboxs, [&](const auto& e) { return e.second.get() == keyBoxObject; });
+  Keyboxs[keyBoxNum] = keyBoxObject;
+}
 
 bool KeyboxManager::AllLevelClearInUserMaxChapterButNotOpenKey() const {
   return WX_MapRules::WaitingAtGate(WX_SceneManager::BeforeSceneName, Tree(), Level());
@@ -335,6 +340,8 @@ WX_LockedManager* WX_LockedManager::Instance() {
 }
 
 void WX_LockedManager::SetChapter(int levelZone, engine::GameObject* chapterObject) {
+  // A reused object carries this chapter now, and no longer its old one.
+  std::erase_if(Chapters, [&](const auto& e) { return e.second.get() == chapterObject; });
   Chapters[levelZone - 1] = chapterObject;
 }
 
@@ -363,10 +370,18 @@ int WX_LockedManager::GetKeyPos() {
 }
 
 void WX_LockedManager::SetLockPos() {
-  auto it = Chapters.find(GetKeyPos());
+  const int key = GetKeyPos();
+  auto it = Chapters.find(key);
   auto* chapter = it != Chapters.end() ? it->second.get() : nullptr;
+  auto* manager = chapter ? chapter->GetComponent<ChapterManager>() : nullptr;
+  // Its chapter is not on the strip: out of sight, not on whatever object
+  // it was left on.
+  if (!manager || manager->ChapterNum() != key + 1) {
+    SetStageLockParent(nullptr);
+    return;
+  }
   auto* lock = Stage_Lock.get();
-  if (!chapter || !lock) return;
+  if (!lock) return;
   lock->SetParent(chapter, false);
   lock->SetLocalPosition({0, 375, -20});
   lock->SetLocalScale({1, 1, 1});

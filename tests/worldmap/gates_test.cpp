@@ -29,6 +29,7 @@
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WX_WorldMap.h"
 #include "worldmap/WX_WorldMap_StartPoint.h"
+#include "worldmap/WorldMapLoader.h"
 
 namespace {
 
@@ -330,6 +331,54 @@ TEST_F(GatesTest, TheGateAndItsPopupsRenderToPictures) {
   Lock()->mWX_Popup_UnlockNextStage->ClosePopup();
   game.eng().RunSeconds(0.5f);
   shot("gate_lock_on_map");
+}
+
+}  // namespace
+
+namespace {
+
+// A finger drawn up the screen: the strip moves on to lower chapters.
+void DragTowardsChapterOne(MapGame& game) {
+  game.eng().PointerDown({0, -420});
+  game.eng().Step();
+  for (int y = -380; y <= 420; y += 40) {
+    game.eng().PointerMove({0, static_cast<float>(y)});
+    game.eng().Step();
+  }
+  game.eng().Step(8);
+  game.eng().PointerUp({0, 420});
+  game.eng().RunSeconds(0.5f);
+}
+
+TEST_F(GatesTest, TheLockStaysOnItsChapterWhileTheStripReusesChapterObjects) {
+  {
+    MapGame game(dir.Path());
+    game.eng().Step(3);
+    UserDataManager::Instance().SetGameLevel(95);
+    GamePlayDatasLink::Tree()->level_zone = "10";
+    UserDataManager::Instance().Save();
+  }
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  auto* loader = engine::GameObject::FindObjectOfType<WorldMapLoader>();
+  auto* lock = Lock()->Stage_Lock.get();
+  auto onItsChapter = [&] {
+    auto* ten = loader->FindChapterObject(10);
+    return ten ? lock->parent() == ten : lock->position().x < -5000;
+  };
+  ASSERT_EQ(lock->parent(), loader->FindChapterObject(10));
+  bool reused = false;
+  for (int drag = 0; drag < 12 && loader->CurrentMinStage > 1; ++drag) {
+    DragTowardsChapterOne(game);
+    reused = reused || loader->CurrentMaxStage < 11;
+    ASSERT_TRUE(onItsChapter()) << "window " << loader->CurrentMinStage << " to " << loader->CurrentMaxStage;
+  }
+  ASSERT_EQ(loader->CurrentMinStage, 1);
+  EXPECT_TRUE(reused);
+  MapGame::Mover()->MoveHome();
+  game.eng().Step(2);
+  EXPECT_EQ(lock->parent(), loader->FindChapterObject(10));
 }
 
 }  // namespace
