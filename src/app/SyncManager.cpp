@@ -130,7 +130,7 @@ void SyncManager::SaveDeviceGameData() { UserDataManager::Instance().Save(); }
 
 void SyncManager::DeleteGameDatas() { engine::SaveStore::DeleteKey(GameDatasKey); }
 
-void SyncManager::AddKeySender_ForGuest() {
+void SyncManager::AddKeySender_ForGuest(int count) {
   spdlog::info("AddKeySender_ForGuest()");
   if (CurrentGameState != DefCurrentGameState::Guest) return;
   WOBBLIX* tree = GamePlayDatasLink::Tree();
@@ -165,15 +165,14 @@ void SyncManager::AddKeySender_ForGuest() {
   auto& senders = gate->KEYSENDERs->SENDERs;
   WX_SENDER guestKey;
   guestKey.uid = "-1";
-  if (senders) {
-    spdlog::info("add SENDERs / {}", senders->size());
-    if (senders->size() >= 3) return;
-    senders->push_back(guestKey);
-  } else {
+  if (!senders) {
     spdlog::info("new SENDERs");
-    senders.emplace(1, guestKey);
+    senders.emplace();
   }
-  SaveDeviceGameData();
+  spdlog::info("add SENDERs / {}", senders->size());
+  int added = 0;
+  for (; added < count && senders->size() < 3; ++added) senders->push_back(guestKey);
+  if (added > 0) SaveDeviceGameData();
 }
 
 void SyncManager::SetFacebookMode() {

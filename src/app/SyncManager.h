@@ -30,7 +30,9 @@ class SyncManager {
   static bool SetFirstData();
   static void SaveDeviceGameData();
   static void DeleteGameDatas();
-  static void AddKeySender_ForGuest();
+  // Keys granted to the gate the player waits at, kept as friends' keys of
+  // uid "-1" (at most three) and saved.
+  static void AddKeySender_ForGuest(int count = 1);
   static void SetFacebookMode();
   static void SetGuestMode() { CurrentGameState = DefCurrentGameState::Guest; }
   static void WX_Protocol_GameInfo_Response();

@@ -201,9 +201,17 @@ void WX_Popup_UnlockNextStage::Response_Protocol_Exchange_Jewel(const std::any& 
     if (WOBBLIX* tree = Tree()) tree->ITEMINFO = a->ITEMINFO;
   UserDataManager::Instance().SetJewel(*jewel);
   if (mWX_UI_Ruby) mWX_UI_Ruby->ResetCount();
-  if (auto* l = mWX_LockedManager)
+  int bought = 0;
+  if (auto* l = mWX_LockedManager) {
+    bought = !l->isShowKey_1 + !l->isShowKey_2 + !l->isShowKey_3;
     for (int k = 1; k <= 3; ++k) l->SetKeyView(k, true);
-  if (SyncManager::CurrentGameState == Mode::Guest) SyncManager::SaveDeviceGameData();
+  }
+  if (SyncManager::CurrentGameState == Mode::Guest) {
+    // The keys are kept with the jewels paid for them: a game that ends
+    // before the gate opens finds them on its next map.
+    SyncManager::AddKeySender_ForGuest(bought);
+    SyncManager::SaveDeviceGameData();
+  }
   if (mPopup_NewStageUnlock) mPopup_NewStageUnlock->ShowPopup();
   ClosePopup();
 }

@@ -205,6 +205,30 @@ TEST_F(GatesTest, MissingKeysAreBoughtForJewelsOnlyWhenTheyAreThere) {
   EXPECT_EQ(Gate(1).opened, "true");
 }
 
+TEST_F(GatesTest, BoughtKeysAreKeptWhenTheGameEndsBeforeTheGateOpens) {
+  WaitAtGateOne(1, 2);  // key 1 from stars; two keys to buy for two jewels
+  {
+    MapGame game(dir.Path());
+    auto* unlock = OpenUnlockPopup(game);
+    ASSERT_TRUE(unlock && unlock->IsShown());
+    ASSERT_EQ(unlock->Label_price->text(), "2");
+    unlock->Click_BuyKeys();
+    ASSERT_EQ(UserDataManager::Instance().Jewel(), 0);
+    ASSERT_TRUE(game.Map()->mPopup_NewStageUnlock->IsShown());
+  }  // the program ends with the new-chapter popup still up
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 0);
+  EXPECT_TRUE(Lock()->isShowKey_1 && Lock()->isShowKey_2 && Lock()->isShowKey_3);
+  // The queue shows the new chapter again; no price is asked.
+  EXPECT_TRUE(game.Map()->mPopup_NewStageUnlock->IsShown());
+  EXPECT_FALSE(Lock()->mWX_Popup_UnlockNextStage->IsShown());
+  game.FinishQueue();
+  game.eng().RunSeconds(3);
+  EXPECT_EQ(Gate(1).opened, "true");
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 0);
+}
+
 TEST_F(GatesTest, WhenTheWaitIsOverEveryMissingKeyIsGrantedOnce) {
   WaitAtGateOne(0);
   MapGame game(dir.Path());
