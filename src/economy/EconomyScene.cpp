@@ -66,20 +66,6 @@ P* Make(GameObject* parent, const std::string& name, PopupMapLock& lock, Frame& 
   return p;
 }
 
-// A guest's asks for friends open the login prompt; its yes step would
-// start the social login, which guest play does not have.
-class LoginPromptFriendAsk : public engine::Component, public ShopSocial {
- public:
-  PopupLoginFacebook* prompt = nullptr;
-  void AskFriendsForLives() override {
-    if (SyncManager::CurrentGameState != SyncManager::DefCurrentGameState::Guest) {
-      spdlog::info("ask for lives: no friend picker in this build");
-      return;
-    }
-    prompt->ShowPopup([] { spdlog::info("social login: not available in guest play"); });
-  }
-};
-
 GameObject* Toggle(GameObject* parent, const std::string& name, float y, const std::string& label,
                    engine::ObjectRef& on, engine::ObjectRef& off, std::function<void()> click) {
   auto* row = Obj(parent, name, {0, y, 0});
@@ -211,9 +197,6 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
         [prompt] { prompt->ClickLoginButton(); });
     set.loginPrompt = prompt;
   }
-  auto* ask = set.loginPrompt->gameObject()->AddComponent<LoginPromptFriendAsk>();
-  ask->prompt = set.loginPrompt;
-  life->mSocial = ask;
   const int lives[] = {5, 10, 20};
   for (int i = 1; i <= 3; ++i) {
     auto* slot = PackRow(f.main, "LifeShop00" + std::to_string(i), 150.0f - 120.0f * (i - 1), "hud/Heart", {64, 60},

@@ -84,6 +84,14 @@ void HeartManager::AddHeart_Full() {
   WX_PreferenceManager::SetHeartCount(std::max(WX_PreferenceManager::GetHeartCount(), maxHeartCount));
 }
 
+bool HeartManager::AddHeartUpToMax() {
+  const int count = WX_PreferenceManager::GetHeartCount();
+  const int max = std::max(maxHeartCount, WX_PreferenceManager::GetMaxHeartCount());
+  if (count >= max) return false;
+  WX_PreferenceManager::SetHeartCount(count + 1);
+  return true;
+}
+
 void HeartManager::SetMaxHeartPlus3() {
   WX_PreferenceManager::SetMaxHeartCount(8);
   if (WX_PreferenceManager::GetHeartCount() <= 7) WX_PreferenceManager::SetHeartCount(8);

@@ -60,6 +60,9 @@ class HeartManager : public engine::Component {
   void AddHeart_20() { Add(20); }
   void AddHeart_25() { Add(25); }
   void AddHeart_Full();
+  // A life from a friend: never above the maximum; false when the lives
+  // were full already.
+  bool AddHeartUpToMax();
   void SetMaxHeartPlus3();
   int GetCurrentHeartCount() const;
   void ViewHeartCount();

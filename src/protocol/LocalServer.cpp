@@ -345,7 +345,7 @@ std::optional<std::string> LocalServer::Answer(const std::string& apiURL, const 
   Load();
   auto& game = ProtocolEnv::Game();
   const std::string endpoint = ProtocolLog::Endpoint(apiURL);
-  auto is = [&](const char* name) { return endpoint.rfind(name, 0) == 0; };
+  auto is = [&](const char* name) { return apiURL.find(name) != std::string::npos; };
   if (is("m_xml_version")) {
     QUENLOR_Version v;
     v.version_check = "1";
@@ -410,8 +410,8 @@ void LocalServer::Update() {
   Store();
   GuestProgress::Store();
   engine::PlayerPrefs::Save();
-  // The badge and an open gate popup show what came.
-  ProtocolHost::Send("WX_BT_Message_Count", "SetTextLabel");
+  // The map's badge shows what came.
+  ProtocolHost::Send("WX_Popup_MessageCenter", "RefreshBadge");
 }
 
 int LocalServer::PendingAnswers() {

@@ -1,7 +1,5 @@
 #include "social/FacebookManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
 #include "app/WX_NoticeBanner.h"
@@ -11,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "protocol/ProtocolHost.h"
 #include "protocol/SocialRequests.h"
+#include "social/FB_Friends.h"
 #include "social/Popup_Permission.h"
 
 namespace {
@@ -120,9 +119,9 @@ std::string FacebookManager::MyName() const {
 }
 
 std::string FacebookManager::FriendsJson() const {
-  nlohmann::json data = nlohmann::json::array();
-  for (const auto& f : Friends()) data.push_back({{"name", f.name}, {"id", f.id}});
-  return nlohmann::json{{"data", data}}.dump();
+  FB_Friends list;
+  for (const auto& f : Friends()) list.data.push_back({f.name, f.id});
+  return list.ToJson();
 }
 
 bool FacebookManager::RequireLogin(const char* what) {

@@ -17,6 +17,7 @@
 #include "clearing/WX_PassiveItemManager.h"
 #include "clearing/WX_ThrowAnimManager.h"
 #include "economy/EconomyScene.h"
+#include "social/SocialScene.h"
 #include "economy/PopupMapLock.h"
 #include "economy/WalletShops.h"
 #include "obstacles/WX_ObstacleManagers.h"
@@ -249,6 +250,8 @@ void WX_GamePlay::Build(GameObject* root) {
   // The shops, for the buys of a stage that fall short of jewels; the
   // stage has no map to hold still.
   mEconomy = EconomyScene::Build(root, NoMapLock::Instance(), IapManager::Instance(), {});
+  // Asking friends for lives from the stage's lives popups.
+  SocialScene::Build(root, NoMapLock::Instance(), mEconomy, {});
 
   lessons_ = std::make_unique<WX_TutorialLessons>(*mTutorialChecker);
   WX_StageBoosters::Managers boosterManagers;

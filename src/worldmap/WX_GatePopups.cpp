@@ -11,7 +11,10 @@
 #include "app/records/ExchangeAnswerRecords.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
+#include "app/WX_AppNeighbours.h"
 #include "economy/PopupLoginFacebook.h"
+#include "social/FacebookManager.h"
+#include "social/WX_FriendPicker.h"
 #include "economy/WalletShops.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -224,14 +227,26 @@ void WX_Popup_UnlockNextStage::Click_BTOpen() {
   ClosePopup();
 }
 
+namespace {
+// A guest is offered the social login.
+void SuggestLogin(PopupLoginFacebook* prompt) {
+  if (!prompt) return;
+  prompt->ShowPopup([] {
+    if (auto* fb = FacebookManager::Find()) fb->CallFBLogin();
+  });
+}
+}  // namespace
+
 void WX_Popup_UnlockNextStage::Click_AskFriends() {
-  if (SyncManager::CurrentGameState == Mode::Guest && mLoginPrompt)
-    mLoginPrompt->ShowPopup([] { spdlog::info("social login: not available in guest play"); });
-  else
-    spdlog::info("ask for keys: no friend picker in this build");
+  if (SyncManager::CurrentGameState == Mode::Facebook && mWX_Popup_AskKeys) mWX_Popup_AskKeys->ShowPopup();
+  else SuggestLogin(mLoginPrompt);
+  WX_AppJoin::Analytics().ButtonClick("Scene_WorldMap", "PopUp_UnlockNextStage", "Button_AskFriends");
 }
 
-void WX_Popup_UnlockNextStage::Click_InviteFriend() { Click_AskFriends(); }
+void WX_Popup_UnlockNextStage::Click_InviteFriend() {
+  if (SyncManager::CurrentGameState == Mode::Facebook && mWX_Popup_InviteFriends) mWX_Popup_InviteFriends->ShowPopup();
+  else SuggestLogin(mLoginPrompt);
+}
 
 void WX_Popup_UnlockNextStage::ClosePopup() {
   if (mKeyboxManager) mKeyboxManager->SetLastKey();

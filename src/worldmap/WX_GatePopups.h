@@ -19,6 +19,8 @@ class PopUp_Ruby;
 class WX_WorldMap_StartPoint;
 class Popup_NewStageUnlock;
 class PopupLoginFacebook;
+class WX_Popup_AskKeys;
+class WX_Popup_InviteFriends;
 
 class WX_Popup_UnlockNextStage : public engine::Component {
  public:
@@ -40,6 +42,8 @@ class WX_Popup_UnlockNextStage : public engine::Component {
   WX_WorldMap_StartPoint* mWX_WorldMap_StartPoint = nullptr;
   // The map's login prompt, offered to a guest who asks for friends' keys.
   PopupLoginFacebook* mLoginPrompt = nullptr;
+  WX_Popup_AskKeys* mWX_Popup_AskKeys = nullptr;
+  WX_Popup_InviteFriends* mWX_Popup_InviteFriends = nullptr;
   bool isSetFreeTimeTimer = false;
   std::string ConvertHMS_Str;
 

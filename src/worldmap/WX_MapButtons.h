@@ -8,6 +8,7 @@
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
+#include "social/WX_Popup_MessageCenter.h"
 
 // The special shop answers "ShowPopUp" by name.
 class WorldMap_BT_SpecialShop : public engine::Component {
@@ -23,12 +24,12 @@ class BT_message : public engine::Component {
   void SetActiveImg(bool isActive);
 };
 
-class WX_BT_Message_Count : public engine::Component {
+class WX_BT_Message_Count : public engine::Component, public WX_MessageBadge {
  public:
   engine::ComponentRef<BT_message> mBT_message;
   engine::ComponentRef<engine::Animator> Bt_Messgae_Animator;
   engine::ComponentRef<engine::TextMesh> mLabel;
-  void SetTextLabel();
+  void SetTextLabel() override;
   void Start() override { SetTextLabel(); }
 };
 

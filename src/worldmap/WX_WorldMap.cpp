@@ -1,5 +1,8 @@
 #include "worldmap/WX_WorldMap.h"
 
+#include "social/WX_FriendPicker.h"
+#include "social/WX_Popup_MessageCenter.h"
+
 #include "app/OrientationManager.h"
 #include "app/UserDataManager.h"
 #include "app/WX_PreferenceManager.h"
@@ -142,6 +145,18 @@ bool WX_WorldMap::Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next
       if (auto* p = mPopup_NewBoostUnlock.get()) {
         p->SetViews(WX_StageResult::IsOpenBoosts);
         WX_StageResult::IsOpenBoosts = "-1";
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::InviteFriends:
+      if (auto* p = mWX_Popup_InviteFriends.get()) {
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::MessageCenter:
+      if (auto* p = mWX_Popup_MessageCenter.get()) {
         p->ShowPopup(std::move(next));
         return true;
       }

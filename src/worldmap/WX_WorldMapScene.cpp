@@ -15,6 +15,9 @@
 #include "platform/toolkit/AnimClip.h"
 #include "platform/toolkit/ClipRect.h"
 #include "worldmap/WX_MapButtons.h"
+#include "social/SocialScene.h"
+#include "social/WX_FriendPicker.h"
+#include "social/WX_Popup_MessageCenter.h"
 #include "app/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "protocol/PurchaseRequests.h"
@@ -499,10 +502,26 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   back->mWX_Popup_Setting_Lobby = economy.mapSettings->gameObject();
 
   // The chapter gates: key boxes, the lock and their popups.
+  // Friends: the pickers, the message center behind its button and badge.
+  const SocialSet social = SocialScene::Build(root, WX_ChapterTouchLock::Instance(), economy, {.messageCenter = true});
+  map->mWX_Popup_MessageCenter = social.messageCenter;
+  map->mWX_Popup_InviteFriends = social.invite;
+  map->mWX_Popup_AskKeys = social.askKeys;
+  if (auto* message = GameObject::Find("BT_messageCenter")) {
+    auto* badge = message->GetComponent<WX_BT_Message_Count>();
+    social.messageCenter->mWX_BT_Message_Count = badge;
+    engine::ComponentRef<WX_Popup_MessageCenter> center = social.messageCenter;
+    message->GetComponent<engine::Clickable>()->AddListener([center] {
+      if (auto* c = center.get()) c->ShowPopup_Force();
+    });
+  }
+
   const WX_GateSet gates = WX_GateScene::Build(root, map, economy);
   map->mKeyboxManager = gates.keys;
   map->mWX_LockedManager = gates.lock;
   map->mWX_Popup_UnlockNextStage = gates.unlock;
+  gates.unlock->mWX_Popup_AskKeys = social.askKeys;
+  gates.unlock->mWX_Popup_InviteFriends = social.invite;
   map->mPopup_NewStageUnlock = gates.newStage;
   map->mWX_Popup_KeyReceived = gates.keyReceived;
   BuildSpecialSale(root, map);

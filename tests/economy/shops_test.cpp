@@ -203,18 +203,6 @@ TEST_F(ShopsTest, TheDailyVideoCountResetsOnANewDateNotOnTheSameDayOfAnotherMont
   EXPECT_EQ(set.livesShop->CheckDailyCountForAds(), 5);
 }
 
-TEST_F(ShopsTest, AGuestAskingForLivesGetsTheLoginPromptWhoseLoginLeavesItOpen) {
-  set.livesShop->ClickAskFriends();
-  ASSERT_TRUE(set.loginPrompt->IsOn());
-  set.loginPrompt->ClickLoginButton();
-  set.loginPrompt->ClickLoginButton();
-  EXPECT_TRUE(set.loginPrompt->IsOn());
-  set.loginPrompt->ClickLaterButton();
-  EXPECT_FALSE(set.loginPrompt->IsOn());
-  set.needLives->Click_AskFriends();
-  EXPECT_TRUE(set.loginPrompt->IsOn());
-}
-
 TEST_F(ShopsTest, SettingsSwitchesAreStoredAndSurviveARestart) {
   auto* p = set.mapSettings;
   p->ShowPopup();

@@ -115,7 +115,8 @@ void MapGame::FinishQueue(int maxPopups) {
     engine::GameObject* button = nullptr;
     bool animating = false;
     for (const char* popup : {"Popup_RankAndStage", "Popup_NewBoostUnlock", "Popup_ComingSoon", "Popup_KeyReceived",
-                              "Popup_NewStageUnlock", "Popup_UnlockNextStage", "Popup_SpecialSale"}) {
+                              "Popup_NewStageUnlock", "Popup_UnlockNextStage", "Popup_SpecialSale", "Popup_InviteFriends",
+                              "WX_Popup_MessageCenter"}) {
       auto* go = engine::GameObject::Find(popup);
       auto* sw = go ? go->FindChild("Switch") : nullptr;
       if (!sw || !sw->activeSelf()) continue;

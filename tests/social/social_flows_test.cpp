@@ -1,0 +1,330 @@
+// The social flows through the whole game: the message center's rows and
+// what accepting them gives, asking friends and their answers, the pickers'
+// batches and search, and a guest pressing every social button.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/GamePlayDatasLink.h"
+#include "app/StaticSet.h"
+#include "app/UserDataManager.h"
+#include "app/WX_NoticeBanner.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/records/WOBBLIX.h"
+#include "economy/HeartManager.h"
+#include "economy/LivesShop.h"
+#include "economy/PopupLoginFacebook.h"
+#include "platform/core/LogCapture.h"
+#include "platform/stores/TempDataDir.h"
+#include "protocol/LocalServer.h"
+#include "social/FacebookManager.h"
+#include "social/MessageSlot.h"
+#include "social/SocialFixture.h"
+#include "social/SocialMap.h"
+#include "social/WX_FriendNameCheck_Item.h"
+#include "social/WX_FriendPicker.h"
+#include "social/WX_Popup_MessageCenter.h"
+#include "worldmap/WX_GatePopups.h"
+
+namespace {
+
+using social_test::Find;
+
+void SetMessages(const std::vector<std::pair<std::string, std::string>>& typeAndSender) {
+  WOBBLIX* tree = GamePlayDatasLink::Tree();
+  auto& list = tree->MESSAGEINFO.emplace().MESSAGEs.emplace();
+  for (const auto& [type, sender] : typeAndSender) {
+    WX_MESSAGE m;
+    m.type = type;
+    m.senduid = sender;
+    m.fb_name = "note of " + type;
+    m.fb_fname = "coin";
+    list.push_back(m);
+  }
+}
+
+int CountOf(const std::string& type) {
+  const WOBBLIX* tree = GamePlayDatasLink::Tree();
+  int n = 0;
+  if (tree->MESSAGEINFO && tree->MESSAGEINFO->MESSAGEs)
+    for (const auto& m : *tree->MESSAGEINFO->MESSAGEs) n += m.type == type;
+  return n;
+}
+
+WX_Popup_MessageCenter* OpenCenter(MapGame& game) {
+  auto* center = Find<WX_Popup_MessageCenter>(WX_Popup_MessageCenter::ObjectName);
+  game.Tap(engine::GameObject::Find("BT_messageCenter"));
+  game.eng().RunSeconds(0.4f);
+  return center;
+}
+
+std::string RowText(engine::GameObject* row) {
+  if (auto* slot = row->GetComponent<MessageSlot>()) return slot->Label_Name->text();
+  if (auto* bonus = row->GetComponent<MessageSlot_Bonus>()) return "bonus:" + bonus->Label_Comments->text();
+  return row->name();
+}
+
+TEST(MessageCenter, RowsComeInTheirFixedOrderWithTheirTextsAndButtons) {
+  TempDataDir dir;
+  auto game = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
+  ASSERT_TRUE(game);
+  // Shuffled, with repeats: one row per kind all the same.
+  std::vector<std::pair<std::string, std::string>> msgs = {
+      {"booster_respond", "200001"}, {"DailyBonus_2", "-1"}, {"response", "200002"}, {"Rate", "-1"},
+      {"key_request", "200003"},     {"request", "200004"},  {"booster_request", "200005"},
+      {"normal", "200001"},          {"normal", "200002"},   {"Rate", "-1"}, {"DailyBonus_1", "-1"}};
+  for (int i = 0; i < 12; ++i) msgs.push_back({"coin", std::to_string(300000 + i)});
+  SetMessages(msgs);
+  auto* center = OpenCenter(*game);
+  ASSERT_TRUE(center->IsOn());
+  const auto rows = center->RowObjects();
+  struct Want {
+    std::string text;
+    const char* button;
+  };
+  const std::vector<Want> want = {
+      {"MessageSlot_rating", nullptr},
+      {"2 friends gave\nyou a life.", "Btn_AcceptSend"},
+      {"12 friends gave\nyou coins.", "Btn_Accept"},
+      {"1 friends have\nrequested you a life.", "Btn_Send"},
+      {"1 friends have\nrequested a key.", "Btn_Send"},
+      {"1 friends have\nrequested a booster.", "Btn_Send"},
+      {"1 friends gave\nyou a life.", "Btn_Accept"},
+      {"1 friends gave\nyou bonus moves.", "Btn_AcceptSend"},
+      {"bonus:note of DailyBonus_2", nullptr},
+      {"bonus:note of DailyBonus_1", nullptr},
+      {"Send them some\nextra lives", "Btn_Send"},
+  };
+  ASSERT_EQ(rows.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(RowText(rows[i]), want[i].text) << i;
+    if (auto* slot = rows[i]->GetComponent<MessageSlot>()) {
+      ASSERT_NE(slot->ShownButton(), nullptr) << i;
+      EXPECT_EQ(slot->ShownButton()->name(), want[i].button) << i;
+    }
+  }
+  // The coin row's twelve pictures, 80 apart; every row below the rating row moved down.
+  auto* coinRow = rows[2]->GetComponent<MessageSlot>();
+  const auto& pics = coinRow->FriendImageList->children();
+  ASSERT_EQ(pics.size(), 12u);
+  EXPECT_FLOAT_EQ(pics.back()->localPosition().x, 880);
+  EXPECT_LT(rows[1]->localPosition().y, rows[0]->localPosition().y - WX_Popup_MessageCenter::RatingShift);
+
+  // The rating row's button drops both "Rate" messages.
+  auto* rate = rows[0]->FindChild("Btn_Rate");
+  game->Tap(rate);
+  EXPECT_EQ(CountOf("Rate"), 0);
+  EXPECT_EQ(center->RowObjects().size(), want.size() - 1);
+}
+
+TEST(MessageCenter, AcceptedLivesStopAtTheMaximumAndCoinsAddToTheBalance) {
+  TempDataDir dir;
+  auto game = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
+  ASSERT_TRUE(game);
+  WX_PreferenceManager::SetHeartCount(4);
+  UserDataManager::Instance().SetCoin(1000);
+  SetMessages({{"response", "200001"}, {"response", "200002"}, {"response", "200003"}, {"coin", "200001"},
+               {"coin", "200002"}});
+  auto* center = OpenCenter(*game);
+  auto rows = center->RowObjects();
+  ASSERT_EQ(rows.size(), 3u);  // coins, answered lives, send to all
+  game->Tap(rows[1]->GetComponent<MessageSlot>()->ShownButton());
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 5);
+  EXPECT_EQ(CountOf("response"), 0);
+  EXPECT_EQ(CountOf("coin"), 2);
+
+  game->Tap(center->RowObjects()[0]->GetComponent<MessageSlot>()->ShownButton());
+  ASSERT_TRUE(game->eng().StepUntil([] { return CountOf("coin") == 0; }, 30));
+  game->eng().RunSeconds(0.5f);
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 1000 + 2 * LocalServer::GiftCoins);
+  EXPECT_TRUE(social_test::NothingWaits());
+  // Only the send-to-all row is left; the popup stays for it.
+  EXPECT_EQ(center->RowObjects().size(), 1u);
+  game.reset();
+
+  // Saved: a new launch has the coins and no gifts left to take.
+  MapGame again(dir.Path(), 1, social_test::RepoProfile());
+  ASSERT_TRUE(again.StepUntilMapSettled());
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 1000 + 2 * LocalServer::GiftCoins);
+  EXPECT_EQ(CountOf("coin"), 0);
+}
+
+TEST(SocialFlows, FriendsAskedForLivesSendThemAMinuteLaterAndTheBadgeShowsThem) {
+  TempDataDir dir;
+  auto game = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
+  ASSERT_TRUE(game);
+  SetMessages({});
+  auto* shop = Find<PopUp_Heart>(PopUp_Heart::ObjectName);
+  ASSERT_NE(shop, nullptr);
+  shop->ClickAskFriends();
+  game->eng().RunSeconds(0.5f);
+  auto* picker = Find<WX_Popup_AskLives>(WX_Popup_AskLives::ObjectName);
+  ASSERT_TRUE(picker->IsOpen());
+  ASSERT_EQ(picker->Rows(WX_FriendPicker::FListType::AllFriends).size(), 3u);  // five names, two a row
+  game->Tap(engine::GameObject::Find("Popup_AskLives")->FindChild("btn_play"));
+  ASSERT_TRUE(game->eng().StepUntil([&] { return !picker->IsOpen(); }, 30));
+  game->eng().RunSeconds(1);
+  EXPECT_TRUE(social_test::NothingWaits());
+  EXPECT_EQ(LocalServer::PendingAnswers(), 5);
+
+  game->eng().RunSeconds(LocalServer::AnswerDelaySeconds - 5);
+  EXPECT_EQ(CountOf("normal"), 0);
+  game->eng().RunSeconds(10);
+  EXPECT_EQ(CountOf("normal"), 5);
+  auto* badge = engine::GameObject::Find("BT_messageCenter")->FindChild("Label_Count");
+  EXPECT_EQ(badge->GetComponent<engine::TextMesh>()->text(), "5");
+
+  // Accepting them sends lives back: the friends thank with coins later.
+  auto* center = OpenCenter(*game);
+  game->Tap(center->RowObjects()[0]->GetComponent<MessageSlot>()->ShownButton());
+  ASSERT_TRUE(game->eng().StepUntil([] { return CountOf("normal") == 0; }, 30));
+  EXPECT_EQ(badge->GetComponent<engine::TextMesh>()->text(), "0");
+  game->eng().RunSeconds(LocalServer::AnswerDelaySeconds + 1);
+  EXPECT_EQ(CountOf("coin"), 5);
+}
+
+// A picker over N friends, with only the first page placed: every id goes
+// out with check-all in force, in batches of at most 50.
+TEST(FriendPickers, IdsGoOutInBatchesOfAtMostFifty) {
+  struct Case {
+    int friends;
+    std::vector<int> batches;
+  };
+  for (const Case& c : {Case{0, {}}, Case{50, {50}}, Case{51, {50, 1}}, Case{120, {50, 50, 20}}}) {
+    TempDataDir dir;
+    auto game = social_test::SettledMap(dir.Path(), social_test::WriteProfile(dir.Path(), c.friends));
+    ASSERT_TRUE(game) << c.friends;
+    engine::test::LogCapture log;
+    auto* picker = Find<WX_Popup_AskLives>(WX_Popup_AskLives::ObjectName);
+    picker->ShowPopup();
+    game->eng().RunSeconds(1);
+    EXPECT_EQ(picker->tabs[0].ViewFriendCount, std::min(c.friends, 26)) << c.friends;
+    picker->ClickSendButton();
+    game->eng().RunSeconds(1);
+    std::vector<int> sent;
+    for (const auto& line : log.Lines())
+      if (auto at = line.find("RequestHeartAppRequest_Popup_AskLives "); at != std::string::npos)
+        sent.push_back(std::stoi(line.substr(at + 38)));
+    EXPECT_EQ(sent, c.batches) << c.friends;
+    EXPECT_EQ(LocalServer::PendingAnswers(), c.friends);
+    // The last answer closes the picker; with nobody to ask it stays open, the cover down.
+    EXPECT_EQ(picker->IsOpen(), c.friends == 0) << c.friends;
+    EXPECT_TRUE(social_test::NothingWaits()) << c.friends;
+  }
+}
+
+TEST(FriendPickers, TheSearchFindsPartsOfNamesWhateverTheirCase) {
+  TempDataDir dir;
+  const auto profile = dir.Path() / "names.json";
+  std::ofstream(profile) << R"({"id": "9", "friends": [{"id": "1", "name": "Anna"}, {"id": "2", "name": "Bob"},
+                               {"id": "3", "name": "JOANNE"}, {"id": "4", "name": "Hannah"}]})";
+  auto game = social_test::SettledMap(dir.Path(), profile);
+  ASSERT_TRUE(game);
+  auto* picker = Find<WX_Popup_AskKeys>(WX_Popup_AskKeys::ObjectName);
+  picker->ShowPopup();
+  game->eng().RunSeconds(0.5f);
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (auto* row : picker->Rows(WX_FriendPicker::FListType::AllFriends)) {
+      auto* b = row->GetComponent<WX_FriendNameCheck_Item_B>();
+      if (b->ShownA()) out.push_back(b->name_A);
+      if (b->ShownB()) out.push_back(b->name_B);
+    }
+    return out;
+  };
+  auto search = [&](const std::string& text) {
+    picker->Click_SearchText();
+    ASSERT_NE(picker->keyboard.get(), nullptr);
+    picker->keyboard->Type(text);
+    picker->keyboard->Finish();
+    game->eng().RunSeconds(0.5f);
+  };
+  using V = std::vector<std::string>;
+  search("ann");
+  EXPECT_EQ(names(), (V{"Anna", "JOANNE", "Hannah"}));
+  EXPECT_EQ(picker->Rows(WX_FriendPicker::FListType::AllFriends).size(), 2u);
+  search("");
+  EXPECT_EQ(names(), (V{"Anna", "Bob", "JOANNE", "Hannah"}));
+  EXPECT_EQ(picker->Input_FriendName->text(), WX_FriendPicker::SearchPlaceholder);
+  search("BO");
+  EXPECT_EQ(names(), (V{"Bob"}));
+  search(WX_FriendPicker::SearchPlaceholder);
+  EXPECT_EQ(names().size(), 4u);
+  // Sending asks the ticked friends that the search left.
+  search("o");  // Bob and JOANNE
+  engine::test::LogCapture log;
+  picker->ClickSendButton();
+  game->eng().RunSeconds(0.5f);
+  EXPECT_TRUE(log.Contains("AppRequest_Popup_AskKeys 2"));
+}
+
+TEST(SocialFlows, AGuestPressingEverySocialButtonIsToldAndNothingWaits) {
+  TempDataDir dir;
+  auto game = social_test::SettledMap(dir.Path());
+  ASSERT_TRUE(game);
+  // The title's version check, which a guest never sends, has given up.
+  game->eng().RunSeconds(11);
+  auto* prompt = Find<PopupLoginFacebook>("PopupLoginFacebook");
+  auto* banner = Find<WX_NoticeBanner>(WX_NoticeBanner::ObjectName);
+  auto* fb = FacebookManager::Find();
+  ASSERT_TRUE(prompt && banner && fb);
+  // No message center for a guest.
+  EXPECT_EQ(engine::GameObject::Find("BT_messageCenter"), nullptr);
+
+  // The asks for friends offer the login, whose yes says no profile is set.
+  auto loginOffered = [&](const char* what) {
+    game->eng().RunSeconds(0.5f);
+    ASSERT_TRUE(prompt->IsOn()) << what;
+    prompt->ClickLoginButton();
+    game->eng().RunSeconds(0.5f);
+    EXPECT_NE(banner->Shown().find("guest"), std::string::npos) << what;
+    EXPECT_TRUE(social_test::NothingWaits()) << what;
+    prompt->ClickLaterButton();
+  };
+  Find<PopUp_Heart>(PopUp_Heart::ObjectName)->ClickAskFriends();
+  loginOffered("lives shop");
+  // The login button leaves the prompt open, however often it is pressed.
+  Find<Popup_NeedMoreLives>("Popup_NeedMoreLives")->Click_AskFriends();
+  game->eng().RunSeconds(0.5f);
+  prompt->ClickLoginButton();
+  prompt->ClickLoginButton();
+  EXPECT_TRUE(prompt->IsOn());
+  prompt->ClickLaterButton();
+  EXPECT_FALSE(prompt->IsOn());
+  Find<WX_Popup_UnlockNextStage>("Popup_UnlockNextStage")->Click_AskFriends();
+  loginOffered("gate ask");
+  Find<WX_Popup_UnlockNextStage>("Popup_UnlockNextStage")->Click_InviteFriend();
+  loginOffered("gate invite");
+
+  // The pickers and the client's operations: told plainly, the cover down.
+  const std::vector<std::pair<const char*, std::function<void()>>> actions = {
+      {"keys picker", [] { Find<WX_Popup_AskKeys>("Popup_AskKeys")->ShowPopup(); }},
+      {"moves picker", [] { Find<WX_Popup_AskBonusMoves>("Popup_AskBonusMoves")->ShowPopup(); }},
+      {"send to all", [] { Find<WX_Popup_MessageCenter>(WX_Popup_MessageCenter::ObjectName)->Click_SendAll(); }},
+      {"send a life", [fb] { fb->SendHeartAppRequest({"200001"}, "WorldMap_Friend_slot"); }},
+      {"add friends", [fb] { fb->ShowAppRequest(); }},
+      {"send asked keys", [fb] { fb->ShowAppRequest_SendKeyForRequest({"200001"}); }},
+  };
+  for (const auto& [what, act] : actions) {
+    banner->OnClick();  // dismissed
+    act();
+    game->eng().RunSeconds(0.5f);
+    EXPECT_EQ(banner->Shown(), FacebookManager::NotLoggedInText) << what;
+    EXPECT_TRUE(social_test::NothingWaits()) << what;
+    EXPECT_FALSE(Find<WX_Popup_AskKeys>("Popup_AskKeys")->IsOpen()) << what;
+  }
+  // The invite picker opens for a guest with the game's invite list, and
+  // its send says plainly that it cannot go.
+  auto* invite = Find<WX_Popup_InviteFriends>(WX_Popup_InviteFriends::ObjectName);
+  invite->ShowPopup();
+  game->eng().RunSeconds(0.5f);
+  ASSERT_TRUE(invite->IsOpen());
+  invite->ClickSendButton();
+  game->eng().RunSeconds(0.5f);
+  EXPECT_EQ(banner->Shown(), FacebookManager::NotLoggedInText);
+  EXPECT_TRUE(social_test::NothingWaits());
+  invite->ClosePopup();
+  EXPECT_TRUE(social_test::NothingWaits());
+}
+
+}  // namespace
