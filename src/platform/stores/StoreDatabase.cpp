@@ -1,6 +1,9 @@
 #include "platform/stores/StoreDatabase.h"
 
+#include <fcntl.h>
 #include <openssl/crypto.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +14,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/stores/StorePages.h"
 #include "platform/stores/StoreState.h"
 
 namespace fs = std::filesystem;
@@ -148,6 +152,9 @@ SqliteHandle OpenForReading(const fs::path& path) {
     SqliteHandle h(raw);
     if (rc != SQLITE_OK) continue;
     sqlite3_busy_timeout(raw, 2000);
+    // A file cut short of the size its header gives is refused whole
+    // otherwise; this way the pages that are there can be read.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
     // The schema is read at the first statement; a file that gives not even
     // that is tried the other way.
     if (!Exec(raw, "SELECT count(*) FROM sqlite_schema")) continue;
@@ -281,13 +288,16 @@ void KvTable::MarkAllDirty() {
   for (const auto& [k, row] : rows_) dirty_.insert(k);
 }
 
-bool KvTable::FlushTo(sqlite3* db) {
+bool KvTable::FlushTo(sqlite3* db, const StoreMerger* merger, OpenFailure& failure) {
   if (!HasPending()) return true;
-  if (!Exec(db, "BEGIN IMMEDIATE")) return false;
-  auto fail = [db] {
-    Exec(db, "ROLLBACK");
+  // SQLite may have rolled back already (a full disk does): a second
+  // rollback would only replace its reason with its own.
+  auto fail = [&] {
+    failure = Failure(db, sqlite3_extended_errcode(db));
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
     return false;
   };
+  if (!Exec(db, "BEGIN IMMEDIATE")) return fail();
   if (cleared_ && !Exec(db, (std::string("DELETE FROM ") + table_).c_str())) return fail();
   if (!erased_.empty()) {
     Stmt del = Prepare(db, std::string("DELETE FROM ") + table_ + " WHERE key = ?1");
@@ -298,19 +308,39 @@ bool KvTable::FlushTo(sqlite3* db) {
       sqlite3_reset(del.get());
     }
   }
+  std::map<std::string, std::string> merged;
   if (!dirty_.empty()) {
     Stmt put = Prepare(db, std::string("INSERT OR REPLACE INTO ") + table_ + "(key, kind, value) VALUES(?1, ?2, ?3)");
-    if (!put) return fail();
+    Stmt get = merger ? Prepare(db, std::string("SELECT kind, value FROM ") + table_ + " WHERE key = ?1") : nullptr;
+    if (!put || (merger && !get)) return fail();
     for (const auto& k : dirty_) {
       const KvRow& row = rows_.at(k);
+      const std::string* value = &row.value;
+      if (get) {
+        // Another copy of the game may have saved since this one read.
+        BindText(get.get(), 1, k);
+        const int rc = sqlite3_step(get.get());
+        if (rc == SQLITE_ROW && sqlite3_column_int(get.get(), 0) == row.kind) {
+          const void* v = sqlite3_column_blob(get.get(), 1);
+          std::string stored(v ? static_cast<const char*>(v) : "",
+                             static_cast<std::size_t>(sqlite3_column_bytes(get.get(), 1)));
+          if (stored != row.value)
+            if (auto m = merger->Merge(table_, k, row.value, stored); m && *m != row.value)
+              value = &(merged[k] = std::move(*m));
+        } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+          return fail();
+        }
+        sqlite3_reset(get.get());
+      }
       BindText(put.get(), 1, k);
       sqlite3_bind_int(put.get(), 2, row.kind);
-      sqlite3_bind_blob(put.get(), 3, row.value.data(), static_cast<int>(row.value.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_blob(put.get(), 3, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
       if (sqlite3_step(put.get()) != SQLITE_DONE) return fail();
       sqlite3_reset(put.get());
     }
   }
   if (!Exec(db, "COMMIT")) return fail();
+  for (auto& [k, v] : merged) rows_[k].value = std::move(v);
   dirty_.clear();
   erased_.clear();
   cleared_ = false;
@@ -334,7 +364,15 @@ StoreState& State() {
 
 bool StoreState::OpenFile(const fs::path& path) {
   triedOpen = true;
+  unavailable.clear();
   OpenFailure failure;
+  if (!LockFolder(path)) {
+    // Two copies writing one file would each undo what the other saved.
+    failure.rc = SQLITE_BUSY;
+    failure.why = "the folder's lock is held";
+    unavailable = "another copy of the game is using its data folder " + path.parent_path().string();
+    return ReadOnly(path, failure);
+  }
   SqliteHandle handle;
   int rc = TryOpen(path, handle, failure);
   if (rc == SQLITE_OK) {
@@ -385,6 +423,16 @@ bool StoreState::SalvageDamaged(const fs::path& path, const OpenFailure& failure
     p = prefs.Read(reader.get());
     s = saves.Read(reader.get());
   }
+  // SQLite stops at the first page it cannot read, and may even take a page
+  // cut short for the end of a table; the pages behind may still hold rows.
+  const StorePages pages(path);
+  for (TableRead* t : {&p, &s}) {
+    PageRows more = pages.Rows(t == &p ? prefs.Name() : saves.Name());
+    bool found = false;
+    for (auto& [key, row] : more.rows) found |= t->rows.emplace(key, std::move(row)).second;
+    // Nothing is lost when either read all there was.
+    t->complete = more.complete || (t->complete && !found);
+  }
   const bool lost = !p.complete || !s.complete;
   spdlog::info("store database {}: {} preferences and {} saved entries read back{}", name, p.rows.size(),
                s.rows.size(), lost ? "; the rest is lost" : "");
@@ -408,14 +456,15 @@ bool StoreState::SalvageDamaged(const fs::path& path, const OpenFailure& failure
   db = std::move(fresh);
   unavailable.clear();
   if (failWrites) Exec(db.get(), "PRAGMA query_only=ON");
-  if (!prefs.FlushTo(db.get()) || !saves.FlushTo(db.get()))
-    spdlog::error("store database {}: the rows read are not written yet ({})", name, sqlite3_errmsg(db.get()));
+  OpenFailure unwritten;
+  if (!prefs.FlushTo(db.get(), merger, unwritten) || !saves.FlushTo(db.get(), merger, unwritten))
+    spdlog::error("store database {}: the rows read are not written yet ({})", name, unwritten.why);
   if (lost) notices.push_back({StoreNotice::Kind::Reset, aside->filename().string()});
   return true;
 }
 
 bool StoreState::ReadOnly(const fs::path& path, const OpenFailure& failure) {
-  unavailable = PlayerReason(failure);
+  if (unavailable.empty()) unavailable = PlayerReason(failure);
   spdlog::warn("store database {} cannot be written ({}: {}); playing with the stored data, changes stay in memory",
                path.filename().string(), unavailable, failure.why);
   if (SqliteHandle reader = OpenForReading(path)) {
@@ -447,7 +496,7 @@ sqlite3* StoreState::Db(bool retry) {
     OpenFailure ignored;
     SqliteHandle handle;
     // No waiting on another copy's lock here: this runs at every save.
-    if (TryOpen(file, handle, ignored, 0) == SQLITE_OK && UseWritable(std::move(handle)) && db)
+    if (LockFolder(file) && TryOpen(file, handle, ignored, 0) == SQLITE_OK && UseWritable(std::move(handle)) && db)
       spdlog::info("store database {} can be written again", file.filename().string());
   }
   return db.get();
@@ -457,11 +506,11 @@ bool StoreState::Flush(KvTable& table, const char* what) {
   if (!table.HasPending()) return true;
   sqlite3* d = Db(true);
   if (!d) return false;
-  if (table.FlushTo(d)) {
+  OpenFailure f;
+  if (table.FlushTo(d, merger, f)) {
     writeFailing = false;
     return true;
   }
-  OpenFailure f = Failure(d, sqlite3_extended_errcode(d));
   if (!writeFailing) spdlog::error("{} not written ({}); kept in memory for the next save", what, f.why);
   writeFailing = true;
   unavailable = PlayerReason(f);
@@ -485,8 +534,33 @@ void StoreState::CloseAll() {
   ForgetKey();
 }
 
+bool StoreState::LockFolder(const fs::path& path) {
+  if (folderLock >= 0) return true;
+  const fs::path lock = path.parent_path() / StoreDatabase::kLockName;
+  int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+  // A folder that cannot hold the lock file takes no writes either; the
+  // open finds that out and says so.
+  if (fd < 0) return true;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    close(fd);
+    if (held) spdlog::warn("store database: another copy of the game holds {}", lock.string());
+    return !held;
+  }
+  folderLock = fd;
+  return true;
+}
+
+void StoreState::UnlockFolder() {
+  if (folderLock < 0) return;
+  close(folderLock);
+  folderLock = -1;
+}
+
 void StoreState::CloseFile() {
   db.reset();
+  UnlockFolder();
   triedOpen = false;
   writeFailing = false;
   toldUnsaved = false;
@@ -531,6 +605,8 @@ void StoreDatabase::Reset() {
 }
 
 std::vector<StoreNotice> StoreDatabase::TakeNotices() { return std::exchange(detail::State().notices, {}); }
+
+void StoreDatabase::SetMerger(const StoreMerger* merger) { detail::State().merger = merger; }
 
 void StoreDatabase::SetWritesFailForTest(bool fail) {
   auto& s = detail::State();

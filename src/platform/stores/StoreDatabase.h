@@ -9,7 +9,9 @@
 // full disk) leaves the file alone: it is read where possible, play goes on
 // with the stored data and changes stay in memory.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -24,9 +26,24 @@ struct StoreNotice {
   std::string detail;
 };
 
+// What the game knows of its stored values that the store does not: a value
+// that only grows (a level reached, stars) is merged with the one the file
+// holds when it is written, so that another copy's progress is never undone.
+class StoreMerger {
+ public:
+  virtual ~StoreMerger() = default;
+  // `table` is "prefs" or "save_store"; both rows have the same kind. The
+  // value to write instead of `mine`, or nothing to write `mine`.
+  virtual std::optional<std::string> Merge(std::string_view table, const std::string& key, const std::string& mine,
+                                           const std::string& stored) const = 0;
+};
+
 class StoreDatabase {
  public:
   static constexpr const char* kFileName = "wobblix.db";
+  // Held by the copy of the game that writes the folder; a second copy reads
+  // the stored data and saves nothing.
+  static constexpr const char* kLockName = "wobblix.lock";
 
   // Flushes and closes any open file, then opens `file` and loads both stores
   // from it. False when the file cannot take writes; the stores then keep
@@ -41,6 +58,9 @@ class StoreDatabase {
 
   // What happened since the last call, in order; each thing is told once.
   static std::vector<StoreNotice> TakeNotices();
+
+  // The game's merge rules; kept until changed (null: rows written as they are).
+  static void SetMerger(const StoreMerger* merger);
 
   // Tests: drop unsaved changes and close, so the next test starts clean.
   static void Reset();

@@ -34,6 +34,13 @@ struct TableRead {
   int rc = SQLITE_OK;
 };
 
+// Why the file could not be had, for the log and the player.
+struct OpenFailure {
+  int rc = SQLITE_OK;  // extended code
+  int sysErrno = 0;
+  std::string why;     // SQLite's message
+};
+
 // A key-value table held in memory, with the changes not yet written.
 class KvTable {
  public:
@@ -56,8 +63,9 @@ class KvTable {
   // Every row becomes a change to write (rows saved from a damaged file).
   void MarkAllDirty();
   // Writes the pending changes in one transaction; on failure they stay
-  // pending for the next flush.
-  bool FlushTo(sqlite3* db);
+  // pending for the next flush and `failure` holds SQLite's own reason.
+  // Rows the merger knows are merged with the rows the file holds.
+  bool FlushTo(sqlite3* db, const StoreMerger* merger, OpenFailure& failure);
   // Drops everything, pending changes too.
   void Discard();
 
@@ -67,13 +75,6 @@ class KvTable {
   std::set<std::string> dirty_;
   std::set<std::string> erased_;
   bool cleared_ = false;
-};
-
-// Why the file could not be had, for the log and the player.
-struct OpenFailure {
-  int rc = SQLITE_OK;  // extended code
-  int sysErrno = 0;
-  std::string why;     // SQLite's message
 };
 
 struct StoreState {
@@ -92,6 +93,8 @@ struct StoreState {
   std::vector<std::uint8_t> saveKey;  // cleansed on close
   bool saveKeyRead = false;
   std::vector<StoreNotice> notices;
+  const StoreMerger* merger = nullptr;
+  int folderLock = -1;  // held while this copy of the game writes the folder
 
   // The database, opened on first use; null when it takes no writes. At a
   // flush (`retry`) a file that took no writes is tried again, quietly.
@@ -108,6 +111,9 @@ struct StoreState {
   bool SalvageDamaged(const std::filesystem::path& path, const OpenFailure& failure);
   bool ReadOnly(const std::filesystem::path& path, const OpenFailure& failure);
   void Unsaved(const std::string& why);
+  // False when another copy of the game holds the folder's lock.
+  bool LockFolder(const std::filesystem::path& path);
+  void UnlockFolder();
 };
 
 StoreState& State();

@@ -61,6 +61,27 @@ bool DamageLeafPage(const fs::path& db, const std::string& table, int which) {
   return static_cast<bool>(f);
 }
 
+std::map<std::string, std::string> ReadableRows(const fs::path& db, const std::string& table,
+                                                const std::vector<std::string>& keys) {
+  std::map<std::string, std::string> out;
+  Db d(db);
+  sqlite3_db_config(d.h, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(d.h, ("SELECT value FROM " + table + " WHERE key = ?1").c_str(), -1, &s, nullptr) !=
+      SQLITE_OK)
+    return out;
+  for (const auto& k : keys) {
+    sqlite3_bind_text(s, 1, k.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(s) == SQLITE_ROW) {
+      const void* v = sqlite3_column_blob(s, 0);
+      out[k] = std::string(v ? static_cast<const char*>(v) : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+    }
+    sqlite3_reset(s);
+  }
+  sqlite3_finalize(s);
+  return out;
+}
+
 std::string IntegrityCheck(const fs::path& db) {
   Db d(db);
   sqlite3_stmt* s = nullptr;

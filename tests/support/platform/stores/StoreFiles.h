@@ -3,7 +3,9 @@
 // a folder the game may not write, side files it may not open.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace storefiles {
 
@@ -16,6 +18,11 @@ std::string SaveValue(int i);
 // Overwrites the `which`-th leaf page of `table` in a closed file with noise.
 // False when the table has no such page.
 bool DamageLeafPage(const std::filesystem::path& db, const std::string& table, int which);
+
+// The rows of `table` under these keys that SQLite itself reads from the
+// file (read-only, taking the pages the file has): key -> value.
+std::map<std::string, std::string> ReadableRows(const std::filesystem::path& db, const std::string& table,
+                                                const std::vector<std::string>& keys);
 
 // SQLite's "PRAGMA integrity_check" of the file: "ok" when sound.
 std::string IntegrityCheck(const std::filesystem::path& db);
