@@ -1,7 +1,10 @@
 #include "app/UserData.h"
 
+#include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
+
+#include "platform/base/Log.h"
 
 const char* IngameItemName(eIngameItem item) {
   switch (item) {
@@ -41,11 +44,17 @@ std::string UserData::ToJson() const {
 }
 
 namespace {
-bool ReadInt(const nlohmann::json& j, int& out) {
+// An integer member; one outside [lo, hi] is held at the nearer end.
+bool ReadInt(const nlohmann::json& j, int& out, int lo, int hi, const std::string& name) {
   if (!j.is_number_integer()) return false;
-  const auto v = j.get<long long>();
-  if (v < INT_MIN || v > INT_MAX) return false;
-  out = static_cast<int>(v);
+  long long v = 0;
+  if (j.is_number_unsigned())
+    v = static_cast<long long>(std::min<unsigned long long>(j.get<unsigned long long>(), LLONG_MAX));
+  else
+    v = j.get<long long>();
+  const long long held = std::clamp<long long>(v, lo, hi);
+  if (held != v) spdlog::warn("UserData: stored {} of {} is out of range; read as {}", name, v, held);
+  out = static_cast<int>(held);
   return true;
 }
 }  // namespace
@@ -57,13 +66,13 @@ UserDataParse UserData::FromJson(std::string_view text) {
     r.complete = false;
     return r;
   }
-  auto member = [&](const char* name, int& field) {
-    if (auto it = j.find(name); it != j.end() && !ReadInt(*it, field)) r.complete = false;
+  auto member = [&](const char* name, int& field, int lo, int hi) {
+    if (auto it = j.find(name); it != j.end() && !ReadInt(*it, field, lo, hi, name)) r.complete = false;
   };
-  member("Coin", r.data.Coin);
-  member("Jewel", r.data.Jewel);
-  member("GameLevel", r.data.GameLevel);
-  member("MaxGameLevel", r.data.MaxGameLevel);
+  member("Coin", r.data.Coin, -kMaxBalance, kMaxBalance);
+  member("Jewel", r.data.Jewel, -kMaxBalance, kMaxBalance);
+  member("GameLevel", r.data.GameLevel, 1, kMaxLevel);
+  member("MaxGameLevel", r.data.MaxGameLevel, 1, kMaxLevel);
   if (auto it = j.find("DictItemCount"); it != j.end()) {
     if (!it->is_object()) {
       r.complete = false;
@@ -71,7 +80,7 @@ UserDataParse UserData::FromJson(std::string_view text) {
       for (const auto& [name, value] : it->items()) {
         auto item = IngameItemFromName(name);
         int count = 0;
-        if (item && ReadInt(value, count))
+        if (item && ReadInt(value, count, 0, kMaxBalance, name))
           r.data.DictItemCount[*item] = count;
         else
           r.complete = false;
@@ -80,7 +89,7 @@ UserDataParse UserData::FromJson(std::string_view text) {
   }
   if (auto it = j.find("BonusMoves"); it != j.end()) {
     int left = 0;
-    if (ReadInt(*it, left))
+    if (ReadInt(*it, left, 0, kMaxBalance, "BonusMoves"))
       r.data.BonusMoves = left;
     else
       r.complete = false;

@@ -16,6 +16,11 @@ std::optional<eIngameItem> IngameItemFromName(std::string_view name);
 std::optional<eIngameItem> IngameItemFromId(std::string_view iid);
 
 struct UserData {
+  // What the game holds: a stored value outside is clamped on read (and
+  // logged), and every write is held inside, so an addition has room.
+  static constexpr int kMaxBalance = 999'999'999;
+  static constexpr int kMaxLevel = 999'999;
+
   int Coin = 1000;
   int Jewel = 10;
   int GameLevel = 1;

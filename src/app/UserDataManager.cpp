@@ -45,18 +45,18 @@ UserDataManager::UserDataManager() {
 }
 
 void UserDataManager::SetCoin(int value) {
-  _userData.Coin = value;
+  _userData.Coin = std::clamp(value, -UserData::kMaxBalance, UserData::kMaxBalance);
   PublishBalanceChanged();
 }
 
 void UserDataManager::SetJewel(int value) {
-  _userData.Jewel = value;
+  _userData.Jewel = std::clamp(value, -UserData::kMaxBalance, UserData::kMaxBalance);
   PublishBalanceChanged();
 }
 
 void UserDataManager::SetGameLevel(int value) {
-  _userData.GameLevel = value;
-  _userData.MaxGameLevel = std::max(_userData.MaxGameLevel, value);
+  _userData.GameLevel = std::clamp(value, 1, UserData::kMaxLevel);
+  _userData.MaxGameLevel = std::max(_userData.MaxGameLevel, _userData.GameLevel);
 }
 
 bool UserDataManager::PossiblePlayLevel(int level) const {
@@ -84,7 +84,8 @@ int UserDataManager::InGameItemCount(const std::string& item) const {
 }
 
 int UserDataManager::IncInGameItemCount(eIngameItem item, int count) {
-  const long long next = std::clamp<long long>(static_cast<long long>(InGameItemCount(item)) + count, 0, INT_MAX);
+  const long long next =
+      std::clamp<long long>(static_cast<long long>(InGameItemCount(item)) + count, 0, UserData::kMaxBalance);
   _userData.DictItemCount[item] = static_cast<int>(next);
   return static_cast<int>(next);
 }

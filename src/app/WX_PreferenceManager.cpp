@@ -1,8 +1,11 @@
 #include "app/WX_PreferenceManager.h"
 
+#include <algorithm>
+
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
+#include "app/UserData.h"
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/SaveStore.h"
@@ -28,6 +31,17 @@ std::string Id() { return GamePlayDatasLink::MyFBID(); }
 
 void SetFlag(const std::string& key, bool on) { PlayerPrefs::SetInt(key, on ? 1 : 0); }
 bool GetFlag(const std::string& key, int def) { return PlayerPrefs::GetInt(key, def) == 1; }
+
+// A stored count outside what the game holds reads as the nearer end, so
+// that sums and additions over it stay in range.
+int Held(const std::string& key, int value, int lo, int hi) {
+  const int held = std::clamp(value, lo, hi);
+  if (held != value)
+    engine::Log::WarnOnce("prefs.range." + key, "preference " + key + " holds " + std::to_string(value) +
+                                                    ", out of range; read as " + std::to_string(held));
+  return held;
+}
+constexpr int kMaxLives = 9999;
 
 void SetModeInt(const std::optional<std::string>& key, int value) {
   if (key) PlayerPrefs::SetInt(*key, value);
@@ -83,7 +97,10 @@ void WX_PreferenceManager::SetIsNotification(bool on) {
 bool WX_PreferenceManager::GetIsNotification() { return StaticSet::IS_NOTIFICATION = GetFlag("IsNotification", 1); }
 
 void WX_PreferenceManager::SetStarCount(int stageNum, int starCount) { SetModeInt(StarCountKey(stageNum), starCount); }
-int WX_PreferenceManager::GetStarCount(int stageNum) { return GetModeInt(StarCountKey(stageNum), 0); }
+int WX_PreferenceManager::GetStarCount(int stageNum) {
+  auto key = StarCountKey(stageNum);
+  return key ? Held(*key, GetModeInt(key, 0), 0, 3) : 0;
+}
 
 void WX_PreferenceManager::SetNotification_Life(bool isOn) { SetFlag("Notification_Life", isOn); }
 bool WX_PreferenceManager::GetNotification_Life() { return GetFlag("Notification_Life", 1); }
@@ -104,11 +121,15 @@ float WX_PreferenceManager::GetLastWordMapPosition_Facebook() {
 }
 
 void WX_PreferenceManager::SetLastClearStageNum(int stageNum) { SetModeInt(LastClearStageNumKey(), stageNum); }
-int WX_PreferenceManager::GetLastClearStageNum() { return GetModeInt(LastClearStageNumKey(), 0); }
+int WX_PreferenceManager::GetLastClearStageNum() {
+  auto key = LastClearStageNumKey();
+  return key ? Held(*key, GetModeInt(key, 0), 0, UserData::kMaxLevel) : 0;
+}
 
 void WX_PreferenceManager::SetMaxHeartCount(int count) { SaveStore::Save(std::string("MaxHeartCount") + kEncrypt, count); }
 int WX_PreferenceManager::GetMaxHeartCount() {
-  return SaveStore::KeyExists("MaxHeartCount") ? SaveStore::LoadInt("MaxHeartCount", 5) : 5;
+  return SaveStore::KeyExists("MaxHeartCount") ? Held("MaxHeartCount", SaveStore::LoadInt("MaxHeartCount", 5), 0, kMaxLives)
+                                                : 5;
 }
 
 void WX_PreferenceManager::SetUnlimitedHeartTime(const std::string& count) {
@@ -122,7 +143,7 @@ void WX_PreferenceManager::SetHeartCount(int count) {
 int WX_PreferenceManager::GetHeartCount() {
   auto key = HeartCountKey();
   if (!key) return 0;
-  return SaveStore::KeyExists(*key) ? SaveStore::LoadInt(*key, 5) : 5;
+  return SaveStore::KeyExists(*key) ? Held(*key, SaveStore::LoadInt(*key, 5), 0, kMaxLives) : 5;
 }
 
 void WX_PreferenceManager::SetSendHeart(const std::string& uid) {
@@ -173,7 +194,10 @@ std::optional<std::string> WX_PreferenceManager::GetFreeTimeCheck(int stageNum) 
 }
 
 void WX_PreferenceManager::SetGetFreeKey(int level, int count) { SetModeInt(GetFreeKeyKey(level), count); }
-int WX_PreferenceManager::GetGetFreeKey(int level) { return GetModeInt(GetFreeKeyKey(level), 0); }
+int WX_PreferenceManager::GetGetFreeKey(int level) {
+  auto key = GetFreeKeyKey(level);
+  return key ? Held(*key, GetModeInt(key, 0), 0, 3) : 0;
+}
 
 void WX_PreferenceManager::SetItem_1_OnOff(int isOn) { PlayerPrefs::SetInt("Item_1", isOn); }
 void WX_PreferenceManager::SetItem_2_OnOff(int isOn) { PlayerPrefs::SetInt("Item_2", isOn); }

@@ -13,6 +13,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 using D = WX_GamePlayDatas;
@@ -112,7 +113,7 @@ void WX_BoostsBuyManager::Toggle(int k, bool isNeedCoinPopup) {
     WX_SoundManager::PlaySound_GetCoin();
     StageFlag(k) = false;
     Pick(k) = false;
-    user.SetCoin(balance + cost);
+    user.SetCoin(engine::SatAdd(balance, cost));
     Host().RefreshCoinCounter();
   } else if (balance >= cost) {
     Remember(k, 1);

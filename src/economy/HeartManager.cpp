@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/base/Numbers.h"
 
 HeartRefill HeartRefill::Step(WX_DateTime now, WX_DateTime lastFeed, int count, int maxCount, int period) {
   HeartRefill r;
@@ -78,7 +79,9 @@ void HeartManager::AddHeart() {
   ViewHeartCount();
 }
 
-void HeartManager::Add(int n) { WX_PreferenceManager::SetHeartCount(WX_PreferenceManager::GetHeartCount() + n); }
+void HeartManager::Add(int n) {
+  WX_PreferenceManager::SetHeartCount(engine::SatAdd(WX_PreferenceManager::GetHeartCount(), n));
+}
 
 void HeartManager::AddHeart_Full() {
   WX_PreferenceManager::SetHeartCount(std::max(WX_PreferenceManager::GetHeartCount(), maxHeartCount));

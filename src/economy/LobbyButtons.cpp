@@ -11,6 +11,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Tween.h"
 #include "platform/toolkit/ui/Button.h"
+#include "platform/base/Numbers.h"
 
 void LobbyButton::Start() {
   auto* button = gameObject()->GetComponent<engine::ui::Button>();
@@ -124,7 +125,7 @@ void ButtonCoinBuy::OnClickBuy() {
   if (!CommonUtil::UseJewel(_jewel, true)) return;
   WX_SoundManager::PlaySound_GetCoin();
   auto& user = UserDataManager::Instance();
-  user.SetCoin(user.Coin() + _coin);
+  user.SetCoin(engine::SatAdd(user.Coin(), _coin));
   user.Save();
 }
 

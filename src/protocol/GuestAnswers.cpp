@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/records/RecordValue.h"
+#include "platform/base/Numbers.h"
 
 namespace ProtocolTree {
 
@@ -67,7 +68,7 @@ std::optional<WOBBLIX_GameEnd> GameEnd(ProtocolGame& game) {
   int coin = game.Coin();
   int gameLevel = level;
   if (stage == level) {
-    gameLevel = level + 1;
+    gameLevel = engine::SatAdd(level, 1);
     const std::string levelText = Text(gameLevel);
     // Only the first three item records carry the pre-stage boosts.
     const auto* items = tree->ITEMINFO && tree->ITEMINFO->ITEMs ? &*tree->ITEMINFO->ITEMs : nullptr;
@@ -77,7 +78,7 @@ std::optional<WOBBLIX_GameEnd> GameEnd(ProtocolGame& game) {
       if (unlock && *unlock == levelText) {
         if (!game.GetBoostUnlockGuest(levelText)) {
           game.SetBoostUnlockGuest(levelText);
-          coin += 1000;
+          coin = engine::SatAdd(coin, 1000);
         }
         break;
       }
@@ -87,7 +88,7 @@ std::optional<WOBBLIX_GameEnd> GameEnd(ProtocolGame& game) {
   RecordText zone = tree->level_zone;
   if (stage % 10 == 0 && gameLevel == stage + 1) {
     zone = Text((gameLevel - 1) / 10 + 1);
-    coin += 1000;
+    coin = engine::SatAdd(coin, 1000);
   }
 
   WOBBLIX_GameEnd a;
@@ -200,7 +201,7 @@ QUENLOR_Buy_Jewel BuyJewel(ProtocolGame& game, const std::string& packId) {
   const bool hasPacks = tree && tree->COINPRICEINFO && tree->COINPRICEINFO->COINPRICEs &&
                         !tree->COINPRICEINFO->COINPRICEs->empty();
   if (hasPacks && packId.size() == 1 && packId[0] >= '1' && packId[0] <= '4')
-    a.jewel = Text(game.Jewel() + kPackJewels[packId[0] - '1']);
+    a.jewel = Text(engine::SatAdd(game.Jewel(), kPackJewels[packId[0] - '1']));
   return a;
 }
 

@@ -9,6 +9,7 @@
 #include "protocol/ProtocolBase.h"
 #include "protocol/ProtocolHost.h"
 #include "protocol/ProtocolLog.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 template <class Cls>
@@ -85,7 +86,7 @@ void ProtocolBuySummerPack::Response(const std::optional<std::string>& resData) 
     // Only the answer to a request grants: a stray second one adds nothing.
     if (awaited) {
       auto& game = ProtocolEnv::Game();
-      game.SetCoin(game.Coin() + coinIncrease);
+      game.SetCoin(engine::SatAdd(game.Coin(), coinIncrease));
       for (const char* id : {"5", "6", "7"}) game.IncInGameItemCount(id, itemIncrease);
       // A bought bundle must survive a quit before the next save.
       game.Save();

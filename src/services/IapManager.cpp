@@ -4,6 +4,7 @@
 #include "app/UserDataManager.h"
 #include "platform/base/Log.h"
 #include "platform/services/PurchaseStore.h"
+#include "platform/base/Numbers.h"
 
 IapManager& IapManager::Instance() {
   static IapManager manager;
@@ -34,7 +35,7 @@ void IapManager::Purchase(eStoreType product, const std::function<void(bool succ
     engine::PurchaseStore::Buy(id, [&](bool ok) {
       if (!ok) return;
       auto& user = UserDataManager::Instance();
-      user.SetJewel(user.Jewel() + JewelsOf(product));
+      user.SetJewel(engine::SatAdd(user.Jewel(), JewelsOf(product)));
       user.Save();
       credited = true;
     });

@@ -29,6 +29,7 @@
 #include "stage/slides/Slide_NoMoreMoves.h"
 #include "stage/slides/WX_Slide_GameFailed.h"
 #include "stage/slides/WX_Slide_LevelComp.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 using D = WX_GamePlayDatas;
@@ -381,7 +382,7 @@ void WX_GameClearManager::WX_Protocol_GameEnd_Response(const std::any& answer) {
 void WX_GameClearManager::CheckOpenBoosts(const std::string& level) {
   const auto& tree = D::GAMEINFOs;
   if (!tree || !tree->ITEMINFO || !tree->ITEMINFO->ITEMs) return;
-  if (level != std::to_string(UserDataManager::Instance().GameLevel() + 1)) return;
+  if (level != std::to_string(engine::SatAdd(UserDataManager::Instance().GameLevel(), 1))) return;
   for (const auto& item : *tree->ITEMINFO->ITEMs) {
     if (!item.iid || (*item.iid != "1" && *item.iid != "2" && *item.iid != "3")) continue;
     if (item.unlock_level && *item.unlock_level == level) WX_StageResult::IsOpenBoosts = *item.iid;
@@ -412,14 +413,14 @@ void WX_GameClearManager::ApplyGameEnd(const WOBBLIX_GameEnd& a) {
   auto& user = UserDataManager::Instance();
   const std::string gameLevelText = a.game_level.value_or("");
   const auto gameLevel = ParseStrict<int>(a.game_level);
-  if (gameLevel && user.GameLevel() + 1 == *gameLevel) WX_StageResult::IsClearStage = true;
+  if (gameLevel && engine::SatAdd(user.GameLevel(), 1) == *gameLevel) WX_StageResult::IsClearStage = true;
   CheckOpenBoosts(gameLevelText);
   if (D::GAMEINFOs) D::GAMEINFOs->star_point = std::to_string(CheckStarCount());
   if (gameLevel) user.SetGameLevel(*gameLevel);
   if (D::GAMEINFOs && a.level_zone) D::GAMEINFOs->level_zone = a.level_zone;
   D::RewardCoins = a.reward_coin.value_or("0");
   const int coin = ParseLenient(a.coin);
-  user.SetCoin(Guest() ? coin + ParseLenient(a.reward_coin) : coin);
+  user.SetCoin(Guest() ? engine::SatAdd(coin, ParseLenient(a.reward_coin)) : coin);
   if (gameLevel && WX_PreferenceManager::GetLastClearStageNum() < *gameLevel)
     WX_PreferenceManager::SetLastClearStageNum(*gameLevel);
   SetStarCount();

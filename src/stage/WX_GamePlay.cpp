@@ -43,6 +43,7 @@
 #include "stage/WX_StageBoosters.h"
 #include "stage/WX_StageSlideLink.h"
 #include "stage/slides/SlideHooks.h"
+#include "platform/base/Numbers.h"
 
 namespace {
 using D = WX_GamePlayDatas;
@@ -265,7 +266,7 @@ void WX_GamePlay::DeveloperKeys() {
   // The chapter skip has its own key: A is the undo snapshot's.
   if (engine::Input::GetKeyDown(kChapterSkipKey)) {
     auto& user = UserDataManager::Instance();
-    user.SetGameLevel(user.GameLevel() - user.GameLevel() % 10 + 10);
+    user.SetGameLevel(engine::SatAdd(user.GameLevel() - user.GameLevel() % 10, 10));
     D::GameStageNum = user.GameLevel();
     mWX_GameClearManager->GameClearStar(1);
     mWX_GameClearManager->GameClearStar(3);

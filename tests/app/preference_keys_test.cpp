@@ -193,3 +193,16 @@ TEST_F(PreferenceKeys, StarSumsByChapterAndTotal) {
   GamePlayDatasLink::SetTree(tree);
   EXPECT_EQ(PM::GetUserTotalStarCount(), 1 + 12);  // stage 31 lies past the last chapter
 }
+
+TEST_F(PreferenceKeys, StoredCountsOutOfRangeReadAsTheNearerEnd) {
+  SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Guest;
+  for (int s = 1; s <= 10; ++s) engine::PlayerPrefs::SetInt("StarCountGuest_" + std::to_string(s), 2147483647);
+  engine::PlayerPrefs::SetInt("StarCountGuest_11", -5);
+  engine::PlayerPrefs::SetInt("GuestSetGetFreeKey1", 2147483647);
+  engine::SaveStore::Save("HeartManagerHeartCountGuest?encrypt=true", 2147483647);
+  EXPECT_EQ(WX_PreferenceManager::GetStarCount(3), 3);
+  EXPECT_EQ(WX_PreferenceManager::GetStarCount(11), 0);
+  EXPECT_EQ(WX_PreferenceManager::GetChapterStarCount(1), 30);  // no overflowing sum
+  EXPECT_EQ(WX_PreferenceManager::GetGetFreeKey(1), 3);
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 9999);
+}

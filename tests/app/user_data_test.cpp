@@ -5,6 +5,8 @@
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/UserDataManager.h"
+#include "platform/base/Numbers.h"
+#include "platform/core/LogCapture.h"
 #include "platform/core/MessageBroker.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
@@ -75,7 +77,7 @@ TEST_F(Balances, UnreadableTextKeepsTheManagerAndTheText) {
       {R"({"Coin":"lots","Jewel":4})", 1000},
       {R"({"Coin":77,"DictItemCount":{"Hammer":"x"}})", 77},
       {R"({"Coin":77,"Attend":"someday"})", 77},
-      {R"({"Coin":99999999999})", 1000},
+      {R"({"Coin":1.5})", 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -139,7 +141,7 @@ TEST_F(Balances, BoosterCounts) {
     EXPECT_EQ(m.InGameItemCount(c.id), c.result);
   }
   EXPECT_EQ(m.InGameItemCount(eIngameItem::Hammer), 0);
-  EXPECT_EQ(m.IncInGameItemCount(eIngameItem::Swap, 2147483647), 2147483647);
+  EXPECT_EQ(m.IncInGameItemCount(eIngameItem::Swap, 2147483647), UserData::kMaxBalance);
   m.IncInGameItemCount(eIngameItem::Wand, -1);
   ItemManager::AddItemCount("6", 2);
   EXPECT_EQ(m.InGameItemCount(eIngameItem::Wand), 6);
@@ -163,4 +165,29 @@ TEST_F(Balances, TheLastStageIsPlayable) {
   EXPECT_TRUE(m.PossiblePlayLevel(3));  // reached before
   GamePlayDatasLink::SetTree(std::nullopt);
   EXPECT_FALSE(m.PossiblePlayLevel(1));
+}
+
+TEST_F(Balances, HugeStoredNumbersAreHeldInRangeAndAdditionsSaturate) {
+  engine::test::LogCapture log;
+  PlayerPrefs::SetString("userdata", R"({"Coin":2147483647,"Jewel":-99999999999,"GameLevel":2147483647,)"
+                                     R"("MaxGameLevel":18446744073709551615,"DictItemCount":{"Hammer":4294967296}})");
+  UserDataManager::RuntimeInit();
+  auto& m = UserDataManager::Instance();
+  EXPECT_EQ(m.Coin(), UserData::kMaxBalance);
+  EXPECT_EQ(m.Jewel(), -UserData::kMaxBalance);
+  EXPECT_EQ(m.GameLevel(), UserData::kMaxLevel);
+  EXPECT_EQ(m.MaxGameLevel(), UserData::kMaxLevel);
+  EXPECT_EQ(m.InGameItemCount(eIngameItem::Hammer), UserData::kMaxBalance);
+  EXPECT_FALSE(PlayerPrefs::HasKey(UserDataManager::UnreadableKey));  // held, not lost
+  EXPECT_TRUE(log.Contains("stored Coin of 2147483647 is out of range; read as 999999999"));
+
+  // The next win's reward and the next stage stay where the game can hold them.
+  m.SetCoin(engine::SatAdd(m.Coin(), 20));
+  EXPECT_EQ(m.Coin(), UserData::kMaxBalance);
+  m.SetCoin(engine::SatAdd(2147483647, 20));
+  EXPECT_EQ(m.Coin(), UserData::kMaxBalance);
+  m.SetGameLevel(engine::SatAdd(m.GameLevel(), 1));
+  EXPECT_EQ(m.GameLevel(), UserData::kMaxLevel);
+  EXPECT_EQ(m.IncInGameItemCount(eIngameItem::Hammer, 5), UserData::kMaxBalance);
+  EXPECT_EQ(engine::SatAdd(-2147483647, -20), -2147483647 - 1);
 }

@@ -2,6 +2,7 @@
 // The one reader of decimal number text in the game and the engine: stored
 // values, record fields and tick texts all go through it.
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ std::string FormatNumber(N v) {
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
   return ec == std::errc{} ? std::string(buf, end) : std::string("0");
+}
+
+// a + b, held at the type's limits instead of overflowing.
+template <class N>
+N SatAdd(N a, N b) {
+  N out{};
+  if (!__builtin_add_overflow(a, b, &out)) return out;
+  return b > 0 ? std::numeric_limits<N>::max() : std::numeric_limits<N>::min();
 }
 
 }  // namespace engine
