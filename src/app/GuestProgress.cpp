@@ -1,8 +1,11 @@
 #include "app/GuestProgress.h"
 
+#include <map>
+
 #include "app/GamePlayDatasLink.h"
 #include "app/SyncManager.h"
 #include "app/records/RecordDocument.h"
+#include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
@@ -84,6 +87,45 @@ std::string GuestProgress::CurrentKey() {
     case SyncManager::DefCurrentGameState::Facebook: return SocialKeyPrefix + GamePlayDatasLink::MyFBID();
     default: return "";
   }
+}
+
+std::optional<std::string> GuestProgress::Merge(const std::string& mine, const std::string& stored) {
+  auto m = ParseGameInfo(mine);
+  auto s = ParseGameInfo(stored);
+  if (!m || !s) return std::nullopt;
+  if (ParseLenient(s->level_zone) > ParseLenient(m->level_zone)) m->level_zone = s->level_zone;
+  ApplyList(
+      s->TBOXINFO, m->TBOXINFO, &WX_TBOXINFO::TBOXs, [](const WX_TBOX& a, const WX_TBOX& b) { return a.tid == b.tid; },
+      [](WX_TBOX& box, const WX_TBOX& other) {
+        if (other.opened == "true") box.opened = "true";
+        if (!other.KEYSENDERs || !other.KEYSENDERs->SENDERs) return;
+        if (!box.KEYSENDERs) box.KEYSENDERs.emplace();
+        auto& senders = box.KEYSENDERs->SENDERs;
+        if (!senders) senders.emplace();
+        // Each sender as often as either copy has it: every free key is "-1".
+        std::map<RecordText, int> have;
+        for (const WX_SENDER& x : *senders) ++have[x.uid];
+        for (const WX_SENDER& x : *other.KEYSENDERs->SENDERs)
+          if (have[x.uid]-- <= 0) senders->push_back(x);
+      });
+  return WriteRecordDocument(*m, false);
+}
+
+void GuestProgress::OpenPassedGates(WOBBLIX& tree, int level, bool needRequirement) {
+  if (!tree.TBOXINFO || !tree.TBOXINFO->TBOXs) return;
+  for (WX_TBOX& box : *tree.TBOXINFO->TBOXs) {
+    if (box.opened.value_or("false") == "true") continue;
+    if (needRequirement && !ParseStrict(box.level_requirement)) return;
+    if (ParseLenient(box.level_requirement) >= level) return;
+    box.opened = "true";
+  }
+}
+
+void GuestProgress::Reconcile(WOBBLIX& tree, int level) {
+  // A gate without a level of its own says nothing of where the player is.
+  OpenPassedGates(tree, level, true);
+  const int zone = (level - 1) / 10 + 1;
+  if (ParseLenient(tree.level_zone) < zone) tree.level_zone = std::to_string(zone);
 }
 
 void GuestProgress::Store() {

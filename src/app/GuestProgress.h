@@ -24,6 +24,18 @@ class GuestProgress {
   // record that cannot be read; the tree is then left as it was.
   static bool Apply(WOBBLIX& tree, const std::string& record);
 
+  // Two captured records as one, for a save over another copy's: a gate open
+  // in either stays open, each gate keeps the most keys either gave it, and
+  // the chapter reached is the higher. Absent when either cannot be read.
+  static std::optional<std::string> Merge(const std::string& mine, const std::string& stored);
+  // What the player's level says of the gates, whatever the record lost:
+  // every gate before `level` is open and the chapter reached is at least
+  // the level's own.
+  static void Reconcile(WOBBLIX& tree, int level);
+  // Marks open every closed gate below `level`; stops at the first closed
+  // gate at or above it (or, with `needRequirement`, without a level).
+  static void OpenPassedGates(WOBBLIX& tree, int level, bool needRequirement = false);
+
   // The current tree's changes into the preferences (flushed by the caller),
   // under the current mode's key, when there is a tree.
   static void Store();

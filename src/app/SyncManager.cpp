@@ -121,6 +121,9 @@ bool SyncManager::SetFirstData() {
   }
   // What the guest changed in earlier runs, over the shipped data.
   GuestProgress::Restore(*tree);
+  // A record lost with a damaged file must not close the gates behind the
+  // player again.
+  GuestProgress::Reconcile(*tree, UserDataManager::Instance().GameLevel());
   ErrorText().clear();
   GamePlayDatasLink::SetTree(std::move(tree));
   return true;

@@ -6,6 +6,7 @@
 #include "app/Indicator.h"
 #include "app/Loader.h"
 #include "app/OrientationManager.h"
+#include "app/ProgressMerge.h"
 #include "app/ScreenComponents.h"
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
@@ -18,6 +19,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Engine.h"
+#include "platform/stores/StoreDatabase.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
 
@@ -215,6 +217,7 @@ SyncManager::SceneHooks WX_StartUp::FrameSceneHooks() {
 }
 
 void WX_StartUp::Install() {
+  engine::StoreDatabase::SetMerger(&ProgressMerge::Instance());
   engine::Engine::AddStartupHook(engine::Phase::BeforeFirstScene, [] {
     spdlog::debug("start-up: UserDataManager.RuntimeInit");
     UserDataManager::RuntimeInit();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/GuestProgress.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 
@@ -63,12 +64,7 @@ int NextFreeSlot(bool slot1, bool slot2, bool slot3) {
 }
 
 void CorrecTBox(WOBBLIX* tree, int level) {
-  if (!tree || !tree->TBOXINFO || !tree->TBOXINFO->TBOXs) return;
-  for (WX_TBOX& box : *tree->TBOXINFO->TBOXs) {
-    if (box.opened.value_or("false") == "true") continue;
-    if (ParseLenient(box.level_requirement) >= level) return;
-    box.opened = "true";
-  }
+  if (tree) GuestProgress::OpenPassedGates(*tree, level);
 }
 
 }  // namespace WX_GateRules

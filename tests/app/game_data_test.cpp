@@ -276,3 +276,27 @@ TEST_F(GameData, OnlineAnswerResetsStarsWhenTheLevelFellBehind) {
   EXPECT_EQ(WX_PreferenceManager::GetLastClearStageNum(), 2);
   EXPECT_EQ(moved, "WorldMap");
 }
+
+TEST_F(GameData, AFolderThatLostItsGateRecordKeepsTheGatesBehindThePlayer) {
+  // Ten chapters of gates, as shipped: gate n opens the stages from 10n + 1.
+  WOBBLIX shipped = SampleTree();
+  shipped.TBOXINFO->TBOXs->clear();
+  for (int n = 1; n <= 9; ++n) {
+    WX_TBOX b = Gate(std::to_string(n).c_str(), -1);
+    b.opened = "false";
+    b.level_requirement = std::to_string(10 * n + 1);
+    shipped.TBOXINFO->TBOXs->push_back(b);
+  }
+  WriteGameInfo(WriteRecordDocument(shipped));
+  // What a salvage left: the balances at stage 56, no record of the gates.
+  UserData stored;
+  stored.GameLevel = stored.MaxGameLevel = 56;
+  engine::PlayerPrefs::SetString(UserDataManager::Key, stored.ToJson());
+  UserDataManager::RuntimeInit();
+  SyncManager::RuntimeInit();
+
+  WOBBLIX* t = GamePlayDatasLink::Tree();
+  ASSERT_NE(t, nullptr);
+  for (const auto& b : *t->TBOXINFO->TBOXs) EXPECT_EQ(b.opened, std::stoi(*b.tid) <= 5 ? "true" : "false") << *b.tid;
+  EXPECT_EQ(t->level_zone, "6");
+}

@@ -1,13 +1,21 @@
 // What the player sees when the stored data or the game data fails: the
 // real title scene and persistent root, stepped headless.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "FrameFixture.h"
+#include "app/GuestProgress.h"
 #include "app/WX_NoticeBanner.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/records/RecordDocument.h"
+#include "app/records/WOBBLIX.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
 #include "platform/stores/PlayerPrefs.h"
@@ -114,4 +122,82 @@ TEST_F(StoreNotices, AFolderThatTakesNoWritesGivesTheStoredBalancesAndSaysSoOnce
     return "";
   });
   EXPECT_EQ(failed, "");
+}
+
+TEST_F(StoreNotices, ASecondCopyOnTheFolderPlaysOnTheStoredDataAndSaysSo) {
+  UserData stored;
+  stored.GameLevel = stored.MaxGameLevel = 59;
+  engine::PlayerPrefs::SetString(UserDataManager::Key, stored.ToJson());
+  engine::StoreDatabase::Close();
+  // The first copy is running.
+  const int first = open((dir.Path() / engine::StoreDatabase::kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_EQ(flock(first, LOCK_EX | LOCK_NB), 0);
+
+  engine::StoreDatabase::Reset();
+  engine.Start();
+  engine.Step(10);
+  EXPECT_EQ(UserDataManager::Instance().GameLevel(), 59);
+  EXPECT_TRUE(Drawn("Progress cannot be saved: another copy of the game is using its data folder " +
+                    dir.Path().string() + "."));
+  UserDataManager::Instance().SetGameLevel(60);
+  UserDataManager::Instance().Save();
+  close(first);
+  EXPECT_EQ(UserData::FromJson(storefiles::ReadableRows(dir.DbFile(), "prefs", {UserDataManager::Key}).begin()->second)
+                .data.GameLevel,
+            59);
+}
+
+TEST_F(StoreNotices, ASaveNeverLowersTheProgressAnotherCopySaved) {
+  engine.Start();
+  engine.Step(10);
+  auto& user = UserDataManager::Instance();
+  user.SetGameLevel(56);
+  WX_PreferenceManager::SetStarCount(3, 1);
+  user.Save();
+
+  // The other copy got further and saved after this one had read the file.
+  UserData further = user.Data();
+  further.GameLevel = further.MaxGameLevel = 59;
+  further.Coin = 5;
+  WOBBLIX gates;
+  gates.level_zone = "6";
+  gates.TBOXINFO.emplace();
+  gates.TBOXINFO->TBOXs.emplace();
+  for (const char* tid : {"1", "5"}) {
+    WX_TBOX b;
+    b.tid = tid;
+    b.opened = "true";
+    gates.TBOXINFO->TBOXs->push_back(b);
+  }
+  {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.DbFile().c_str(), &other), SQLITE_OK);
+    auto put = [&](const std::string& key, const std::string& value) {
+      const std::string sql = "UPDATE prefs SET value = '" + value + "' WHERE key = '" + key + "'";
+      EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << key;
+    };
+    put(UserDataManager::Key, further.ToJson());
+    put("StarCountGuest_3", "3");
+    put(GuestProgress::Key, GuestProgress::Capture(gates));
+    sqlite3_close(other);
+  }
+
+  user.SetCoin(700);
+  WX_PreferenceManager::SetStarCount(3, 2);
+  user.Save();
+  engine::StoreDatabase::Close();
+  engine::StoreDatabase::Open(dir.DbFile());
+  const UserData saved = UserData::FromJson(engine::PlayerPrefs::GetString(UserDataManager::Key)).data;
+  EXPECT_EQ(saved.GameLevel, 59);
+  EXPECT_EQ(saved.MaxGameLevel, 59);
+  EXPECT_EQ(saved.Coin, 700);  // spending is this copy's to say
+  EXPECT_EQ(WX_PreferenceManager::GetStarCount(3), 3);
+  auto tree = ParseGameInfo(engine::PlayerPrefs::GetString(GuestProgress::Key));
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(tree->level_zone, "6");
+  std::map<std::string, std::string> opened;
+  for (const auto& b : *tree->TBOXINFO->TBOXs) opened[b.tid.value_or("")] = b.opened.value_or("");
+  EXPECT_EQ(opened["1"], "true");
+  EXPECT_EQ(opened["5"], "true");
+  EXPECT_EQ(opened["6"], "false");
 }

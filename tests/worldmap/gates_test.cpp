@@ -268,9 +268,12 @@ TEST_F(GatesTest, FreeKeysAreKeptAcrossARestartAndFillTheLowestEmptySlots) {
   }
   // A new launch with the stars of key 2 gone: the saved free key is a
   // friend's key now, and takes the lowest slot the stars leave empty.
+  // Stars never go down at a save, so the old ones are deleted first.
   {
     MapGame game(dir.Path());
     game.eng().Step(3);
+    for (int s = 1; s <= 10; ++s) engine::PlayerPrefs::DeleteKey(*WX_PreferenceManager::StarCountKey(s));
+    engine::PlayerPrefs::Save();
     SetChapterStars(Need(1));
     engine::PlayerPrefs::Save();
   }

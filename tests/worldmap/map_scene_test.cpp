@@ -120,27 +120,28 @@ TEST_F(MapSceneTest, ClosingThePopupUnlocksTheMapAndTheBackKeyClosesItToo) {
   EXPECT_FALSE(popup->IsOpen());
 }
 
-TEST_F(MapSceneTest, AStageInChapterTwoComesBackToChapterTwoAndRetryReopensItsPopup) {
+TEST_F(MapSceneTest, AStageOfAnEarlierChapterComesBackToItsChapterAndRetryReopensItsPopup) {
   MakeReturningPlayer(dir.Path(), 13);
   MapGame game(dir.Path());
   ASSERT_TRUE(game.StepUntilMapSettled());
-  // The zone is still chapter 1 (no gate was opened): jump the strip to 2.
-  MapGame::Mover()->MoveChapter(2);
+  // Level 13 stands in chapter 2, the zone: jump the strip back to 1.
+  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 2);
+  MapGame::Mover()->MoveChapter(1);
   game.eng().Step(2);
-  ASSERT_NE(MapGame::Node(12), nullptr);
-  EXPECT_EQ(WX_Stage_X::StateNow(12), S::Cleared);
-  game.TapNode(12);
+  ASSERT_NE(MapGame::Node(5), nullptr);
+  EXPECT_EQ(WX_Stage_X::StateNow(5), S::Cleared);
+  game.TapNode(5);
   game.eng().Step(20);
   game.Tap(engine::GameObject::Find("BT_Play"));
   ASSERT_TRUE(game.StepUntilInStage());
-  EXPECT_EQ(WX_GameStartManager::LastPalyedChapter, 2);
+  EXPECT_EQ(WX_GameStartManager::LastPalyedChapter, 1);
 
   game.RetryCurrentStage();
   ASSERT_TRUE(game.StepUntilMapSettled());
-  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 2);
+  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 1);
   auto* popup = MapGame::Popup();
   ASSERT_TRUE(popup->IsOpen());  // Retry: the popup of the same stage
-  EXPECT_EQ(popup->CurrentStageNum, 12);
+  EXPECT_EQ(popup->CurrentStageNum, 5);
   EXPECT_TRUE(popup->Normal_Panel->activeSelf());
 
   // Quit: back on the map, no popup; the home chapter is the zone again.
@@ -150,10 +151,10 @@ TEST_F(MapSceneTest, AStageInChapterTwoComesBackToChapterTwoAndRetryReopensItsPo
   game.QuitCurrentStage();
   ASSERT_TRUE(game.StepUntilMapSettled());
   EXPECT_FALSE(popup->IsOpen());
-  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 2);
+  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 1);
   MapGame::Mover()->MoveHome();
   game.eng().Step(2);
-  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 1);
+  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 2);
 }
 
 }  // namespace
