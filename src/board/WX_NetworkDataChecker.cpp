@@ -136,6 +136,10 @@ void DecodeCell(std::string_view code, int x, int y) {
     if (b.type == JT::CANNON_3) {
       SetCannon(cell, code[1]);
     } else {
+      if (b.type == JT::WARP_IN || b.type == JT::WARP_OUT)
+        spdlog::warn("stage {}: cell ({}, {}) has the code \"{}\", a warp mark on the piece layer: the piece there "
+                     "is never shown and never moves (warps belong in the background codes)",
+                     D::GameStageNum, x, y, code);
       if (b.type == JT::CHAMELEON) ++D::ChameleonJubbetCount;
       if (b.type == JT::BUTTERFLY) ++D::ButterFlyCount;
       if (b.type == JT::SNOW_BOMB) D::IsSnowBombStage = true;

@@ -5,6 +5,7 @@
 #include "board/BoardFixture.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_NetworkDataChecker.h"
+#include "platform/core/LogCapture.h"
 
 namespace {
 
@@ -293,3 +294,14 @@ TEST_F(StageLoading, MagicLevelKeepsItsValueWithoutTheOption) {
 }
 
 }  // namespace
+
+TEST_F(StageDecoding, AWarpCodeOnThePieceLayerIsWarnedOfWithItsStageAndCell) {
+  engine::test::LogCapture log;
+  D::GameStageNum = 47;
+  std::string board = Repeat("01", 63);
+  board.replace(2 * (2 * 7 + 3), 2, "4c");  // cell (3, 2)
+  BoardFixture::FromCodes(board, Repeat("00", 63));
+  EXPECT_EQ(Type(3, 2), static_cast<int>(JT::WARP_IN));  // loaded as the record says
+  EXPECT_TRUE(log.Contains("stage 47: cell (3, 2) has the code \"4c\", a warp mark on the piece layer"));
+  EXPECT_FALSE(log.Contains("cell (0, 0)"));
+}

@@ -106,9 +106,13 @@ std::vector<int> Unreachable(const BoardView& b) {
 
 std::vector<std::string> CheckBoard(const StageSource& s, const BoardView& b) {
   std::vector<std::string> out;
-  for (int i = 0; i < kCells; ++i)
+  for (int i = 0; i < kCells; ++i) {
     if (b.type[i] == Type::EMPTY_1 && s.board[i] != "XA")
       out.push_back("cell " + Cell(i) + ": code '" + s.board[i] + "' means nothing to the game");
+    if (b.type[i] == Type::WARP_IN || b.type[i] == Type::WARP_OUT)
+      out.push_back("cell " + Cell(i) + ": code '" + s.board[i] +
+                    "' is a warp mark on the piece layer, a piece nobody can see; warps belong in the background");
+  }
 
   int normalColours = 0;
   for (int k = 0; k < b.poolSize; ++k) {
