@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -43,6 +44,16 @@ void BindText(sqlite3_stmt* s, int i, const std::string& v) {
 bool IsDamaged(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A header this SQLite will not write (or read) through: the file's own
+// bytes, not the folder, stand in the way, so it is as good as damaged.
+bool ForeignFormat(const fs::path& path, const OpenFailure& f) {
+  if ((f.rc & 0xff) == SQLITE_ERROR && f.why == "unsupported file format") return true;
+  char head[20] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(head, sizeof head)) return false;
+  return std::string(head, 16) == std::string("SQLite format 3", 16) && static_cast<unsigned char>(head[18]) > 2;
 }
 
 OpenFailure Failure(sqlite3* db, int rc) {
@@ -258,7 +269,9 @@ TableRead KvTable::Read(sqlite3* db) const {
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
       const char* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
       std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
-      if (out.rows.count(key)) return SQLITE_DONE;  // the two scans have met
+      // On a damaged page keys may come out of order, so the scan from the
+      // end goes on past the ones already read.
+      if (out.rows.count(key)) continue;
       KvRow row;
       row.kind = sqlite3_column_int(s.get(), 1);
       const void* v = sqlite3_column_blob(s.get(), 2);
@@ -381,7 +394,7 @@ bool StoreState::OpenFile(const fs::path& path) {
     failure.why = "a table could not be read";
     rc = SQLITE_CORRUPT;
   }
-  if (IsDamaged(rc)) return SalvageDamaged(path, failure);
+  if (IsDamaged(rc) || ForeignFormat(path, failure)) return SalvageDamaged(path, failure);
   return ReadOnly(path, failure);
 }
 

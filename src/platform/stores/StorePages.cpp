@@ -168,7 +168,8 @@ void StorePages::Walk(std::uint32_t n, bool index, bool stale, int depth, std::s
   std::string payload;
   Record record;
   for (std::size_t c = 0; c < cells; ++c) {
-    std::size_t at = Be(page, pointers + 2 * c, 2);
+    // SQLite masks a cell's offset into the page; so do we, to read what it reads.
+    std::size_t at = Be(page, pointers + 2 * c, 2) & (pageSize_ - 1);
     if (interior) {
       if (at + 4 > page.size()) {
         complete = false;
