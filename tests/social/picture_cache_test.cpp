@@ -263,7 +263,10 @@ TEST(PictureCacheNames, FillingWritesOnlyIntoTheDataFolder) {
   const auto outside = data.Path().parent_path();
   auto listing = [](const std::filesystem::path& dir) {
     std::set<std::string> names;
-    for (auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
+    // Other tests running beside this one make and remove their own folders
+    // in the same parent; only what this test could have written counts.
+    for (auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().filename().string().rfind("wx_", 0) != 0) names.insert(e.path().filename().string());
     return names;
   };
   const auto source = data.Path() / "ann.png";
