@@ -54,13 +54,13 @@ void BT_Play::Click_Button() {
 void BT_Play::Click_GuestMode() { EnterAsGuest(); }
 
 void BT_Guest::Click_GuestMode() {
-  WX_AppJoin::Analytics().ButtonClick("Loader", "", "BT_Guest");
+  WX_AppJoin::Analytics().ButtonClick("Scene_Loader", "", "Button_Guest");
   EnterAsGuest();
 }
 
 void BT_Setting::ClickButton() {
   WX_SoundManager::PlaySound_ButtonClick();
-  WX_AppJoin::Analytics().ButtonClick("Loader", "", "BT_Setting");
+  WX_AppJoin::Analytics().ButtonClick("Scene_Loader", "", "Button_Setting");
   if (!engine::SendMessage(mWX_Popup_Setting_Loader.get(), "ShowPopup"))
     spdlog::info("BT_Setting: the title's settings popup is not in this scene");
 }

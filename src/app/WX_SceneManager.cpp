@@ -15,9 +15,9 @@ bool Begins(const std::string& s, std::string_view prefix) { return s.starts_wit
 
 // The event log names a load by the scene it goes to; other scenes log nothing.
 const char* EventScene(const std::string& name) {
-  if (Begins(name, "Loader")) return "Loader";
-  if (Begins(name, "GamePlay")) return "GamePlay";
-  if (Begins(name, "WorldMap")) return "WorldMap";
+  if (Begins(name, "Loader")) return "Scene_Loader";
+  if (Begins(name, "GamePlay")) return "Scene_GamePlay";
+  if (Begins(name, "WorldMap")) return "Scene_WorldMap";
   return nullptr;
 }
 
@@ -73,6 +73,9 @@ void WX_SceneManager::MoveToScene(const std::string& sceneName) {
         m->AddToScene("GamePlay");
         m->HideAdditiveScene("WorldMap");
       }
+      // Every way into a stage counts as its start, so that each result
+      // logged on the way back has its start.
+      WX_AppJoin::Analytics().LogLevelStart(WX_AppJoin::Stage().GameStageNum());
       return;
     }
     if (sceneName == "WorldMap" && CurrentSceneName == "GamePlay") {

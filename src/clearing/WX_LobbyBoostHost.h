@@ -1,8 +1,6 @@
 #pragma once
 // What the lobby boosts need of the lobby around them: its popups' way of
-// opening and closing, and a rewarded video. The lobby hands both over; the
-// video service does not exist yet, so its least stand-in never has a video
-// ready and says so.
+// opening and closing, and a rewarded video. The lobby hands both over.
 #include <functional>
 
 namespace engine {
@@ -23,10 +21,4 @@ class WX_RewardVideo {
   virtual ~WX_RewardVideo() = default;
   // AdNetworkManager.ShowRewardAd: onReward runs once the video was watched.
   virtual void ShowRewardAd(std::function<void()> onReward) = 0;
-};
-
-class WX_LeastRewardVideo : public WX_RewardVideo {
- public:
-  void ShowRewardAd(std::function<void()> onReward) override;
-  int asked = 0;
 };

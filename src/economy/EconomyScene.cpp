@@ -150,8 +150,19 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
                               eStoreType::jewel_235};
   for (int i = 0; i < 4; ++i) {
     const int jewels = IapManager::JewelsOf(packs[i]);
-    PackRow(f.main, "JewelShop00" + std::to_string(i + 1), 150.0f - 120.0f * i, "hud/Jewel", {64, 64},
-            std::to_string(jewels) + " JEWELS", "BUY", [ruby, i] { ruby->ClickItem(i + 1); }, "ui/Button_Long");
+    auto* slot = PackRow(f.main, "JewelShop00" + std::to_string(i + 1), 150.0f - 120.0f * i, "hud/Jewel", {64, 64},
+                         std::to_string(jewels) + " JEWELS", "BUY", [ruby, i] { ruby->ClickItem(i + 1); },
+                         "ui/Button_Long");
+    // The store's own price text once it has started.
+    if (auto* label = slot->FindChild("BT_Buy")->FindChild("BT_Buy_Label"))
+      if (auto* text = label->GetComponent<engine::TextMesh>()) {
+        engine::ComponentRef<engine::TextMesh> ref(text);
+        ruby->priceSubs.push_back(iap.ObsLocalizedPrice(packs[i]).Subscribe(
+            [ref](const std::string& price) {
+              if (auto* t = ref.get()) t->SetText(price.empty() ? "BUY" : price);
+            },
+            ruby));
+      }
   }
   Close(f.main, {250, 300, -0.3f}, [ruby] { ruby->ClosePopUp(); });
   set.jewelShop = ruby;

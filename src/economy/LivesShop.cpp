@@ -13,6 +13,7 @@
 #include "app/records/WOBBLIX.h"
 #include "economy/HeartManager.h"
 #include "economy/WalletShops.h"
+#include "services/AdNetworkManager.h"
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "protocol/ExchangeRequests.h"
@@ -130,7 +131,9 @@ int PopUp_Heart::CheckDailyCountForAds() {
 void PopUp_Heart::SetAds() {
   const int count = CheckDailyCountForAds();
   On(BT_message, true);
-  const bool off = count <= 0 || StaticSet::GamePlatformType == StaticSet::WX_PlatformType::Amazon;
+  // The video is offered wherever an ad network is registered (the desktop's
+  // stand-in serves videos, whatever store the build sells through).
+  const bool off = count <= 0 || !AdNetworkManager::Instance()->EnableAds();
   On(BT_Ad, !off);
   On(BT_Ad_Disable, off);
   if (!off)
@@ -141,7 +144,22 @@ void PopUp_Heart::SetAds() {
   }
 }
 
-void PopUp_Heart::ShowAds() { spdlog::debug("lives shop: videos are not offered on this platform"); }
+void PopUp_Heart::ShowAds() {
+  // Only for a player out of lives, while today's videos last.
+  if (CheckDailyCountForAds() <= 0 || (mHeartManager && mHeartManager->GetCurrentHeartCount() > 0)) return;
+  engine::ComponentRef<PopUp_Heart> self(this);
+  AdNetworkManager::Instance()->ShowRewardAd([self] {
+    PlayerPrefs::SetInt("HeartAds_Count", std::max(0, PlayerPrefs::GetInt("HeartAds_Count", 5) - 1));
+    auto* shop = self.get();
+    if (shop && shop->mHeartManager) {
+      shop->mHeartManager->AddHeart();
+      shop->mHeartManager->ViewHeartCount();
+    }
+    PlayerPrefs::Save();
+    WX_SoundManager::PlaySound_GetHeart();
+    if (shop) shop->SetAds();
+  });
+}
 
 void PopUp_Heart::BroadcastMessage_ChangeOrientation() { GameUtility::SetPopupSize(*gameObject()); }
 

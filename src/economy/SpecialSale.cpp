@@ -11,6 +11,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "economy/WalletShops.h"
 #include "protocol/PurchaseRequests.h"
+#include "services/IapManager.h"
 
 namespace {
 
@@ -101,9 +102,19 @@ void PopupSepcialSummerSale::ClosePopup() { PopupEventBase::ClosePopup(); }
 
 void PopupSepcialSummerSale::ClickButtonBuy() {
   WX_SoundManager::PlaySound_ButtonClick();
-  // A desktop has no store for the bundle: its request is answered locally
-  // at once, as the engine's editor does.
-  BuyItem();
+  auto* store = UnibillInappManager::GetInstance();
+  if (!store) {
+    spdlog::error("special sale: no UnibillInappManager to buy through");
+    return;
+  }
+  // The bundle costs its price: its request goes out once the store took it.
+  store->PopupSepcialSummerSaleScript = this;
+  store->PurchaseItem(purchaseItemId);
+}
+
+void PopupSepcialSummerSale::OnDestroy() {
+  if (auto* store = UnibillInappManager::GetInstance(); store && store->PopupSepcialSummerSaleScript == this)
+    store->PopupSepcialSummerSaleScript = nullptr;
 }
 
 void PopupSepcialSummerSale::BuyItem() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "economy/PopupBase.h"
+#include "services/IapManager.h"
 #include "platform/core/Routine.h"
 #include "platform/toolkit/TextMesh.h"
 
@@ -42,7 +43,7 @@ class PopupEventBase : public PopupBase {
   static bool IsEventTime() { return true; }
 };
 
-class PopupSepcialSummerSale : public PopupEventBase {
+class PopupSepcialSummerSale : public PopupEventBase, public UnibillPurchaseTarget {
  public:
   engine::ComponentRef<engine::TextMesh> TextReaminEventTime;
   engine::ComponentRef<WX_UI_Coin> UICoin;
@@ -63,7 +64,8 @@ class PopupSepcialSummerSale : public PopupEventBase {
   void ShowPopup(WX_CallBackDelegate callback) override;
   void ClosePopup() override;
   void ClickButtonBuy();
-  void BuyItem();
+  void BuyItem() override;
+  void OnDestroy() override;
 
   static void Reset() { mGameFailCount = 0; }
 

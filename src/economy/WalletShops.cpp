@@ -140,8 +140,9 @@ void PopUp_Ruby::ClickItem(int type) {
     return;
   }
   const auto product = type >= 1 && type <= 4 ? static_cast<eStoreType>(type) : eStoreType::Invalid;
-  mIap->Purchase(product, [this](bool ok) {
-    if (ok) SuccessBuyJewel();
+  engine::ComponentRef<PopUp_Ruby> self(this);
+  mIap->Purchase(product, [self](bool ok) {
+    if (auto* shop = self.get(); ok && shop) shop->SuccessBuyJewel();
   });
 }
 

@@ -3,6 +3,7 @@
 // shop (coins for jewels), the jewel shop (jewel packs by purchase) and the
 // need-more popups that lead into them.
 #include <any>
+#include <vector>
 
 #include "economy/JewelShop.h"
 #include "economy/ShopPopup.h"
@@ -75,6 +76,8 @@ class PopUp_Ruby : public ShopPopup, public JewelShop {
   WX_UI_Ruby* NoMoreMoves_GemBox = nullptr;
   WX_UI_Ruby* Slide_BombExplode_GemBox = nullptr;
   IapManager* mIap = nullptr;
+  // The pack buttons follow the store's prices.
+  std::vector<engine::Subscription> priceSubs;
 
   void ShowPopUp() override;
   void ShowPopUp_NoClickSound();

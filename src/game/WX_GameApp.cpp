@@ -24,7 +24,7 @@
 #include "protocol/WX_ProtocolForApp.h"
 #include "protocol/WebClientComponent.h"
 #include "services/WX_DesktopNetwork.h"
-#include "services/WX_LeastAnalytics.h"
+#include "services/WX_ServicesForApp.h"
 #include "social/BT_Facebook.h"
 #include "social/FacebookManager.h"
 #include "social/WX_SocialForApp.h"
@@ -76,7 +76,7 @@ void ConfigureSocial() {
 
 // The frame's and the protocol's neighbours, one each for the whole run.
 void JoinNeighbours() {
-  static WX_LeastAnalytics analytics;
+  static WX_ServicesForApp analytics;
   static WX_BoardForApp stage;
   static WX_MapForApp map;
   static WX_LessonsForApp lessons;
@@ -96,6 +96,7 @@ void WX_GameApp::Install() {
   WireProtocol();
   WireStageState();
   JoinNeighbours();
+  WX_ServicesForApp::Install();
   WX_StartUp::AddPersistentObject([](engine::GameObject* root) {
     WebClientComponent::Create(root);
     engine::GameObject::Create(FacebookManager::ObjectName, root)->AddComponent<FacebookManager>();

@@ -2,14 +2,68 @@
 
 #include "app/Indicator.h"
 #include "app/UserDataManager.h"
+#include "app/WX_SceneManager.h"
 #include "platform/base/Log.h"
-#include "platform/services/PurchaseStore.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Settings.h"
+#include "platform/services/Toast.h"
+#include "protocol/PurchaseRequests.h"
+#include "services/BRIapManager.h"
 
-IapManager& IapManager::Instance() {
-  static IapManager manager;
-  return manager;
+namespace {
+std::optional<std::vector<StoreData>>& Catalogue() {
+  static std::optional<std::vector<StoreData>> c;
+  return c;
 }
+constexpr const char* kSummerPack = "summer_event_pack";
+}  // namespace
+
+const char* StoreData::Name(eStoreType t) {
+  switch (t) {
+    case eStoreType::jewel_30: return "jewel_30";
+    case eStoreType::jewel_50: return "jewel_50";
+    case eStoreType::jewel_110: return "jewel_110";
+    case eStoreType::jewel_235: return "jewel_235";
+    case eStoreType::Invalid: break;
+  }
+  return "Invalid";
+}
+
+eStoreType StoreData::StringIdToEnum(const std::string& id) {
+  for (eStoreType t : {eStoreType::jewel_30, eStoreType::jewel_50, eStoreType::jewel_110, eStoreType::jewel_235})
+    if (id == Name(t)) return t;
+  return eStoreType::Invalid;
+}
+
+const std::vector<StoreData>& StoreData::Datas() {
+  if (!Catalogue()) {
+    std::vector<StoreData> list;
+    const auto* all = engine::Settings::Find("services.iap.products");
+    if (all && all->is_array())
+      for (const auto& e : *all) {
+        if (!e.is_object()) continue;
+        StoreData d;
+        d.id = e.value("id", "");
+        d.google = e.value("google", "");
+        d.apple = e.value("apple", "");
+        d.amazon = e.value("amazon", "");
+        d.mac = e.value("mac", "");
+        d.facebook = e.value("facebook", "");
+        if (!d.id.empty()) list.push_back(std::move(d));
+      }
+    if (list.empty()) spdlog::error("purchases: no products in the settings (services.iap.products)");
+    Catalogue() = std::move(list);
+  }
+  return *Catalogue();
+}
+
+const StoreData* StoreData::GetById(const std::string& id) {
+  for (const auto& d : Datas())
+    if (d.id == id) return &d;
+  return nullptr;
+}
+
+void StoreData::Reset() { Catalogue().reset(); }
 
 int IapManager::JewelsOf(eStoreType product) {
   switch (product) {
@@ -22,26 +76,97 @@ int IapManager::JewelsOf(eStoreType product) {
   return 0;
 }
 
-std::string IapManager::ProductId(eStoreType product) {
-  const int jewels = JewelsOf(product);
-  return jewels > 0 ? "jewel_" + std::to_string(jewels) : std::string();
+void IapManager::Init() {
+  auto* self = Instance();
+  self->RegisterMsg();
+  self->SetInfoOfficial();
+  BRLib::Iap::BRIapManager::Instance()->Init();
 }
 
-void IapManager::Purchase(eStoreType product, const std::function<void(bool success)>& callback) {
+void IapManager::RegisterMsg() {
+  restoreSub_ = engine::MessageBroker::Receive<BRLib::Iap::MsgIapRestore>(
+      [](const BRLib::Iap::MsgIapRestore& m) {
+        if (m.result) engine::Toast::Show("Restore complete");
+      },
+      this);
+}
+
+void IapManager::SetInfoOfficial() {
+  BRLib::Iap::IapInfoOfficial info;
+  info.Success = [](const std::string& id) { CallbackSuccess(id); };
+  for (const auto& d : StoreData::Datas())
+    info.Products.push_back({d.id,
+                             d.type,
+                             {{"GooglePlay", d.google},
+                              {"AppleAppStore", d.apple},
+                              {"AmazonApps", d.amazon},
+                              {"MacAppStore", d.mac},
+                              {"FacebookStore", d.facebook}}});
+  // The special sale's bundle, sold through the older manager.
+  const std::string bundle = UnibillInappManager::ItemId(kSummerPack);
+  if (!bundle.empty())
+    info.Products.push_back({kSummerPack,
+                             "Consumable",
+                             {{"GooglePlay", bundle},
+                              {"AppleAppStore", bundle},
+                              {"AmazonApps", bundle},
+                              {"MacAppStore", bundle},
+                              {"FacebookStore", bundle}}});
+  BRLib::Iap::BRIapManager::Instance()->SetInfo(info);
+}
+
+void IapManager::Purchase(eStoreType id, std::function<void(bool success)> callback) {
   Indicator::Inc();
-  const std::string id = ProductId(product);
-  bool credited = false;
-  if (!id.empty()) {
-    engine::PurchaseStore::Buy(id, [&](bool ok) {
-      if (!ok) return;
-      auto& user = UserDataManager::Instance();
-      user.SetJewel(engine::SatAdd(user.Jewel(), JewelsOf(product)));
-      user.Save();
-      credited = true;
-    });
-  } else {
-    spdlog::warn("IapManager: no such jewel pack");
+  BRLib::Iap::BRIapManager::Instance()->Purchase(StoreData::Name(id), [callback = std::move(callback)](bool ok) {
+    Indicator::Dec();
+    if (callback) callback(ok);
+  });
+}
+
+void IapManager::Restore() { BRLib::Iap::BRIapManager::Instance()->Restore(); }
+
+engine::ReactiveProperty<std::string>& IapManager::ObsLocalizedPrice(eStoreType id) {
+  return BRLib::Iap::BRIapManager::Instance()->ObsLocalizedPrice(StoreData::Name(id));
+}
+
+void IapManager::CallbackSuccess(const std::string& id) {
+  spdlog::info("Iap success : {}", id);
+  const StoreData* entry = StoreData::GetById(id);
+  const int jewels = entry ? JewelsOf(entry->StoreType()) : 0;
+  // Nothing to credit (the bundle, or a product we do not know): nothing saved.
+  if (jewels <= 0) return;
+  auto& user = UserDataManager::Instance();
+  user.SetJewel(engine::SatAdd(user.Jewel(), jewels));
+  user.Save();
+}
+
+UnibillInappManager* UnibillInappManager::GetInstance() {
+  if (!mUnibillInappManager.get()) {
+    auto* go = engine::GameObject::Find(ObjectName);
+    mUnibillInappManager = go ? go->GetComponent<UnibillInappManager>() : nullptr;
   }
-  Indicator::Dec();
-  if (callback) callback(credited);
+  return mUnibillInappManager.get();
+}
+
+std::string UnibillInappManager::ItemId(const std::string& key) {
+  return engine::Settings::GetString("services.iap.unibill_items." + key);
+}
+
+void UnibillInappManager::PurchaseItem(int index) {
+  auto* scenes = WX_SceneManager::FindInstance();
+  if (scenes) scenes->ShowLoading(false);
+  if (index != SummerEventPackIndex) {
+    spdlog::warn("UnibillInappManager: no item {} to buy", index);
+    if (scenes) scenes->HideLoading_Force();
+    return;
+  }
+  engine::ComponentRef<UnibillInappManager> self(this);
+  BRLib::Iap::BRIapManager::Instance()->Purchase(kSummerPack, [self](bool ok) {
+    if (auto* s = WX_SceneManager::FindInstance()) s->HideLoading_Force();
+    auto* m = self.get();
+    if (!ok || !m) return;
+    // Paid: the bundle is granted even when its popup has gone meanwhile.
+    if (m->PopupSepcialSummerSaleScript) m->PopupSepcialSummerSaleScript->BuyItem();
+    else ProtocolBuySummerPack::Request([] {});
+  });
 }

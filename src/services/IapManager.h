@@ -1,18 +1,77 @@
 #pragma once
-// Jewel packs bought through the platform's purchase store: the manager
-// credits the pack's jewels and saves the balances before it tells the
-// caller, so a bought pack is never lost.
+// Jewel packs bought through the store: the manager registers the catalogue
+// with the purchase library, starts the store, and credits a pack's jewels
+// and saves the balances before the caller hears of the purchase, so a
+// bought pack is never lost and never credited twice.
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "app/Singleton.h"
+#include "platform/core/MessageBroker.h"
+#include "platform/core/Reactive.h"
 
 enum class eStoreType { Invalid = 0, jewel_30 = 1, jewel_50 = 2, jewel_110 = 3, jewel_235 = 4 };
 
-class IapManager {
+// One catalogue entry; the per-store product ids are settings
+// ("services.iap.products").
+struct StoreData {
+  std::string type = "Consumable";
+  std::string id;
+  std::string google, apple, amazon, mac, facebook;
+
+  eStoreType StoreType() const { return StringIdToEnum(id); }
+  static eStoreType StringIdToEnum(const std::string& id);
+  static const char* Name(eStoreType t);
+  static const std::vector<StoreData>& Datas();
+  static const StoreData* GetById(const std::string& id);
+  static const StoreData* GetById(eStoreType t) { return GetById(Name(t)); }
+  static void Reset();
+};
+
+class IapManager : public Singleton<IapManager> {
  public:
-  static IapManager& Instance();
+  static void Init();
   // Jewels of a pack; 0 for Invalid.
   static int JewelsOf(eStoreType product);
-  static std::string ProductId(eStoreType product);
+  static std::string ProductId(eStoreType product) { return StoreData::Name(product); }
 
-  void Purchase(eStoreType product, const std::function<void(bool success)>& callback);
+  void Purchase(eStoreType id, std::function<void(bool success)> callback);
+  void Restore();
+  engine::ReactiveProperty<std::string>& ObsLocalizedPrice(eStoreType id);
+  static void CallbackSuccess(const std::string& id);
+
+ private:
+  void RegisterMsg();
+  void SetInfoOfficial();
+  engine::Subscription restoreSub_;
+};
+
+// The special sale's purchase: what a finished bundle purchase goes to.
+class UnibillPurchaseTarget {
+ public:
+  virtual ~UnibillPurchaseTarget() = default;
+  virtual void BuyItem() = 0;
+};
+
+// The older purchase manager on the object "UnibillInappManager": it buys
+// the special sale's bundle through the store and, once the store took the
+// payment, hands over to the sale popup, which sends the bundle request.
+class UnibillInappManager : public engine::Component {
+ public:
+  static constexpr const char* ObjectName = "UnibillInappManager";
+  static constexpr int SummerEventPackIndex = 8;
+
+  // Set by the sale popup before it buys; cleared when that popup goes.
+  UnibillPurchaseTarget* PopupSepcialSummerSaleScript = nullptr;
+
+  static UnibillInappManager* GetInstance();
+  // The store id of each item ("services.iap.unibill_items").
+  static std::string ItemId(const std::string& key);
+  void PurchaseItem(int index);
+  static void Reset() { mUnibillInappManager = {}; }
+
+ private:
+  static inline engine::ComponentRef<UnibillInappManager> mUnibillInappManager;
 };

@@ -249,7 +249,7 @@ void WX_GamePlay::Build(GameObject* root) {
 
   // The shops, for the buys of a stage that fall short of jewels; the
   // stage has no map to hold still.
-  mEconomy = EconomyScene::Build(root, NoMapLock::Instance(), IapManager::Instance(), {});
+  mEconomy = EconomyScene::Build(root, NoMapLock::Instance(), *IapManager::Instance(), {});
   // Asking friends for lives from the stage's lives popups.
   SocialScene::Build(root, NoMapLock::Instance(), mEconomy, {});
 

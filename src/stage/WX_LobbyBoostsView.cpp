@@ -1,5 +1,7 @@
 #include "stage/WX_LobbyBoostsView.h"
 
+#include "services/AdNetworkManager.h"
+
 #include <memory>
 #include <string>
 
@@ -101,10 +103,14 @@ PopUp_BoostShop* MakeShop(GameObject* parent) {
 class LobbyBoostsScene : public engine::Component {
  public:
   WX_LobbyPopupsKit popups;
-  WX_LeastRewardVideo video;
+  WX_AdRewardVideo video;
   void Start() override { BoostManager::Instance().Clear(); }
 };
 }  // namespace
+
+void WX_AdRewardVideo::ShowRewardAd(std::function<void()> onReward) {
+  AdNetworkManager::Instance()->ShowRewardAd(std::move(onReward));
+}
 
 void WX_LobbyPopupsKit::PopupTarget(GameObject* popup) { BtnPopupTarget::PopupTarget(popup); }
 void WX_LobbyPopupsKit::CloseTarget(GameObject* popup) { BtnCloseTarget::CloseTarget(popup); }

@@ -20,6 +20,12 @@ class WX_LobbyPopupsKit : public WX_LobbyPopups {
   void CloseTarget(engine::GameObject* popup) override;
 };
 
+// The rewarded video of the ad manager, for the boost popups.
+class WX_AdRewardVideo : public WX_RewardVideo {
+ public:
+  void ShowRewardAd(std::function<void()> onReward) override;
+};
+
 // The world map's special shop: three slots that sell nothing yet.
 class PopUp_BoostShop : public engine::Component {
  public:

@@ -9,6 +9,7 @@
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/ScreenAnchor.h"
 #include "platform/toolkit/Sprite.h"
+#include "services/AdFreeCoinJewelManager.h"
 #include "services/IapManager.h"
 #include "worldmap/WX_ChapterMover.h"
 
@@ -53,7 +54,7 @@ Tab* MakeTab(GameObject* bar, const std::string& name, float x, float width, con
 }  // namespace
 
 EconomySet WX_MapHud::Build(GameObject* root) {
-  EconomySet set = EconomyScene::Build(root, WX_ChapterTouchLock::Instance(), IapManager::Instance(),
+  EconomySet set = EconomyScene::Build(root, WX_ChapterTouchLock::Instance(), *IapManager::Instance(),
                                        {.hearts = true, .mapSettings = true});
   auto* anchor = Obj(root, "UI_Top_Anchor");
   anchor->AddComponent<engine::ScreenAnchor>(engine::Anchor::UpperCenter, Vec2{0, -48});
@@ -82,6 +83,17 @@ EconomySet WX_MapHud::Build(GameObject* root) {
     if (settings) settings->ShowPopup();
   });
   Spr(gear, "Img", "icons/Icon_Settings", {34, 34}, {0, 3, -0.1f});
+
+  // A free reward for a watched video, under the lives tab.
+  auto* video = Btn(anchor, "BtnAdFreeCoinJewel", "ui/Button_Round", {84, 84}, {-262, -82, -10}, "", 0, [] {});
+  Spr(video, "Play", "icons/Icon_Play", {30, 30}, {18, -18, -0.2f});
+  auto* free = video->AddComponent<BtnAdFreeCoinJewel>();
+  free->_goCoin = Spr(video, "Coin", "hud/Coin", {48, 48}, {-4, 6, -0.1f});
+  free->_goJewel = Spr(video, "Jewel", "hud/Jewel", {48, 48}, {-4, 6, -0.1f});
+  auto* box = Spr(video, "LabelBox", "slides/Panel_Rows", {92, 34}, {0, -56, -0.3f}, 14);
+  free->_goLabelBox = box;
+  free->_textTime = Lbl(box, "Time", "00:00", 20, {0, 0, -0.1f});
+  free->_arrShinyEffect.push_back(Spr(video, "Shine", "ui/Badge_New", {40, 40}, {30, 30, -0.3f}));
 
   set.hearts->gameObject()->SetActive(true);
   return set;

@@ -11,6 +11,8 @@
 #include "board/WX_GamePlayDatas.h"
 #include "economy/PopupBase.h"
 #include "economy/SpecialSale.h"
+#include "services/BrindleAnalytics.h"
+#include "services/RatingManager.h"
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/TextMesh.h"
@@ -75,6 +77,8 @@ void WX_WorldMap::NavigatorLoaded() {
     ~Release() { WX_ChapterMover::RemoveTouch(kLoadingTouch); }
   } release;
   if (auto* daily = BT_DailyBonus.get()) daily->SetActive(false);
+  if (auto* go = engine::GameObject::Find(RatingManager::ObjectName))
+    if (auto* rating = go->GetComponent<RatingManager>()) rating->Managed_Start();
   if (PendingStage > 0) {
     const int stage = PendingStage;
     PendingStage = 0;
@@ -197,7 +201,9 @@ bool WX_WorldMap::Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next
   }
 }
 
-void WX_WorldMap::SendLogs() { spdlog::debug("event log: send the logs"); }
+void WX_WorldMap::SendLogs() {
+  if (auto* log = BrindleAnalytics::Instance) log->SendLogs();
+}
 
 void WX_WorldMap::RequestStage(int stage) {
   // The one way into a stage: the game-start request spends a life and

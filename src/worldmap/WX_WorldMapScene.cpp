@@ -42,6 +42,7 @@
 #include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WX_ToolTipManager.h"
+#include "services/RatingManager.h"
 #include "worldmap/WX_WorldMap.h"
 #include "worldmap/WorldMapLoader.h"
 #include "worldmap/WorldMapNavigator.h"
@@ -298,6 +299,8 @@ void BuildSocialButtons(GameObject* root) {
   auto* badge = Spr(message, "Badge", "ui/Badge", {30, 30}, {24, 24, -0.2f});
   auto* count = message->AddComponent<WX_BT_Message_Count>();
   count->mBT_message = bt;
+  // The rating request adds its message to the list this badge counts.
+  Obj(root, RatingManager::ObjectName)->AddComponent<RatingManager>()->mWX_BT_Message_Count = count;
   count->mLabel = Lbl(badge, "Label_Count", "0", 16, {0, 0, -0.1f});
   auto* anim = badge->AddComponent<engine::Animator>();
   anim->AddState("Idle", Pulse(), false).speed = 0;

@@ -33,7 +33,9 @@
 #include "platform/toolkit/Sprite.h"
 #include "protocol/ProtocolGame.h"
 #include "protocol/ProtocolHost.h"
+#include "platform/services/StoreStandIn.h"
 #include "services/IapManager.h"
+#include "services/WX_ServicesForApp.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ class ShopsTest : public ::testing::Test {
     });
     eng.Start();
     WX_DateTime::SetNowForTest(WX_DateTime{WX_DateTime::kUnixEpochTicks});
-    set = EconomyScene::Build(engine::GameObject::Create("WorldMap"), lock, IapManager::Instance(),
+    set = EconomyScene::Build(engine::GameObject::Create("WorldMap"), lock, *IapManager::Instance(),
                               {.hearts = true, .mapSettings = true});
     set.hearts->gameObject()->SetActive(true);
     eng.Step(2);
@@ -91,6 +93,7 @@ class ShopsTest : public ::testing::Test {
     SyncManager::Reset();
     HeartManager::Reset();
     WX_DateTime::Reset();
+    WX_ServicesForApp::Reset();
   }
   // A new launch: only what was saved is there.
   void Relaunch() {
@@ -162,11 +165,22 @@ TEST_F(ShopsTest, CoinPacksPayTheirCoinsExactlyAtThePriceAndAMissingPackDoesNoth
   EXPECT_EQ(UserDataManager::Instance().Coin(), 2000);
 }
 
-TEST_F(ShopsTest, JewelPacksAreCreditedAndSavedAndAnUnknownPackFails) {
+TEST_F(ShopsTest, AJewelPackIsCreditedAndSavedOnlyOnceTheStoreConfirmsIt) {
+  IapManager::Init();
+  eng.Step();
   UserDataManager::Instance().SetJewel(3);
   set.jewelShop->ClickItem(2);
+  ASSERT_TRUE(engine::StoreStandIn::Asking());
+  EXPECT_EQ(engine::StoreStandIn::AskingText(), "Test store: buy 50 jewels for 1.99?");
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 3);
+  engine::StoreStandIn::PressBuy();
   EXPECT_EQ(UserDataManager::Instance().Jewel(), 53);
+  // The pack buttons show the store's prices.
+  auto* label = set.jewelShop->Main.get()->FindChild("JewelShop003")->FindChild("BT_Buy")->FindChild("BT_Buy_Label");
+  EXPECT_EQ(label->GetComponent<engine::TextMesh>()->text(), "4.99");
   set.jewelShop->ClickItem(5);
+  eng.Step(2);
+  EXPECT_FALSE(engine::StoreStandIn::Asking());
   EXPECT_EQ(UserDataManager::Instance().Jewel(), 53);
   Relaunch();
   EXPECT_EQ(UserDataManager::Instance().Jewel(), 53);

@@ -20,6 +20,12 @@ namespace {
 
 using D = WX_GamePlayDatas;
 
+// A video that is never watched to the end.
+struct SkippedVideo : WX_RewardVideo {
+  int asked = 0;
+  void ShowRewardAd(std::function<void()>) override { ++asked; }
+};
+
 // A video that is always watched to the end.
 struct WatchedVideo : WX_RewardVideo {
   int shown = 0;
@@ -107,9 +113,9 @@ TEST_F(LobbyBoostsTest, AButtonOpensItsPopupOnlyWhileUnboughtAndThePopupClosesOn
   EXPECT_FALSE(set.popups[2]->gameObject()->activeSelf());
 }
 
-TEST_F(LobbyBoostsTest, WithoutAVideoServiceNothingIsBought) {
+TEST_F(LobbyBoostsTest, AVideoNotWatchedBuysNothing) {
   WX_LobbyPopupsKit popups;
-  WX_LeastRewardVideo video;
+  SkippedVideo video;
   WX_LobbyBoostSet set = WX_LobbyBoostsView::Build(engine::GameObject::Create("Lobby"), {}, popups, video);
   popups.PopupTarget(set.popups[0]->gameObject());
   eng.Step(2);

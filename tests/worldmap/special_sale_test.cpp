@@ -12,6 +12,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "economy/SpecialSale.h"
 #include "protocol/PurchaseRequests.h"
+#include "platform/services/StoreStandIn.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -79,12 +80,24 @@ TEST(SpecialSale, OpensAfterLoadingAndFromItsButtonAndSendsTheBundleRequest) {
   game.Tap(button);
   game.eng().RunSeconds(0.5f);
   ASSERT_TRUE(sale->IsOn());
-  // A guest's bundle is answered at once: the coins and two of each booster
-  // are granted, and the popup closes.
+  // The bundle costs its price: the store asks first, and a cancel grants
+  // nothing. Once bought, a guest's bundle is answered at once: the coins and
+  // two of each booster are granted, and the popup closes.
   auto& user = UserDataManager::Instance();
   const int coins = user.Coin();
   const int hammers = user.InGameItemCount("5");
   game.Tap(sale->Main->FindChild("BT_Buy"));
+  ASSERT_TRUE(engine::StoreStandIn::Asking());
+  EXPECT_EQ(engine::StoreStandIn::AskingText(), "Test store: buy the special sale bundle for 2.99?");
+  Shot(game, "special_sale_store");
+  game.Tap(engine::GameObject::Find("BT_StoreCancel"));
+  game.eng().Step(2);
+  EXPECT_FALSE(engine::StoreStandIn::Asking());
+  EXPECT_TRUE(sale->IsOn());
+  EXPECT_EQ(user.Coin(), coins);
+  game.Tap(sale->Main->FindChild("BT_Buy"));
+  ASSERT_TRUE(engine::StoreStandIn::Asking());
+  game.Tap(engine::GameObject::Find("BT_StoreBuy"));
   EXPECT_TRUE(game.eng().StepUntil([&] { return !sale->IsOn(); }, 60 * 2)) << "closes within two seconds";
   EXPECT_TRUE(game.StepUntilMapSettled()) << "the loading cover is gone";
   EXPECT_EQ(user.Coin(), coins + ProtocolBuySummerPack::coinIncrease);

@@ -100,7 +100,13 @@ HttpResponse HttpClient::PostForm(const std::string& url, const HttpFields& fiel
 
 HttpResponse HttpClient::Get(const std::string& url) const { return Perform(url, nullptr); }
 
-HttpResponse HttpClient::Perform(const std::string& url, const std::string* postBody) const {
+HttpResponse HttpClient::Post(const std::string& url, const std::string& body,
+                              const std::vector<std::string>& headers) const {
+  return Perform(url, &body, headers);
+}
+
+HttpResponse HttpClient::Perform(const std::string& url, const std::string* postBody,
+                                 const std::vector<std::string>& extraHeaders) const {
   HttpResponse response;
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl) {
@@ -115,6 +121,7 @@ HttpResponse HttpClient::Perform(const std::string& url, const std::string* post
       curl_slist_append(nullptr, "Accept-Encoding: gzip"));
   // Appending to a list that exists keeps its head.
   for (const std::string& h : options_.headers) curl_slist_append(headers.get(), h.c_str());
+  for (const std::string& h : extraHeaders) curl_slist_append(headers.get(), h.c_str());
 
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());

@@ -40,6 +40,9 @@ class HttpClient {
   // application/x-www-form-urlencoded POST, fields in the given order.
   HttpResponse PostForm(const std::string& url, const HttpFields& fields) const;
   HttpResponse Get(const std::string& url) const;
+  // A POST of ready bytes with headers of its own ("Content-Type: ...",
+  // "Content-Encoding: gzip").
+  HttpResponse Post(const std::string& url, const std::string& body, const std::vector<std::string>& headers) const;
   // A picture or any other file: the raw bytes of a GET.
   HttpResponse Download(const std::string& url) const { return Get(url); }
 
@@ -50,7 +53,8 @@ class HttpClient {
   const HttpOptions& Options() const { return options_; }
 
  private:
-  HttpResponse Perform(const std::string& url, const std::string* postBody) const;
+  HttpResponse Perform(const std::string& url, const std::string* postBody,
+                       const std::vector<std::string>& extraHeaders = {}) const;
   HttpOptions options_;
 };
 

@@ -22,6 +22,14 @@ void HttpQueue::PostForm(std::string url, HttpFields fields, Done done) {
 
 void HttpQueue::Get(std::string url, Done done) { Add(Job{std::move(url), false, {}, std::move(done), {}}); }
 
+void HttpQueue::Post(std::string url, std::string body, std::vector<std::string> headers, Done done) {
+  Job job{std::move(url), true, {}, std::move(done), {}};
+  job.raw = true;
+  job.body = std::move(body);
+  job.headers = std::move(headers);
+  Add(std::move(job));
+}
+
 void HttpQueue::Add(Job job) {
   {
     std::lock_guard lock(mutex_);
@@ -39,7 +47,9 @@ void HttpQueue::Work() {
     Job job = std::move(queued_.front());
     queued_.pop_front();
     lock.unlock();
-    job.response = job.post ? client_.PostForm(job.url, job.fields) : client_.Get(job.url);
+    job.response = job.raw    ? client_.Post(job.url, job.body, job.headers)
+                   : job.post ? client_.PostForm(job.url, job.fields)
+                              : client_.Get(job.url);
     lock.lock();
     finished_.push_back(std::move(job));
   }

@@ -29,6 +29,7 @@ class HttpQueue {
 
   void PostForm(std::string url, HttpFields fields, Done done);
   void Get(std::string url, Done done);
+  void Post(std::string url, std::string body, std::vector<std::string> headers, Done done);
 
   // Runs the callbacks of the requests that finished; returns how many.
   int Poll();
@@ -42,6 +43,9 @@ class HttpQueue {
     HttpFields fields;
     Done done;
     HttpResponse response;
+    bool raw = false;
+    std::string body{};
+    std::vector<std::string> headers{};
   };
   void Add(Job job);
   void Work();

@@ -4,6 +4,7 @@
 
 #include "../../app/FrameFixture.h"
 #include "game/WX_GameApp.h"
+#include "services/WX_ServicesForApp.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "economy/PopupBase.h"
@@ -29,10 +30,11 @@ void MapGame::ResetAll() {
   WX_WorldMap::Reset();
   engine::SocialNetwork::Reset();
   LocalServer::Reset();
+  WX_ServicesForApp::Reset();
 }
 
 MapGame::MapGame(const std::filesystem::path& dataDir, std::uint64_t seed,
-                 const std::filesystem::path& socialProfile) {
+                 const std::filesystem::path& socialProfile, bool interstitials) {
   engine::EngineOptions o;
   o.socialProfile = socialProfile;
   o.seed = seed;
@@ -44,6 +46,12 @@ MapGame::MapGame(const std::filesystem::path& dataDir, std::uint64_t seed,
   engine::StoreDatabase::Reset();
   engine::Paths::SetDataDir(dataDir);
   engine::Settings::Reload();
+  if (!interstitials) {
+    // Most tests play many stages and would meet an ad between them.
+    nlohmann::json all = engine::Settings::All();
+    all["services"]["remote_settings"]["interstitial_count"] = 0;
+    engine::Settings::SetForTest(std::move(all));
+  }
   engine::StoreDatabase::Open(dataDir / engine::StoreDatabase::kFileName);
   WX_GameApp::Install();
   eng_->Start();

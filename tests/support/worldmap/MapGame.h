@@ -18,9 +18,10 @@ class WX_WorldMap_StartPoint;
 
 class MapGame {
  public:
-  // With a social profile the game starts logged in as its player.
+  // With a social profile the game starts logged in as its player;
+  // interstitials: the ad rule as the settings have it (off otherwise).
   explicit MapGame(const std::filesystem::path& dataDir, std::uint64_t seed = 1,
-                   const std::filesystem::path& socialProfile = {});
+                   const std::filesystem::path& socialProfile = {}, bool interstitials = false);
   ~MapGame();
   MapGame(const MapGame&) = delete;
   MapGame& operator=(const MapGame&) = delete;

@@ -1,9 +1,10 @@
 #pragma once
-// The game's event log and the social network's stage events until their
-// services are written: every event is a debug line.
+// The platform services joined to the game: the frame's event-log and
+// level-event calls go to the event log and the outside analytics, and
+// Install puts the services' start-up hooks and persistent objects in place.
 #include "app/WX_AppNeighbours.h"
 
-class WX_LeastAnalytics : public WX_AppAnalytics {
+class WX_ServicesForApp : public WX_AppAnalytics {
  public:
   void LoadSceneStart(const std::string& scene) override;
   void LoadSceneEnd(const std::string& scene) override;
@@ -13,4 +14,10 @@ class WX_LeastAnalytics : public WX_AppAnalytics {
   void LogLevelStart(int stage) override;
   void LogLevelSuccess(int stage) override;
   void LogLevelFailed(int stage) override;
+
+  // Start-up hooks (ads, store, analytics) and the persistent objects (the
+  // event log, the older purchase manager, the game analytics start).
+  static void Install();
+  // Every static of the services (tests).
+  static void Reset();
 };

@@ -1,0 +1,160 @@
+#include "platform/services/StoreStandIn.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/base/Settings.h"
+#include "platform/services/StandInPanel.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+  StoreStandIn::Listener* listener = nullptr;
+  bool started = false;
+  std::deque<StoreStandIn::Answer> script;
+  std::optional<std::string> pending;  // store id of the purchase that waits
+  std::string askingText;
+  ObjectRef panel;
+  std::vector<std::string> unfinished;
+  int nextTransaction = 1;
+  std::string lastTransaction;
+  int purchases = 0;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+StoreStandIn::Answer SettingsAnswer() {
+  const std::string a = Settings::GetString("services.store.answer", "ask");
+  if (a == "refuse") return StoreStandIn::Answer::Refuse;
+  if (a == "never") return StoreStandIn::Answer::Never;
+  if (a != "ask") spdlog::warn("purchase store (local stand-in): unknown answer setting, asking the player");
+  return StoreStandIn::Answer::Ask;
+}
+
+void ClosePanel() {
+  if (auto* p = S().panel.get()) GameObject::Destroy(p);
+  S().panel = {};
+  S().askingText.clear();
+}
+
+void Complete(const std::string& storeId) {
+  const std::string tx = "T" + std::to_string(S().nextTransaction++);
+  S().unfinished.push_back(tx);
+  S().lastTransaction = tx;
+  spdlog::info("purchase store (local stand-in): \"{}\" bought, transaction {}", storeId, tx);
+  if (auto* l = S().listener) l->OnPurchaseCompleted(storeId, tx);
+}
+
+void Fail(const std::string& storeId, const std::string& reason) {
+  spdlog::info("purchase store (local stand-in): \"{}\" not bought: {}", storeId, reason);
+  if (auto* l = S().listener) l->OnPurchaseFailed(storeId, reason);
+}
+
+// Ends the waiting purchase one way or the other.
+void EndWaiting(bool bought) {
+  if (!S().pending) return;
+  const std::string id = *S().pending;
+  S().pending.reset();
+  ClosePanel();
+  if (bought) Complete(id);
+  else Fail(id, "UserCancelled");
+}
+
+void Ask(const StoreStandIn::Product& p) {
+  S().askingText = "Test store: buy " + p.title + " for " + p.price + "?";
+  auto panel = standin::Open("StandIn_Store", {560, 420}, 150);
+  standin::Label(panel.card, "Title", "TEST STORE", 36, {0, 140, 0}, Color{255, 210, 63, 255});
+  auto* text = standin::Label(panel.card, "Question", S().askingText, 26, {0, 40, 0});
+  text->SetWrapWidth(480);
+  standin::Button(panel.card, "BT_StoreCancel", "ui/Button_Long_Orange", {200, 84}, {-115, -110, 0}, "CANCEL",
+                  [] { StoreStandIn::PressCancel(); });
+  standin::Button(panel.card, "BT_StoreBuy", "ui/Button_Long", {200, 84}, {115, -110, 0}, "BUY",
+                  [] { StoreStandIn::PressBuy(); });
+  S().panel = panel.root;
+}
+
+}  // namespace
+
+bool StoreStandIn::Init(Listener* listener) {
+  S().listener = listener;
+  S().started = Settings::GetBool("services.store.starts", true);
+  spdlog::info("purchase store (local stand-in): {}", S().started ? "started" : "failed to start");
+  return S().started;
+}
+
+std::optional<StoreStandIn::Product> StoreStandIn::FindProduct(const std::string& storeId) {
+  const auto* all = Settings::Find("services.store.products");
+  if (!S().started || !all || !all->is_object() || !all->contains(storeId)) return std::nullopt;
+  const auto& p = (*all)[storeId];
+  if (!p.is_object()) return std::nullopt;
+  return Product{storeId, p.value("title", storeId), p.value("price", "")};
+}
+
+bool StoreStandIn::Purchase(const std::string& storeId) {
+  const auto product = FindProduct(storeId);
+  if (!product) {
+    spdlog::warn("purchase store (local stand-in): no product \"{}\"", storeId);
+    return false;
+  }
+  if (S().pending) {
+    spdlog::warn("purchase store (local stand-in): \"{}\" refused, \"{}\" waits for its answer", storeId, *S().pending);
+    return false;
+  }
+  ++S().purchases;
+  Answer answer = SettingsAnswer();
+  if (!S().script.empty()) {
+    answer = S().script.front();
+    S().script.pop_front();
+  }
+  switch (answer) {
+    case Answer::Refuse: Fail(storeId, "PurchasingUnavailable"); return true;
+    case Answer::Never:
+      spdlog::info("purchase store (local stand-in): \"{}\" asked; no answer will come", storeId);
+      return true;
+    case Answer::Buy: Complete(storeId); return true;
+    case Answer::Cancel: Fail(storeId, "UserCancelled"); return true;
+    case Answer::Ask: break;
+  }
+  S().pending = storeId;
+  Ask(*product);
+  return true;
+}
+
+void StoreStandIn::FinishTransaction(const std::string& transactionId) {
+  auto& u = S().unfinished;
+  u.erase(std::remove(u.begin(), u.end(), transactionId), u.end());
+}
+
+std::vector<std::string> StoreStandIn::UnfinishedTransactions() { return S().unfinished; }
+
+bool StoreStandIn::Asking() { return S().pending.has_value() && S().panel.get(); }
+std::string StoreStandIn::AskingText() { return S().askingText; }
+void StoreStandIn::PressBuy() { EndWaiting(true); }
+void StoreStandIn::PressCancel() { EndWaiting(false); }
+
+void StoreStandIn::ScriptAnswers(std::deque<Answer> answers) { S().script = std::move(answers); }
+
+void StoreStandIn::DeliverAgain(const std::string& storeId, const std::string& transactionId) {
+  spdlog::info("purchase store (local stand-in): \"{}\" delivered again, transaction {}", storeId, transactionId);
+  if (auto* l = S().listener) l->OnPurchaseCompleted(storeId, transactionId);
+}
+
+std::string StoreStandIn::DeliverUnsolicited(const std::string& storeId) {
+  Complete(storeId);
+  return S().lastTransaction;
+}
+
+std::string StoreStandIn::LastTransaction() { return S().lastTransaction; }
+int StoreStandIn::Purchases() { return S().purchases; }
+
+void StoreStandIn::Reset() {
+  // The panel went with the engine's objects.
+  S() = State{};
+}
+
+}  // namespace engine

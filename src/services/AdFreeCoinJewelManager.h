@@ -1,0 +1,55 @@
+#pragma once
+// A small free reward for a watched video, at most once every three
+// minutes, alternating 3 jewels and 200 coins (jewels first). Kept in memory
+// only: each launch starts with the offer open and jewels next.
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "app/Singleton.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Reactive.h"
+#include "platform/core/Routine.h"
+#include "platform/toolkit/TextMesh.h"
+
+class AdFreeCoinJewelManager : public Singleton<AdFreeCoinJewelManager> {
+ public:
+  static constexpr int DelaySecond = 180;
+  static constexpr int RewardJewel = 3;
+  static constexpr int RewardCoin = 200;
+
+  void Awake() override { _nextTime.SetValue(engine::Clock::Now()); }
+
+  const engine::ReactiveProperty<engine::Clock::TimePoint>& NextTime() const { return _nextTime; }
+  const engine::ReactiveProperty<bool>& IsJewel() const { return _isJewel; }
+  bool Enabled() const { return _nextTime.Value() <= engine::Clock::Now(); }
+
+  // rewardCallBack (may be empty) runs after a completed video, before the credit.
+  void Show(std::function<void()> rewardCallBack);
+  void OnReward();
+
+ private:
+  engine::ReactiveProperty<engine::Clock::TimePoint> _nextTime{};
+  engine::ReactiveProperty<bool> _isJewel{true};
+};
+
+class BtnAdFreeCoinJewel : public engine::Component {
+ public:
+  engine::ObjectRef _goLabelBox;
+  engine::ComponentRef<engine::TextMesh> _textTime;
+  engine::ObjectRef _goCoin, _goJewel;
+  std::vector<engine::ObjectRef> _arrShinyEffect;
+
+  // Hooks the click of the button on its own object and the redraw timer.
+  void Awake() override;
+  // The redraw timer runs while the button shows (a routine stops when its
+  // owner is switched off).
+  void OnEnable() override;
+  void Reflash();
+  void OnClick();
+  // "02:59" for the time left.
+  static std::string CountdownText(std::chrono::seconds left);
+
+ private:
+  engine::Routine Tick();
+};
