@@ -32,6 +32,13 @@ std::string Num(long long n) { return std::to_string(n); }
 // upload makes room (guest play never uploads).
 int MaxRecords() { return static_cast<int>(engine::Settings::GetInt("services.event_log.max_records", 5000)); }
 
+// Outside the routine: GCC 12 mishandles temporaries of a conditional in a coroutine.
+void LogUploadError(const engine::HttpResponse& answer) {
+  std::string why = answer.error;
+  if (why.empty()) why = "HTTP " + Num(answer.status);
+  spdlog::warn("SendLogs Error() / {}", why);
+}
+
 std::string UtcTicks() { return WX_DateTime::FromTimePoint(engine::Clock::Now()).ToTickText(); }
 }  // namespace
 
@@ -117,6 +124,7 @@ BrindleAnalytics::~BrindleAnalytics() = default;
 void BrindleAnalytics::Awake() {
   if (!Instance) Instance = this;
   ServerURL = engine::Settings::GetString("services.event_log.upload_url");
+  Reset();
 }
 
 void BrindleAnalytics::OnDestroy() {
@@ -331,10 +339,12 @@ engine::Routine BrindleAnalytics::SendLogs_Corutine(std::string jsonData, int co
                 exchange->done = true;
                 uploading_ = false;
               });
-  co_await engine::WaitUntil{[exchange] { return exchange->done; }};
-  const engine::HttpResponse& answer = exchange->answer;
-  if (!answer.Ok()) {
-    spdlog::warn("SendLogs Error() / {}", answer.error.empty() ? "HTTP " + Num(answer.status) : answer.error);
+  // A plain pointer in the wait: GCC 12 can destroy a co_await operand's
+  // captures twice, which a shared_ptr does not survive.
+  const Exchange* ex = exchange.get();
+  co_await engine::WaitUntil{[ex] { return ex->done; }};
+  if (!exchange->answer.Ok()) {
+    LogUploadError(exchange->answer);
     co_return;
   }
   spdlog::info("SendLogs Complete()");

@@ -95,8 +95,9 @@ class BrindleAnalytics : public engine::Component {
 
   BrindleAnalytics();
   ~BrindleAnalytics() override;
+  // The counters start again at creation, so that no record of this launch
+  // carries a number of the last one.
   void Awake() override;
-  void Start() override { Reset(); }
   void Update() override;
   void OnDestroy() override;
 

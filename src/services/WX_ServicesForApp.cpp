@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AdStandIn.h"
+#include "platform/services/RemoteSettings.h"
 #include "platform/services/StoreStandIn.h"
 #include "services/AdFreeCoinJewelManager.h"
 #include "services/AdNetworkManager.h"
@@ -61,6 +62,7 @@ void WX_ServicesForApp::Install() {
 
 void WX_ServicesForApp::Reset() {
   engine::AdStandIn::Reset();
+  engine::RemoteSettings::Reset();
   engine::StoreStandIn::Reset();
   FBAnalytics::Reset();
   FirebaseAnalyticsInitialize::Reset();

@@ -23,6 +23,10 @@ class BoxCollider : public Component {
   void SetSize(Vec2 s) { size_ = s; }
   bool clickable() const { return clickable_; }
   void SetClickable(bool c) { clickable_ = c; }
+  // A platform's own dialog over the game (a store's confirmation): it takes
+  // touches while the game's interface is held (Input::SetUIEnabled).
+  bool overlay() const { return overlay_; }
+  void SetOverlay(bool o) { overlay_ = o; }
 
   // World depth of the box and whether a world point lies inside it.
   float WorldZ() const;
@@ -38,6 +42,7 @@ class BoxCollider : public Component {
   std::size_t index_ = 0;
   Vec3 center_;
   Vec2 size_{100, 100};
+  bool overlay_ = false;
   bool clickable_ = true;
 };
 

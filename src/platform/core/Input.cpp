@@ -120,6 +120,13 @@ void Input::Feed(InputEvent event) { S().queue.push_back(std::move(event)); }
 bool Input::QuitRequested() { return S().quit; }
 bool Input::HadEventsThisFrame() { return S().hadEvents; }
 
+namespace {
+bool IsOverlay(GameObject* o) {
+  auto* box = o ? o->GetComponent<BoxCollider>() : nullptr;
+  return box && box->overlay();
+}
+}  // namespace
+
 void Input::Dispatch() {
   auto& s = S();
   s.down = s.up = false;
@@ -133,8 +140,8 @@ void Input::Dispatch() {
       case InputEvent::Type::PointerDown: {
         s.held = s.down = true;
         s.design = e.position;
-        if (!s.ui) break;
         GameObject* o = PickAt(s.design);
+        if (!s.ui && !IsOverlay(o)) break;
         s.pressed = o;
         Deliver(o, "OnPointerDown", [](Component* c) { c->OnPointerDown(); });
         break;
@@ -147,7 +154,7 @@ void Input::Dispatch() {
         s.design = e.position;
         GameObject* target = s.pressed.get();
         s.pressed = {};
-        if (!s.ui || !wasHeld || !target) break;
+        if (!wasHeld || !target || (!s.ui && !IsOverlay(target))) break;
         Deliver(target, "OnPointerUp", [](Component* c) { c->OnPointerUp(); });
         if (PickAt(s.design) == target) Deliver(target, "OnClick", [](Component* c) { c->OnClick(); });
         break;

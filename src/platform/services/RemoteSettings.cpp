@@ -1,15 +1,29 @@
 #include "platform/services/RemoteSettings.h"
 
+#include <optional>
+
 #include "platform/base/Settings.h"
 
 namespace engine {
 
 namespace {
+std::optional<nlohmann::json>& Values() {
+  static std::optional<nlohmann::json> v;
+  return v;
+}
+
+const nlohmann::json& Current() {
+  if (!Values()) {
+    const auto* file = Settings::Find("services.remote_settings");
+    Values() = file && file->is_object() ? *file : nlohmann::json::object();
+  }
+  return *Values();
+}
+
 const nlohmann::json* Value(const std::string& key) {
-  const auto* all = Settings::Find("services.remote_settings");
-  if (!all || !all->is_object()) return nullptr;
-  auto it = all->find(key);
-  return it == all->end() ? nullptr : &*it;
+  const auto& all = Current();
+  auto it = all.find(key);
+  return it == all.end() ? nullptr : &*it;
 }
 }  // namespace
 
@@ -37,9 +51,13 @@ Subscription RemoteSettings::OnUpdated(std::function<void()> fn, Component* owne
   return MessageBroker::Receive<Updated>([fn = std::move(fn)](const Updated&) { fn(); }, owner);
 }
 
-void RemoteSettings::Refresh() {
-  Settings::Reload();
+void RemoteSettings::Apply(const nlohmann::json& values) {
+  nlohmann::json next = Current();
+  if (values.is_object()) next.merge_patch(values);
+  Values() = std::move(next);
   MessageBroker::Publish(Updated{});
 }
+
+void RemoteSettings::Reset() { Values().reset(); }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
-// The engine's remote settings, answered from the settings file
-// ("services.remote_settings"): a key test, an integer and a text read, and
-// an event after each refresh.
+// The engine's remote settings. Here they start from the settings file
+// ("services.remote_settings"); a refresh brings new values (Apply) and is
+// announced. Callers need a key test, an integer and a text read, and the
+// event after each refresh.
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <string>
 
@@ -18,8 +21,11 @@ class RemoteSettings {
   // A text value; a number or a JSON value that is not text reads as its JSON.
   static std::string GetString(const std::string& key, const std::string& fallback = "");
   static Subscription OnUpdated(std::function<void()> fn, Component* owner = nullptr);
-  // Reads the settings again and announces the refresh.
-  static void Refresh();
+  // A refresh: these values replace the ones of the same keys (a null
+  // removes one), then the update is announced.
+  static void Apply(const nlohmann::json& values);
+  // Back to the settings file's values, unannounced.
+  static void Reset();
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ Panel Open(const std::string& name, Vec2 cardSize, std::uint8_t dimAlpha) {
   p.root->SetLocalPosition({0, 0, kPanelZ});
   GameObject::DontDestroyOnLoad(p.root);
   // Oversized so that no letterbox edge lets a touch through.
-  p.root->AddComponent<BoxCollider>(Vec2{1400, 2000}, Vec3{0, 0, 1});
+  p.root->AddComponent<BoxCollider>(Vec2{1400, 2000}, Vec3{0, 0, 1})->SetOverlay(true);
   Child(p.root, "Dim", {0, 0, 2})->AddComponent<Sprite>("title/Loading_Cover", Vec2{1400, 2000})
       ->SetColor(Color{0, 0, 0, dimAlpha});
   p.card = Child(p.root, "Card", {0, 0, 0});
@@ -41,7 +41,7 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
                    const std::string& label, std::function<void()> fn) {
   auto* go = Child(parent, name, pos);
   go->AddComponent<Sprite>(sprite, size);
-  go->AddComponent<BoxCollider>(size);
+  go->AddComponent<BoxCollider>(size)->SetOverlay(true);
   auto* c = go->AddComponent<Clickable>();
   c->SetPressedSprite(sprite + "_Pressed");
   c->AddListener(std::move(fn));

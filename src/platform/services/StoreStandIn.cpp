@@ -1,6 +1,8 @@
 #include "platform/services/StoreStandIn.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
@@ -42,8 +44,19 @@ void ClosePanel() {
   S().askingText.clear();
 }
 
+// Unique across launches, as a store's own transaction ids are.
+const std::string& LaunchPrefix() {
+  static const std::string prefix = [] {
+    std::random_device rd;
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%08x%08x", rd(), rd());
+    return std::string(buf);
+  }();
+  return prefix;
+}
+
 void Complete(const std::string& storeId) {
-  const std::string tx = "T" + std::to_string(S().nextTransaction++);
+  const std::string tx = "TX-" + LaunchPrefix() + "-" + std::to_string(S().nextTransaction++);
   S().unfinished.push_back(tx);
   S().lastTransaction = tx;
   spdlog::info("purchase store (local stand-in): \"{}\" bought, transaction {}", storeId, tx);
