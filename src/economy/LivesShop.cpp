@@ -1,5 +1,7 @@
 #include "economy/LivesShop.h"
 
+#include "app/WX_EventLog.h"
+
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
@@ -30,6 +32,7 @@ int LivesOfPack(int pack) { return pack == 1 ? 5 : pack == 2 ? 10 : pack == 3 ? 
 
 void PopUp_Heart::ShowPopUp() {
   if (isTween) return;
+  WX_EventLog::PopUpShowHere("PopUp_BuyLives");
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
   SlideIn(true);
@@ -40,6 +43,7 @@ void PopUp_Heart::ShowPopUp() {
 void PopUp_Heart::ClosePopUp() {
   spdlog::info("ClosePopUp() / {}", isTween ? "True" : "False");
   if (isTween) return;
+  WX_EventLog::PopUpCloseHere("PopUp_BuyLives");
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
   PutAway(true);
@@ -117,6 +121,9 @@ void PopUp_Heart::ClickAskFriends() {
     mSocial->AskFriendsForLives();
   else
     spdlog::error("lives shop: no social side wired");
+  // A guest only sees the login suggestion, which logs nothing here.
+  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Facebook)
+    WX_EventLog::ClickHere("PopUp_BuyLives", "Button_AskFriends");
 }
 
 int PopUp_Heart::CheckDailyCountForAds() {
@@ -170,6 +177,7 @@ void Popup_NeedMoreLives::ShowPopup() {
   WX_SoundManager::PlaySound_PopUpOpenClose();
   SlideIn(false);
   CheckNotiButton();
+  WX_EventLog::PopUpShowHere("PopUp_NeedMoreLives");
 }
 
 void Popup_NeedMoreLives::ClosePopup() {
@@ -187,8 +195,10 @@ void Popup_NeedMoreLives::CheckNotiButton() {
 }
 
 void Popup_NeedMoreLives::ClickNotiButton() {
-  WX_PreferenceManager::SetNotification_Life(!WX_PreferenceManager::GetNotification_Life());
+  const bool on = !WX_PreferenceManager::GetNotification_Life();
+  WX_PreferenceManager::SetNotification_Life(on);
   CheckNotiButton();
+  WX_EventLog::ClickHere("PopUp_NeedMoreLives", on ? "Button_Notification_LifeOn" : "Button_Notification_LifeOff");
 }
 
 void Popup_NeedMoreLives::Click_HeartBuy() {
@@ -197,6 +207,7 @@ void Popup_NeedMoreLives::Click_HeartBuy() {
     return;
   }
   mPopUp_Heart->BuyItem(1);
+  WX_EventLog::ClickHere("PopUp_NeedMoreLives", "Button_BuyItem");
 }
 
 void Popup_NeedMoreLives::ShowNeedJewelPopup() {
@@ -206,6 +217,7 @@ void Popup_NeedMoreLives::ShowNeedJewelPopup() {
 void Popup_NeedMoreLives::Click_AskFriends() {
   WX_SoundManager::PlaySound_ButtonClick();
   if (mPopUp_Heart && mPopUp_Heart->mSocial) mPopUp_Heart->mSocial->AskFriendsForLives();
+  WX_EventLog::ClickHere("PopUp_NeedMoreLives", "Button_AskFriends");
 }
 
 void Popup_NeedMoreLives::Click_GotoStore() {

@@ -1,6 +1,7 @@
 #include "economy/SettingsPopups.h"
 
 #include "app/WX_AppNeighbours.h"
+#include "app/WX_EventLog.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SoundManager.h"
 #include "platform/base/Log.h"
@@ -36,12 +37,18 @@ void SettingsPopup::Click_MusicButton() {
     Click_Sound_Off();
 }
 
+void SettingsPopup::LogSwitch(const char* button) const {
+  if (LogsSwitches()) WX_EventLog::Click(LogScene(), "PopUp_Setting", button);
+}
+
 void SettingsPopup::Click_Sound_On() {
+  LogSwitch("Button_SoundOff");
   WX_SoundManager::SwitchMusic(false);
   SetButtons();
 }
 
 void SettingsPopup::Click_Sound_Off() {
+  LogSwitch("Button_SoundOn");
   WX_SoundManager::SwitchMusic(true);
   WX_SoundManager::PlaySceneMusic(HomeScene());
   SetButtons();
@@ -56,6 +63,7 @@ void SettingsPopup::Click_EffectSoundButton() {
 }
 
 void SettingsPopup::Click_Effect_On() {
+  LogSwitch("Button_EffectOff");
   // The click is heard before the effects go quiet.
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::SwitchEffects(false);
@@ -63,6 +71,7 @@ void SettingsPopup::Click_Effect_On() {
 }
 
 void SettingsPopup::Click_Effect_Off() {
+  LogSwitch("Button_EffectOn");
   WX_SoundManager::SwitchEffects(true);
   SetButtons();
   WX_SoundManager::PlaySound_ButtonClick();
@@ -70,13 +79,18 @@ void SettingsPopup::Click_Effect_Off() {
 
 void SettingsPopup::Click_Noti_FullLife() {
   WX_SoundManager::PlaySound_ButtonClick();
-  WX_PreferenceManager::SetNotification_Life(!WX_PreferenceManager::GetNotification_Life());
+  const bool on = !WX_PreferenceManager::GetNotification_Life();
+  WX_PreferenceManager::SetNotification_Life(on);
+  LogSwitch(on ? "Button_Notification_LifeOn" : "Button_Notification_LifeOff");
   SetNotiLifeButton();
 }
 
 void SettingsPopup::Click_Noti_OpenStage() {
   WX_SoundManager::PlaySound_ButtonClick();
-  WX_PreferenceManager::SetNotification_OpenStage(!WX_PreferenceManager::GetNotification_OpenStage());
+  const bool on = !WX_PreferenceManager::GetNotification_OpenStage();
+  WX_PreferenceManager::SetNotification_OpenStage(on);
+  // Both popups log this one; the constants are the life switch's.
+  WX_EventLog::Click(LogScene(), "PopUp_Setting", on ? "Button_Notification_LifeOn" : "Button_Notification_LifeOff");
   SetNotiOpenStage();
 }
 
@@ -93,6 +107,7 @@ void WX_Popup_Setting_Loader::Start() {
 }
 
 void WX_Popup_Setting_Loader::ShowPopup() {
+  WX_EventLog::PopUpShow(LogScene(), "PopUp_Setting");
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
   SetFacebookType();
@@ -103,6 +118,7 @@ void WX_Popup_Setting_Loader::ShowPopup() {
 void WX_Popup_Setting_Loader::ClosePopup() {
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
+  WX_EventLog::PopUpClose(LogScene(), "PopUp_Setting");
   PutAway(false);
 }
 
@@ -116,6 +132,7 @@ void WX_Popup_Setting_Loader::SetButtons() {
 
 void WX_Popup_Setting_Loader::Click_NotificationButton() {
   spdlog::info("Click_NotificationButton()");
+  WX_EventLog::Click(LogScene(), "PopUp_Setting", "Button_Notification");
   WX_SoundManager::PlaySound_ButtonClick();
   isNotiExtend = !isNotiExtend;
   SetNotiExtend();
@@ -145,6 +162,7 @@ void WX_Popup_Setting_Lobby::ShowPopup() {
   WX_SoundManager::PlaySound_PopUpOpenClose();
   SetButtons();
   SlideIn(true);
+  WX_EventLog::PopUpShow(LogScene(), "PopUp_Setting");
 }
 
 void WX_Popup_Setting_Lobby::ClosePopup() {
@@ -152,6 +170,7 @@ void WX_Popup_Setting_Lobby::ClosePopup() {
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
   PutAway(true);
+  WX_EventLog::PopUpClose(LogScene(), "PopUp_Setting");
 }
 
 void WX_Popup_Setting_Lobby::SetButtons() {

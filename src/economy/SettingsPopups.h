@@ -33,6 +33,10 @@ class SettingsPopup : public ShopPopup {
   // The scene whose music starts when music is switched on here.
   virtual const char* HomeScene() const = 0;
   virtual void SetButtons() = 0;
+  // The event log's scene of this popup; only the title's logs its switches.
+  virtual const char* LogScene() const = 0;
+  virtual bool LogsSwitches() const = 0;
+  void LogSwitch(const char* button) const;
 };
 
 // The title's popup: no busy flag and no map lock; its notification section
@@ -53,6 +57,8 @@ class WX_Popup_Setting_Loader : public SettingsPopup {
 
  protected:
   const char* HomeScene() const override { return "Loader"; }
+  const char* LogScene() const override { return "Scene_Loader"; }
+  bool LogsSwitches() const override { return true; }
   void SetButtons() override;
 };
 
@@ -70,5 +76,7 @@ class WX_Popup_Setting_Lobby : public SettingsPopup {
 
  protected:
   const char* HomeScene() const override { return "WorldMap"; }
+  const char* LogScene() const override { return "Scene_WorldMap"; }
+  bool LogsSwitches() const override { return false; }
   void SetButtons() override;
 };

@@ -1,5 +1,7 @@
 #include "economy/WalletShops.h"
 
+#include "app/WX_EventLog.h"
+
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
@@ -48,6 +50,7 @@ void WX_UI_Ruby::ResetCount() {
 
 void PopUp_Coin::ShowPopUp() {
   if (isTween) return;
+  WX_EventLog::PopUpShow("Scene_WorldMap", "PopUp_BuyCoins");
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
   SlideIn(true);
@@ -57,6 +60,7 @@ void PopUp_Coin::ShowPopUp() {
 
 void PopUp_Coin::ClosePopUp() {
   if (isTween) return;
+  WX_EventLog::PopUpClose("Scene_WorldMap", "PopUp_BuyCoins");
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
   PutAway(true);
@@ -121,6 +125,7 @@ void PopUp_Ruby::Open(bool clickSound) {
   if (auto* b = btn_restorePuchase.get()) b->SetActive(false);
   SlideIn(true);
   Reset(mUI_Ruby);
+  WX_EventLog::PopUpShowHere("PopUp_BuyJewels");
 }
 
 void PopUp_Ruby::ShowPopUp() { Open(true); }
@@ -131,6 +136,7 @@ void PopUp_Ruby::ClosePopUp() {
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
   PutAway(true);
+  WX_EventLog::PopUpCloseHere("PopUp_BuyJewels");
 }
 
 void PopUp_Ruby::ClickItem(int type) {
@@ -170,9 +176,15 @@ void PopUp_Ruby::Response_Protocol_Buy_Jewel(const std::any& answer) {
 
 // ---- need more coins / jewels
 
-void WX_Popup_NeedMoreCoins::ShowPopup() { SlideIn(false); }
+void WX_Popup_NeedMoreCoins::ShowPopup() {
+  SlideIn(false);
+  WX_EventLog::PopUpShow("Scene_WorldMap", "PopUp_NeedMoreCoins");
+}
 
-void WX_Popup_NeedMoreCoins::ClosePopup() { PutAway(false); }
+void WX_Popup_NeedMoreCoins::ClosePopup() {
+  PutAway(false);
+  WX_EventLog::PopUpClose("Scene_WorldMap", "PopUp_NeedMoreCoins");
+}
 
 void WX_Popup_NeedMoreCoins::Click_GotoStore() {
   auto* main = Main.get();
@@ -190,12 +202,14 @@ void WX_Popup_NeedMoreCoins::Click_GotoStore() {
 void Popup_NeedMoreJewels::ShowPopup_() {
   WX_SoundManager::PlaySound_PopUpOpenClose();
   SlideIn(false);
+  WX_EventLog::PopUpShowHere("PopUp_NeedMoreJewels");
 }
 
 void Popup_NeedMoreJewels::ClosePopup() {
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
   PutAway(false);
+  WX_EventLog::PopUpCloseHere("PopUp_NeedMoreJewels");
 }
 
 void Popup_NeedMoreJewels::Click_GotoStore() {
@@ -203,4 +217,5 @@ void Popup_NeedMoreJewels::Click_GotoStore() {
   WX_SoundManager::PlaySound_PopUpOpenClose();
   PutAway(false);
   if (mPopUp_Ruby) mPopUp_Ruby->ShowPopUp_NoClickSound();
+  WX_EventLog::ClickHere("PopUp_NeedMoreJewels", "Button_GoToStore");
 }

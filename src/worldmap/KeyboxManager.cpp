@@ -1,5 +1,7 @@
 #include "worldmap/KeyboxManager.h"
 
+#include "app/WX_EventLog.h"
+
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
@@ -411,16 +413,15 @@ void WX_LockedManager::Click_Lock() {
   WX_SoundManager::PlaySound_ButtonClick();
   if (StaticSet::MaxStage() < Zone()) {
     if (mWX_Popup_ComingSoon) mWX_Popup_ComingSoon->ShowPopup(nullptr);
-    return;
+  } else if (const WX_TBOX* gate = WX_GateRules::CurrentGate(Tree())) {
+    if (ParseLenient(gate->level_requirement) == Level()) {
+      TID = gate->tid.value_or("");
+      ShowPopup_UnlockNextStage();
+    } else if (auto* tips = WX_ToolTipManager::Find()) {
+      tips->Click_StageLocked();
+    }
   }
-  const WX_TBOX* gate = WX_GateRules::CurrentGate(Tree());
-  if (!gate) return;
-  if (ParseLenient(gate->level_requirement) == Level()) {
-    TID = gate->tid.value_or("");
-    ShowPopup_UnlockNextStage();
-  } else if (auto* tips = WX_ToolTipManager::Find()) {
-    tips->Click_StageLocked();
-  }
+  WX_EventLog::Click("Scene_WorldMap", "", "Button_Lock");
 }
 
 void WX_LockedManager::ShowPopup_UnlockNextStage() {

@@ -1,5 +1,7 @@
 #include "worldmap/WX_GatePopups.h"
 
+#include "app/WX_EventLog.h"
+
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
@@ -73,6 +75,7 @@ int WX_Popup_UnlockNextStage::MissingKeysPrice() const {
 }
 
 void WX_Popup_UnlockNextStage::ShowPopup(WX_CallBackDelegate callback) {
+  WX_EventLog::PopUpShow("Scene_WorldMap", "PopUp_UnlockNextStage");
   if (mWX_UI_Ruby) mWX_UI_Ruby->ResetCount();
   Check_FacebookOrGuest();
   WX_ChapterMover::AddTouch(gameObject()->name());
@@ -178,10 +181,11 @@ void WX_Popup_UnlockNextStage::Click_BuyKeys() {
   const int price = MissingKeysPrice();
   if (UserDataManager::Instance().Jewel() < price) {
     ShowNeedJewelPopup();
-    return;
+  } else {
+    const std::string tid = mWX_LockedManager ? mWX_LockedManager->TID : "";
+    Protocol_Exchange_Jewel::Request("boxkey", tid, std::to_string(price));
   }
-  const std::string tid = mWX_LockedManager ? mWX_LockedManager->TID : "";
-  Protocol_Exchange_Jewel::Request("boxkey", tid, std::to_string(price));
+  WX_EventLog::Click("Scene_WorldMap", "PopUp_UnlockNextStage", "Button_BuyItem");
 }
 
 void WX_Popup_UnlockNextStage::ShowNeedJewelPopup() {
@@ -250,6 +254,7 @@ void WX_Popup_UnlockNextStage::Click_InviteFriend() {
 
 void WX_Popup_UnlockNextStage::ClosePopup() {
   if (mKeyboxManager) mKeyboxManager->SetLastKey();
+  WX_EventLog::PopUpClose("Scene_WorldMap", "PopUp_UnlockNextStage");
   CloseHeld(*this, Main);
   CloseTweenComplete();
 }
@@ -277,6 +282,7 @@ void Popup_NewStageUnlock::Open(WX_CallBackDelegate callback) {
   mWX_CallBackDelegate = std::move(callback);
   SlideIn(Switch, Main);
   engine::TextMesh::RebuildAllUnder(gameObject());
+  WX_EventLog::PopUpShow("Scene_WorldMap", "PopUp_NewStageUnlock");
 }
 
 void Popup_NewStageUnlock::Click_Check() {
@@ -299,6 +305,7 @@ void Popup_NewStageUnlock::Click_Continue() {
 void Popup_NewStageUnlock::ClosePopup() {
   CloseHeld(*this, Main);
   CloseTweenComplete();
+  WX_EventLog::PopUpClose("Scene_WorldMap", "PopUp_NewStageUnlock");
 }
 
 void Popup_NewStageUnlock::CloseTweenComplete() {
@@ -315,6 +322,7 @@ void Popup_NewStageUnlock::CloseTweenComplete() {
 // ---- key-received popup
 
 void WX_Popup_KeyReceived::ShowPopup(WX_CallBackDelegate callback) {
+  WX_EventLog::PopUpShow("Scene_WorldMap", "PopUp_KeyReceived");
   WX_ChapterMover::AddTouch(gameObject()->name());
   mWX_CallBackDelegate = std::move(callback);
   if (auto* m = Main.get()) m->SetLocalPosition({-900, 0, 0});
@@ -423,9 +431,11 @@ void WX_Popup_KeyReceived::Click_Continue() {
   if (SyncManager::CurrentGameState == Mode::Guest) isFacebookAPI = false;
   if (SyncManager::CurrentGameState == Mode::Facebook) isFacebookAPI = true;
   ClosePopup();
+  WX_EventLog::Click("Scene_WorldMap", "PopUp_KeyReceived", "Button_Share");
 }
 
 void WX_Popup_KeyReceived::ClosePopup() {
+  WX_EventLog::PopUpClose("Scene_WorldMap", "PopUp_KeyReceived");
   CloseHeld(*this, Main);
   CloseTweenComplete();
 }

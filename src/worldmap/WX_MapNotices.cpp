@@ -1,5 +1,7 @@
 #include "worldmap/WX_MapNotices.h"
 
+#include "app/WX_EventLog.h"
+
 #include "app/StaticSet.h"
 #include "app/WX_SoundManager.h"
 #include "platform/base/Log.h"
@@ -23,14 +25,14 @@ void PutOut(engine::GameObject* main) {
 void WX_Popup_ComingSoon::ShowPopup(WX_CallBackDelegate callback) {
   mWX_CallBackDelegate = std::move(callback);
   WX_ChapterMover::AddTouch(gameObject()->name());
-  spdlog::debug("event log: PopUpShow Scene_WorldMap PopUp_ComingSoon");
+  WX_EventLog::PopUpShow("Scene_WorldMap", "PopUp_ComingSoon");
   WX_SoundManager::PlaySound_PopUpOpenClose();
   if (auto* sw = Switch.get()) sw->SetActive(true);
   SlideIn(Main.get());
 }
 
 void WX_Popup_ComingSoon::ClosePopup() {
-  spdlog::debug("event log: PopUpClose Scene_WorldMap PopUp_ComingSoon");
+  WX_EventLog::PopUpClose("Scene_WorldMap", "PopUp_ComingSoon");
   WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
   PutOut(Main.get());
@@ -63,7 +65,7 @@ void Popup_NewBoostUnlock::SetViews(const std::string& iId) {
 }
 
 void Popup_NewBoostUnlock::ShowPopup(WX_CallBackDelegate callback) {
-  spdlog::debug("event log: PopUpShow Scene_WorldMap PopUp_NewBoostUnlock");
+  WX_EventLog::PopUpShow("Scene_WorldMap", "PopUp_NewBoostUnlock");
   WX_ChapterMover::AddTouch(gameObject()->name());
   WX_ShareCheck::GuestContinues(btn_OKText);
   mWX_CallBackDelegate = std::move(callback);
@@ -90,7 +92,7 @@ void Popup_NewBoostUnlock::Click_Continue() {
 }
 
 void Popup_NewBoostUnlock::ClosePopup() {
-  spdlog::debug("event log: PopUpClose Scene_WorldMap PopUp_NewBoostUnlock");
+  WX_EventLog::PopUpClose("Scene_WorldMap", "PopUp_NewBoostUnlock");
   WX_ChapterMover::RemoveTouch(gameObject()->name());
   PutOut(Main.get());
   CloseTweenComplete();

@@ -1,5 +1,7 @@
 #include "worldmap/WX_Popup_RankAndStage.h"
 
+#include "app/WX_EventLog.h"
+
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
@@ -36,7 +38,10 @@ void On(const engine::ObjectRef& o, bool on) {
 void SetText(const engine::ComponentRef<engine::TextMesh>& t, const std::string& s) {
   if (auto* m = t.get()) m->SetText(s);
 }
-void LogPopup(const char* what) { spdlog::debug("event log: {} Scene_WorldMap PopUp_RankAndStage", what); }
+void LogPopup(const char* what) {
+  if (std::string_view(what) == "PopUpShow") WX_EventLog::PopUpShow("Scene_WorldMap", "PopUp_RankAndStage");
+  else WX_EventLog::PopUpClose("Scene_WorldMap", "PopUp_RankAndStage");
+}
 
 const WX_GAME* StageRecord(int stage) {
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
