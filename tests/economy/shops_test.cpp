@@ -79,6 +79,8 @@ class ShopsTest : public ::testing::Test {
     });
     eng.Start();
     WX_DateTime::SetNowForTest(WX_DateTime{WX_DateTime::kUnixEpochTicks});
+    // The store starts before any scene is built, as at the game's start.
+    IapManager::Init();
     set = EconomyScene::Build(engine::GameObject::Create("WorldMap"), lock, *IapManager::Instance(),
                               {.hearts = true, .mapSettings = true});
     set.hearts->gameObject()->SetActive(true);
@@ -166,8 +168,6 @@ TEST_F(ShopsTest, CoinPacksPayTheirCoinsExactlyAtThePriceAndAMissingPackDoesNoth
 }
 
 TEST_F(ShopsTest, AJewelPackIsCreditedAndSavedOnlyOnceTheStoreConfirmsIt) {
-  IapManager::Init();
-  eng.Step();
   UserDataManager::Instance().SetJewel(3);
   set.jewelShop->ClickItem(2);
   ASSERT_TRUE(engine::StoreStandIn::Asking());

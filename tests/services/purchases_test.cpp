@@ -1,0 +1,140 @@
+// Jewel packs through the local store: only a completed purchase credits,
+// the balance is saved before the caller hears of it, and each store
+// transaction is credited once.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Indicator.h"
+#include "app/UserDataManager.h"
+#include "platform/base/Settings.h"
+#include "platform/core/HeadlessEngine.h"
+#include "platform/core/Input.h"
+#include "platform/services/StoreStandIn.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/TempDataDir.h"
+#include "services/IapManager.h"
+#include "services/WX_ServicesForApp.h"
+
+namespace {
+
+using engine::StoreStandIn;
+using Answer = engine::StoreStandIn::Answer;
+
+class PurchasesTest : public ::testing::Test {
+ protected:
+  PurchasesTest() {
+    WX_ServicesForApp::Reset();
+    UserDataManager::Reset();
+    nlohmann::json all = engine::Settings::All();
+    all["services"]["iap"]["answer_timeout_seconds"] = 5;
+    engine::Settings::SetForTest(std::move(all));
+    eng.Start();
+    // The busy indicator, as the persistent root has it.
+    engine::GameObject::Create("Indicator")->AddComponent<Indicator>();
+    IapManager::Init();
+    eng.Step();
+    UserDataManager::Instance().SetJewel(10);
+  }
+  ~PurchasesTest() override {
+    WX_ServicesForApp::Reset();
+    UserDataManager::Reset();
+    Indicator::Reset();
+  }
+  // Buys and records the answers the caller hears, with the jewels saved then.
+  void Buy(eStoreType pack) {
+    IapManager::Instance()->Purchase(pack, [this](bool ok) {
+      heard.push_back(std::string(ok ? "true" : "false") + " saved " + std::to_string(SavedJewels()));
+    });
+  }
+  // What a new launch would read.
+  int SavedJewels() const {
+    const auto j = nlohmann::json::parse(engine::PlayerPrefs::GetString(UserDataManager::Key, "{}"), nullptr, false);
+    return j.is_object() ? j.value("Jewel", j.value("jewel", -1)) : -1;
+  }
+  int Jewels() const { return UserDataManager::Instance().Jewel(); }
+
+  TempDataDir dir;
+  engine::test::HeadlessEngine eng;
+  std::vector<std::string> heard;
+};
+
+TEST_F(PurchasesTest, OnlyBuyCompletesAPurchaseAndItIsSavedBeforeTheCallerHears) {
+  Buy(eStoreType::jewel_110);
+  ASSERT_TRUE(StoreStandIn::Asking());
+  EXPECT_EQ(StoreStandIn::AskingText(), "Test store: buy 110 jewels for 4.99?");
+  EXPECT_FALSE(engine::Input::UIEnabled()) << "the game waits under its busy indicator";
+  eng.Step(3);
+  EXPECT_EQ(Jewels(), 10);
+  StoreStandIn::PressBuy();
+  EXPECT_EQ(Jewels(), 120);
+  EXPECT_EQ(heard, std::vector<std::string>{"true saved 120"});
+  eng.Step();
+  EXPECT_TRUE(engine::Input::UIEnabled());
+  EXPECT_TRUE(StoreStandIn::UnfinishedTransactions().empty()) << "credited, then finished with the store";
+}
+
+TEST_F(PurchasesTest, CancelledRefusedAndUnknownPurchasesCreditNothing) {
+  struct Case {
+    const char* name;
+    Answer answer;
+    eStoreType pack;
+  };
+  for (const Case& c : {Case{"cancelled", Answer::Ask, eStoreType::jewel_30},
+                        Case{"refused", Answer::Refuse, eStoreType::jewel_50},
+                        Case{"no such pack", Answer::Buy, eStoreType::Invalid}}) {
+    heard.clear();
+    StoreStandIn::ScriptAnswers({c.answer});
+    Buy(c.pack);
+    if (StoreStandIn::Asking()) StoreStandIn::PressCancel();
+    eng.Step(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"false saved -1"}) << c.name;
+    EXPECT_EQ(Jewels(), 10) << c.name;
+    EXPECT_TRUE(engine::Input::UIEnabled()) << c.name;
+  }
+}
+
+TEST_F(PurchasesTest, AStoreThatNeverAnswersIsGivenUpAndItsLateCompletionStillCredits) {
+  StoreStandIn::ScriptAnswers({Answer::Never});
+  Buy(eStoreType::jewel_30);
+  eng.RunSeconds(3);
+  EXPECT_TRUE(heard.empty());
+  // A second purchase while one waits is refused, not lost.
+  Buy(eStoreType::jewel_50);
+  eng.Step(2);
+  EXPECT_EQ(heard, std::vector<std::string>{"false saved -1"});
+  eng.RunSeconds(3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"false saved -1", "false saved -1"})) << "given up after the time-out";
+  EXPECT_TRUE(engine::Input::UIEnabled());
+  // The store answers at last: the payment was taken, so the pack comes.
+  StoreStandIn::DeliverUnsolicited("jubbet_jewel_30");
+  EXPECT_EQ(Jewels(), 40);
+  EXPECT_EQ(SavedJewels(), 40);
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(PurchasesTest, ATransactionDeliveredTwiceIsCreditedOnce) {
+  StoreStandIn::ScriptAnswers({Answer::Buy});
+  Buy(eStoreType::jewel_235);
+  const std::string tx = StoreStandIn::LastTransaction();
+  EXPECT_EQ(Jewels(), 245);
+  StoreStandIn::DeliverAgain("jubbet_jewel_235", tx);
+  EXPECT_EQ(Jewels(), 245);
+  // Also after a restart: the credited transactions are kept with the balance.
+  dir.Reopen();
+  UserDataManager::Reset();
+  UserDataManager::RuntimeInit();
+  StoreStandIn::DeliverAgain("jubbet_jewel_235", tx);
+  EXPECT_EQ(Jewels(), 245);
+  EXPECT_EQ(heard, std::vector<std::string>{"true saved 245"});
+}
+
+TEST_F(PurchasesTest, ASuccessForAProductOutsideTheCatalogueCreditsAndSavesNothing) {
+  UserDataManager::Instance().Save();
+  UserDataManager::Instance().SetJewel(99);  // not saved
+  IapManager::CallbackSuccess("jewel_9999");
+  EXPECT_EQ(Jewels(), 99);
+  EXPECT_EQ(SavedJewels(), 10);
+}
+
+}  // namespace

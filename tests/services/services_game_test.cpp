@@ -1,0 +1,210 @@
+// The services in the whole game, as a player meets them: the interstitial
+// on returns from stages, the free reward and the free life by video, the
+// rating request, and what the event log and the analytics recorders keep
+// of a short session.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "app/GamePlayDatasLink.h"
+#include "app/UserDataManager.h"
+#include "app/records/WOBBLIX.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
+#include "board/WX_GamePlayDatas.h"
+#include "platform/base/Paths.h"
+#include "platform/services/AdStandIn.h"
+#include "platform/services/AnalyticsRecorder.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/TempDataDir.h"
+#include "services/AdFreeCoinJewelManager.h"
+#include "services/BrindleAnalytics.h"
+#include "services/RatingManager.h"
+#include "stage/WX_GameStartManager.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/WX_MapButtons.h"
+#include "worldmap/WX_WorldMap.h"
+
+namespace {
+
+using engine::AdStandIn;
+using Kind = engine::AdStandIn::Kind;
+
+std::vector<std::string> Recorded(const std::string& service) {
+  std::vector<std::string> out;
+  std::ifstream in(engine::AnalyticsRecorder::File());
+  for (std::string line; std::getline(in, line);) {
+    const auto j = nlohmann::json::parse(line);
+    if (j["service"] != service || !j["event"].get<std::string>().starts_with("level_")) continue;
+    out.push_back(j["event"].get<std::string>() + " " + j["params"]["level"].dump());
+  }
+  return out;
+}
+
+// The stage popup's Play for the next stage.
+void PlayStage(MapGame& game, int stage) {
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  MapGame::Map()->mWX_GameStartManager->GameStart(stage);
+  ASSERT_TRUE(game.StepUntilInStage()) << stage;
+}
+
+// The ad panel's close, once its countdown has run.
+void CloseAd(MapGame& game) {
+  ASSERT_TRUE(game.eng().StepUntil([] { return AdStandIn::SecondsLeft() <= 0; }, 60 * 10));
+  game.eng().Step(2);
+  auto* close = engine::GameObject::Find("BT_AdClose");
+  ASSERT_TRUE(close && close->activeInHierarchy());
+  game.Tap(close);
+  EXPECT_FALSE(AdStandIn::Showing());
+}
+
+TEST(ServicesInTheGame, AShortSessionIsLoggedAndItsLevelEventsRecorded) {
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilInStage()) << "a new player starts in stage 1";
+  game.WinCurrentStage();
+  PlayStage(game, 2);
+  game.QuitCurrentStage();
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  EXPECT_EQ(Recorded("facebook"),
+            (std::vector<std::string>{"level_start 1", "level_success 1", "level_start 2"}))
+      << "a quit stage sends no result";
+  EXPECT_EQ(Recorded("firebase"), Recorded("facebook"));
+  {
+    std::ifstream in(engine::AnalyticsRecorder::File());
+    std::string line;
+    while (std::getline(in, line) && line.find("level_start") == std::string::npos) {
+    }
+    EXPECT_EQ(line, R"({"service":"facebook","event":"level_start","params":{"level":1}})");
+  }
+
+  // The map's read-back at the end of its queue: one record per event of the run.
+  const auto log = nlohmann::json::parse(BrindleAnalytics::Instance->SendLogs());
+  std::vector<std::string> kinds;
+  for (const auto& r : log) {
+    std::string k = r["event_type"].is_string() ? r["event_type"].get<std::string>() : "?";
+    for (const char* f : {"event_scene", "event_popup", "event_button"})
+      if (r[f].is_string()) k += " " + r[f].get<std::string>();
+    kinds.push_back(k);
+  }
+  auto has = [&](const std::string& k) { return std::find(kinds.begin(), kinds.end(), k) != kinds.end(); };
+  std::string all;
+  for (const auto& k : kinds) all += k + "\n";
+  SCOPED_TRACE(all);
+  EXPECT_TRUE(has("Load_Scene_Start Scene_WorldMap"));
+  EXPECT_TRUE(has("Slide_Show Scene_GamePlay Slide_Goals"));
+  EXPECT_TRUE(has("Slide_Show Scene_GamePlay Slide_LevelComplete"));
+  EXPECT_TRUE(has("PopUp_Close Scene_WorldMap PopUp_RankAndStage"));
+  EXPECT_TRUE(has("Button_Click Scene_GamePlay PopUp_Setting Button_GameQuit"));
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    EXPECT_EQ(log[i]["event_id"], std::to_string(i + 1));
+    EXPECT_EQ(log[i]["login_type"], "Guest");
+  }
+}
+
+TEST(ServicesInTheGame, EverySecondReturnPastLevelFourShowsAnInterstitial) {
+  TempDataDir dir;
+  MapGame game(dir.Path(), 1, true);
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WinCurrentStage();
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  UserDataManager::Instance().SetGameLevel(6);
+  std::vector<bool> shown;
+  for (int visit = 0; visit < 4; ++visit) {
+    PlayStage(game, 2);
+    game.QuitCurrentStage();
+    game.eng().StepUntil([] { return WX_SceneManager::CurrentSceneName == "WorldMap"; }, 600);
+    game.eng().Step(2);
+    shown.push_back(AdStandIn::Showing() == Kind::Interstitial);
+    if (shown.back()) CloseAd(game);
+    game.eng().RunSeconds(11);  // the next one loads 10 s after a close
+  }
+  // The return from stage 1 (level 1) was counted but held back.
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST(ServicesInTheGame, AWatchedVideoGivesTheFreeRewardAndAFreeLifeWhenOutOfLives) {
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WinCurrentStage();
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  auto& user = UserDataManager::Instance();
+
+  // The map's free-reward button: jewels first, then a countdown.
+  const int jewels = user.Jewel();
+  auto* button = engine::GameObject::Find("BtnAdFreeCoinJewel");
+  ASSERT_TRUE(button);
+  game.Tap(button);
+  ASSERT_EQ(AdStandIn::Showing(), Kind::Reward);
+  CloseAd(game);
+  game.eng().Step(2);
+  EXPECT_EQ(user.Jewel(), jewels + AdFreeCoinJewelManager::RewardJewel);
+  EXPECT_EQ(engine::PlayerPrefs::GetString(UserDataManager::Key).find("\"Jewel\":" + std::to_string(user.Jewel())) !=
+                std::string::npos,
+            true)
+      << "saved";
+  game.eng().RunSeconds(0.5f);
+  EXPECT_TRUE(button->FindChild("Coin")->activeSelf());
+  EXPECT_TRUE(button->FindChild("LabelBox")->activeSelf());
+  EXPECT_EQ(button->FindChild("LabelBox")->FindChild("Time")->GetComponent<engine::TextMesh>()->text(), "02:59");
+  game.Tap(button);
+  EXPECT_FALSE(AdStandIn::Showing()) << "no second reward during the countdown";
+
+  // Out of lives: the lives shop offers a life for a video; closed early it gives none.
+  WX_PreferenceManager::SetHeartCount(0);
+  game.Tap(engine::GameObject::Find("BT_HeartTab"));
+  game.eng().RunSeconds(0.4f);
+  auto* video = engine::GameObject::Find("BT_Ad");
+  ASSERT_TRUE(video && video->activeInHierarchy());
+  EXPECT_EQ(engine::GameObject::Find("Label_AdNum")->GetComponent<engine::TextMesh>()->text(), "5");
+  game.Tap(video);
+  game.eng().RunSeconds(11);  // the next video has loaded since the last one closed
+  if (!AdStandIn::Showing()) game.Tap(video);
+  ASSERT_EQ(AdStandIn::Showing(), Kind::Reward);
+  game.Tap(engine::GameObject::Find("BT_AdSkip"));
+  game.eng().Step(2);
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 0);
+  game.eng().RunSeconds(11);
+  game.Tap(video);
+  CloseAd(game);
+  game.eng().Step(2);
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 1);
+  EXPECT_FALSE(video->activeInHierarchy()) << "with a life the video is not offered";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("HeartAds_Count", 5), 4);
+}
+
+TEST(RatingRequest, AsksOnceWhenTheLevelFirstPassesThirty) {
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WinCurrentStage();
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  auto* rating = engine::GameObject::Find(RatingManager::ObjectName)->GetComponent<RatingManager>();
+  auto messages = [] {
+    const auto* tree = GamePlayDatasLink::Tree();
+    return tree->MESSAGEINFO && tree->MESSAGEINFO->MESSAGEs ? tree->MESSAGEINFO->MESSAGEs->size() : 0u;
+  };
+  auto* count = dynamic_cast<WX_BT_Message_Count*>(rating->mWX_BT_Message_Count);
+  ASSERT_TRUE(count && count->mLabel.get());
+  auto* badge = count->mLabel.get();
+  const std::size_t before = messages();
+  UserDataManager::Instance().SetGameLevel(30);
+  rating->Managed_Start();
+  EXPECT_EQ(messages(), before);
+  EXPECT_FALSE(RatingManager::GetIsViewRating());
+  UserDataManager::Instance().SetGameLevel(31);
+  rating->Managed_Start();
+  rating->Managed_Start();
+  ASSERT_EQ(messages(), before + 1);
+  EXPECT_EQ(GamePlayDatasLink::Tree()->MESSAGEINFO->MESSAGEs->back().type, "Rate");
+  EXPECT_EQ(badge->text(), std::to_string(before + 1));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(RatingManager::IsViewRatingKey), 1);
+}
+
+}  // namespace
