@@ -11,6 +11,8 @@
 #include <fstream>
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "BoosterPlay.h"
 #include "app/GamePlayDatasLink.h"
 #include "app/records/WOBBLIX.h"
@@ -27,6 +29,9 @@
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/services/AdStandIn.h"
+#include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/StoreStandIn.h"
 #include "platform/sound/Sound.h"
 #include "platform/core/Tween.h"
 #include "platform/toolkit/Clickable.h"
@@ -114,6 +119,25 @@ int OpenGates() {
   return n;
 }
 
+// The level events in the analytics file, from line `from` on, as
+// "level_start 3".
+std::vector<std::string> LevelEvents(const fs::path& file, std::size_t from, std::size_t* lines = nullptr) {
+  std::vector<std::string> out;
+  std::ifstream in(file);
+  std::size_t n = 0;
+  for (std::string line; std::getline(in, line); ++n) {
+    if (n < from) continue;
+    const auto j = nlohmann::json::parse(line, nullptr, false);
+    if (!j.is_object() || j.value("service", "") != "facebook") continue;
+    const std::string event = j.value("event", "");
+    if (!event.starts_with("level_")) continue;
+    const auto& params = j.contains("params") ? j["params"] : nlohmann::json::object();
+    out.push_back(event + " " + (params.contains("level") ? params["level"].dump() : "?"));
+  }
+  if (lines) *lines = n;
+  return out;
+}
+
 std::string ResultName(int code) {
   switch (code) {
     case 1: return "won";
@@ -160,7 +184,7 @@ bool SessionPlayer::Launch() {
   eo.headless = true;
   eo.seed = o_.seed;
   eo.dataDir = o_.dataDir;
-  eo.logLevel = "error";
+  eo.logLevel = std::getenv("BOT_LOG") ? std::getenv("BOT_LOG") : "error";
   eo.mute = true;
   eo.clockStart = o_.clockStart;
   engine::Engine::Init(eo);
@@ -170,6 +194,7 @@ bool SessionPlayer::Launch() {
   spdlog::default_logger()->sinks().push_back(errors_);
   WX_GameApp::Install();
   livesAtEntry_ = WX_PreferenceManager::GetHeartCount();
+  LevelEvents(o_.dataDir / engine::AnalyticsRecorder::kFileName, 0, &analyticsAtLaunch_);
   engine::Engine::Start();
   openGates_ = OpenGates();
   launched_ = true;
@@ -191,6 +216,7 @@ bool SessionPlayer::Launch() {
 void SessionPlayer::Close() {
   if (!launched_) return;
   launched_ = false;
+  CheckAnalytics();
   {
     std::ofstream out(o_.dataDir / kMarker);
     out << Frontier() << "\n";
@@ -326,6 +352,7 @@ int SessionPlayer::NavigateTo(int stage) {
   while (driver_->Now() - from < kOfferSeconds * 2) {
     // A brand-new player goes straight into stage 1.
     if (WX_SceneManager::CurrentSceneName == "GamePlay") return D::GameStageNum;
+    if (WatchAd()) continue;
     auto* popupGo = engine::GameObject::Find(WX_Popup_RankAndStage::ObjectName);
     auto* popup = popupGo ? popupGo->GetComponent<WX_Popup_RankAndStage>() : nullptr;
     if (popup && popup->IsOpen()) {
@@ -357,6 +384,10 @@ int SessionPlayer::NavigateTo(int stage) {
           break;
         }
       }
+    } else if (result_.played >= 1 && !packTried_) {
+      // Once a session, with the map free: a pack of jewels bought as a player would.
+      packTried_ = true;
+      BuyOnePackFromTheMap();
     } else if (!ScrollToNode(stage)) {
       why = "the node of stage " + std::to_string(stage) + " does not come into view";
     } else if (engine::GameObject* node = engine::GameObject::Find("Stage_" + std::to_string(stage))) {
@@ -440,6 +471,7 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
     flush();
     return line + "never took input";
   }
+  levelEvents_.push_back("level_start " + std::to_string(stage));
   if (WX_PreferenceManager::GetHeartCount() != livesAtEntry_ - 1)
     Problem("stage " + std::to_string(stage) + ": entering it left " +
             std::to_string(WX_PreferenceManager::GetHeartCount()) + " lives of " + std::to_string(livesAtEntry_));
@@ -485,6 +517,8 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
             " moves of following it");
   if (!left || intent == Intent::Quit) {
     if (!BackOnMap(kOfferSeconds * 2)) Problem("stage " + std::to_string(stage) + ": never came back to the map");
+    else if (const int c = left ? 2 : code; c == 1 || c == -1 || c == -2 || c == -3)
+      levelEvents_.push_back((c == 1 ? "level_success " : "level_failed ") + std::to_string(stage));
     const bool advanced = run_.won && stage == frontier;
     const int want = advanced ? frontier + 1 : frontier;
     if (Frontier() != want)
@@ -508,6 +542,19 @@ bool SessionPlayer::BuyLives() {
   };
   if (WX_SceneManager::CurrentSceneName != "WorldMap" || !tap(engine::GameObject::Find("BT_HeartTab"))) return false;
   auto* lives = engine::GameObject::Find("Popup_BuyLives");
+  // Out of lives, the shop offers a free one for a video.
+  if (engine::GameObject* video = ShownButton(lives, "BT_Ad")) {
+    const int before = WX_PreferenceManager::GetHeartCount();
+    if (tap(video) && WatchAd()) {
+      ++result_.videos;
+      StepUntil([] { return false; }, 0.2);  // the reward comes the frame after the close
+      if (WX_PreferenceManager::GetHeartCount() != before + 1)
+        Problem("the lives shop's video gave " + std::to_string(WX_PreferenceManager::GetHeartCount() - before) +
+                " lives, not 1");
+    } else {
+      Problem("the lives shop's free-life video did not play");
+    }
+  }
   for (int tries = 0; tries < 3 && WX_PreferenceManager::GetHeartCount() <= 0; ++tries) {
     if (BuyJewels()) continue;
     auto* slot = lives ? lives->FindChild("Switch") : nullptr;
@@ -523,12 +570,67 @@ bool SessionPlayer::BuyJewels() {
   auto* jewels = engine::GameObject::Find("Popup_BuyJewels");
   engine::GameObject* pack = ShownButton(jewels, "BT_Buy");
   if (!pack) return false;
-  for (engine::GameObject* button : {pack, ShownButton(jewels, "BT_Close")}) {
-    std::string why;
-    if (!button || !driver_->Tap(button, &why)) Problem("the jewel shop took no tap: " + why);
-    StepUntil([] { return false; }, 0.4);
-  }
+  const int before = UserDataManager::Instance().Jewel();
+  std::string why;
+  if (!driver_->Tap(pack, &why)) Problem("the jewel shop took no tap: " + why);
+  StepUntil([] { return engine::StoreStandIn::Asking(); }, 1);
+  if (!Press("BT_StoreBuy")) return true;
+  StepUntil([] { return false; }, 0.4);
+  if (UserDataManager::Instance().Jewel() != before + 30)
+    Problem("a bought pack of 30 jewels gave " + std::to_string(UserDataManager::Instance().Jewel() - before));
+  else
+    ++result_.packsBought;
+  if (!driver_->Tap(ShownButton(jewels, "BT_Close"), &why)) Problem("the jewel shop took no tap: " + why);
+  StepUntil([] { return false; }, 0.4);
   return true;
+}
+
+bool SessionPlayer::BuyOnePackFromTheMap() {
+  std::string why;
+  if (WX_SceneManager::CurrentSceneName != "WorldMap" || WX_ChapterMover::IsTouch()) return false;
+  if (!driver_->Tap(engine::GameObject::Find("BT_GemTab"), &why)) return false;
+  StepUntil([] { return false; }, 0.4);
+  auto* jewels = engine::GameObject::Find("Popup_BuyJewels");
+  // Asked and thought better of: nothing changes.
+  const int before = UserDataManager::Instance().Jewel();
+  if (!driver_->Tap(ShownButton(jewels, "BT_Buy"), &why)) {
+    Problem("the jewel shop took no tap: " + why);
+    return false;
+  }
+  StepUntil([] { return engine::StoreStandIn::Asking(); }, 1);
+  const std::string asked = engine::StoreStandIn::AskingText();
+  if (asked != "Test store: buy 30 jewels for 0.99?") Problem("the store asked \"" + asked + "\"");
+  Press("BT_StoreCancel");
+  StepUntil([] { return false; }, 0.4);
+  if (UserDataManager::Instance().Jewel() != before) Problem("a cancelled purchase changed the jewels");
+  return BuyJewels();
+}
+
+bool SessionPlayer::WatchAd() {
+  const auto kind = engine::AdStandIn::Showing();
+  if (!kind) return false;
+  // Its close button comes when the countdown has run out.
+  StepUntil(
+      [this] {
+        engine::GameObject* close = engine::GameObject::Find("BT_AdClose");
+        return !engine::AdStandIn::Showing() || (close && close->activeInHierarchy());
+      },
+      kOfferSeconds);
+  if (!engine::AdStandIn::Showing() || !Press("BT_AdClose")) return false;
+  if (*kind == engine::AdStandIn::Kind::Interstitial) ++result_.interstitials;
+  StepUntil([] { return false; }, 0.1);
+  return true;
+}
+
+void SessionPlayer::CheckAnalytics() {
+  // Only a whole session knows every visit; a test driving pieces does not.
+  if (!ran_) return;
+  const auto sent = LevelEvents(o_.dataDir / engine::AnalyticsRecorder::kFileName, analyticsAtLaunch_);
+  if (sent == levelEvents_) return;
+  std::string want, got;
+  for (const auto& e : levelEvents_) want += (want.empty() ? "" : ", ") + e;
+  for (const auto& e : sent) got += (got.empty() ? "" : ", ") + e;
+  Problem("the analytics file holds the level events [" + got + "], the visits made [" + want + "]");
 }
 
 bool SessionPlayer::AtGate(std::string& why) {
@@ -598,6 +700,7 @@ void SessionPlayer::Report(const std::string& line, bool print) {
 
 SessionResult SessionPlayer::Run(bool print) {
   print_ = print;
+  ran_ = true;
   int again = 0;  // a stage retried: the game brings it back by itself
   while (result_.played < o_.stages) {
     if (WX_PreferenceManager::GetHeartCount() <= 0 && !BuyLives()) {
@@ -605,6 +708,7 @@ SessionResult SessionPlayer::Run(bool print) {
               ", and the lives shop sold none");
       break;
     }
+    WatchAd();
     // A retried stage comes back in the map's stage popup.
     const int stage = again ? NavigateTo(again) : EnterStageFromMap();
     // A gate whose star keys were all there opens from the map's own queue.

@@ -52,6 +52,9 @@ struct SessionResult {
   int played = 0, won = 0;
   int gatesOpened = 0;
   bool waitingAtGate = false;         // left the game to wait for free keys
+  int interstitials = 0;              // watched to their close button
+  int videos = 0;                     // rewarded videos watched for a free life
+  int packsBought = 0;                // jewel packs bought through the store's confirmation
   std::vector<std::string> lines;     // one per stage played, one per gate
   std::vector<std::string> problems;  // broken expectations, one line each
 };
@@ -89,8 +92,13 @@ class SessionPlayer {
   // The gate's popup on screen: opens the gate, buys its keys or, waiting
   // for the free keys, closes it. False when the popup is not showing.
   bool AtGate(std::string& why);
-  // Buys the smallest jewel pack in the jewel shop on screen.
+  // Buys the smallest jewel pack in the jewel shop on screen, through the
+  // store's confirmation.
   bool BuyJewels();
+  // From the map's jewel tab: one pack asked for and cancelled, one bought.
+  bool BuyOnePackFromTheMap();
+  // An ad on screen: waits out its countdown and closes it. False when none plays.
+  bool WatchAd();
   void Step() { driver_->Step(); }
   // Presses the button of this name shown on screen.
   bool Press(const std::string& name);
@@ -132,6 +140,13 @@ class SessionPlayer {
   int gate_ = 0, gateKeysSeen_ = 0, gateJewelsBefore_ = 0;
   int openGates_ = 0;  // gates open in the player's data
   void Report(const std::string& line, bool print);
+  // The level events the visits should have sent, and the check of the
+  // analytics file against them at the end of the session.
+  std::vector<std::string> levelEvents_;
+  std::size_t analyticsAtLaunch_ = 0;
+  bool packTried_ = false;
+  bool ran_ = false;
+  void CheckAnalytics();
   bool print_ = false;
 };
 

@@ -133,8 +133,10 @@ int main(int argc, char** argv) {
     if (player.Launch()) player.Run(!quiet);
     player.Close();
     const bot::SessionResult& r = player.Result();
-    std::printf("session: %d stages played, %d won, %d gates opened, %zu problems%s\n", r.played, r.won,
-                r.gatesOpened, r.problems.size(), r.waitingAtGate ? ", waiting at a gate" : "");
+    std::printf("session: %d stages played, %d won, %d gates opened, %d interstitials, %d free-life videos, "
+                "%d jewel packs bought, %zu problems%s\n",
+                r.played, r.won, r.gatesOpened, r.interstitials, r.videos, r.packsBought, r.problems.size(),
+                r.waitingAtGate ? ", waiting at a gate" : "");
     return r.problems.empty() ? 0 : 1;
   }
 
