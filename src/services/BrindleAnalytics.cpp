@@ -319,8 +319,12 @@ bool BrindleAnalytics::UploadAllowed(const std::string& url) {
 }
 
 engine::Routine BrindleAnalytics::SendLogs_Corutine(std::string jsonData, int count) {
-  if (ServerURL.empty() || !UploadAllowed(ServerURL)) {
-    engine::Log::WarnOnce("event_log.address", "event log: no https upload address in the settings; records kept");
+  if (ServerURL.empty()) {
+    spdlog::info("event log: no upload address in the settings; records kept");
+    co_return;
+  }
+  if (!UploadAllowed(ServerURL)) {
+    engine::Log::WarnOnce("event_log.address", "event log: the upload address is not https; records kept");
     co_return;
   }
   uploading_ = true;

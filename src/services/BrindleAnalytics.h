@@ -36,7 +36,8 @@ class BrindleAnalytics : public engine::Component {
   std::optional<std::string> UserID;
   std::string GameVersion;
   std::string GameID;
-  // "services.event_log.upload_url"; only https (or a loopback test server).
+  // "services.event_log.upload_url" (a deployment sets it; empty: no
+  // upload); only https, or a server on this machine.
   std::string ServerURL;
   std::string GameName = "Wobblix Mobile";
 

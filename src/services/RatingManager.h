@@ -3,14 +3,9 @@
 // above CUT_STAGE_NUM adds a "Rate" message to the message list and
 // refreshes the map's message badge; the message center shows it as its
 // rating row.
+#include "app/WX_MessageBadge.h"
 #include "platform/core/Component.h"
-
-// The map's message badge, refreshed after the list changed.
-class WX_MessageBadge {
- public:
-  virtual ~WX_MessageBadge() = default;
-  virtual void SetTextLabel() = 0;
-};
+#include "platform/core/Messages.h"
 
 class RatingManager : public engine::Component {
  public:
@@ -28,4 +23,6 @@ class RatingManager : public engine::Component {
   // The rating row's button, after the row removed the message: no store
   // page exists to open on a desktop.
   void Click_Rating();
+
+  WX_MESSAGES(RatingManager, {"Click_Rating", &RatingManager::Click_Rating})
 };

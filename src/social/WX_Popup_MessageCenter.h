@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WX_MessageBadge.h"
 #include "app/records/SocialRecords.h"
 #include "board/WX_DefType.h"
 #include "economy/PopupBase.h"
@@ -18,13 +19,6 @@
 
 class WX_UI_Coin;
 struct QUENLOR_Accept_Gift;
-
-// The map's message badge, as the message center refreshes it.
-class WX_MessageBadge {
- public:
-  virtual ~WX_MessageBadge() = default;
-  virtual void SetTextLabel() = 0;
-};
 
 using MessageList = std::vector<WX_MESSAGE>;
 

@@ -8,7 +8,6 @@
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
-#include "services/RatingManager.h"
 #include "social/WX_Popup_MessageCenter.h"
 
 // The special shop answers "ShowPopUp" by name.

@@ -84,16 +84,17 @@ EconomySet WX_MapHud::Build(GameObject* root) {
   });
   Spr(gear, "Img", "icons/Icon_Settings", {34, 34}, {0, 3, -0.1f});
 
-  // A free reward for a watched video, under the lives tab.
-  auto* video = Btn(anchor, "BtnAdFreeCoinJewel", "ui/Button_Round", {84, 84}, {-262, -82, -10}, "", 0, [] {});
-  Spr(video, "Play", "icons/Icon_Play", {30, 30}, {18, -18, -0.2f});
+  // A free reward for a watched video, on the right below the social row
+  // (the special sale's button has the same place on the left).
+  auto* video = Btn(root, "BtnAdFreeCoinJewel", "ui/Button_Round", {76, 76}, {266, 282, -10}, "", 0, [] {});
+  Spr(video, "Play", "icons/Icon_Play", {26, 26}, {16, -16, -0.2f});
   auto* free = video->AddComponent<BtnAdFreeCoinJewel>();
-  free->_goCoin = Spr(video, "Coin", "hud/Coin", {48, 48}, {-4, 6, -0.1f});
-  free->_goJewel = Spr(video, "Jewel", "hud/Jewel", {48, 48}, {-4, 6, -0.1f});
-  auto* box = Spr(video, "LabelBox", "slides/Panel_Rows", {92, 34}, {0, -56, -0.3f}, 14);
+  free->_goCoin = Spr(video, "Coin", "hud/Coin", {42, 42}, {-4, 6, -0.1f});
+  free->_goJewel = Spr(video, "Jewel", "hud/Jewel", {42, 42}, {-4, 6, -0.1f});
+  auto* box = Spr(video, "LabelBox", "slides/Panel_Rows", {88, 32}, {0, -52, -0.3f}, 14);
   free->_goLabelBox = box;
   free->_textTime = Lbl(box, "Time", "00:00", 20, {0, 0, -0.1f});
-  free->_arrShinyEffect.push_back(Spr(video, "Shine", "ui/Badge_New", {40, 40}, {30, 30, -0.3f}));
+  free->_arrShinyEffect.push_back(Spr(video, "Shine", "ui/Badge_New", {34, 34}, {28, 28, -0.3f}));
 
   set.hearts->gameObject()->SetActive(true);
   return set;

@@ -108,7 +108,7 @@ TEST(ServicesInTheGame, AShortSessionIsLoggedAndItsLevelEventsRecorded) {
 
 TEST(ServicesInTheGame, EverySecondReturnPastLevelFourShowsAnInterstitial) {
   TempDataDir dir;
-  MapGame game(dir.Path(), 1, true);
+  MapGame game(dir.Path(), 1, {}, true);
   ASSERT_TRUE(game.StepUntilInStage());
   game.WinCurrentStage();
   ASSERT_TRUE(game.StepUntilMapSettled());
