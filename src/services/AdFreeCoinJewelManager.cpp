@@ -4,6 +4,7 @@
 
 #include "app/UserDataManager.h"
 #include "app/WX_SoundManager.h"
+#include "platform/base/Numbers.h"
 #include "platform/toolkit/Clickable.h"
 #include "services/AdNetworkManager.h"
 
@@ -19,8 +20,8 @@ void AdFreeCoinJewelManager::Show(std::function<void()> rewardCallBack) {
 void AdFreeCoinJewelManager::OnReward() {
   _nextTime.SetValue(engine::Clock::Now() + std::chrono::seconds(DelaySecond));
   auto& user = UserDataManager::Instance();
-  if (_isJewel.Value()) user.SetJewel(user.Jewel() + RewardJewel);
-  else user.SetCoin(user.Coin() + RewardCoin);
+  if (_isJewel.Value()) user.SetJewel(engine::SatAdd(user.Jewel(), RewardJewel));
+  else user.SetCoin(engine::SatAdd(user.Coin(), RewardCoin));
   _isJewel.SetValue(!_isJewel.Value());
   user.Save();
 }
