@@ -135,7 +135,7 @@ void SyncManager::DeleteGameDatas() { engine::SaveStore::DeleteKey(GameDatasKey)
 
 void SyncManager::AddKeySender_ForGuest(int count) {
   spdlog::info("AddKeySender_ForGuest()");
-  if (CurrentGameState != DefCurrentGameState::Guest) return;
+  if (!PlaysOnDevice()) return;
   WOBBLIX* tree = GamePlayDatasLink::Tree();
   if (!tree) {
     spdlog::error("AddKeySender_ForGuest: no game data");
@@ -215,6 +215,7 @@ void SyncManager::InstallSceneHooks(SceneHooks hooks) { Hooks() = hooks; }
 
 void SyncManager::Reset() {
   CurrentGameState = DefCurrentGameState::Guest;
+  LocalSocialServer = false;
   ErrorText().clear();
   Hooks() = SceneHooks{};
 }

@@ -35,6 +35,15 @@ class SyncManager {
   static void AddKeySender_ForGuest(int count = 1);
   static void SetFacebookMode();
   static void SetGuestMode() { CurrentGameState = DefCurrentGameState::Guest; }
+  // Social play whose server is the game's own local one (the social
+  // client's network is the desktop stand-in): set at its login.
+  static inline bool LocalSocialServer = false;
+  // The game keeps the player's data and answers its own requests: guest
+  // play, and social play with the local server.
+  static bool PlaysOnDevice() {
+    return CurrentGameState == DefCurrentGameState::Guest ||
+           (CurrentGameState == DefCurrentGameState::Facebook && LocalSocialServer);
+  }
   static void WX_Protocol_GameInfo_Response();
   static void ChageNewGameData();
 

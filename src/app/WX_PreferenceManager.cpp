@@ -154,7 +154,7 @@ bool WX_PreferenceManager::CheckSendHeart(const std::string& uid) {
   if (text.empty()) return false;
   auto sent = WX_DateTime::FromTickText(text);
   if (!sent) {
-    spdlog::warn("CheckSendHeart: mark of {} is not a tick count", uid);
+    spdlog::warn("CheckSendHeart: a friend's mark is not a tick count");
     return false;
   }
   return sent->Ticks + WX_DateTime::kTicksPerDay >= WX_DateTime::UtcNow().Ticks;

@@ -27,7 +27,7 @@ std::vector<Candidate> Candidates(const std::vector<Friend>& friends, const std:
   for (const Friend& f : friends) {
     auto stamp = ConvertStrToTick(f.wdate);
     if (!stamp) {
-      spdlog::warn("WX_BT_Itm_question: friend {} has an unreadable date '{}'; skipped", f.uid, f.wdate);
+      spdlog::warn("WX_BT_Itm_question: a friend has an unreadable date '{}'; skipped", f.wdate);
       continue;
     }
     if (stamp->Ticks <= weekAgo.Ticks) list.push_back({f.uid, *stamp});

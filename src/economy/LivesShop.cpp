@@ -104,7 +104,7 @@ void PopUp_Heart::Response_Protocol_Exchange_Jewel(const std::any& answer) {
   user.SetCoin(*coin);
   user.SetJewel(*jewel);
   // The jewels are gone, so the lives and balances are kept before anything else.
-  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest) SyncManager::SaveDeviceGameData();
+  if (SyncManager::PlaysOnDevice()) SyncManager::SaveDeviceGameData();
   if (mPopup_NeedMoreLives && mPopup_NeedMoreLives->isShowPopUp) mPopup_NeedMoreLives->ClosePopup();
   if (mUI_Ruby) {
     mUI_Ruby->ResetCount();

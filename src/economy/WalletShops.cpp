@@ -19,7 +19,7 @@
 
 namespace {
 void SaveIfGuest() {
-  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest) SyncManager::SaveDeviceGameData();
+  if (SyncManager::PlaysOnDevice()) SyncManager::SaveDeviceGameData();
 }
 void Reset(WX_UI_Ruby* r) {
   if (r) r->ResetCount();

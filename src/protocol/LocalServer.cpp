@@ -390,7 +390,7 @@ void LocalServer::Update() {
   const long long now = NowSeconds();
   WOBBLIX* tree = ProtocolEnv::Game().Tree();
   if (!tree) return;
-  bool changed = false;
+  bool changed = false, keys = false;
   for (auto it = S().owed.begin(); it != S().owed.end();) {
     if (it->at > now) {
       ++it;
@@ -398,7 +398,10 @@ void LocalServer::Update() {
     }
     const SocialFriend* f = Net().FindFriend(it->uid);
     if (f && it->type == "key") {
-      if (AddKeySender(*tree, it->box, f->id)) spdlog::info("local server: a friend sent a key");
+      if (AddKeySender(*tree, it->box, f->id)) {
+        spdlog::info("local server: a friend sent a key");
+        keys = true;
+      }
     } else if (f && !HasMessage(*tree, it->type, f->id)) {
       AddMessage(*tree, Message(it->type, *f));
       spdlog::info("local server: a friend's \"{}\" message came", it->type);
@@ -412,6 +415,8 @@ void LocalServer::Update() {
   engine::PlayerPrefs::Save();
   // The map's badge shows what came.
   ProtocolHost::Send("WX_Popup_MessageCenter", "RefreshBadge");
+  // The gate counts its keys again.
+  if (keys) ProtocolHost::Send("KeyboxManager", "CheckView");
 }
 
 int LocalServer::PendingAnswers() {

@@ -66,6 +66,7 @@ void FacebookManager::TakeSession() {
   WX_GamePlayDatas::MyFBID = me->id;
   StaticSet::Access_Token = me->token;
   SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Facebook;
+  SyncManager::LocalSocialServer = true;
 }
 
 void FacebookManager::DropSession() {

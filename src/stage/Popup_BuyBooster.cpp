@@ -85,7 +85,7 @@ void Popup_BuyBooster::Response_Protocol_Exchange_Jewel(const std::any& answer) 
   for (auto* button : {mWX_BT_Itm_swap, mWX_BT_Itm_wand, mWX_BT_Itm_hammer})
     if (button) button->CheckItemView();
   RefreshJewelLabel();
-  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest) SyncManager::SaveDeviceGameData();
+  if (SyncManager::PlaysOnDevice()) SyncManager::SaveDeviceGameData();
   ClosePopup();
 }
 

@@ -35,7 +35,6 @@ void Play(const engine::ObjectRef& o, const char* state) {
     if (auto* a = g->GetComponent<engine::Animator>()) a->Play(state);
 }
 
-bool IsGuest() { return SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest; }
 }  // namespace
 
 WX_BoosterRules::PressState WX_BoosterTurn::PressState(const WX_BT_Itm_Booster& b) {
@@ -154,7 +153,8 @@ void WX_BT_Itm_Booster::CheckItemView() {
 }
 
 void WX_BT_Itm_Booster::SendUse() {
-  if (IsGuest()) {
+  // The game's own answers need no ticket first.
+  if (SyncManager::PlaysOnDevice()) {
     WX_Protocol_Use_Item::Request(ItemId(), "ticket", ObjectName(), "WX_Protocol_Use_Item_Response");
   } else {
     WX_Protocol_Ticket::Request(ObjectName(), "TicketResponseComplete");

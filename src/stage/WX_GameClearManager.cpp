@@ -420,14 +420,15 @@ void WX_GameClearManager::ApplyGameEnd(const WOBBLIX_GameEnd& a) {
   if (D::GAMEINFOs && a.level_zone) D::GAMEINFOs->level_zone = a.level_zone;
   D::RewardCoins = a.reward_coin.value_or("0");
   const int coin = ParseLenient(a.coin);
-  user.SetCoin(Guest() ? engine::SatAdd(coin, ParseLenient(a.reward_coin)) : coin);
+  // The game's own answer (guest or local social play) leaves the reward out of the balance.
+  user.SetCoin(SyncManager::PlaysOnDevice() ? engine::SatAdd(coin, ParseLenient(a.reward_coin)) : coin);
   if (gameLevel && WX_PreferenceManager::GetLastClearStageNum() < *gameLevel)
     WX_PreferenceManager::SetLastClearStageNum(*gameLevel);
   SetStarCount();
   AddHeart_1();
   StartRoutine(ShowUI_GameClearResult());
   D::Is_Success_GamePlay = 1;
-  if (Guest()) SyncManager::SaveDeviceGameData();
+  if (SyncManager::PlaysOnDevice()) SyncManager::SaveDeviceGameData();
 }
 
 engine::Routine WX_GameClearManager::ShowUI_GameClearResult() {

@@ -103,7 +103,7 @@ void WX_GameMoveManager::Response_Protocol_Exchange_Jewel(const std::any& answer
   log.total_move_m += 5;
   UserDataManager::Instance().SetJewel(*jewel);
   StartRoutine(Add5Moves_Coroutine());
-  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest) SyncManager::SaveDeviceGameData();
+  if (SyncManager::PlaysOnDevice()) SyncManager::SaveDeviceGameData();
   if (mWX_Slide_BuyExtraMoves) mWX_Slide_BuyExtraMoves->ClosePopup();
 }
 

@@ -294,7 +294,7 @@ engine::Routine KeyboxManager::Protocol_Open_Tbox_Response_Coroutine(std::any an
     if (auto* node = go->GetComponent<WX_Stage_X>()) node->SetLevelBall();
   if (mWX_StartingPointChecker) mWX_StartingPointChecker->SetStartingPoint();
   // The opened gate is part of the saved progress.
-  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest) SyncManager::SaveDeviceGameData();
+  if (SyncManager::PlaysOnDevice()) SyncManager::SaveDeviceGameData();
 }
 
 // ---- Keybox

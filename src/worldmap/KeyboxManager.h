@@ -61,6 +61,7 @@ class KeyboxManager : public engine::Component {
   void Protocol_Open_Tbox_Response(const std::any& answer);
 
   WX_MESSAGES(KeyboxManager, {"Protocol_Open_Tbox_Response", &KeyboxManager::Protocol_Open_Tbox_Response},
+              {"CheckView", &KeyboxManager::CheckView},
               {"Protocol_Check_Free_Key_Response", &KeyboxManager::Protocol_Check_Free_Key_Response})
 
  private:

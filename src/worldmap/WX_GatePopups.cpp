@@ -154,7 +154,7 @@ void WX_Popup_UnlockNextStage::FreeOpenStage() {
   const int slot = WX_GateRules::NextFreeSlot(l->isShowKey_1, l->isShowKey_2, l->isShowKey_3);
   if (slot > 0) {
     l->SetKeyView(slot, true);
-    if (SyncManager::CurrentGameState == Mode::Guest)
+    if (SyncManager::PlaysOnDevice())
       SyncManager::AddKeySender_ForGuest();
     else if (SyncManager::CurrentGameState == Mode::Facebook)
       Protocol_Check_Free_Key::Request(gameObject()->name(), "Protocol_Check_Free_Key_Response");
@@ -213,7 +213,7 @@ void WX_Popup_UnlockNextStage::Response_Protocol_Exchange_Jewel(const std::any& 
     bought = !l->isShowKey_1 + !l->isShowKey_2 + !l->isShowKey_3;
     for (int k = 1; k <= 3; ++k) l->SetKeyView(k, true);
   }
-  if (SyncManager::CurrentGameState == Mode::Guest) {
+  if (SyncManager::PlaysOnDevice()) {
     // The keys are kept with the jewels paid for them: a game that ends
     // before the gate opens finds them on its next map.
     SyncManager::AddKeySender_ForGuest(bought);

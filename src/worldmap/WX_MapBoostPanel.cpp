@@ -8,6 +8,8 @@
 #include "economy/PopupLoginFacebook.h"
 #include "economy/WalletShops.h"
 #include "platform/base/Log.h"
+#include "social/FacebookManager.h"
+#include "social/WX_FriendPicker.h"
 #include "stage/WX_BoostPanelView.h"
 #include "worldmap/WX_ToolTipManager.h"
 
@@ -17,10 +19,17 @@ void WX_MapBoostHost::RefreshCoinCounter() {
 void WX_MapBoostHost::ShowCoinShop() {
   if (economy_.coinShop) economy_.coinShop->ShowPopUp();
 }
-void WX_MapBoostHost::ShowAskBonusMoves() { spdlog::info("bonus moves: no friend picker in this build"); }
+void WX_MapBoostHost::ShowAskBonusMoves() {
+  auto* go = engine::GameObject::Find(WX_Popup_AskBonusMoves::ObjectName);
+  if (auto* picker = go ? go->GetComponent<WX_Popup_AskBonusMoves>() : nullptr) picker->ShowPopup();
+  else spdlog::warn("bonus moves: no friend picker on the map");
+}
+
 void WX_MapBoostHost::ShowLoginSuggestion() {
   if (economy_.loginPrompt)
-    economy_.loginPrompt->ShowPopup([] { spdlog::info("social login: not available in guest play"); });
+    economy_.loginPrompt->ShowPopup([] {
+      if (auto* fb = FacebookManager::Find()) fb->CallFBLogin();
+    });
 }
 
 WX_PanelStagePopupBoosts::WX_PanelStagePopupBoosts(engine::GameObject* startView, const EconomySet& economy,

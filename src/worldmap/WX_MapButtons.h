@@ -31,6 +31,8 @@ class WX_BT_Message_Count : public engine::Component, public WX_MessageBadge {
   engine::ComponentRef<engine::TextMesh> mLabel;
   void SetTextLabel() override;
   void Start() override { SetTextLabel(); }
+  // Back from a stage: what friends sent meanwhile shows.
+  void OnEnable() override { SetTextLabel(); }
 };
 
 // Gone in guest play.

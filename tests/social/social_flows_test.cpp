@@ -24,6 +24,7 @@
 #include "social/WX_FriendNameCheck_Item.h"
 #include "social/WX_FriendPicker.h"
 #include "social/WX_Popup_MessageCenter.h"
+#include "worldmap/KeyboxManager.h"
 #include "worldmap/WX_GatePopups.h"
 
 namespace {
@@ -324,6 +325,57 @@ TEST(SocialFlows, AGuestPressingEverySocialButtonIsToldAndNothingWaits) {
   EXPECT_EQ(banner->Shown(), FacebookManager::NotLoggedInText);
   EXPECT_TRUE(social_test::NothingWaits());
   invite->ClosePopup();
+  EXPECT_TRUE(social_test::NothingWaits());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SocialFlows, FriendsAskedForTheGateKeysSendThemAndTheGateOpens) {
+  TempDataDir dir;
+  {
+    // In front of gate 1 with the stars of no star key at all.
+    MapGame first(dir.Path(), 1, social_test::RepoProfile());
+    first.eng().Step(3);
+    UserDataManager::Instance().SetGameLevel(11);
+    for (int s = 1; s <= 10; ++s) WX_PreferenceManager::SetStarCount(s, 0);
+    GamePlayDatasLink::Tree()->level_zone = "2";
+    WX_PreferenceManager::SetCheckKeyBoxLock("-1");
+    UserDataManager::Instance().Save();
+  }
+  MapGame game(dir.Path(), 1, social_test::RepoProfile());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  auto* lock = WX_LockedManager::Instance();
+  auto* unlock = lock->mWX_Popup_UnlockNextStage;
+  if (!unlock->IsShown()) lock->Click_Lock();
+  game.eng().RunSeconds(0.3f);
+  ASSERT_TRUE(unlock->IsShown());
+  EXPECT_FALSE(lock->isShowKey_1 || lock->isShowKey_2 || lock->isShowKey_3);
+  ASSERT_TRUE(unlock->btn_AskFriends->activeInHierarchy());
+
+  game.Tap(unlock->btn_AskFriends.get());
+  game.eng().RunSeconds(1);
+  auto* keys = Find<WX_Popup_AskKeys>(WX_Popup_AskKeys::ObjectName);
+  ASSERT_TRUE(keys->IsOpen());
+  game.Tap(keys->btn_play.get());
+  ASSERT_TRUE(game.eng().StepUntil([&] { return !keys->IsOpen(); }, 30));
+  EXPECT_EQ(LocalServer::PendingAnswers(), 5);
+  unlock->ClosePopup();
+
+  game.eng().RunSeconds(LocalServer::AnswerDelaySeconds + 1);
+  const auto& gate = GamePlayDatasLink::Tree()->TBOXINFO->TBOXs->front();
+  ASSERT_TRUE(gate.KEYSENDERs && gate.KEYSENDERs->SENDERs);
+  EXPECT_EQ(gate.KEYSENDERs->SENDERs->size(), 3u);  // the gate takes three
+  EXPECT_TRUE(lock->isShowKey_1 && lock->isShowKey_2 && lock->isShowKey_3);
+  lock->Click_Lock();
+  game.eng().RunSeconds(0.3f);
+  ASSERT_TRUE(unlock->btn_Open->activeInHierarchy());
+  game.Tap(unlock->btn_Open.get());
+  game.FinishQueue();  // the new-chapter popup: its close opens the gate
+  game.eng().RunSeconds(3);
+  EXPECT_EQ(GamePlayDatasLink::Tree()->TBOXINFO->TBOXs->front().opened, "true");
   EXPECT_TRUE(social_test::NothingWaits());
 }
 

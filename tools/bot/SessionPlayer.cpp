@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -187,6 +188,7 @@ bool SessionPlayer::Launch() {
   eo.logLevel = std::getenv("BOT_LOG") ? std::getenv("BOT_LOG") : "error";
   eo.mute = true;
   eo.clockStart = o_.clockStart;
+  eo.socialProfile = o_.friends;
   engine::Engine::Init(eo);
   engine::Sound::Init(true);
   auto sink = std::make_shared<ErrorSink>();
@@ -259,6 +261,19 @@ void SessionPlayer::Frame() {
   for (; errorsSeen_ < sink->lines.size(); ++errorsSeen_)
     Problem("error in the log on the " + screen_ + " screen: " + sink->lines[errorsSeen_]);
   if (ScreenName() != screen_) OnScreenChange();
+  // A loading cover must not stay up: something would be waiting for ever.
+  auto* scenes = WX_SceneManager::FindInstance();
+  if (scenes && scenes->UI_Loading && scenes->UI_Loading->activeInHierarchy()) {
+    if (coverSince_ < 0) coverSince_ = driver_->Now();
+    if (!coverReported_ && driver_->Now() - coverSince_ > kOfferSeconds) {
+      coverReported_ = true;
+      Problem("the loading cover stayed up on the " + screen_ + " screen for " +
+              std::to_string(static_cast<int>(kOfferSeconds)) + " s");
+    }
+  } else {
+    coverSince_ = -1;
+    coverReported_ = false;
+  }
   if (offered_) return;
   // The board is cheap to ask every frame (the bot draws the moment it
   // opens); the buttons are looked for every tenth.
@@ -347,9 +362,12 @@ engine::GameObject* SessionPlayer::ShownButton(engine::GameObject* under, const 
 int SessionPlayer::NavigateTo(int stage) {
   // The map's way into a stage: through whatever the entry queue shows, to
   // the stage's node, and Play in its popup.
-  const double from = driver_->Now();
+  double from = driver_->Now();
   std::string why = "nothing happened";
+  bool messagesDone = !Social();
   while (driver_->Now() - from < kOfferSeconds * 2) {
+    // Waiting for friends is not the map's doing.
+    if (std::exchange(waitedForFriends_, false)) from = driver_->Now();
     // A brand-new player goes straight into stage 1.
     if (WX_SceneManager::CurrentSceneName == "GamePlay") return D::GameStageNum;
     if (WatchAd()) continue;
@@ -388,6 +406,11 @@ int SessionPlayer::NavigateTo(int stage) {
       // Once a session, with the map free: a pack of jewels bought as a player would.
       packTried_ = true;
       BuyOnePackFromTheMap();
+    } else if (!messagesDone && WX_SceneManager::CurrentSceneName == "WorldMap") {
+      // Free of the queue's popups: the messages before the next stage.
+      messagesDone = true;
+      MessageRound();
+      livesAtEntry_ = WX_PreferenceManager::GetHeartCount();
     } else if (!ScrollToNode(stage)) {
       why = "the node of stage " + std::to_string(stage) + " does not come into view";
     } else if (engine::GameObject* node = engine::GameObject::Find("Stage_" + std::to_string(stage))) {
@@ -494,6 +517,7 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
       break;
     }
     if (!driver_->Turn(intent == Intent::Lose)) break;
+    if (Social()) UseFriendHelp(stage);
   }
   if (driver_->Ended()) driver_->Finish();
   flush();
@@ -668,8 +692,15 @@ bool SessionPlayer::AtGate(std::string& why) {
   };
   if (popup->btn_Open && popup->btn_Open->activeInHierarchy()) {
     if (!tap(popup->btn_Open)) Problem("gate " + std::to_string(gate) + ": Open took no tap: " + why);
-    opened("");
+    opened(askedGate_ == gate ? ", the friends' keys among them" : "");
     return true;
+  }
+  if (Social() && askedGate_ != gate) {
+    askedGate_ = gate;
+    if (AskFriendsForKeys(gate)) {
+      gate_ = 0;  // seen afresh when the popup opens again
+      return true;
+    }
   }
   if (o_.gateKeys == SessionOptions::GateKeys::Wait) {
     Report("gate " + std::to_string(gate) + ": " + std::to_string(keys) + " of 3 keys there, waits " +
@@ -703,6 +734,9 @@ SessionResult SessionPlayer::Run(bool print) {
   ran_ = true;
   int again = 0;  // a stage retried: the game brings it back by itself
   while (result_.played < o_.stages) {
+    // Friends take a minute to answer: a social player asks them once few
+    // lives are left, as the player who then only plays to win.
+    if (Social() && WX_PreferenceManager::GetHeartCount() < 3) AskFriendsForLives();
     if (WX_PreferenceManager::GetHeartCount() <= 0 && !BuyLives()) {
       Problem("no life left to play stage " + std::to_string(again ? again : Frontier()) +
               ", and the lives shop sold none");

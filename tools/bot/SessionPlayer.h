@@ -43,6 +43,8 @@ struct SessionOptions {
   // At a gate whose keys are not all there: buy the missing keys with
   // jewels, or leave the game to come back when the free keys are due.
   enum class GateKeys { Buy, Wait } gateKeys = GateKeys::Buy;
+  // A social profile: the session plays logged in and with its friends.
+  std::filesystem::path friends;
 };
 
 // What the player does on one visit of a stage.
@@ -147,6 +149,26 @@ class SessionPlayer {
   bool packTried_ = false;
   bool ran_ = false;
   void CheckAnalytics();
+
+  // Playing with friends (SocialPlay.cpp).
+  bool Social() const { return !o_.friends.empty(); }
+  // The message center: every row's button, one line each.
+  void MessageRound();
+  // Out of lives: the friends are asked, and their lives taken once they come.
+  bool AskFriendsForLives();
+  // At the gate: the friends are asked for its keys; true when they were.
+  bool AskFriendsForKeys(int gate);
+  // In a stage: the friend's help when it is offered.
+  void UseFriendHelp(int stage);
+  // Presses the picker's send button; how many friends will answer.
+  int SendFromPicker(const char* picker);
+  bool TapNamed(engine::GameObject* under, const std::string& name);
+  void Wait(double seconds);
+  int askedGate_ = -1;
+  bool waitedForFriends_ = false;
+  int visitsSinceSendAll_ = 0;
+  double coverSince_ = -1;
+  bool coverReported_ = false;
   bool print_ = false;
 };
 

@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
   app.add_option("--session", session, "Play this many stages in one run of the game, from the title")
       ->check(CLI::Range(1, 10000));
   app.add_option("--data-dir", dataDir, "The session's player data (default: a fresh folder)");
-  std::string clock, gateKeys = "buy";
+  std::string clock, gateKeys = "buy", friends;
+  app.add_option("--friends", friends, "Social profile: the session plays logged in with its friends")
+      ->check(CLI::ExistingFile);
   app.add_option("--clock", clock, "Start of the session's game clock, UTC (YYYY-MM-DDTHH:MM:SS)");
   app.add_option("--gate-keys", gateKeys, "At a gate short of keys: buy them, or wait (leave and come back later)")
       ->check(CLI::IsMember({"buy", "wait"}));
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
     so.nodeBudget = budget;
     so.dataDir = dataDir;
     so.boosters = boosters;
+    so.friends = friends;
     so.gateKeys = gateKeys == "wait" ? bot::SessionOptions::GateKeys::Wait : bot::SessionOptions::GateKeys::Buy;
     if (!clock.empty()) {
       const auto start = WX_DateTime::Parse(clock);

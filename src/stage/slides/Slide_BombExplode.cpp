@@ -18,7 +18,7 @@ void Slide_BombExplode::Click_Plus5Moves() {
 
 void Slide_BombExplode::Response_Protocol_Exchange_Jewel(const std::any& answer) {
   if (!TakeJewelAnswer(answer)) return;
-  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest) SyncManager::SaveDeviceGameData();
+  if (SyncManager::PlaysOnDevice()) SyncManager::SaveDeviceGameData();
   WX_GamePlayDatas::TimeJubbet_Current_ScoreCount += 5;
   SlideHooks::Stage().SetTimeJubbetTextCounts();
   ContinueAfterPurchase();

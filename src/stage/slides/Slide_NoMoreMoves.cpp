@@ -34,7 +34,7 @@ void Slide_NoMoreMoves::Response_Protocol_Exchange_Jewel(const std::any& answer)
   if (!TakeJewelAnswer(answer)) return;
   ++answers_;
   StartRoutine(Add5Moves_Coroutine());
-  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest) SyncManager::SaveDeviceGameData();
+  if (SyncManager::PlaysOnDevice()) SyncManager::SaveDeviceGameData();
   if (WX_GamePlayDatas::TimeJubbet_Current_ScoreCount <= 5 && WX_GamePlayDatas::TimeJubbet_Current_JubbetCount >= 1) {
     WX_GamePlayDatas::TimeJubbet_Current_ScoreCount += 5;
     SlideHooks::Stage().SetTimeJubbetTextCounts();
