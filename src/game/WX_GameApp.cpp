@@ -27,6 +27,7 @@
 #include "services/WX_ServicesForApp.h"
 #include "social/BT_Facebook.h"
 #include "social/FacebookManager.h"
+#include "social/WX_BufferManager.h"
 #include "social/WX_SocialForApp.h"
 #include "stage/WX_BoostPanelView.h"
 #include "stage/WX_GamePlay.h"
@@ -99,6 +100,8 @@ void WX_GameApp::Install() {
   WX_ServicesForApp::Install();
   WX_StartUp::AddPersistentObject([](engine::GameObject* root) {
     WebClientComponent::Create(root);
+    // Before the social client: a kept session fills the picture cache at once.
+    WX_BufferManager::Create(root);
     engine::GameObject::Create(FacebookManager::ObjectName, root)->AddComponent<FacebookManager>();
   });
   // The title, with the economy's settings popup behind its settings button.

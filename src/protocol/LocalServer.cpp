@@ -191,6 +191,18 @@ int StarSum(const SocialFriend& f) {
   return sum;
 }
 
+// A best score that earns these stars on the stage and sits below the next
+// star, a little different for each player.
+int RankScore(const WX_GAME& stage, const std::string& uid, int stars) {
+  const int points[4] = {0, ParseLenient(stage.star_point_1), ParseLenient(stage.star_point_2),
+                         ParseLenient(stage.star_point_3)};
+  const int at = points[std::clamp(stars, 0, 3)];
+  const int next = stars >= 3 ? at + at / 4 + 1000 : points[stars + 1];
+  unsigned spread = 0;
+  for (char c : uid) spread = spread * 31 + static_cast<unsigned char>(c);
+  return at + static_cast<int>(spread % static_cast<unsigned>(std::max(1, next - at)));
+}
+
 // The friends and each stage's ranking: the friends who reached it and the player.
 void AddFriendsAndRanks(WOBBLIX& tree, ProtocolGame& game) {
   const auto* me = Net().Player();
@@ -215,6 +227,28 @@ void AddFriendsAndRanks(WOBBLIX& tree, ProtocolGame& game) {
     r.waiting = "false";
     rows.push_back(std::move(r));
   }
+  // The player stands among them, as the board ranks everyone.
+  {
+    WX_FRIENDS r;
+    r.uid = me->id;
+    r.fb_name = me->name;
+    r.fb_fname = me->name.substr(0, me->name.find(' '));
+    r.game_level = std::to_string(game.GameLevel());
+    int stars = 0;
+    const int stages = tree.GAMEINFO && tree.GAMEINFO->GAMEs ? static_cast<int>(tree.GAMEINFO->GAMEs->size()) : 0;
+    for (int n = 1; n <= stages; ++n) stars += game.GetStarCount(n);
+    r.star_point = std::to_string(stars);
+    r.level_zone = tree.level_zone;
+    r.wdate = LastSeen(0);
+    r.sendable = "false";
+    r.waiting = "false";
+    rows.push_back(std::move(r));
+  }
+  // Best first, by stage level and then stars, as the board expects them.
+  std::stable_sort(rows.begin(), rows.end(), [](const WX_FRIENDS& a, const WX_FRIENDS& b) {
+    const int la = ParseLenient(a.game_level), lb = ParseLenient(b.game_level);
+    return la != lb ? la > lb : ParseLenient(a.star_point) > ParseLenient(b.star_point);
+  });
   if (!tree.GAMEINFO || !tree.GAMEINFO->GAMEs) return;
   for (auto& stage : *tree.GAMEINFO->GAMEs) {
     const int gid = ParseLenient(stage.gid);
@@ -225,7 +259,7 @@ void AddFriendsAndRanks(WOBBLIX& tree, ProtocolGame& game) {
       r.uid = uid;
       r.gid = stage.gid;
       r.star_point = std::to_string(stars);
-      r.best_score = std::to_string(stars * 10000 + static_cast<int>(uid.size()) * 7 % 1000);
+      r.best_score = std::to_string(RankScore(stage, uid, stars));
       ranks.push_back(std::move(r));
     };
     for (const auto& f : friends)

@@ -11,6 +11,7 @@
 #include "protocol/SocialRequests.h"
 #include "social/FB_Friends.h"
 #include "social/Popup_Permission.h"
+#include "social/WX_BufferManager.h"
 
 namespace {
 engine::SocialNetwork& Network() { return engine::SocialNetwork::Instance(); }
@@ -63,6 +64,8 @@ void FacebookManager::TakeSession() {
   const engine::SocialProfile* me = Network().Player();
   if (!me) return;
   isLogin = true;
+  // The stand-in's downloads: the profile's pictures into the picture cache.
+  WX_BufferManager::CachePictures(*me);
   WX_GamePlayDatas::MyFBID = me->id;
   StaticSet::Access_Token = me->token;
   SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Facebook;

@@ -236,6 +236,7 @@ bool WX_BufferManager::CachePicture(const std::string& id, const std::filesystem
     spdlog::warn("picture cache: a friend's picture is not a readable GIF, PNG or JPEG; not taken");
     return false;
   }
+  if (auto kept = ReadBytes(*target); kept && *kept == *bytes) return true;
   // Written beside it and moved over it, so a reader never sees half a file.
   std::filesystem::path temp = *target;
   temp += ".part";
@@ -256,6 +257,12 @@ bool WX_BufferManager::CachePicture(const std::string& id, const std::filesystem
     return false;
   }
   return true;
+}
+
+void WX_BufferManager::CachePictures(const engine::SocialProfile& profile) {
+  if (!profile.picture.empty()) CachePicture(profile.id, profile.picture);
+  for (const auto& f : profile.friends)
+    if (!f.picture.empty()) CachePicture(f.id, f.picture);
 }
 
 WX_BufferManager* WX_BufferManager::FindInstance() {

@@ -15,6 +15,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/RuntimeImages.h"
+#include "platform/services/SocialNetwork.h"
 
 // A decoded picture, drawn by a sprite of that name.
 struct WX_Texture {
@@ -65,6 +66,8 @@ class WX_BufferManager : public engine::Component {
   // The stand-in's download: copies a picture file into the cache under the
   // id. Files that are not a readable picture are not taken.
   static bool CachePicture(const std::string& id, const std::filesystem::path& source);
+  // Every picture a profile names: the player's and the friends'.
+  static void CachePictures(const engine::SocialProfile& profile);
 
   // The component of the scene object, when there is one.
   static WX_BufferManager* FindInstance();

@@ -2,11 +2,13 @@
 // map then has of the friends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
 #include "app/GamePlayDatasLink.h"
 #include "app/SyncManager.h"
+#include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/services/SocialNetwork.h"
@@ -54,6 +56,10 @@ TEST(SocialProfile, OptionalFieldsHaveSafeValuesAndPicturesSitBesideTheFile) {
   EXPECT_EQ(ann.StarsOf(9), 0);
   EXPECT_EQ(ann.picture, std::filesystem::path("profiles") / "pics/ann.png");
   EXPECT_TRUE(p->friends[1].picture.empty());
+  EXPECT_TRUE(p->picture.empty());
+  auto me = engine::ParseSocialProfile(R"({"id": "1", "picture": "me.gif"})", "profiles");
+  ASSERT_TRUE(me);
+  EXPECT_EQ(me->picture, std::filesystem::path("profiles") / "me.gif");
   EXPECT_TRUE(p->permissions);
 }
 
@@ -75,9 +81,15 @@ TEST(SocialMode, WithAProfileTheGameIsLoggedInAndTheMapKnowsTheFriends) {
 
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
   ASSERT_TRUE(tree && tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs);
-  ASSERT_EQ(tree->FRIENDSINFO->FRIENDSs->size(), 5u);
-  EXPECT_EQ(tree->FRIENDSINFO->FRIENDSs->front().fb_name, "Ann Marlow");
-  EXPECT_EQ(tree->FRIENDSINFO->FRIENDSs->front().game_level, "14");
+  // The friends and the player, best first as the board ranks them.
+  const auto& rows = *tree->FRIENDSINFO->FRIENDSs;
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows.front().fb_name, "Cy Dunmore");
+  EXPECT_EQ(rows.front().game_level, "22");
+  EXPECT_EQ(rows[1].fb_name, "Ann Marlow");
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const WX_FRIENDS& f) { return f.uid == "100001"; }), 1);
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    EXPECT_GE(ParseLenient(rows[i - 1].game_level), ParseLenient(rows[i].game_level));
   EXPECT_EQ(tree->uid, "100001");
   // Stage 2's ranking: every friend past it, with their stars.
   const auto& second = (*tree->GAMEINFO->GAMEs)[1];

@@ -24,6 +24,14 @@ std::optional<std::string> TextMember(const nlohmann::json& j, const char* name)
   if (it->is_number_integer()) return std::to_string(it->get<long long>());
   return std::nullopt;
 }
+
+// A picture path, taken from the profile's folder unless it is absolute.
+std::filesystem::path Picture(const nlohmann::json& j, const std::filesystem::path& baseDir) {
+  auto pic = TextMember(j, "picture");
+  if (!pic || pic->empty()) return {};
+  std::filesystem::path path(*pic);
+  return path.is_absolute() ? path : baseDir / path;
+}
 }  // namespace
 
 std::optional<SocialProfile> ParseSocialProfile(const std::string& text, const std::filesystem::path& baseDir) {
@@ -40,6 +48,7 @@ std::optional<SocialProfile> ParseSocialProfile(const std::string& text, const s
   }
   p.name = TextMember(j, "name").value_or("");
   p.token = TextMember(j, "token").value_or("");
+  p.picture = Picture(j, baseDir);
   if (auto perm = j.find("permissions"); perm != j.end() && perm->is_boolean()) p.permissions = perm->get<bool>();
   std::set<std::string> seen{p.id};
   auto friends = j.find("friends");
@@ -63,10 +72,7 @@ std::optional<SocialProfile> ParseSocialProfile(const std::string& text, const s
         fr.level = std::max(1, static_cast<int>(std::min<long long>(lv->get<long long>(), 100000)));
       if (auto st = f.find("stars"); st != f.end() && st->is_array())
         for (const auto& s : *st) fr.stars.push_back(s.is_number_integer() ? std::clamp(s.get<int>(), 0, 3) : 0);
-      if (auto pic = TextMember(f, "picture"); pic && !pic->empty()) {
-        std::filesystem::path path(*pic);
-        fr.picture = path.is_absolute() ? path : baseDir / path;
-      }
+      fr.picture = Picture(f, baseDir);
       p.friends.push_back(std::move(fr));
     }
   }

@@ -4,10 +4,10 @@
 // Without a profile nobody can log in, and the game plays as a guest.
 //
 // Profile file (JSON):
-//   {"id": "...", "name": "...", "token": "...", "permissions": true,
+//   {"id": "...", "name": "...", "token": "...", "permissions": true, "picture": "me.png",
 //    "friends": [{"id": "...", "name": "...", "level": 14, "stars": [3, 2],
 //                 "picture": "pics/ann.png"}]}
-// "token", "level", "stars" and "picture" may be left out; a picture path is
+// "token", "picture", "level" and "stars" may be left out; a picture path is
 // taken from the profile file's folder. Ids and tokens are never logged.
 #include <filesystem>
 #include <optional>
@@ -31,6 +31,7 @@ struct SocialProfile {
   std::string id;
   std::string name;
   std::string token;
+  std::filesystem::path picture;  // the player's own; empty: none
   // Whether the player granted the friend-list permissions ("permissions").
   bool permissions = true;
   std::vector<SocialFriend> friends;
