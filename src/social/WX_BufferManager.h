@@ -43,6 +43,14 @@ class WX_BufferManager : public engine::Component {
   // when nothing is cached or the file is a broken GIF. imgPath is where a
   // real network would fetch it from; the cache does not.
   void GetImg(const std::string& imgPath, const std::string& fileName, ResponseImgDelegate callback);
+  // The picture of a user id for a component, which gets it only while it lives.
+  template <class C>
+  void GetImgFor(C* owner, const std::string& id, void (C::*setImg)(std::optional<WX_Texture>)) {
+    engine::ComponentRef<C> self = owner;
+    GetImg(PictureAddress(id), id, [self, setImg](std::optional<WX_Texture> t) {
+      if (auto* o = self.get()) (o->*setImg)(std::move(t));
+    });
+  }
 
   enum class GifStatus { NotGif, Broken, Ok };
   struct GifResult {

@@ -13,6 +13,7 @@
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
+#include "social/WX_PictureSprite.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
 #include "stage/slides/SlideHooks.h"
@@ -78,9 +79,37 @@ void WX_BT_Itm_question::CheckView() {
     ExcuteSupport(*uid);
 }
 
+void WX_BT_Itm_question::Awake() {
+  if (!mWX_BufferManager) mWX_BufferManager = WX_BufferManager::FindInstance();
+}
+
 void WX_BT_Itm_question::ExcuteSupport(const std::string& uid) {
   isActive = true;
   supportUid = uid;
+  SetMyFace(uid);
+}
+
+void WX_BT_Itm_question::SetMyFace(const std::string& uid) {
+  auto* inner = BT_Itm_question.get();
+  if (!inner) return;
+  WX_PictureSprite::Clear(inner);
+  for (int i = 0; i < 2; ++i)
+    if (uid == WX_FriendHelpRules::kStandBy[i]) {
+      auto* face = engine::GameObject::Create(WX_PictureSprite::Name, inner);
+      face->AddComponent<engine::Sprite>("friends/dummyFriend00" + std::to_string(i + 1),
+                                         engine::Vec2{WX_PictureSprite::PictureSize, WX_PictureSprite::PictureSize});
+      face->SetLocalPosition({0, 0, -0.2f});
+      face->SetLocalScale({PictureScale, PictureScale, 1});
+      return;
+    }
+  if (auto* cache = mWX_BufferManager.get()) cache->GetImgFor(this, uid, &WX_BT_Itm_question::SetImg);
+}
+
+void WX_BT_Itm_question::SetImg(std::optional<WX_Texture> texture) {
+  auto* inner = BT_Itm_question.get();
+  if (!texture || !inner) return;
+  WX_PictureSprite::Clear(inner);
+  WX_PictureSprite::Make(inner, *texture, PictureScale, {0, 0, -0.2f});
 }
 
 void WX_BT_Itm_question::ShowItemPer() {

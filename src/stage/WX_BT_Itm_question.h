@@ -3,10 +3,12 @@
 // stage start (from the magic level on), and when a turn ends with exactly
 // six moves left the button is offered; pressing it drops one magic ball.
 // No item is counted, no request is sent. Hidden in guest mode.
+#include <optional>
 #include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
+#include "social/WX_BufferManager.h"
 
 class WX_Jubbet_Mover;
 class WX_GameMoveManager;
@@ -26,6 +28,8 @@ class WX_BT_Itm_question : public engine::Component {
   WX_JubbetDragManager* mWX_JubbetDragManager = nullptr;
   bool alreadyUse = false;
   bool isActive = false;  // a supporter was chosen for this stage
+  engine::ComponentRef<WX_BufferManager> mWX_BufferManager;
+  static constexpr float PictureScale = 1.2f;
 
   static inline bool isUse = false;
   static inline std::string supportUid;
@@ -42,6 +46,11 @@ class WX_BT_Itm_question : public engine::Component {
   void Managed_Start();
   void CheckView();
   void ExcuteSupport(const std::string& uid);
+  // The supporter's face on the button: a friend's picture from the cache,
+  // the stand-by helpers' faces of our own.
+  void SetMyFace(const std::string& uid);
+  void SetImg(std::optional<WX_Texture> texture);
+  void Awake() override;
   void ShowItemPer();
   void Click_Item();
   void BroadcastMessage_ChangeOrientation() { gameObject()->SetLocalPosition({-23.26971f, 0, 0}); }

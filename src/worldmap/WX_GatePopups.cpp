@@ -1,9 +1,10 @@
 #include "worldmap/WX_GatePopups.h"
 
-#include "app/WX_EventLog.h"
+#include <algorithm>
 
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
+#include "app/WX_EventLog.h"
 #include "app/SyncManager.h"
 #include "app/UserDataManager.h"
 #include "app/WX_DateTime.h"
@@ -25,6 +26,7 @@
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Sprite.h"
 #include "protocol/ExchangeRequests.h"
+#include "social/WX_PictureSprite.h"
 #include "worldmap/KeyboxManager.h"
 #include "worldmap/WX_ChapterMover.h"
 #include "worldmap/WX_GateRules.h"
@@ -116,8 +118,52 @@ void WX_Popup_UnlockNextStage::SetViewsContents() {
   for (int k = 0; k < 3; ++k) {
     On(*empty[k], !slots[k]);
     On(*filled[k], slots[k]);
+    if (slots[k] && SyncManager::CurrentGameState == Mode::Facebook) CheckUserFace(k + 1);
   }
   if (auto* t = Label_price.get()) t->SetText(std::to_string(MissingKeysPrice()));
+}
+
+void WX_Popup_UnlockNextStage::Start() {
+  if (!mWX_BufferManager) mWX_BufferManager = WX_BufferManager::FindInstance();
+}
+
+void WX_Popup_UnlockNextStage::CheckUserFace(int) {
+  const WOBBLIX* tree = Tree();
+  if (!tree || !tree->TBOXINFO || !tree->TBOXINFO->TBOXs) return;
+  for (const WX_TBOX& box : *tree->TBOXINFO->TBOXs) {
+    if (box.opened != "false") continue;
+    if (box.KEYSENDERs && box.KEYSENDERs->SENDERs) {
+      const auto& senders = *box.KEYSENDERs->SENDERs;
+      // Senders' keys fill the slots the stars left, so the last filled
+      // slots are theirs: a friend's face never sits on a key of stars.
+      const auto* l = mWX_LockedManager;
+      const int filled = l ? int(l->isShowKey_1) + int(l->isShowKey_2) + int(l->isShowKey_3) : 0;
+      const int first = std::max(0, filled - static_cast<int>(senders.size()));
+      // A free key's sender "-1" is nobody's face; any other id is a friend's.
+      for (std::size_t i = 0; i < senders.size(); ++i)
+        if (senders[i].uid && *senders[i].uid != "-1") SetMyFace(*senders[i].uid, first + static_cast<int>(i) + 1);
+    }
+    return;
+  }
+}
+
+void WX_Popup_UnlockNextStage::SetMyFace(const std::string& uid, int picNum) {
+  if (picNum < 1 || picNum > 3) return;
+  if (!mWX_BufferManager) mWX_BufferManager = WX_BufferManager::FindInstance();
+  using Set = void (WX_Popup_UnlockNextStage::*)(std::optional<WX_Texture>);
+  static constexpr Set kSlots[] = {&WX_Popup_UnlockNextStage::SetImg_A, &WX_Popup_UnlockNextStage::SetImg_B,
+                                   &WX_Popup_UnlockNextStage::SetImg_C};
+  if (auto* cache = mWX_BufferManager.get()) cache->GetImgFor(this, uid, kSlots[picNum - 1]);
+}
+
+void WX_Popup_UnlockNextStage::SetSlotImg(int slot, std::optional<WX_Texture> texture) {
+  if (!texture) return;
+  const engine::ObjectRef* parents[] = {&Friend01, &Friend02, &Friend03};
+  const engine::ObjectRef* filled[] = {&Friend_face01_dis, &Friend_face02_dis, &Friend_face03_dis};
+  auto* parent = parents[slot]->get();
+  if (!parent) return;
+  WX_PictureSprite::Clear(parent);
+  if (WX_PictureSprite::Make(parent, *texture, FriendPictureScale, {-1, 0.6f, -0.1f})) On(*filled[slot], false);
 }
 
 void WX_Popup_UnlockNextStage::SetFreeTimeTimer() {

@@ -6,11 +6,13 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
 #include "platform/toolkit/TextMesh.h"
+#include "social/WX_BufferManager.h"
 
 class WX_LockedManager;
 class KeyboxManager;
@@ -46,6 +48,10 @@ class WX_Popup_UnlockNextStage : public engine::Component {
   WX_Popup_InviteFriends* mWX_Popup_InviteFriends = nullptr;
   bool isSetFreeTimeTimer = false;
   std::string ConvertHMS_Str;
+  // Parents of the pictures of the friends who sent the keys of slots 1-3.
+  engine::ObjectRef Friend01, Friend02, Friend03;
+  engine::ComponentRef<WX_BufferManager> mWX_BufferManager;
+  static constexpr float FriendPictureScale = 1.4f;
 
   void ShowPopup(WX_CallBackDelegate callback);
   void ClosePopup();
@@ -62,6 +68,13 @@ class WX_Popup_UnlockNextStage : public engine::Component {
   void Click_InviteFriend();
   void Click_CloseButton() { ClosePopup(); }
   void ShowNeedJewelPopup();
+  // Friends' pictures over the slots their keys filled (social play).
+  void CheckUserFace(int num);
+  void SetMyFace(const std::string& uid, int picNum);
+  void SetImg_A(std::optional<WX_Texture> texture) { SetSlotImg(0, std::move(texture)); }
+  void SetImg_B(std::optional<WX_Texture> texture) { SetSlotImg(1, std::move(texture)); }
+  void SetImg_C(std::optional<WX_Texture> texture) { SetSlotImg(2, std::move(texture)); }
+  void Start() override;
   void Response_Protocol_Exchange_Jewel(const std::any& answer);
   void Protocol_Check_Free_Key_Response() {}
 
@@ -74,6 +87,7 @@ class WX_Popup_UnlockNextStage : public engine::Component {
 
  private:
   void SetViews(bool social, bool countdown);
+  void SetSlotImg(int slot, std::optional<WX_Texture> texture);
   engine::Routine SetFreeTimeTimer_Coroutine();
   engine::RoutineHandle countdown_{};
   // The countdown restarts after a grant only while the grant filled a slot,

@@ -96,6 +96,8 @@ WX_GateSet WX_GateScene::Build(GameObject* root, WX_WorldMap* map, const Economy
   unlock->Friend_face01 = faces[0], unlock->Friend_face02 = faces[1], unlock->Friend_face03 = faces[2];
   unlock->Friend_face01_dis = facesDone[0], unlock->Friend_face02_dis = facesDone[1];
   unlock->Friend_face03_dis = facesDone[2];
+  engine::ObjectRef* friends[] = {&unlock->Friend01, &unlock->Friend02, &unlock->Friend03};
+  for (int k = 0; k < 3; ++k) *friends[k] = Obj(f.main, "Friend0" + std::to_string(k + 1), {(k - 1) * 88 * 1.1f, 120, -0.3f});
   Lbl(f.main, "FreeLabel", "Free keys in", 24, {0, 40, 0}, kInk, std::nullopt);
   unlock->FreeTimeTimer = Lbl(f.main, "FreeTimeTimer", "00:00:00", 34, {0, 0, 0}, kGold, kDeep);
   unlock->Desciption_Guest = Lbl(f.main, "Desciption_Guest", "or buy the missing keys now", 22, {0, -50, 0}, kInk,

@@ -17,7 +17,9 @@
 #include "platform/core/Tween.h"
 #include "stage/TutorialChecker.h"
 #include "stage/WX_GameStartManager.h"
+#include "worldmap/WX_Bottom_Friend.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_WorldMap_Ranking_Board.h"
 
 using D = WX_GamePlayDatas;
 
@@ -70,19 +72,13 @@ void WX_Popup_RankAndStage::SlideIn() {
 }
 
 void WX_Popup_RankAndStage::ClearRanking() {
+  if (auto* list = mWX_Bottom_Friend.get()) list->Clear();
   if (auto* mine = MyItem.get())
     for (auto* child : mine->children()) engine::GameObject::Destroy(child);
 }
 
-void WX_Popup_RankAndStage::FillOwnRow(int stageNum) {
-  // Guest play has no friends: the ranking shows the player's own row only.
-  auto* mine = MyItem.get();
-  if (!mine) return;
-  auto* row = engine::GameObject::Create("MyRow", mine);
-  auto* t = row->AddComponent<engine::TextMesh>(
-      "1.  You  " + std::to_string(WX_PreferenceManager::GetStarCount(stageNum)) + " / 3 stars", 24);
-  t->SetColor({90, 60, 140, 255});
-  t->SetZOffset(-0.2f);
+void WX_Popup_RankAndStage::FillRanking(int stageNum) {
+  if (auto* list = mWX_Bottom_Friend.get()) list->SetFirendsList(stageNum);
 }
 
 void WX_Popup_RankAndStage::ShowPopup(int stageNum, int starCount) {
@@ -102,7 +98,7 @@ void WX_Popup_RankAndStage::ShowPopup(int stageNum, int starCount) {
   SetStarCount(starCount);
   SetText(Label_StageNum, "LEVEL " + std::to_string(stageNum));
   SetClearConditions(stageNum);
-  FillOwnRow(stageNum);
+  FillRanking(stageNum);
   RebuildTexts(this);
   FinishBoostLesson();
 }
@@ -192,7 +188,7 @@ void WX_Popup_RankAndStage::OpenResultView(const engine::ObjectRef& view, int st
   SlideIn();
   SetText(Label_StageNum, "LEVEL " + std::to_string(stageNum));
   ClearRanking();
-  FillOwnRow(stageNum);
+  FillRanking(stageNum);
 }
 
 void WX_Popup_RankAndStage::ShowSuccessPopUp(int stageNum, WX_CallBackDelegate callback) {
@@ -285,6 +281,8 @@ void WX_Popup_RankAndStage::CloseTweenComplete() {
   ClearRanking();
   On(Switch, false);
   On(UI_Bottom, true);
+  if (auto* board = WX_WorldMap_Ranking_Board::FindInstance()) board->BroadcastMessage_ChangeOrientation();
+  if (auto* list = mWX_Bottom_Friend.get()) list->viewType = WX_Bottom_Friend::None;
   if (auto cb = mWX_CallBackDelegate) cb();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The map's stage popup on "Popup_RankAndStage": the start view (stage, its
-// stars and goals, the pre-stage boosts, the player's own ranking row, Play),
-// the success view and the fail view that the entry queue shows after a
-// stage. Play hands the stage to the game start.
+// stars and goals, the pre-stage boosts, Play), the success view and the
+// fail view that the entry queue shows after a stage; all three show the
+// stage's ranking. Play hands the stage to the
+// game start.
 #include <functional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/toolkit/TextMesh.h"
 
 class WX_GameStartManager;
+class WX_Bottom_Friend;
 
 // What the stage popup needs of the pre-stage boost panel, which sits in the
 // popup's "BoostPanel" place. Boosts 1 to 3 are bought with coins when
@@ -50,6 +52,7 @@ class WX_Popup_RankAndStage : public engine::Component {
   engine::ObjectRef Main, UI_Bottom, Switch;
   int CurrentStageNum = 0;
   engine::ComponentRef<WX_GameStartManager> mGameStartManager;
+  engine::ComponentRef<WX_Bottom_Friend> mWX_Bottom_Friend;
   engine::ObjectRef Img_star_full[3];
   engine::ComponentRef<engine::TextMesh> Label_StageNum;
   engine::ObjectRef Condition_1;
@@ -101,7 +104,7 @@ class WX_Popup_RankAndStage : public engine::Component {
   void SetClearConditions(int stageNum);
   void SetSaveData_ItemCheck();
   void SetFailPopupView();
-  void FillOwnRow(int stageNum);
+  void FillRanking(int stageNum);
   void ClearRanking();
 
   WX_StagePopupBoosts* mBoosts = nullptr;

@@ -78,7 +78,11 @@ std::string ShortName(const std::string& name) {
     while (at < name.size() && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) ++at;
     ++chars;
   }
-  return at < name.size() ? name.substr(0, at) + "." : name;
+  if (at >= name.size()) return name;
+  // "Robin Quill" reads "Robin.", not "Robin .".
+  std::string cut = name.substr(0, at);
+  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+  return cut + ".";
 }
 
 }  // namespace WX_RankingRules

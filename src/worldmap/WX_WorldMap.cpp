@@ -20,7 +20,10 @@
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/KeyboxManager.h"
+#include "worldmap/WX_Bottom_Friend.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_MapSocialButtons.h"
+#include "worldmap/WX_WorldMap_Ranking_Board.h"
 #include "worldmap/WX_GatePopups.h"
 #include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_Stage_X.h"
@@ -66,6 +69,9 @@ void WX_WorldMap::Managed_Start_B() {
   if (auto* marker = mWX_StartingPointChecker.get()) marker->Managed_Start();
   if (auto* keys = mKeyboxManager.get()) keys->Managed_Start();
   if (auto* lock = mWX_LockedManager.get()) lock->Managed_Start();
+  for (auto* slot : {Slot_ConnectFacebookScript.get(), Slot_ConnectFacebookScript2.get()})
+    if (slot) slot->ManagedStart();
+  if (auto* board = mWX_WorldMap_Ranking_Board.get()) board->AdjusetList();
   if (auto* list = mNavigatorList.get())
     list->ManagedStart([this] { NavigatorLoaded(); });
   else
@@ -112,8 +118,10 @@ void WX_WorldMap::BroadcastMessage_ChangeOrientation() {
   if (auto* panel = Panel_Stage.get())
     if (auto* a = panel->GetComponent<PanelStageAnchor>()) a->BroadcastMessage_ChangeOrientation();
   if (auto* m = mChapterMover.get()) m->BroadcastMessage_ChangeOrientation();
+  if (auto* list = mWX_Bottom_Friend.get()) list->BroadcastMessage_ChangeOrientation();
   if (auto* marker = mWX_StartingPointChecker.get()) marker->BroadcastMessage_ChangeOrientation();
   if (auto* tips = mWX_ToolTipManager.get()) tips->BroadcastMessage_ChangeOrientation();
+  if (auto* board = mWX_WorldMap_Ranking_Board.get()) board->BroadcastMessage_ChangeOrientation();
   if (auto* navi = mNavigatorManager.get()) navi->BroadcastMessage_ChangeOrientation();
 }
 

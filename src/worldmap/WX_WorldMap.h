@@ -32,6 +32,9 @@ class WX_Popup_AskKeys;
 class WorldMapNavigatorList;
 class WX_ToolTipManager;
 class WorldMapNavigatorManager;
+class WX_WorldMap_Ranking_Board;
+class WX_Bottom_Friend;
+class Slot_ConnectFacebook;
 
 class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
  public:
@@ -60,6 +63,9 @@ class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
   engine::ComponentRef<WorldMapNavigatorList> mNavigatorList;
   engine::ComponentRef<WorldMapNavigatorManager> mNavigatorManager;
   engine::ComponentRef<WX_ToolTipManager> mWX_ToolTipManager;
+  engine::ComponentRef<WX_WorldMap_Ranking_Board> mWX_WorldMap_Ranking_Board;
+  engine::ComponentRef<WX_Bottom_Friend> mWX_Bottom_Friend;
+  engine::ComponentRef<Slot_ConnectFacebook> Slot_ConnectFacebookScript, Slot_ConnectFacebookScript2;
 
   void Managed_Start() override;
   void Managed_Start_B();

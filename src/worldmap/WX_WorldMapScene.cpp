@@ -35,6 +35,7 @@
 #include "economy/WalletShops.h"
 #include "worldmap/KeyboxManager.h"
 #include "worldmap/WX_GatePopups.h"
+#include "worldmap/WX_FriendScene.h"
 #include "worldmap/WX_GateScene.h"
 #include "worldmap/WX_MapBoostPanel.h"
 #include "worldmap/WX_MapHud.h"
@@ -184,9 +185,7 @@ void BuildStagePopup(GameObject* root, WX_WorldMap* map, GameObject* uiBottom) {
   p->Img_clearCondition_ice_2 = Spr(cond, "Img_clearCondition_ice_2", "hud/Goal_Icecream", {56, 48}, {80, 0, 0});
   p->Label_ConditionInfo_2_1 = Lbl(cond, "Label_ConditionInfo_2_1", "", 26, {150, 0, 0}, kInk, std::nullopt);
   // The pre-stage boost panel comes in once the economy is built.
-  Spr(normal, "Ranking_Box", "slides/Panel_Rows", {500, 80}, {0, -160, 0.3f}, 30);
-  p->MyItem = Obj(normal, "MyItem", {0, -160, 0});
-  Btn(normal, "BT_Play", "ui/Button_Long", {280, 96}, {0, -290, -0.3f}, "PLAY", 38, [p] { p->PlayGame(); });
+  Btn(normal, "BT_Play", "ui/Button_Long", {280, 96}, {0, -318, -0.3f}, "PLAY", 38, [p] { p->PlayGame(); });
 
   // The success view.
   auto* success = Obj(f.main, "Success_Panel");
@@ -203,12 +202,12 @@ void BuildStagePopup(GameObject* root, WX_WorldMap* map, GameObject* uiBottom) {
   p->GameClear_ScoreText = Lbl(plate, "GameClear_ScoreText", "", 42, {0, 2, -0.1f}, {255, 210, 63, 255}, kDeep);
   Spr(success, "Img_coin", "hud/Coin", {48, 48}, {-60, -10, 0});
   p->GameClear_RewardCoinText = Lbl(success, "GameClear_RewardCoinText", "", 34, {30, -10, 0}, kInk, std::nullopt);
-  auto* share = Btn(success, "BT_Share", "ui/Checkbox", {44, 44}, {-120, -110, 0}, "", 0,
+  auto* share = Btn(success, "BT_Share", "ui/Checkbox", {44, 44}, {-120, -62, 0}, "", 0,
                     [p] { p->Click_CheckBox_LevelComplete_ShareCoin(); }, false);
   p->GameClear_check_1 = Spr(share, "GameClear_check_1", "ui/Icon_Check", {44, 44}, {0, 0, -0.1f});
   p->GameClear_check_1->SetActive(false);
-  Lbl(success, "Label_Share", "share", 24, {-50, -110, 0}, kInk, std::nullopt);
-  auto* cont = Btn(success, "BT_Continue", "ui/Button_Long", {280, 96}, {0, -290, -0.3f}, "", 0,
+  Lbl(success, "Label_Share", "share", 24, {-50, -62, 0}, kInk, std::nullopt);
+  auto* cont = Btn(success, "BT_Continue", "ui/Button_Long", {280, 96}, {0, -318, -0.3f}, "", 0,
                    [p] { p->Click_Continue_LevelComplete(); });
   p->ContinueText = Lbl(cont, "ContinueText", "CONTINUE", 32, {0, 5, -0.1f}, kWhite, Color{30, 30, 60, 255});
 
@@ -232,8 +231,11 @@ void BuildStagePopup(GameObject* root, WX_WorldMap* map, GameObject* uiBottom) {
   p->Fail_Label_ConditionInfo_2 = Lbl(box2, "Fail_Label_ConditionInfo_2", "", 24, {70, 0, 0}, kInk, std::nullopt);
   p->Fail_check_2 = Spr(box2, "Fail_check_2", "ui/Icon_Check", {44, 44}, {130, 0, 0});
   p->Fail_x_2 = Spr(box2, "Fail_x_2", "ui/Icon_X", {44, 44}, {130, 0, 0});
-  Btn(fail, "BT_TryAgain", "ui/Button_Long_Blue", {280, 96}, {0, -290, -0.3f}, "TRY AGAIN", 32,
+  Btn(fail, "BT_TryAgain", "ui/Button_Long_Blue", {280, 96}, {0, -318, -0.3f}, "TRY AGAIN", 32,
       [p] { p->Click_Continue_LevelFailed(); });
+
+  // The stage's ranking, under every view.
+  WX_FriendScene::BuildStageRanking(f.main, -172, p, map);
 
   p->mGameStartManager = map->mWX_GameStartManager;
   map->mWX_Popup_RankAndStage = p;
@@ -413,9 +415,10 @@ void BuildNavigator(GameObject* root, WX_WorldMap* map, WX_ChapterMover* mover, 
     blocker->GetComponent<engine::Sprite>()->SetColor({40, 30, 70, 120});
     b->Blocker = blocker;
     b->ChapterLcok = Spr(face, "ChapterLcok", "icons/Icon_Lock", {64, 64}, {-56, 0, -0.4f});
-    auto* friends = Obj(face, "FriendsInfoSet", {100, 40, -0.5f});
+    // Friends' faces in a row along the bottom of the chapter's picture.
+    auto* friends = Obj(face, "FriendsInfoSet", {-100, -46, -0.5f});
     b->FriendsInfoSet = friends;
-    b->TextFriendCount = Lbl(friends, "TextFriendCount", "", 18, {0, 0, 0});
+    b->TextFriendCount = Lbl(friends, "TextFriendCount", "", 18, {122, 0, -0.2f}, kInk, std::nullopt);
     return b;
   };
   map->mNavigatorList = list;
@@ -458,6 +461,7 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   // The marker scrolls with the strip.
   auto* spot = Spr(panel, "UserSpot", "worldmap/UserSpot", {72, 28}, {0, -2000, -0.8f});
   auto* arrow = Spr(panel, "UserArrow", "worldmap/UserArrow", {48, 56}, {0, -2000, -0.8f});
+  WX_FriendScene::AddMyPicture(arrow);
   auto* marker = Obj(root, "WX_StartingPointChecker")->AddComponent<WX_StartingPointChecker>();
   marker->UserSpot = spot;
   marker->UserArrow = arrow;
@@ -474,6 +478,8 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   homeButton->mWX_ChapterMover = mover;
   home->GetComponent<engine::Clickable>()->AddListener([homeButton] { homeButton->Click_Button(); });
   mover->HomeButtonObject = home;
+  // Friends along the bottom, or a guest's way to them.
+  WX_FriendScene::BuildMapBoard(root, map, home);
 
   BuildStagePopup(root, map, bottom);
   BuildNotices(root, map);

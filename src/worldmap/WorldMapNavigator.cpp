@@ -15,6 +15,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
 #include "platform/core/Tween.h"
+#include "social/WX_PictureSprite.h"
 #include "worldmap/WX_ChapterMover.h"
 #include "worldmap/WX_MapRules.h"
 #include "worldmap/WorldMapLoader.h"
@@ -196,7 +197,25 @@ void ChapterNaviButton::AdjustFriendsInfo() {
     t->gameObject()->SetActive(mFriendCount > 4);
     t->SetText("+" + std::to_string(mFriendCount));
   }
-  // Friends' pictures come with the social client; a guest has no friends.
+  for (auto* child : set->children())
+    if (child->name() == "FriendImage") engine::GameObject::Destroy(child);
+  mFriendOrder = 0;
+  if (!mWX_BufferManager) mWX_BufferManager = WX_BufferManager::FindInstance();
+  auto* cache = mWX_BufferManager.get();
+  if (!cache) return;
+  for (int i = 0; i < mFriendCount && i < mMaxFriendShowCount; ++i)
+    cache->GetImgFor(this, mFriendsList[i].uid.value_or(""), &ChapterNaviButton::SetImg);
+}
+
+void ChapterNaviButton::SetImg(std::optional<WX_Texture> texture) {
+  auto* set = FriendsInfoSet.get();
+  if (!texture || !set) return;
+  // A row, each new one a little over the last.
+  auto* picture = WX_PictureSprite::Make(set, *texture, FriendPictureScale,
+                                         {22.0f * mFriendOrder, 0, -0.1f - 0.01f * mFriendOrder});
+  if (!picture) return;
+  picture->SetName("FriendImage");
+  ++mFriendOrder;
 }
 
 void ChapterNaviButton::MoveWorldMapToChapter() {

@@ -14,6 +14,7 @@
 #include "platform/toolkit/ScrollArea.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
+#include "social/WX_BufferManager.h"
 
 class WX_ChapterMover;
 
@@ -68,6 +69,7 @@ class ChapterNaviButton : public engine::Component {
   static constexpr int mBackGroundCount = 28;
   static constexpr int mChapterStarMax = 30;
   static constexpr int mMaxFriendShowCount = 5;
+  static constexpr float FriendPictureScale = 0.56f;
 
   engine::ComponentRef<engine::TextMesh> TextStarPoint, TextChapter, TextFriendCount;
   engine::ObjectRef Blocker, ChapterLcok, StarPoint, FriendsInfoSet;
@@ -75,11 +77,14 @@ class ChapterNaviButton : public engine::Component {
   engine::ComponentRef<engine::BoxCollider> ButtonCollider;
   engine::ComponentRef<WX_ChapterMover> mChapterMover;
   engine::ObjectRef HomeButtonObject;
+  engine::ComponentRef<WX_BufferManager> mWX_BufferManager;
 
   int ChapterNum() const { return mChapterNum; }
   void SetChapterNum(int n);
   int FriendCount() const { return mFriendCount; }
   void SetFriendsList(std::vector<WX_FRIENDS> list);
+  // A friend's picture from the cache, placed below the ones before.
+  void SetImg(std::optional<WX_Texture> texture);
   void AdjustButton();
   bool IsOpendChapter() const;
   void MoveWorldMapToChapter();
@@ -87,6 +92,7 @@ class ChapterNaviButton : public engine::Component {
  private:
   void AdjustFriendsInfo();
   int mChapterNum = 0;
+  int mFriendOrder = 0;
   int mFriendCount = 0;
   std::vector<WX_FRIENDS> mFriendsList;
 };

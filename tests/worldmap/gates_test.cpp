@@ -365,15 +365,16 @@ TEST_F(GatesTest, TheGateAndItsPopupsRenderToPictures) {
 namespace {
 
 // A finger drawn up the screen: the strip moves on to lower chapters.
+// From the bottom of the map between the guest's connect slot and home.
 void DragTowardsChapterOne(MapGame& game) {
-  game.eng().PointerDown({0, -420});
+  game.eng().PointerDown({150, -420});
   game.eng().Step();
   for (int y = -380; y <= 420; y += 40) {
-    game.eng().PointerMove({0, static_cast<float>(y)});
+    game.eng().PointerMove({150, static_cast<float>(y)});
     game.eng().Step();
   }
   game.eng().Step(8);
-  game.eng().PointerUp({0, 420});
+  game.eng().PointerUp({150, 420});
   game.eng().RunSeconds(0.5f);
 }
 

@@ -76,6 +76,7 @@ TEST(RankingRules, ShortNamesAndStandIns) {
   EXPECT_EQ(R::ShortName("Annie"), "Annie");
   EXPECT_EQ(R::ShortName("Joanna"), "Joanna");
   EXPECT_EQ(R::ShortName("Margaret"), "Margar.");
+  EXPECT_EQ(R::ShortName("Robin Quill"), "Robin.");
   EXPECT_EQ(R::ShortName("Zoëlinda"), "Zoëlin.") << "six letters, not six bytes";
   EXPECT_EQ(R::DummyScores(3), (std::array<int, 3>{7200, 7100, 7000}));
   EXPECT_TRUE(R::IsDummy("AI_2"));

@@ -1,0 +1,358 @@
+// Friends on the map in the whole game: the board at the bottom with the
+// profile's friends and their pictures, the stage popup's ranking with the
+// stand-ins and the player's pinned row, a life sent from a row, the
+// navigator's faces, and what a guest gets from the same buttons.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/GamePlayDatasLink.h"
+#include "app/UserDataManager.h"
+#include "app/WX_NoticeBanner.h"
+#include "app/records/WOBBLIX.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/WX_SceneManager.h"
+#include "board/WX_GamePlayDatas.h"
+#include "platform/core/BackendRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogCapture.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/TempDataDir.h"
+#include "platform/toolkit/Sprite.h"
+#include "social/SocialFixture.h"
+#include "social/WX_PictureSprite.h"
+#include "stage/WX_BT_Itm_question.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/KeyboxManager.h"
+#include "worldmap/WX_Bottom_Friend.h"
+#include "worldmap/WX_GatePopups.h"
+#include "worldmap/WX_MapSocialButtons.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/WX_RankingRules.h"
+#include "worldmap/WX_WorldMap.h"
+#include "worldmap/WX_WorldMap_Ranking_Board.h"
+#include "worldmap/WorldMapNavigator.h"
+#include "worldmap/WorldMap_Friend_slot.h"
+
+namespace {
+namespace fs = std::filesystem;
+using engine::GameObject;
+
+std::vector<WorldMap_Friend_slot*> Rows(const engine::ComponentRef<engine::ListLayout>& list) {
+  std::vector<WorldMap_Friend_slot*> rows;
+  if (!list) return rows;
+  for (int i = 0; i < list->Count(); ++i)
+    if (auto* go = list->ItemAt(i))
+      if (auto* r = go->GetComponent<WorldMap_Friend_slot>()) rows.push_back(r);
+  return rows;
+}
+
+std::string Text(const engine::ComponentRef<engine::TextMesh>& t) { return t ? t->text() : ""; }
+
+bool Shown(const engine::ObjectRef& o) { return o && o->activeInHierarchy(); }
+
+bool CoverUp() {
+  auto* m = WX_SceneManager::FindInstance();
+  return m && m->UI_Loading && m->UI_Loading->activeSelf();
+}
+
+// A first launch starts in stage 1: cleared with these stars, back on the map.
+void ClearFirstStage(MapGame& game, int stars) {
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WinCurrentStage(stars);
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+}
+
+// Screens drawn from here on, saved into the build folder ("friends_shots").
+void DrawScreens() {
+  auto renderer = engine::BackendRenderer::Create({});
+  ASSERT_TRUE(renderer);
+  engine::Engine::SetRenderer(std::move(renderer));
+  fs::create_directories(fs::current_path() / "friends_shots");
+}
+void Shot(MapGame& game, const std::string& name) {
+  engine::Engine::MarkDirty();
+  game.eng().Step();
+  EXPECT_TRUE(engine::Engine::SaveScreenshot(fs::current_path() / "friends_shots" / (name + ".png"))) << name;
+}
+
+// A player of the repository's profile who has cleared stage 1 with three
+// stars, back on the map.
+struct SocialMap : ::testing::Test {
+  TempDataDir dir;
+  std::unique_ptr<MapGame> game;
+  void SetUp() override {
+    game = std::make_unique<MapGame>(dir.Path(), 1, social_test::RepoProfile());
+    ClearFirstStage(*game, 3);
+    game->eng().RunSeconds(1);
+  }
+  WX_WorldMap* map() { return MapGame::Map(); }
+};
+
+TEST_F(SocialMap, TheBoardRanksTheFriendsAndShowsTheirPictures) {
+  auto* board = map()->mWX_WorldMap_Ranking_Board.get();
+  ASSERT_TRUE(board && board->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(Shown(map()->Slot_ConnectFacebookScript->Slot)) << "no connect slot for a logged-in player";
+  auto rows = Rows(board->Content);
+  ASSERT_EQ(rows.size(), 6u) << "five friends and the player";
+  // Cy (22) Ann (14) Bo (6) Dee (3), then Eli and the player as the login
+  // found them, both at level 1 without stars: one rank for the two.
+  const std::vector<std::string> names = {"Cy", "Ann", "Bo", "Dee", "Eli", "Robin"};
+  const std::vector<std::string> ranks = {"1", "2", "3", "4", "5", "5"};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(Text(rows[i]->Label_Name), names[i]);
+    EXPECT_EQ(Text(rows[i]->Label_Ranking_no), ranks[i]);
+  }
+  EXPECT_EQ(rows[5]->gameObject()->name(), "FriendItem_100001");
+  EXPECT_EQ(rows[5]->Frame->spriteName(), "frame_user");
+  EXPECT_FALSE(Shown(rows[5]->IMG_sendLife)) << "no life for oneself";
+  EXPECT_EQ(rows[0]->Frame->spriteName(), "frame_friend");
+  EXPECT_TRUE(Shown(rows[0]->BT_Life));
+  // Pictures from the profile, PNG and GIF; Dee and Eli keep the face.
+  for (int i : {0, 1, 2, 5}) {
+    EXPECT_TRUE(rows[i]->Picture()) << names[i];
+    EXPECT_FALSE(rows[i]->Friend_face->gameObject()->activeSelf()) << names[i];
+  }
+  for (int i : {3, 4}) {
+    EXPECT_FALSE(rows[i]->Picture()) << names[i];
+    EXPECT_TRUE(rows[i]->Friend_face->gameObject()->activeSelf()) << names[i];
+  }
+  EXPECT_TRUE(fs::exists(dir.Path() / "__200002")) << "the GIF went into the cache";
+  EXPECT_TRUE(GameObject::Find("SmallMyPicture")->FindChild(WX_PictureSprite::Name)) << "the player's own face";
+
+  // The board slides up; a second tap while it moves is ignored.
+  auto* rankBoard = engine::GameObject::Find("RankBoard")->GetComponent<RankBoard>();
+  ASSERT_FALSE(rankBoard->isBoardShow);
+  const float hidden = rankBoard->MovingSlide->localPosition().y;
+  game->Tap(GameObject::Find("Board_Tab"));
+  game->Tap(GameObject::Find("Board_Tab"));
+  game->eng().RunSeconds(0.6f);
+  EXPECT_TRUE(rankBoard->isBoardShow);
+  EXPECT_FLOAT_EQ(rankBoard->MovingSlide->localPosition().y, hidden + 130);
+}
+
+TEST_F(SocialMap, TheStagePopupRanksTheStageWithTheStandInsAndPinsThePlayer) {
+  game->TapNode(1);
+  game->eng().RunSeconds(1);
+  auto* popup = MapGame::Popup();
+  ASSERT_TRUE(popup->IsOpen());
+  auto* list = popup->mWX_Bottom_Friend.get();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->viewType, WX_Bottom_Friend::OwnRowPinned);
+  EXPECT_FALSE(Shown(list->SmallLoader));
+  const WX_GAME& stage = (*WX_GamePlayDatas::GAMEINFOs->GAMEINFO->GAMEs)[0];
+  const auto expected = WX_RankingRules::StageList(*stage.RANKINFO->RANKs, 1);
+  auto rows = Rows(list->Content);
+  ASSERT_EQ(rows.size() + 1, expected.size());
+  std::size_t r = 0;
+  for (const auto& e : expected) {
+    if (e.uid == WX_GamePlayDatas::MyFBID) {
+      auto* mine = list->cpyMyItem.get();
+      ASSERT_TRUE(mine && mine->gameObject()->activeInHierarchy());
+      EXPECT_EQ(Text(mine->Label_Ranking_no), *e.rank);
+      EXPECT_EQ(Text(mine->Label_FriendScore), *e.best_score);
+      continue;
+    }
+    EXPECT_EQ(rows[r]->uid, *e.uid);
+    EXPECT_EQ(Text(rows[r]->Label_Ranking_no), *e.rank);
+    EXPECT_EQ(Text(rows[r]->Label_FriendScore), *e.best_score);
+    ++r;
+  }
+  // A stand-in: our own face, scaled down, no picture asked.
+  for (auto* row : rows) {
+    if (row->uid != "AI_2") continue;
+    {
+      EXPECT_EQ(row->Friend_face->spriteName(), "dummyFriend002");
+      EXPECT_FLOAT_EQ(row->Friend_face->gameObject()->localScale().x, 0.78f);
+      EXPECT_EQ(Text(row->Label_Name), WX_RankingRules::DummyName("AI_2"));
+    }
+  }
+
+  // A life to a friend of the ranking: the server's answer marks it sent,
+  // takes the cover down and has the board rebuild.
+  WorldMap_Friend_slot* friendRow = nullptr;
+  for (auto* row : rows)
+    if (!friendRow && !WX_RankingRules::IsDummy(row->uid)) friendRow = row;
+  ASSERT_TRUE(friendRow);
+  const std::string uid = friendRow->uid;
+  game->Tap(friendRow->BT_Life.get());
+  game->eng().RunSeconds(1);
+  EXPECT_TRUE(WX_PreferenceManager::CheckSendHeart(uid));
+  EXPECT_TRUE(Shown(friendRow->Img_LifeCheck));
+  EXPECT_FALSE(Shown(friendRow->BT_Life));
+  EXPECT_FALSE(CoverUp());
+  game->Tap(GameObject::Find("BT_Close"));
+  game->eng().RunSeconds(1);
+  for (auto* row : Rows(map()->mWX_WorldMap_Ranking_Board->Content)) {
+    if (row->uid != uid) continue;
+    EXPECT_TRUE(Shown(row->Img_LifeCheck)) << "the rebuilt board knows the life was sent";
+  }
+}
+
+TEST_F(SocialMap, ALowerRowNeverLowersTheStarsAndAPlayMovesThePlayersScore) {
+  auto& stage = (*WX_GamePlayDatas::GAMEINFOs->GAMEINFO->GAMEs)[0];
+  for (auto& row : *stage.RANKINFO->RANKs)
+    if (row.uid == WX_GamePlayDatas::MyFBID) row.star_point = "1";
+  ASSERT_EQ(WX_PreferenceManager::GetStarCount(1), 3);
+  game->TapNode(2);
+  game->eng().RunSeconds(0.5f);
+  game->Tap(GameObject::Find("BT_Play"));
+  ASSERT_TRUE(game->StepUntilInStage());
+  game->WinCurrentStage(1);
+  ASSERT_TRUE(game->StepUntilMapSettled());
+  game->FinishQueue();
+  EXPECT_EQ(WX_PreferenceManager::GetStarCount(1), 3) << "the map keeps the best stars";
+  const auto& two = (*WX_GamePlayDatas::GAMEINFOs->GAMEINFO->GAMEs)[1];
+  int mine = 0;
+  for (const auto& row : *two.RANKINFO->RANKs) {
+    if (row.uid != WX_GamePlayDatas::MyFBID) continue;
+    {
+      ++mine;
+      EXPECT_EQ(row.star_point, "1");
+      EXPECT_TRUE(row.best_score && *row.best_score != "0");
+    }
+  }
+  EXPECT_EQ(mine, 1) << "one row of the player, the friends' rows kept";
+}
+
+TEST_F(SocialMap, TheNavigatorShowsTheFacesOfTheFriendsInEachChapter) {
+  auto* list = map()->mNavigatorList.get();
+  ASSERT_TRUE(list);
+  // Chapter 2 holds Ann (14); chapter 1 Bo, Dee, Eli and the player; chapter 3 Cy.
+  auto pictures = [&](int chapter) {
+    int n = 0;
+    if (auto* b = list->Button(chapter))
+      for (auto* c : b->FriendsInfoSet->children()) n += c->name() == "FriendImage";
+    return n;
+  };
+  EXPECT_EQ(list->Button(2)->FriendCount(), 1);
+  EXPECT_EQ(pictures(2), 1);
+  EXPECT_EQ(list->Button(1)->FriendCount(), 4);
+  EXPECT_EQ(pictures(1), 2) << "Bo's GIF and the player's PNG; Dee and Eli have none";
+}
+
+TEST_F(SocialMap, FriendHelpShowsTheSupportersFace) {
+  // Friends last seen a week or more ago help, oldest first: Eli has no
+  // picture, so he is marked as having helped and Cy comes next.
+  engine::PlayerPrefs::SetString("SupportMagicJubbet200005", "Use");
+  game->TapNode(2);
+  game->eng().RunSeconds(0.5f);
+  game->Tap(GameObject::Find("BT_Play"));
+  ASSERT_TRUE(game->StepUntilInStage());
+  game->eng().Step(3);
+  EXPECT_EQ(WX_BT_Itm_question::supportUid, "200003");
+  auto* q = GameObject::Find(WX_BT_Itm_question::Name)->GetComponent<WX_BT_Itm_question>();
+  ASSERT_TRUE(q && q->BT_Itm_question);
+  EXPECT_TRUE(q->BT_Itm_question->FindChild(WX_PictureSprite::Name)) << "Cy's picture on the button";
+}
+
+// A player of the profile waiting at gate 1 with the first star key, a
+// friend's key and a free key recorded at the gate.
+TEST(SocialGate, TheFriendsWhoSentKeysShowOnTheirSlots) {
+  TempDataDir dir;
+  {
+    MapGame game(dir.Path(), 1, social_test::RepoProfile());
+    game.eng().Step(3);
+    auto& user = UserDataManager::Instance();
+    user.SetGameLevel(11);
+    for (int s = 1; s <= 10; ++s) WX_PreferenceManager::SetStarCount(s, 1);  // the first star key only
+    GamePlayDatasLink::Tree()->level_zone = "2";
+    WX_PreferenceManager::SetCheckKeyBoxLock("-1");
+    user.Save();
+    engine::PlayerPrefs::Save();
+  }
+  MapGame game(dir.Path(), 1, social_test::RepoProfile());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  WX_TBOX& gate = GamePlayDatasLink::Tree()->TBOXINFO->TBOXs->front();
+  ASSERT_EQ(gate.opened, "false");
+  gate.KEYSENDERs.emplace().SENDERs.emplace();
+  for (const char* uid : {"200001", "-1"}) gate.KEYSENDERs->SENDERs->push_back(WX_SENDER{uid});
+  auto* unlock = WX_LockedManager::Instance()->mWX_Popup_UnlockNextStage;
+  KeyboxManager::Instance()->CheckView();
+  unlock->SetViewsContents();
+  game.eng().Step(3);
+  auto* lock = WX_LockedManager::Instance();
+  ASSERT_TRUE(lock->isShowKey_1 && lock->isShowKey_2 && lock->isShowKey_3);
+  // Every slot is filled; the two senders' keys are the last two, Ann's the second.
+  EXPECT_FALSE(unlock->Friend01->FindChild(WX_PictureSprite::Name)) << "a key of stars shows no face";
+  EXPECT_TRUE(unlock->Friend02->FindChild(WX_PictureSprite::Name)) << "Ann's face";
+  EXPECT_FALSE(unlock->Friend_face02_dis->activeSelf());
+  EXPECT_FALSE(unlock->Friend03->FindChild(WX_PictureSprite::Name)) << "a free key is nobody's";
+
+  if (!std::getenv("WOBBLIX_FRIEND_SHOTS")) return;
+  DrawScreens();
+  unlock->ShowPopup(nullptr);
+  game.eng().RunSeconds(1);
+  Shot(game, "social_gate");
+}
+
+TEST(GuestMap, EverySocialButtonSaysSoAndLeavesNoCover) {
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  ClearFirstStage(game, 2);
+  auto* map = MapGame::Map();
+  EXPECT_FALSE(map->mWX_WorldMap_Ranking_Board->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(GameObject::Find("SmallMyPicture")->FindChild(WX_PictureSprite::Name)) << "a guest asks for no face";
+  auto* slot = map->Slot_ConnectFacebookScript.get();
+  ASSERT_TRUE(slot && Shown(slot->Slot));
+  EXPECT_FALSE(slot->RankBoard->activeSelf());
+  auto press = [&](GameObject* button) {
+    game.Tap(button);
+    game.eng().RunSeconds(1);
+    EXPECT_FALSE(CoverUp()) << button->name();
+    EXPECT_TRUE(engine::GameObject::Find(WX_NoticeBanner::ObjectName)->GetComponent<WX_NoticeBanner>()->IsShowing())
+        << button->name();
+    game.eng().RunSeconds(WX_NoticeBanner::TellSeconds + 1);
+  };
+  press(slot->gameObject());
+
+  game.TapNode(1);
+  game.eng().RunSeconds(1);
+  auto* list = map->mWX_Bottom_Friend.get();
+  EXPECT_EQ(list->RowCount(), 0);
+  EXPECT_FALSE(list->gameObject()->activeInHierarchy()) << "no loader waiting for an answer that never comes";
+  auto* slot2 = map->Slot_ConnectFacebookScript2.get();
+  ASSERT_TRUE(Shown(slot2->Slot));
+  press(slot2->gameObject());
+}
+
+// What the player sees, rendered into the build folder ("friends_shots").
+TEST(FriendScreens, TheBoardTheRankingAndTheGuestSlotRender) {
+  engine::test::LogCapture log;
+  auto shots = [](MapGame& game, const std::string& prefix, bool social) {
+    DrawScreens();
+    Shot(game, prefix + "map");
+    if (social) {
+      game.Tap(GameObject::Find("Board_Tab"));
+      game.eng().RunSeconds(0.8f);
+      Shot(game, prefix + "map_board_up");
+      game.Tap(GameObject::Find("ButtonNavigator"));
+      game.eng().RunSeconds(0.6f);
+      Shot(game, prefix + "navigator");
+      game.Tap(GameObject::Find("ButtonNavigator"));
+      game.eng().RunSeconds(0.6f);
+    }
+    game.TapNode(1);
+    game.eng().RunSeconds(1.5f);
+    Shot(game, prefix + "stage_popup");
+  };
+  TempDataDir dir;
+  {
+    MapGame game(dir.Path(), 1, social_test::RepoProfile());
+    ClearFirstStage(game, 3);
+    game.eng().RunSeconds(1);
+    shots(game, "social_", true);
+  }
+  TempDataDir guestDir;
+  {
+    MapGame game(guestDir.Path());
+    ClearFirstStage(game, 2);
+    shots(game, "guest_", false);
+  }
+  EXPECT_FALSE(log.Contains("not found")) << "a sprite of the friends is missing";
+}
+
+}  // namespace
