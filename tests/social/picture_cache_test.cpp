@@ -259,33 +259,36 @@ TEST(PictureCacheNames, OnlyLettersAndDigitsNameAFile) {
 }
 
 TEST(PictureCacheNames, FillingWritesOnlyIntoTheDataFolder) {
-  TempDataDir data;
-  const auto outside = data.Path().parent_path();
-  auto listing = [](const std::filesystem::path& dir) {
+  // The cache's data folder sits inside a folder of this test's own, so that
+  // anything written beside or above the cache shows there.
+  TempDataDir temp;
+  const auto outside = temp.Path() / "player";
+  const auto cacheDir = outside / "data";
+  std::filesystem::create_directories(cacheDir / "sub");
+  engine::Paths::SetDataDir(cacheDir / "sub");
+  auto listing = [&] {
     std::set<std::string> names;
-    // Other tests running beside this one make and remove their own folders
-    // in the same parent; only what this test could have written counts.
-    for (auto& e : std::filesystem::directory_iterator(dir))
-      if (e.path().filename().string().rfind("wx_", 0) != 0) names.insert(e.path().filename().string());
+    for (auto& e : std::filesystem::recursive_directory_iterator(outside))
+      names.insert(std::filesystem::relative(e.path(), outside).string());
     return names;
   };
-  const auto source = data.Path() / "ann.png";
+  const auto source = temp.Path() / "ann.png";
   Write(source, Png(24, 24, 0xAA5500FF, true));
-  const auto before = listing(outside);
-  const auto beforeHere = listing(data.Path());
+  const auto before = listing();
   for (const char* id : {"../x", "..", "a/b", "../../evil", "x/../../y"})
     EXPECT_FALSE(WX_BufferManager::CachePicture(id, source)) << id;
-  EXPECT_EQ(listing(outside), before);
-  EXPECT_EQ(listing(data.Path()), beforeHere);
+  EXPECT_EQ(listing(), before);
 
   // Only readable pictures are taken.
-  const auto text = data.Path() / "notes.txt";
+  const auto text = temp.Path() / "notes.txt";
   Write(text, Bytes(300, 'a'));
   EXPECT_FALSE(WX_BufferManager::CachePicture("ann", text));
-  EXPECT_FALSE(WX_BufferManager::CachePicture("ann", data.Path() / "missing.png"));
+  EXPECT_FALSE(WX_BufferManager::CachePicture("ann", temp.Path() / "missing.png"));
+  EXPECT_EQ(listing(), before);
   EXPECT_TRUE(WX_BufferManager::CachePicture("ann", source));
-  EXPECT_TRUE(std::filesystem::exists(data.Path() / "__ann"));
-  EXPECT_FALSE(std::filesystem::exists(data.Path() / "__ann.part"));
+  auto after = before;
+  after.insert("data/sub/__ann");
+  EXPECT_EQ(listing(), after) << "the one file, no part file left";
 }
 
 namespace {
