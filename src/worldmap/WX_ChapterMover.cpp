@@ -142,6 +142,15 @@ void WX_ChapterMover::MoveChapter(int chapter) {
   });
 }
 
+void WX_ChapterMover::ShowChapter(int chapter) {
+  auto* loader = mWorldMapLoader.get();
+  if (!loader) return;
+  if (loader->FindChapterObject(chapter))
+    SpringMapEnd(-(chapter - 1) * mapSizeY);
+  else
+    MoveChapter(chapter);
+}
+
 void WX_ChapterMover::MoveHome_Force(int level_zone) {
   if (auto* p = Panel_Stage_Transform.get())
     p->SetLocalPosition({0, -(level_zone - 1) * mapSizeY, p->localPosition().z});

@@ -43,6 +43,9 @@ class WX_ChapterMover : public engine::Component {
   void MoveHome();
   void MoveHome_Force(int level_zone);
   void MoveChapter(int chapter);
+  // Springs the strip to centre the chapter when it is loaded (rebuilds the
+  // window around it otherwise).
+  void ShowChapter(int chapter);
   int GetCenteredChapter() const;
   void CheckFirstShowHome();
   void ShowHomeButton();

@@ -395,14 +395,21 @@ void WX_Popup_KeyReceived::Update() {
 }
 
 engine::Routine WX_Popup_KeyReceived::ShowPopup_Coroutine() {
-  co_await engine::WaitSeconds{0.5f};
-  On(PlayEffect, true);
   engine::ObjectRef box;
   if (mKeyboxManager) {
     const int seen = ParseTolerant(std::optional<std::string>(WX_PreferenceManager::GetCheckKeyBoxLock()), 0);
     auto it = mKeyboxManager->GetKeybox().find(seen - 1);
     if (it != mKeyboxManager->GetKeybox().end()) box = it->second;
+    // The slot the key flies to shows empty until it lands, whatever the
+    // map's loads showed since the key was found.
+    mKeyboxManager->BeforeHideKey();
+    // The box and the lock it flies to are in sight: the map may be centred
+    // on the chapter after the gate.
+    const auto* k = box.get() ? box->GetComponent<Keybox>() : nullptr;
+    if (k && mKeyboxManager->mChapterMover) mKeyboxManager->mChapterMover->ShowChapter(k->ChapterNum);
   }
+  co_await engine::WaitSeconds{0.5f};
+  On(PlayEffect, true);
   auto* keyBox = ani_keyBox.get();
   auto* key = ani_getKey.get();
   if (auto* b = box.get()) {
@@ -414,6 +421,11 @@ engine::Routine WX_Popup_KeyReceived::ShowPopup_Coroutine() {
     if (auto* anim = keyBox->GetComponent<engine::Animator>()) anim->Play("Anim_keyBox");
   co_await engine::WaitSeconds{0.3f};
 
+  // The light comes out of the opened box.
+  if (auto* light = ani_keyBoxLighting0001_0.get(); light && keyBox) {
+    const auto kb = keyBox->position();
+    light->SetPosition({kb.x, kb.y, light->position().z});
+  }
   On(ani_keyBoxLighting0001_0, true);
   On(ani_getKey, true);
   if (key && keyBox) {
@@ -458,10 +470,13 @@ engine::Routine WX_Popup_KeyReceived::ShowPopup_Coroutine() {
     if (mWX_LockedManager) mWX_LockedManager->SetKeyView(slot, true);
   }
   On(ani_keyBox, false);
+  On(ani_keyBoxLighting0001_0, false);
   On(box, false);
   On(ani_getKey, false);
   co_await engine::WaitSeconds{0.3f};
   On(ani_unlock, false);
+  // Nothing of the flight stays over the panel's text.
+  On(PlayEffect, false);
   On(Main, true);
   if (auto* m = Main.get()) engine::Tween::MoveLocalTo(m, {0, 0, 0}, StaticSet::PopUpOpenTime, engine::Ease::BackOut);
 }

@@ -147,6 +147,7 @@ WX_GateSet WX_GateScene::Build(GameObject* root, WX_WorldMap* map, const Economy
   auto* got = PopupOn<WX_Popup_KeyReceived>(root, "Popup_KeyReceived", -58, f);
   got->Main->SetActive(false);
   Panel(f.main, {540, 460}, "YOU GOT A KEY!", 200);
+  Spr(f.main, "Img_Key", "hud/Key", {100, 100}, {0, 110, 0});
   Lbl(f.main, "Info", "One key closer to the next chapter.", 24, {0, 40, 0}, kInk, std::nullopt);
   auto* gotCheck = Btn(f.main, "BT_Check", "ui/Checkbox", {44, 44}, {-100, -50, 0}, "", 0, [got] { got->Click_Check(); });
   got->check_1 = Spr(gotCheck, "check_1", "ui/Icon_Check", {44, 44}, {0, 0, -0.1f});

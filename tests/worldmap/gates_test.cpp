@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -177,6 +178,37 @@ TEST_F(GatesTest, AThirdStarKeyIsReceivedOnTheNextEntry) {
   ASSERT_TRUE(game.StepUntilMapSettled());
   EXPECT_EQ(WX_PreferenceManager::GetCheckKeyBoxLock(), "3");
   EXPECT_TRUE(game.Map()->mWX_Popup_KeyReceived->IsShown());
+}
+
+TEST_F(GatesTest, ANewKeyFliesOnScreenFromItsBoxIntoItsEmptySlotAndThePanelIsLeftClear) {
+  WaitAtGateOne(2);
+  {
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    SetChapterStars(Need(3));
+    engine::PlayerPrefs::Save();
+  }
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  auto* got = game.Map()->mWX_Popup_KeyReceived.get();
+  ASSERT_TRUE(got->IsShown());
+  auto onScreen = [](const engine::GameObject* o) {
+    const auto p = o->position();
+    return std::abs(p.x) < 320 && std::abs(p.y) < 480;
+  };
+  // The box opens where the player can see it, and the key's slot waits empty.
+  ASSERT_TRUE(game.eng().StepUntil([&] { return got->ani_getKey->activeSelf(); }, 120));
+  EXPECT_TRUE(onScreen(got->ani_keyBox.get()));
+  EXPECT_TRUE(onScreen(got->ani_getKey.get()));
+  EXPECT_FALSE(Lock()->key_inlock003->activeSelf());
+  EXPECT_TRUE(Lock()->key_lock003->activeSelf());
+  EXPECT_TRUE(Lock()->key_inlock002->activeSelf());
+  // It lands in slot 3, which then shows it; nothing of the flight stays over the panel.
+  ASSERT_TRUE(game.eng().StepUntil([&] { return got->Main->activeSelf(); }, 400));
+  EXPECT_TRUE(Lock()->key_inlock003->activeSelf());
+  EXPECT_FALSE(Lock()->key_lock003->activeSelf());
+  game.eng().RunSeconds(0.5f);
+  for (auto* o : got->PlayEffect->children()) EXPECT_FALSE(o->activeSelf()) << o->name();
 }
 
 TEST_F(GatesTest, MissingKeysAreBoughtForJewelsOnlyWhenTheyAreThere) {
