@@ -28,6 +28,7 @@
 #include "worldmap/WX_ToolTipManager.h"
 #include "worldmap/WX_WorldMap_StartPoint.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/WorldMapNavigator.h"
 
 namespace {
 WOBBLIX* Tree() { return GamePlayDatasLink::Tree(); }
@@ -295,6 +296,8 @@ engine::Routine KeyboxManager::Protocol_Open_Tbox_Response_Coroutine(std::any an
   if (mWX_StartingPointChecker) mWX_StartingPointChecker->SetStartingPoint();
   // The opened gate is part of the saved progress.
   if (SyncManager::PlaysOnDevice()) SyncManager::SaveDeviceGameData();
+  // The current gate's number is the chapter just opened.
+  if (auto* navi = mNavigatorList.get()) navi->AdjustNavigationChapter(lastTid);
 }
 
 // ---- Keybox

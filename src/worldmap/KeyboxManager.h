@@ -22,6 +22,7 @@ class WX_ChapterMover;
 class WX_StartingPointChecker;
 class WX_Popup_UnlockNextStage;
 class WX_Popup_ComingSoon;
+class WorldMapNavigatorList;
 
 class KeyboxManager : public engine::Component {
  public:
@@ -34,6 +35,8 @@ class KeyboxManager : public engine::Component {
   WX_UI_Ruby* mWX_UI_Ruby = nullptr;
   WX_ChapterMover* mChapterMover = nullptr;
   WX_StartingPointChecker* mWX_StartingPointChecker = nullptr;
+  // The navigator, whose entry of the chapter just opened is refreshed.
+  engine::ComponentRef<WorldMapNavigatorList> mNavigatorList;
   engine::ObjectRef ani_unlock, Img_lock;
   std::map<int, engine::ObjectRef> Keyboxs;
   std::map<int, int> KeyBoxNeedStarDictionary;

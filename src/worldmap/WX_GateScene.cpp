@@ -65,6 +65,7 @@ WX_GateSet WX_GateScene::Build(GameObject* root, WX_WorldMap* map, const Economy
   keys->mWX_WorldMap_StartPoint = map->mWX_WorldMap_StartPoint.get();
   keys->mChapterMover = map->mChapterMover.get();
   keys->mWX_StartingPointChecker = map->mWX_StartingPointChecker.get();
+  keys->mNavigatorList = map->mNavigatorList;
   lockManager->mKeyboxManager = keys;
   lockManager->mWX_Popup_ComingSoon = map->mWX_Popup_ComingSoon.get();
 

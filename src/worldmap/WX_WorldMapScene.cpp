@@ -384,7 +384,7 @@ void BuildNavigator(GameObject* root, WX_WorldMap* map, WX_ChapterMover* mover, 
   auto* tab = Btn(main, "ButtonNavigator", "slides/Panel_Rows", {64, 140}, {kX - 160, 0, 0.6f}, "", 0,
                   [manager] { manager->OnClickButtonNaviOnOff(); }, false);
   tab->GetComponent<engine::Sprite>()->SetBorders({24, 24, 24, 24});
-  Spr(tab, "Icon", "icons/Icon_Back", {36, 36}, {-8, 0, -0.1f});
+  manager->ButtonArrow = Spr(tab, "Icon", "icons/Icon_Back", {36, 36}, {-8, 0, -0.1f});
 
   auto* areaObj = Obj(main, "ScrollableArea", {kX, -40, -0.1f});
   auto* area = areaObj->AddComponent<engine::ScrollArea>(Vec2{250, 820});

@@ -43,6 +43,10 @@ void WorldMapNavigatorManager::Init() {
   mIsMoving = false;
   mOnCloseNavigatorDelegate = nullptr;
   if (auto* t = TransNaviMain.get()) t->SetLocalPosition(mPosClose);
+  if (auto* a = ButtonArrow.get()) {
+    engine::Tween::StopAll(a);
+    a->SetLocalRotationZ(mArrowClose);
+  }
   if (auto* dim = SpriteBalckScreen.get()) {
     dim->SetAlpha(0);
     SetDimmerOn(false);
@@ -114,6 +118,8 @@ void WorldMapNavigatorManager::NaviMove(engine::Vec3 moveTo, float alphaTo) {
   engine::TweenOptions o;
   o.onComplete = [this](const std::any&) { OnMoveComplete(); };
   engine::Tween::MoveLocalTo(panel, moveTo, mMoveTime, engine::Ease::BackOut, o);
+  if (auto* a = ButtonArrow.get())
+    engine::Tween::RotateTo(a, mIsOpened ? mArrowOpen : mArrowClose, mMoveTime, engine::Ease::QuadOut);
   engine::ComponentRef<engine::Sprite> dim = SpriteBalckScreen;
   engine::Tween::ValueTo(alphaValue, alphaTo, mMoveTime, engine::Ease::Linear,
                          [this, dim](float a) {

@@ -30,6 +30,10 @@ class WorldMapNavigatorManager : public engine::Component {
   engine::ObjectRef UIMaskButtom;
   engine::ComponentRef<engine::BoxCollider> NaviBoxCollider;
   engine::ComponentRef<WX_ChapterMover> mChapterMover;
+  // The tab's arrow: it points the way the panel will go.
+  engine::ObjectRef ButtonArrow;
+  static constexpr float mArrowOpen = 180;
+  static constexpr float mArrowClose = 0;
 
   static constexpr engine::Vec3 mPosOpen{-275, 0, 0};
   static constexpr engine::Vec3 mPosClose{0, 0, 0};

@@ -31,6 +31,7 @@
 #include "worldmap/WX_WorldMap.h"
 #include "worldmap/WX_WorldMap_StartPoint.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/WorldMapNavigator.h"
 
 namespace {
 
@@ -141,6 +142,30 @@ TEST_F(GatesTest, ThreeStarKeysOpenTheGateAndItStaysOpenAfterARestart) {
   EXPECT_EQ(Gate(1).opened, "true");
   EXPECT_EQ(Gate(2).opened, "false");
   EXPECT_NE(WX_Stage_X::StateNow(11), S::Locked);
+}
+
+TEST_F(GatesTest, TheNavigatorShowsTheChapterOpenOnceItsGateOpens) {
+  WaitAtGateOne(3);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  auto* list = game.Map()->mNavigatorList.get();
+  auto* two = list->Button(2);
+  ASSERT_NE(two, nullptr);
+  EXPECT_TRUE(two->ChapterLcok->activeSelf());
+  game.FinishQueue();  // the new-chapter popup: its close opens the gate
+  game.eng().RunSeconds(3);
+  ASSERT_EQ(Gate(1).opened, "true");
+  EXPECT_FALSE(two->ChapterLcok->activeSelf());
+  EXPECT_FALSE(two->Blocker->activeSelf());
+  EXPECT_TRUE(two->StarPoint->activeSelf());
+  // And its button takes the player there.
+  MapGame::Mover()->MoveChapter(1);
+  game.eng().Step(2);
+  game.Tap(engine::GameObject::Find("ButtonNavigator"));
+  game.eng().RunSeconds(0.4f);
+  game.Tap(two->ButtonCollider->gameObject());
+  game.eng().Step(2);
+  EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 2);
 }
 
 TEST_F(GatesTest, TheLockTakesNoTapWhileTheMapLoadsOrTheGateOpens) {

@@ -186,6 +186,7 @@ TEST_F(MapSceneTest, TheNavigatorListsTheChaptersAndJumpsToAnOpenOne) {
   EXPECT_NEAR(navi->SpriteBalckScreen->alpha(), 0.39f, 0.01f);
 
   EXPECT_NEAR(navi->TransNaviMain->localPosition().x, -275, 0.01);
+  EXPECT_NEAR(navi->ButtonArrow->localRotationZ(), 180, 0.01);  // it points the way back
   // A locked chapter takes no tap; chapter 1's does, and the panel stays.
   game.Tap(list->Button(2)->ButtonCollider->gameObject());
   EXPECT_EQ(MapGame::Mover()->GetCenteredChapter(), 1);
@@ -198,6 +199,7 @@ TEST_F(MapSceneTest, TheNavigatorListsTheChaptersAndJumpsToAnOpenOne) {
   EXPECT_FALSE(WX_ChapterMover::IsTouch());
   EXPECT_FALSE(navi->DimmerOn());
   EXPECT_NEAR(navi->SpriteBalckScreen->alpha(), 0, 0.01f);
+  EXPECT_NEAR(navi->ButtonArrow->localRotationZ(), 0, 0.01);
 }
 
 }  // namespace
