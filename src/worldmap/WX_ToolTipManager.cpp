@@ -25,7 +25,7 @@ std::string WX_ToolTipManager::KeyBoxText(const std::string& counter) {
   const auto have = RecordValue::ParseNumber<int>(counter.substr(0, slash));
   const auto need = RecordValue::ParseNumber<int>(counter.substr(slash + 1));
   if (!have || !need) return {};
-  return "You need " + std::to_string(*need - *have) + " more stars\non this stage to unlock\nthis key box.";
+  return "You need " + std::to_string(*need - *have) + " more stars\nin this chapter to unlock\nthis key box.";
 }
 
 std::string WX_ToolTipManager::LockText(int levelZone) {

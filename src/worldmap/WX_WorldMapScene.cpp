@@ -177,13 +177,17 @@ void BuildStagePopup(GameObject* root, WX_WorldMap* map, GameObject* uiBottom) {
   Spr(normal, "Goals_Box", "slides/Panel_Rows", {500, 96}, {0, 134, 0.3f}, 30);
   auto* cond = Obj(goals, "Condition_1", {0, -245.8527f, 0});
   p->Condition_1 = cond;
-  Spr(cond, "Img_score", "hud/Goal_Score", {44, 44}, {-285, 0, 0});
-  p->Label_ConditionInfo_1_2 = Lbl(cond, "Label_ConditionInfo_1_2", "", 22, {-90, 0, 0}, kInk, std::nullopt);
-  p->Img_clearCondition_candy_2 = Spr(cond, "Img_clearCondition_candy_2", "hud/Goal_Candy", {56, 48}, {80, 0, 0});
+  // Inside the goals box whether the row stands at 0 (with a mission) or
+  // moved right (score only): the score line starts after its icon.
+  Spr(cond, "Img_score", "hud/Goal_Score", {40, 40}, {-212, 0, 0});
+  p->Label_ConditionInfo_1_2 = Lbl(cond, "Label_ConditionInfo_1_2", "", 21, {-186, 0, 0}, kInk, std::nullopt);
+  p->Label_ConditionInfo_1_2->SetAlign(engine::TextAlign::Left);
+  p->Label_ConditionInfo_1_2->SetAnchor(engine::Anchor::MiddleLeft);
+  p->Img_clearCondition_candy_2 = Spr(cond, "Img_clearCondition_candy_2", "hud/Goal_Candy", {52, 44}, {128, 0, 0});
   p->Img_clearCondition_choco_2 =
-      Spr(cond, "Img_clearCondition_choco_2", "hud/Goal_Chocolate", {56, 48}, {80, 0, 0});
-  p->Img_clearCondition_ice_2 = Spr(cond, "Img_clearCondition_ice_2", "hud/Goal_Icecream", {56, 48}, {80, 0, 0});
-  p->Label_ConditionInfo_2_1 = Lbl(cond, "Label_ConditionInfo_2_1", "", 26, {150, 0, 0}, kInk, std::nullopt);
+      Spr(cond, "Img_clearCondition_choco_2", "hud/Goal_Chocolate", {52, 44}, {128, 0, 0});
+  p->Img_clearCondition_ice_2 = Spr(cond, "Img_clearCondition_ice_2", "hud/Goal_Icecream", {52, 44}, {128, 0, 0});
+  p->Label_ConditionInfo_2_1 = Lbl(cond, "Label_ConditionInfo_2_1", "", 24, {190, 0, 0}, kInk, std::nullopt);
   // The pre-stage boost panel comes in once the economy is built.
   Btn(normal, "BT_Play", "ui/Button_Long", {280, 96}, {0, -318, -0.3f}, "PLAY", 38, [p] { p->PlayGame(); });
 

@@ -9,6 +9,9 @@
 #include "economy/HeartManager.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
+#include "platform/core/BackendRenderer.h"
+#include "platform/core/DrawnExtent.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
@@ -239,7 +242,7 @@ TEST_F(MapSceneTest, TheHeadUpButtonsOpenTheShopsAndTheBadgeCountsTheMessages) {
 namespace {
 
 TEST(MapTooltips, TheirTexts) {
-  EXPECT_EQ(WX_ToolTipManager::KeyBoxText("4/12"), "You need 8 more stars\non this stage to unlock\nthis key box.");
+  EXPECT_EQ(WX_ToolTipManager::KeyBoxText("4/12"), "You need 8 more stars\nin this chapter to unlock\nthis key box.");
   EXPECT_EQ(WX_ToolTipManager::KeyBoxText("412"), "");
   EXPECT_EQ(WX_ToolTipManager::KeyBoxText("a/b"), "");
   EXPECT_EQ(WX_ToolTipManager::LockText(3), "You need to beat Level\n30 to open this lock.");
@@ -265,6 +268,8 @@ TEST_F(MapSceneTest, AKeyBoxTapShowsItsTooltipAboveItForOneAndAHalfSeconds) {
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_NEAR(panel->position().y, box->position().y + 120, 0.01);
   EXPECT_EQ(tips->Label_Description->text().rfind("You need ", 0), 0u);
+  // The box counts the chapter's stars.
+  EXPECT_NE(tips->Label_Description->text().find("in this chapter"), std::string::npos);
   tips->Click_MagicJubbets();  // another kind hides it at once
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(tips->Label_Description_C->text(), "Reach level 4");
@@ -373,6 +378,39 @@ TEST_F(MapSceneTest, KeyBoxesStandClearOfTheNodesAndANodesWholeFaceTakesItsTap) 
   game.eng().Step(2);
   ASSERT_TRUE(MapGame::Popup()->IsOpen());
   EXPECT_EQ(MapGame::Popup()->CurrentStageNum, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, TheStartViewsGoalRowStaysInsideItsBoxWithAndWithoutAMission) {
+  MakeReturningPlayer(dir.Path(), 13);
+  MapGame game(dir.Path());
+  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));  // text measured as drawn
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  MapGame::Mover()->MoveChapter(2);
+  game.eng().Step(2);
+  auto* popup = MapGame::Popup();
+  for (int stage : {12, 13}) {  // candies; the score alone
+    SCOPED_TRACE(stage);
+    game.TapNode(stage);
+    game.eng().RunSeconds(0.5f);
+    ASSERT_TRUE(popup->IsOpen());
+    const auto box = engine::test::DrawnExtent(popup->Normal_Panel->FindChild("Goals_Box"));
+    ASSERT_TRUE(box);
+    int parts = 0;
+    for (auto* part : popup->Condition_1->children()) {
+      if (!part->activeInHierarchy()) continue;
+      const auto e = engine::test::DrawnExtent(part);
+      ASSERT_TRUE(e) << part->name();
+      ++parts;
+      EXPECT_TRUE(e->Inside(*box)) << part->name();
+    }
+    EXPECT_EQ(parts, stage == 12 ? 4 : 2);
+    popup->ReturnWorldMap();
+  }
 }
 
 }  // namespace

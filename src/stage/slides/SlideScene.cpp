@@ -83,7 +83,9 @@ void BuildGoals(GameObject* parent, SlideSet& set) {
   auto* c1 = Obj(f.main, "Condition_1");
   g->Condition_1 = c1;
   Spr(c1, "Img_clearCondition_score", "hud/Goal_Score", {56, 56}, {-185, 22, 0});
-  g->Label_ConditionInfo_1_2 = Lbl(c1, "Label_ConditionInfo_1_2", "SCORE 0 POINTS!", 22, {-185, -26, 0});
+  // Each goal's text keeps to its half of the band: long ones wrap.
+  g->Label_ConditionInfo_1_2 = Lbl(c1, "Label_ConditionInfo_1_2", "SCORE 0 POINTS!", 20, {-185, -26, 0});
+  g->Label_ConditionInfo_1_2->SetWrapWidth(250);
   auto* c2 = Obj(f.main, "Condition_2", {150, -72.9491f, -1});
   g->Condition_2 = c2;
   g->Img_clearCondition_candy_2 = Spr(c2, "Img_clearCondition_candy_2", "hud/Goal_Candy", {64, 56}, {-40, 22, 0});
@@ -91,6 +93,7 @@ void BuildGoals(GameObject* parent, SlideSet& set) {
   g->Img_clearCondition_ice_2 = Spr(c2, "Img_clearCondition_ice_2", "hud/Goal_Icecream", {52, 60}, {-40, 22, 0});
   g->Label_ConditionInfo_2_1 = Lbl(c2, "Label_ConditionInfo_2_1", "X 00", 28, {30, 22, 0}, kGold, kDeep);
   g->Label_ConditionInfo_2_2 = Lbl(c2, "Label_ConditionInfo_2_2", "", 17, {0, -26, 0});
+  g->Label_ConditionInfo_2_2->SetWrapWidth(270);
   set.goals = g;
 }
 
