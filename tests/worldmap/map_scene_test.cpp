@@ -13,6 +13,8 @@
 #include "platform/core/DrawnExtent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/base/Paths.h"
+#include "platform/toolkit/Clickable.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "stage/WX_GameStartManager.h"
@@ -411,6 +413,42 @@ TEST_F(MapSceneTest, TheStartViewsGoalRowStaysInsideItsBoxWithAndWithoutAMission
     EXPECT_EQ(parts, stage == 12 ? 4 : 2);
     popup->ReturnWorldMap();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every pressed look the buttons under root would show, that has no art.
+std::vector<std::string> MissingPressedLooks(const engine::GameObject* root) {
+  std::vector<std::string> missing;
+  if (!root) return missing;
+  if (auto* c = root->GetComponent<engine::Clickable>(); c && !c->pressedSprite().empty()) {
+    const std::string& n = c->pressedSprite();
+    if (!engine::Resources::Find("sprites/" + n + ".svg") && !engine::Resources::Find("sprites/" + n + ".png"))
+      missing.push_back(root->name() + ": " + n);
+  }
+  for (auto* child : root->children()) {
+    auto more = MissingPressedLooks(child);
+    missing.insert(missing.end(), more.begin(), more.end());
+  }
+  return missing;
+}
+
+TEST_F(MapSceneTest, EveryButtonOfTheTitleTheMapAndTheStageHasItsPressedLook) {
+  MakeReturningPlayer(dir.Path(), 3);
+  MapGame game(dir.Path());
+  game.eng().Step(3);
+  using V = std::vector<std::string>;
+  EXPECT_EQ(MissingPressedLooks(engine::SceneManager::SceneRoot("Loader")), V{});
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  EXPECT_EQ(MissingPressedLooks(engine::SceneManager::SceneRoot("WorldMap")), V{});
+  game.TapNode(2);
+  game.eng().RunSeconds(0.5f);
+  game.Tap(engine::GameObject::Find("BT_Play"));
+  ASSERT_TRUE(game.StepUntilInStage());
+  EXPECT_EQ(MissingPressedLooks(engine::SceneManager::SceneRoot("GamePlay")), V{});
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ class Clickable : public Component {
   Sprite* targetSprite() const;
   void SetNormalSprite(std::string name);
   void SetPressedSprite(std::string name);
+  const std::string& pressedSprite() const { return pressedSprite_; }
   void SetDisabledSprite(std::string name);
   // 1 keeps the size while pressed.
   void SetPressedScale(float s) { pressedScale_ = s; }
