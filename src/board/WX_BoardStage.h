@@ -31,7 +31,7 @@ class WX_BoardStage : public engine::Component {
  public:
   // Where the board's cell (0, 0) sits in the design space.
   static constexpr float kOriginX = -264;
-  static constexpr float kOriginY = -372;
+  static constexpr float kOriginY = -366.5f;
   // Repaints tried on a dead board at stage start.
   static constexpr int kMaxRepaints = 64;
   // Room the piece clip leaves beside and below the cells (design units).

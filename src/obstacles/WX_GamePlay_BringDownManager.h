@@ -12,7 +12,7 @@ class WX_CreatureClearing;
 class WX_GamePlay_BringDownManager {
  public:
   // The exit marks sit this far below their cell's centre.
-  static constexpr float kMarkDrop = 46;
+  static constexpr float kMarkDrop = 42;
 
   // The layer (board coordinates) of the exit marks.
   engine::GameObject* BringDownPointCanvas = nullptr;

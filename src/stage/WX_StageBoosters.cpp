@@ -120,7 +120,8 @@ B* MakeButton(GameObject* bar, GameObject* looks, GameObject* effects, const cha
   dark->GetComponent<engine::Sprite>()->SetColor(Color{0, 0, 30, 150});
   b->Wand_Blackscreens = dark;
   GameObject* inUse = Spr(looks, std::string("ItemUse02_") + B::Name, "boosters/Booster_InUse", {132, 132},
-                    {x, WX_StageBoosters::BarY, -26});
+                    {x * WX_StageBoosters::BarScale, WX_StageBoosters::BarY, -26});
+  inUse->SetLocalScale({WX_StageBoosters::BarScale, WX_StageBoosters::BarScale, 1});
   Spr(inUse, "Icon", icon, {72, 72}, {0, 4, -0.1f});
   b->ItemUse02 = inUse;
   for (auto* o : {b->Mask.get(), b->Wand_Blackscreens.get(), b->ItemUse02.get()}) o->SetActive(false);
@@ -173,6 +174,7 @@ std::shared_ptr<WX_StageBoosters> WX_StageBoosters::Build(GameObject* root, Game
                                                           const Managers& m) {
   auto s = std::make_shared<WX_StageBoosters>();
   auto* bar = Obj(root, "Booster_Bar", {0, BarY, -20});
+  bar->SetLocalScale({BarScale, BarScale, 1});
   Spr(bar, "Bar_Back", "boosters/Booster_Bar", {400, 104}, {0, -2, 1}, 40);
   GameObject* effects = Obj(boardLayer, "BoosterEffects", {0, 0, -17});
   // The targeting looks sit one level down: entering the stage again

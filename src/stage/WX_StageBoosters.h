@@ -43,7 +43,10 @@ class WX_StageBoosters : public WX_BoardBoosters {
     WX_BoardLessons* lessons = nullptr;
     JewelShop* jewelShop = nullptr;  // the scene's jewel shop, for a buy that falls short
   };
-  static constexpr float BarY = -418;
+  // Low and a little small, so the ice creams' exit marks under the
+  // board's last row stay in sight above it.
+  static constexpr float BarY = -430;
+  static constexpr float BarScale = 0.92f;
   static constexpr float PopupZ = -55;  // over the slides, under the settings
 
   // root: the scene root (buttons and popup); boardLayer: where the effects

@@ -41,4 +41,33 @@ TEST(StageLooks, TheGoalsSlideKeepsEachOfTwoGoalsToItsOwnHalf) {
   EXPECT_TRUE(mission->Inside(*band));
 }
 
+TEST(StageLooks, TheIceCreamExitsShowAboveTheBoosterBar) {
+  StageScene s;
+  StagePlan plan;
+  plan.rows = stage_test::StripedBoard("01 01 01 04 05 06 02");
+  plan.rows[2] = "06 TD 03 04 05 06 02";
+  plan.mission = "5";
+  plan.target = 1;
+  s.SetStages({plan});
+  ASSERT_TRUE(s.Enter(1));
+  auto* canvas = engine::GameObject::Find("BringDownPointCanvas");
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_EQ(canvas->children().size(), 7u);  // the whole bottom row
+  std::vector<engine::test::Extent> bar;
+  for (const char* name : {"Bar_Back", "Slot_WX_BT_Itm_hammer", "Slot_WX_BT_Itm_wand", "Slot_WX_BT_Itm_swap"}) {
+    auto* go = engine::GameObject::Find(name);
+    ASSERT_NE(go, nullptr) << name;
+    // A slot's button face is its first sprite.
+    if (!go->GetComponent<engine::Sprite>()) go = go->children().front()->children().front();
+    bar.push_back(*DrawnExtent(go));
+  }
+  const engine::test::Extent screen{-320, -480, 320, 480};
+  for (auto* mark : canvas->children()) {
+    const auto e = DrawnExtent(mark);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->Inside(screen));
+    for (const auto& b : bar) EXPECT_FALSE(e->Overlaps(b)) << mark->position().x;
+  }
+}
+
 }  // namespace
