@@ -151,8 +151,11 @@ void WX_GamePlay::Build(GameObject* root) {
   GameObject* panel = Obj("Board_Panel", moving);
   mWX_Depth_0_1_Moving->Main = panel;
   mBoard = WX_BoardStage::Build(panel);
-  // The stage picture keeps filling the screen behind the smaller board.
+  // The stage picture keeps filling the screen behind the smaller board. It
+  // stays put while the board slides in, so the stage shows its picture
+  // from its first frame.
   if (GameObject* picture = panel->FindChild("Img_Background")) {
+    picture->SetParent(scaleFix, false);
     const float undo = 1.0f / (1.25f * kBoardScale);
     picture->SetLocalScale({undo, undo, 1});
   }

@@ -452,3 +452,29 @@ TEST_F(MapSceneTest, EveryButtonOfTheTitleTheMapAndTheStageHasItsPressedLook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, AStageShowsItsPictureFromTheFirstFrameTheCoverLifts) {
+  MakeReturningPlayer(dir.Path(), 3);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  game.TapNode(2);
+  game.eng().RunSeconds(0.5f);
+  game.Tap(engine::GameObject::Find("BT_Play"));
+  auto* scenes = WX_SceneManager::FindInstance();
+  ASSERT_TRUE(game.eng().StepUntil([&] {
+    return WX_SceneManager::CurrentSceneName == "GamePlay" && !scenes->IsLoading() &&
+           !scenes->UI_Loading->activeSelf();
+  }));
+  // The goals slide is up and the board not in yet: the picture fills the screen.
+  auto* picture = engine::GameObject::Find("Img_Background");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->activeInHierarchy());
+  const auto e = engine::test::DrawnExtent(picture);
+  ASSERT_TRUE(e);
+  EXPECT_TRUE((engine::test::Extent{-320, -480, 320, 480}).Inside(*e));
+}
+
+}  // namespace
