@@ -136,6 +136,11 @@ void WX_SceneManager::ShowLoading(bool isHard) {
   // A later show wins over an earlier hide that is still waiting.
   for (auto h : pendingHides_) engine::Routines::Stop(h);
   pendingHides_.clear();
+  if (startCoverHeld_) {
+    wish_ = CoverWish::Shown;
+    wishHard_ = isHard;
+    isHard = true;
+  }
   if (auto* s = mUI_LoadingSpriteRenderer.get()) s->SetColor({0, 0, 0, isHard ? HardAlpha : SoftAlpha});
   if (auto* cover = UI_Loading.get()) cover->SetActive(true);
 }
@@ -151,6 +156,10 @@ void WX_SceneManager::OnMoveToScene(const std::any& sceneName) {
 }
 
 void WX_SceneManager::HideLoading() {
+  if (startCoverHeld_) {
+    wish_ = CoverWish::HideLater;
+    return;
+  }
   std::erase_if(pendingHides_, [](auto h) { return !engine::Routines::IsRunning(h); });
   auto h = StartRoutine(HideLoadingLater());
   if (h) pendingHides_.push_back(h);
@@ -162,7 +171,26 @@ engine::Routine WX_SceneManager::HideLoadingLater() {
 }
 
 void WX_SceneManager::HideLoading_Force() {
+  if (startCoverHeld_) {
+    wish_ = CoverWish::HideNow;
+    return;
+  }
   if (auto* cover = UI_Loading.get()) cover->SetActive(false);
+}
+
+void WX_SceneManager::HoldStartCover() {
+  startCoverHeld_ = true;
+  ShowLoading(true);
+}
+
+void WX_SceneManager::ReleaseStartCover() {
+  if (!startCoverHeld_) return;
+  startCoverHeld_ = false;
+  switch (wish_) {
+    case CoverWish::Shown: ShowLoading(wishHard_); break;
+    case CoverWish::HideNow: HideLoading_Force(); break;
+    case CoverWish::HideLater: HideLoading(); break;
+  }
 }
 
 void WX_SceneManager::ControllerStart(const std::string& name) {
@@ -226,6 +254,9 @@ void WX_SceneManager::Start() {
   }
   // The first scene was built before this manager: the map learns it came from the title.
   if (CurrentSceneName.empty()) CurrentSceneName = engine::SceneManager::ActiveSceneName();
+  // The title is not the player's to use on the way: no flash of it, nor of
+  // a map still being built.
+  HoldStartCover();
   MoveToScene("WorldMap");
   spdlog::info("is first run ? {}", engine::PlayerPrefs::HasKey("PlayTutorial_1") ? "False" : "True");
 }

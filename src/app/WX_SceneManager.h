@@ -51,6 +51,11 @@ class WX_SceneManager : public engine::Component {
   void ShowLoading(bool isHard);
   void HideLoading();
   void HideLoading_Force();
+  // The start-up's cover: opaque from the first frame and kept up, whatever
+  // else asks it away, until the map that follows is built and lets it go.
+  void HoldStartCover();
+  void ReleaseStartCover();
+  bool StartCoverHeld() const { return startCoverHeld_; }
 
   // A load is waiting for its scene; later moves wait their turn.
   bool IsLoading() const { return loading_; }
@@ -81,6 +86,12 @@ class WX_SceneManager : public engine::Component {
   // By scene: the root's children that were on when it was hidden.
   std::map<std::string, std::vector<engine::ObjectRef>> hiddenChildren_;
   bool loading_ = false;
+  // While the start-up cover is held: what the cover was last asked to do,
+  // done when it is let go.
+  enum class CoverWish { Shown, HideNow, HideLater };
+  bool startCoverHeld_ = false;
+  CoverWish wish_ = CoverWish::Shown;
+  bool wishHard_ = true;
   std::deque<std::function<void()>> queued_;
   std::vector<engine::RoutineHandle> pendingHides_;
 };

@@ -85,6 +85,8 @@ void WX_WorldMap::NavigatorLoaded() {
   if (auto* daily = BT_DailyBonus.get()) daily->SetActive(false);
   if (auto* go = engine::GameObject::Find(RatingManager::ObjectName))
     if (auto* rating = go->GetComponent<RatingManager>()) rating->Managed_Start();
+  // The map is built: the start-up's cover may go.
+  if (auto* m = WX_SceneManager::FindInstance()) m->ReleaseStartCover();
   if (PendingStage > 0) {
     const int stage = PendingStage;
     PendingStage = 0;

@@ -42,7 +42,12 @@ class RecordingController : public WX_SceneController {
   std::string_view ControlledScene() const override { return scene_; }
   // Appended to the start event when set: what the scene looked like then.
   static inline std::function<std::string()> Probe;
-  void Managed_Start() override { Events().push_back(scene_ + " start" + (Probe ? Probe() : "")); }
+  void Managed_Start() override {
+    Events().push_back(scene_ + " start" + (Probe ? Probe() : ""));
+    // Built at once: it lets the start-up cover go, as the map does once built.
+    if (scene_ == "WorldMap")
+      if (auto* m = WX_SceneManager::FindInstance()) m->ReleaseStartCover();
+  }
   void BroadcastMessage_ChangeOrientation() override { Events().push_back(scene_ + " layout"); }
 
  private:

@@ -41,11 +41,13 @@ class SceneMoves : public FrameTest {
 TEST_F(SceneMoves, EachMoveShowsItsCoverAndRecordsTheSceneNames) {
   engine.Step();  // the manager's first frame moves to the map
   EXPECT_TRUE(CoverOn());
-  EXPECT_EQ(CoverAlpha(), WX_SceneManager::SoftAlpha);
+  // Opaque over the title until the map is built, then as the move asked.
+  EXPECT_EQ(CoverAlpha(), WX_SceneManager::HardAlpha);
   EXPECT_EQ(WX_SceneManager::CurrentSceneName, "WorldMap");
   EXPECT_EQ(WX_SceneManager::BeforeSceneName, "");
   Settle();
   EXPECT_EQ(Events(), Strings{"WorldMap start"});
+  EXPECT_EQ(CoverAlpha(), WX_SceneManager::SoftAlpha);
 
   struct Row {
     const char* what;
@@ -216,6 +218,40 @@ TEST_F(SceneMoves, ALaterShowCancelsAPendingHide) {
   EXPECT_TRUE(CoverOn());
   engine.Step(5);
   EXPECT_FALSE(CoverOn());
+}
+
+TEST_F(SceneMoves, TheHeldStartUpCoverStaysOpaqueThenDoesWhatItWasLastAsked) {
+  ArriveOnMap();
+  struct Row {
+    const char* what;
+    std::function<void()> ask;
+    bool onAtRelease;
+    int alpha;
+    bool onLater;
+  };
+  const std::vector<Row> rows = {
+      {"shown soft", [this] { m->ShowLoading(false); }, true, WX_SceneManager::SoftAlpha, true},
+      {"hidden now", [this] { m->HideLoading_Force(); }, false, 0, false},
+      {"hidden in half a second", [this] { m->HideLoading(); }, true, WX_SceneManager::HardAlpha, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    m->HoldStartCover();
+    m->ShowLoading(false);
+    m->HideLoading();
+    r.ask();
+    engine.Step(60);
+    EXPECT_TRUE(CoverOn());
+    EXPECT_EQ(CoverAlpha(), WX_SceneManager::HardAlpha);
+    m->ReleaseStartCover();
+    EXPECT_EQ(CoverOn(), r.onAtRelease);
+    if (r.onAtRelease) {
+      EXPECT_EQ(CoverAlpha(), r.alpha);
+    }
+    engine.Step(40);
+    EXPECT_EQ(CoverOn(), r.onLater);
+    m->HideLoading_Force();
+  }
 }
 
 TEST_F(SceneMoves, CoverCommandsAndMovesArriveByName) {

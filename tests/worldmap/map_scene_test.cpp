@@ -478,3 +478,49 @@ TEST_F(MapSceneTest, AStageShowsItsPictureFromTheFirstFrameTheCoverLifts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, AtStartUpTheCoverStaysUpUntilTheMapIsBuilt) {
+  MakeReturningPlayer(dir.Path(), 12);
+  MapGame game(dir.Path());
+  auto* scenes = WX_SceneManager::FindInstance();
+  // What the player sees, frame by frame: the opaque cover, or the whole map.
+  auto mapBuilt = [](std::string& why) {
+    auto* loader = engine::GameObject::FindObjectOfType<WorldMapLoader>();
+    if (WX_SceneManager::CurrentSceneName != "WorldMap" || !loader || loader->LoadedCount() == 0) {
+      why = "no map";
+      return false;
+    }
+    for (int c : loader->LoadedChapters())
+      for (auto* part : loader->FindChapterObject(c)->children()) {
+        auto* node = part->GetComponent<WX_Stage_X>();
+        if (node && node->mLevelText->builtText() != std::to_string(node->Level())) {
+          why = part->name() + " shows '" + node->mLevelText->builtText() + "'";
+          return false;
+        }
+        auto* box = part->GetComponent<Keybox>();
+        if (box && part->activeInHierarchy() && box->FlowerNo->builtText() == "0/0") {
+          why = part->name() + " shows 0/0";
+          return false;
+        }
+      }
+    return true;
+  };
+  bool covered = true;
+  for (int frame = 1; frame <= 120 && covered; ++frame) {
+    game.eng().Step();
+    SCOPED_TRACE(frame);
+    if (scenes->UI_Loading->activeInHierarchy()) {
+      EXPECT_EQ(scenes->mUI_LoadingSpriteRenderer->color().a, 255);
+      continue;
+    }
+    covered = false;
+    std::string why;
+    EXPECT_TRUE(mapBuilt(why)) << why;
+  }
+  EXPECT_FALSE(covered);
+  ASSERT_TRUE(game.StepUntilMapSettled());
+}
+
+}  // namespace
