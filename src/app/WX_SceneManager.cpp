@@ -65,21 +65,22 @@ void WX_SceneManager::RunQueued() {
   }
 }
 
-void WX_SceneManager::MoveToScene(const std::string& sceneName) {
+void WX_SceneManager::MoveToScene(const std::string& scene) {
+  const std::string sceneName = scene == "WorldMap" ? HomeScene : scene;
   RunOrQueue(sceneName, [this, sceneName] {
     OrientationManager::FixedOrientation();
     if (sceneName == "GamePlay") {
       if (auto* m = FindInstance()) {
         m->AddToScene("GamePlay");
-        m->HideAdditiveScene("WorldMap");
+        m->HideAdditiveScene(HomeScene);
       }
       // Every way into a stage counts as its start, so that each result
       // logged on the way back has its start.
       WX_AppJoin::Analytics().LogLevelStart(WX_AppJoin::Stage().GameStageNum());
       return;
     }
-    if (sceneName == "WorldMap" && CurrentSceneName == "GamePlay") {
-      AddToScene("WorldMap");
+    if (sceneName == HomeScene && CurrentSceneName == "GamePlay") {
+      AddToScene(HomeScene);
       HideAdditiveScene("GamePlay");
       engine::MessageBroker::Publish(Advertisement::Msg::ConditionInterstitial{});
       LogStageResult();
@@ -91,14 +92,14 @@ void WX_SceneManager::MoveToScene(const std::string& sceneName) {
 
 void WX_SceneManager::MoveToScene(Scene scene) {
   if (scene != Scene::WorldMap && scene != Scene::GamePlay) return;
-  RunOrQueue(scene == Scene::WorldMap ? "WorldMap" : "GamePlay", [this, scene] {
+  RunOrQueue(scene == Scene::WorldMap ? HomeScene : "GamePlay", [this, scene] {
     OrientationManager::FixedOrientation();
     if (scene == Scene::WorldMap) {
-      AddToScene("WorldMap");
+      AddToScene(HomeScene);
       HideAdditiveScene("GamePlay");
     } else {
       AddToScene("GamePlay");
-      HideAdditiveScene("WorldMap");
+      HideAdditiveScene(HomeScene);
       WX_AppJoin::Analytics().LogLevelStart(WX_AppJoin::Stage().GameStageNum());
     }
   });
@@ -224,7 +225,7 @@ engine::Routine WX_SceneManager::AdditiveMyScene(std::string name) {
       hiddenChildren_.erase(it);
     }
   } else {
-    ShowLoading(Begins(CurrentSceneName, "GamePlay") && Begins(BeforeSceneName, "WorldMap"));
+    ShowLoading(Begins(CurrentSceneName, "GamePlay") && Begins(BeforeSceneName, HomeScene));
     loading_ = true;
     auto op = engine::SceneManager::LoadSceneAsync(name, engine::LoadMode::Additive);
     co_await op;
@@ -237,7 +238,7 @@ engine::Routine WX_SceneManager::LoadMyScene(std::string name, bool recordBefore
   LoadStartEvent(name);
   if (recordBefore) BeforeSceneName = CurrentSceneName;
   CurrentSceneName = name;
-  ShowLoading(Begins(CurrentSceneName, "WorldMap") && Begins(BeforeSceneName, "Loader"));
+  ShowLoading(Begins(CurrentSceneName, HomeScene) && Begins(BeforeSceneName, "Loader"));
   loading_ = true;
   auto op = engine::SceneManager::LoadSceneAsync(name, engine::LoadMode::Single);
   co_await op;
@@ -264,4 +265,5 @@ void WX_SceneManager::Start() {
 void WX_SceneManager::Reset() {
   CurrentSceneName.clear();
   BeforeSceneName.clear();
+  HomeScene = "WorldMap";
 }

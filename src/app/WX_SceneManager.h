@@ -35,6 +35,10 @@ class WX_SceneManager : public engine::Component {
 
   static inline std::string CurrentSceneName;
   static inline std::string BeforeSceneName;
+  // The lobby the title goes on to and every stage comes back to: a move to
+  // "WorldMap" goes here. The list lobby takes the map's place when set to
+  // "Lobby".
+  static inline std::string HomeScene = "WorldMap";
 
   engine::ObjectRef UI_Loading;
   engine::ComponentRef<engine::Sprite> mUI_LoadingSpriteRenderer;

@@ -80,6 +80,25 @@ TEST_F(SceneMoves, EachMoveShowsItsCoverAndRecordsTheSceneNames) {
   EXPECT_TRUE(CoverOn());
 }
 
+TEST_F(SceneMoves, ALobbyInTheMapsPlaceIsWhereTheGameGoesAndStagesComeBack) {
+  WX_SceneManager::HomeScene = "Other";
+  engine.Step();
+  Settle();
+  EXPECT_EQ(WX_SceneManager::CurrentSceneName, "Other");
+  m->MoveToScene("GamePlay");
+  EXPECT_FALSE(ChildrenActive("Other"));
+  Settle();
+  EXPECT_EQ(Events(), Strings{"GamePlay start"});
+  // The stage's way back to the map brings the lobby back instead.
+  m->MoveToScene("WorldMap");
+  Settle();
+  EXPECT_EQ(WX_SceneManager::CurrentSceneName, "Other");
+  EXPECT_EQ(WX_SceneManager::BeforeSceneName, "GamePlay");
+  EXPECT_TRUE(ChildrenActive("Other"));
+  EXPECT_FALSE(ChildrenActive("GamePlay"));
+  EXPECT_EQ(engine::SceneManager::SceneRoot("WorldMap"), nullptr);
+}
+
 TEST_F(SceneMoves, FirstStageEntryHidesTheMapAndStartsTheStageOnlyWhenLoaded) {
   ArriveOnMap();
   m->MoveToScene("GamePlay");
