@@ -19,6 +19,8 @@ class WX_LobbyPopups {
 class WX_RewardVideo {
  public:
   virtual ~WX_RewardVideo() = default;
+  // AdNetworkManager.EnableAds: some ad network is there to ask for videos.
+  virtual bool EnableAds() const = 0;
   // AdNetworkManager.ShowRewardAd: onReward runs once the video was watched.
   virtual void ShowRewardAd(std::function<void()> onReward) = 0;
 };

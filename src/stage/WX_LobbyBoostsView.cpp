@@ -9,6 +9,7 @@
 #include "clearing/ButtonBoostItem.h"
 #include "clearing/Popup_BoostItem.h"
 #include "economy/LobbyButtons.h"
+#include "economy/LobbyKit.h"
 #include "economy/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/ui/Button.h"
@@ -19,50 +20,23 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-using PopupKit::kDeep;
-using PopupKit::kInk;
-using PopupKit::kWhite;
+using LobbyKit::Button;
+using LobbyKit::Image;
+using LobbyKit::Text;
 using PopupKit::Obj;
-
-GameObject* Image(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, Vec3 pos) {
-  GameObject* go = Obj(parent, name, pos);
-  go->AddComponent<engine::ui::Image>(sprite, size);
-  return go;
-}
-
-engine::ui::Text* Text(GameObject* parent, const std::string& name, const std::string& text, int size, Vec3 pos,
-                       engine::Color color = kWhite) {
-  GameObject* go = Obj(parent, name, pos);
-  auto* t = go->AddComponent<engine::ui::Text>(text, size);
-  t->SetColor(color);
-  if (color == kWhite) t->SetOutline(kDeep);
-  return t;
-}
-
-// pressed: the sprite has a pressed look of its own (sprite + "_Pressed").
-engine::ui::Button* Button(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size,
-                           Vec3 pos, bool pressed = true) {
-  GameObject* go = Image(parent, name, sprite, size, pos);
-  go->AddComponent<engine::BoxCollider>(size);
-  auto* b = go->AddComponent<engine::ui::Button>();
-  if (pressed) b->SetPressedSprite(sprite + "_Pressed");
-  return b;
-}
 
 const char* kIcons[3] = {"boosters/Boost_MagicJubbet", "boosters/Boost_ExtraMoves", "boosters/Boost_DoublePoints"};
 const char* kNames[3] = {"MAGIC PIECES", "+5 MOVES", "DOUBLE POINTS"};
 
 Popup_BoostItem* MakePopup(GameObject* parent, int i, WX_LobbyPopups& popups, WX_RewardVideo& video) {
-  GameObject* go = Obj(parent, std::string("Popup_BoostItem_") + std::to_string(i + 1), {0, 0, -20});
+  LobbyKit::Popup frame =
+      LobbyKit::MakePopup(parent, std::string("Popup_BoostItem_") + std::to_string(i + 1), -20, {520, 460}, kNames[i]);
+  GameObject* go = frame.root;
   auto* p = go->AddComponent<Popup_BoostItem>();
   p->_boost = static_cast<eBoost>(i);
   p->mPopups = &popups;
   p->mVideo = &video;
-  go->AddComponent<engine::BoxCollider>(Vec2{720, 1040}, Vec3{0, 0, 1});
-  Image(go, "Dim", "title/Loading_Cover", {720, 1040}, {0, 0, 2})->GetComponent<engine::Sprite>()->SetColor(
-      {0, 0, 0, 120});
-  GameObject* content = Obj(go, "Content");
-  PopupKit::Panel(content, {520, 460}, kNames[i], 190);
+  GameObject* content = frame.content;
   Image(content, "Img_Glow", "boosters/Offer_Glow", {200, 200}, {0, 60, 0.1f});
   Image(content, "Img_Boost", kIcons[i], {120, 120}, {0, 60, 0});
   engine::ui::Button* coin = Button(content, "BT_Coin", "ui/Button_Long", {220, 84}, {-116, -110, 0});
@@ -72,9 +46,6 @@ Popup_BoostItem* MakePopup(GameObject* parent, int i, WX_LobbyPopups& popups, WX
   engine::ui::Button* ads = Button(content, "BT_Ads", "boosters/Button_Video", {220, 84}, {116, -110, 0});
   Text(ads->gameObject(), "Label_Free", "FREE", 26, {26, 5, -0.1f});
   p->_btnAds = ads;
-  engine::ui::Button* close = Button(content, "BT_Close", "ui/Button_Close", {64, 64}, {230, 190, -0.3f});
-  close->gameObject()->AddComponent<BtnCloseTarget>()->goTarget = go;
-  go->SetActive(false);
   return p;
 }
 
@@ -107,6 +78,8 @@ class LobbyBoostsScene : public engine::Component {
   void Start() override { BoostManager::Instance().Clear(); }
 };
 }  // namespace
+
+bool WX_AdRewardVideo::EnableAds() const { return AdNetworkManager::Instance()->EnableAds(); }
 
 void WX_AdRewardVideo::ShowRewardAd(std::function<void()> onReward) {
   AdNetworkManager::Instance()->ShowRewardAd(std::move(onReward));

@@ -23,6 +23,7 @@ class WX_LobbyPopupsKit : public WX_LobbyPopups {
 // The rewarded video of the ad manager, for the boost popups.
 class WX_AdRewardVideo : public WX_RewardVideo {
  public:
+  bool EnableAds() const override;
   void ShowRewardAd(std::function<void()> onReward) override;
 };
 

@@ -23,12 +23,14 @@ using D = WX_GamePlayDatas;
 // A video that is never watched to the end.
 struct SkippedVideo : WX_RewardVideo {
   int asked = 0;
+  bool EnableAds() const override { return true; }
   void ShowRewardAd(std::function<void()>) override { ++asked; }
 };
 
 // A video that is always watched to the end.
 struct WatchedVideo : WX_RewardVideo {
   int shown = 0;
+  bool EnableAds() const override { return true; }
   void ShowRewardAd(std::function<void()> onReward) override {
     ++shown;
     onReward();
