@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   opts.mute = mute;
   opts.developer = developer;
   opts.stage = stage;
-  if (!scene.empty()) opts.firstScene = scene;
+  if (!scene.empty()) opts.firstScene = WX_GameApp::FirstScene(scene);
   opts.socialProfile = friends;
   if (!friends.empty() && !engine::ReadSocialProfile(friends))
     return Fail("--friends: \"" + friends + "\" is not a social profile (see the log)");

@@ -5,6 +5,7 @@
 #include "app/SyncManager.h"
 #include "app/TitleButtons.h"
 #include "app/WX_AppNeighbours.h"
+#include "app/WX_SceneManager.h"
 #include "app/WX_StartUp.h"
 #include "board/WX_BoardForApp.h"
 #include "board/WX_GamePlayDatas.h"
@@ -33,6 +34,7 @@
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_LobbyBoostsView.h"
 #include "stage/WX_StageLessons.h"
+#include "worldmap/WX_LobbyScene.h"
 #include "worldmap/WX_MapForApp.h"
 #include "worldmap/WX_WorldMap.h"
 
@@ -83,11 +85,17 @@ void JoinNeighbours() {
   static WX_LessonsForApp lessons;
   static WX_ProtocolForApp server;
   static WX_SocialForApp social;
-  static WX_ShopsForApp shops;
+  static WX_ShopsForApp sceneShops;
+  static WX_LobbyShopsForApp shops(sceneShops);
   static WX_LeastEvents events;
   static WX_DesktopNetwork network;
   WX_AppJoin::Join({analytics, stage, map, lessons, server, social, shops, events, network});
   AppProtocolGame::JoinEvents(events);
+}
+// The rewarded videos the list lobby asks for: the ad manager's.
+WX_RewardVideo& RewardVideo() {
+  static WX_AdRewardVideo ads;
+  return ads;
 }
 }  // namespace
 
@@ -119,7 +127,16 @@ void WX_GameApp::Install() {
   engine::SceneManager::Register("GamePlay", &WX_GamePlay::BuildScene);
   engine::SceneManager::Register("BoostPanel", &WX_BoostPanelView::BuildScene);
   engine::SceneManager::Register("LobbyBoosts", &WX_LobbyBoostsView::BuildScene);
+  engine::SceneManager::Register(WX_LobbyScene::SceneName,
+                                 [](engine::Scene& scene) { WX_LobbyScene::BuildScene(scene, RewardVideo()); });
   RequestStage(engine::Engine::Options().stage);
+}
+
+std::string WX_GameApp::FirstScene(const std::string& scene) {
+  // The list lobby stands in for the map: the title, then the lobby.
+  if (scene != WX_LobbyScene::SceneName) return scene;
+  WX_SceneManager::HomeScene = scene;
+  return "Loader";
 }
 
 void WX_GameApp::RequestStage(int stage) {

@@ -4,9 +4,14 @@
 // the stage state into the frame. The program calls Install once before the
 // engine starts; a --stage
 // given to the engine is entered once the map is up.
+#include <string>
+
 class WX_GameApp {
  public:
   static void Install();
+  // The scene to load first for --scene: the scene itself, or the title for
+  // a lobby that takes the map's place ("Lobby").
+  static std::string FirstScene(const std::string& scene);
   // Enter this stage through the stage-start path as soon as the map is up.
   static void RequestStage(int stage);
 };

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "../../app/FrameFixture.h"
 #include "game/WX_GameApp.h"
 #include "services/WX_ServicesForApp.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_JubbetTouchManager.h"
+#include "clearing/BoostManager.h"
+#include "economy/LobbyButtons.h"
 #include "economy/PopupBase.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
@@ -17,6 +21,7 @@
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/slides/WX_Popup_Setting_Ingame.h"
+#include "worldmap/MapDataManager.h"
 #include "worldmap/WX_ChapterMover.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_Stage_X.h"
@@ -31,10 +36,13 @@ void MapGame::ResetAll() {
   engine::SocialNetwork::Reset();
   LocalServer::Reset();
   WX_ServicesForApp::Reset();
+  BoostManager::Reset();
+  BtnEscape::Reset();
+  LevelDataManager::Reset();
 }
 
 MapGame::MapGame(const std::filesystem::path& dataDir, std::uint64_t seed,
-                 const std::filesystem::path& socialProfile, bool interstitials) {
+                 const std::filesystem::path& socialProfile, bool interstitials, const std::string& scene) {
   engine::EngineOptions o;
   o.socialProfile = socialProfile;
   o.seed = seed;
@@ -43,6 +51,8 @@ MapGame::MapGame(const std::filesystem::path& dataDir, std::uint64_t seed,
   o.mute = true;
   eng_ = std::make_unique<engine::test::HeadlessEngine>(o);
   ResetAll();
+  // After the reset: a lobby that takes the map's place starts from the title too.
+  if (WX_GameApp::FirstScene(scene) != "Loader") ADD_FAILURE() << "MapGame starts from the title, not " << scene;
   engine::StoreDatabase::Reset();
   engine::Paths::SetDataDir(dataDir);
   engine::Settings::Reload();

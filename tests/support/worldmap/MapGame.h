@@ -19,9 +19,12 @@ class WX_WorldMap_StartPoint;
 class MapGame {
  public:
   // With a social profile the game starts logged in as its player;
-  // interstitials: the ad rule as the settings have it (off otherwise).
+  // interstitials: the ad rule as the settings have it (off otherwise);
+  // scene: "Loader", or what --scene names for a lobby in the map's place
+  // ("Lobby").
   explicit MapGame(const std::filesystem::path& dataDir, std::uint64_t seed = 1,
-                   const std::filesystem::path& socialProfile = {}, bool interstitials = false);
+                   const std::filesystem::path& socialProfile = {}, bool interstitials = false,
+                   const std::string& scene = "Loader");
   ~MapGame();
   MapGame(const MapGame&) = delete;
   MapGame& operator=(const MapGame&) = delete;

@@ -1,0 +1,33 @@
+#include "worldmap/UIManager.h"
+
+#include "app/WX_SceneManager.h"
+#include "economy/LobbyButtons.h"
+#include "worldmap/LobbyPanels.h"
+
+UIManager* UIManager::FindInstance() {
+  auto* go = engine::GameObject::Find(ObjectName);
+  return go ? go->GetComponent<UIManager>() : nullptr;
+}
+
+void UIManager::SelectLevel(int stageNum) {
+  auto* panel = _rankAndStage.get();
+  if (!panel) return;
+  panel->SetStage(stageNum);
+  BtnPopupTarget::PopupTarget(panel->gameObject());
+}
+
+void UIManager::PopupBuyCoins() { BtnPopupTarget::PopupTarget(_buyCoins.get()); }
+void UIManager::PopupBuyJewels() { BtnPopupTarget::PopupTarget(_buyJewels.get()); }
+void UIManager::PopupSuccessLevel() { BtnPopupTarget::PopupTarget(_successLevel.get()); }
+void UIManager::PopupFailedLevel() { BtnPopupTarget::PopupTarget(_failedLevel.get()); }
+
+void UIManager::CloseAllPopup() {
+  if (auto* panel = _rankAndStage.get()) panel->gameObject()->SetActive(false);
+}
+
+void UIManager::OnEnable() { StartRoutine(HideCoverNextFrame()); }
+
+engine::Routine UIManager::HideCoverNextFrame() {
+  co_await engine::WaitFrame{};
+  if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
+}
