@@ -172,7 +172,9 @@ void WebClient::DeliverLocalAnswers() {
     }
     // No such endpoint here: the requester's failure path at once, no
     // reconnect popup, since retrying cannot help.
-    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.ticket == ticket; });
+    // A copy: clang before 16 lets no lambda capture a structured binding.
+    const auto id = ticket;
+    auto it = std::find_if(pending_.begin(), pending_.end(), [id](const Pending& p) { return p.ticket == id; });
     if (it == pending_.end()) continue;
     Pending p = std::move(*it);
     pending_.erase(it);
