@@ -29,5 +29,9 @@ void UIManager::OnEnable() { StartRoutine(HideCoverNextFrame()); }
 
 engine::Routine UIManager::HideCoverNextFrame() {
   co_await engine::WaitFrame{};
-  if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
+  if (auto* m = WX_SceneManager::FindInstance()) {
+    // The lobby is built: the start-up's cover may go too.
+    m->ReleaseStartCover();
+    m->HideLoading_Force();
+  }
 }
