@@ -5,7 +5,6 @@
 #include "app/UserDataManager.h"
 #include "app/WX_SoundManager.h"
 #include "platform/base/Numbers.h"
-#include "platform/toolkit/Clickable.h"
 #include "services/AdNetworkManager.h"
 
 void AdFreeCoinJewelManager::Show(std::function<void()> rewardCallBack) {
@@ -33,16 +32,6 @@ std::string BtnAdFreeCoinJewel::CountdownText(std::chrono::seconds left) {
   return buf;
 }
 
-void BtnAdFreeCoinJewel::Awake() {
-  if (auto* click = gameObject()->GetComponent<engine::Clickable>()) {
-    engine::ComponentRef<BtnAdFreeCoinJewel> self(this);
-    click->AddListener([self] {
-      auto* b = self.get();
-      if (b && AdFreeCoinJewelManager::Instance()->Enabled()) b->OnClick();
-    });
-  }
-}
-
 void BtnAdFreeCoinJewel::OnEnable() { StartRoutine(Tick()); }
 
 engine::Routine BtnAdFreeCoinJewel::Tick() {
@@ -67,6 +56,8 @@ void BtnAdFreeCoinJewel::Reflash() {
 }
 
 void BtnAdFreeCoinJewel::OnClick() {
+  // Clicks while the countdown runs are ignored.
+  if (!AdFreeCoinJewelManager::Instance()->Enabled()) return;
   const bool jewel = AdFreeCoinJewelManager::Instance()->IsJewel().Value();
   AdFreeCoinJewelManager::Instance()->Show([jewel] {
     if (jewel) WX_SoundManager::PlaySound_GetRuby();

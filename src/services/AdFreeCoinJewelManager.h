@@ -40,13 +40,12 @@ class BtnAdFreeCoinJewel : public engine::Component {
   engine::ObjectRef _goCoin, _goJewel;
   std::vector<engine::ObjectRef> _arrShinyEffect;
 
-  // Hooks the click of the button on its own object and the redraw timer.
-  void Awake() override;
   // The redraw timer runs while the button shows (a routine stops when its
   // owner is switched off).
   void OnEnable() override;
   void Reflash();
-  void OnClick();
+  // The pointer's click on the button's own collider.
+  void OnClick() override;
   // "02:59" for the time left.
   static std::string CountdownText(std::chrono::seconds left);
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/GamePlayDatasLink.h"
@@ -15,7 +16,12 @@
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Paths.h"
+#include "platform/core/BackendRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/services/AdStandIn.h"
+#include "platform/services/StoreStandIn.h"
+#include "platform/services/Toast.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
@@ -49,6 +55,18 @@ void PlayStage(MapGame& game, int stage) {
   game.FinishQueue();
   MapGame::Map()->mWX_GameStartManager->GameStart(stage);
   ASSERT_TRUE(game.StepUntilInStage()) << stage;
+}
+
+// A picture of the screen, to look at (services_shots/NAME.png).
+void Shot(MapGame& game, const std::string& name) {
+  const std::filesystem::path out = std::filesystem::current_path() / "services_shots";
+  std::filesystem::create_directories(out);
+  // Drawn for the picture only: the rest of the test runs without pixels.
+  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));
+  engine::Engine::MarkDirty();
+  game.eng().Step();
+  EXPECT_TRUE(engine::Engine::SaveScreenshot(out / (name + ".png"))) << name;
+  engine::Engine::SetRenderer(std::make_unique<engine::NullRenderer>());
 }
 
 // The ad panel's close, once its countdown has run.
@@ -120,6 +138,7 @@ TEST(ServicesInTheGame, EverySecondReturnPastLevelFourShowsAnInterstitial) {
     game.eng().StepUntil([] { return WX_SceneManager::CurrentSceneName == "WorldMap"; }, 600);
     game.eng().Step(2);
     shown.push_back(AdStandIn::Showing() == Kind::Interstitial);
+    if (visit == 0 && shown.back()) Shot(game, "interstitial");
     if (shown.back()) CloseAd(game);
     game.eng().RunSeconds(11);  // the next one loads 10 s after a close
   }
@@ -142,6 +161,7 @@ TEST(ServicesInTheGame, AWatchedVideoGivesTheFreeRewardAndAFreeLifeWhenOutOfLive
   ASSERT_TRUE(button);
   game.Tap(button);
   ASSERT_EQ(AdStandIn::Showing(), Kind::Reward);
+  EXPECT_EQ(engine::Toast::Current(), "") << "one click, one video";
   CloseAd(game);
   game.eng().Step(2);
   EXPECT_EQ(user.Jewel(), jewels + AdFreeCoinJewelManager::RewardJewel);
@@ -177,6 +197,36 @@ TEST(ServicesInTheGame, AWatchedVideoGivesTheFreeRewardAndAFreeLifeWhenOutOfLive
   EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 1);
   EXPECT_FALSE(video->activeInHierarchy()) << "with a life the video is not offered";
   EXPECT_EQ(engine::PlayerPrefs::GetInt("HeartAds_Count", 5), 4);
+}
+
+TEST(ServicesInTheGame, AJewelPackIsBoughtThroughTheStoresConfirmationAndACancelBuysNothing) {
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WinCurrentStage();
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  auto& user = UserDataManager::Instance();
+  const int jewels = user.Jewel();
+  game.Tap(engine::GameObject::Find("BT_GemTab"));
+  game.eng().RunSeconds(0.4f);
+  auto* shop = engine::GameObject::Find("Popup_BuyJewels");
+  auto buy = [&] {
+    game.Tap(shop->FindChild("Switch")->FindChild("Main")->FindChild("JewelShop003")->FindChild("BT_Buy"));
+  };
+  buy();
+  ASSERT_TRUE(engine::StoreStandIn::Asking());
+  EXPECT_EQ(engine::StoreStandIn::AskingText(), "Test store: buy 110 jewels for 4.99?");
+  Shot(game, "store_confirmation");
+  game.Tap(engine::GameObject::Find("BT_StoreCancel"));
+  game.eng().Step(2);
+  EXPECT_EQ(user.Jewel(), jewels);
+  buy();
+  game.Tap(engine::GameObject::Find("BT_StoreBuy"));
+  game.eng().Step(2);
+  EXPECT_EQ(user.Jewel(), jewels + 110);
+  EXPECT_FALSE(engine::StoreStandIn::Asking());
+  EXPECT_TRUE(engine::Input::UIEnabled()) << "the busy indicator is down";
 }
 
 TEST(RatingRequest, AsksOnceWhenTheLevelFirstPassesThirty) {

@@ -82,8 +82,8 @@ void Ask(const StoreStandIn::Product& p) {
   S().askingText = "Test store: buy " + p.title + " for " + p.price + "?";
   auto panel = standin::Open("StandIn_Store", {560, 420}, 150);
   standin::Label(panel.card, "Title", "TEST STORE", 36, {0, 140, 0}, Color{255, 210, 63, 255});
-  auto* text = standin::Label(panel.card, "Question", S().askingText, 26, {0, 40, 0});
-  text->SetWrapWidth(480);
+  auto* text = standin::Label(panel.card, "Question", S().askingText, 24, {0, 40, 0});
+  text->SetWrapWidth(500);
   standin::Button(panel.card, "BT_StoreCancel", "ui/Button_Long_Orange", {200, 84}, {-115, -110, 0}, "CANCEL",
                   [] { StoreStandIn::PressCancel(); });
   standin::Button(panel.card, "BT_StoreBuy", "ui/Button_Long", {200, 84}, {115, -110, 0}, "BUY",
