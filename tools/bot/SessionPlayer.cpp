@@ -392,16 +392,7 @@ int SessionPlayer::NavigateTo(int stage) {
     } else if (AtGate(why)) {
       if (result_.waitingAtGate) return 0;
     } else if (WX_ChapterMover::IsTouch()) {
-      // Another popup of the queue holds the map: its own way out.
-      for (const char* name : {"BT_OK", "BT_Continue", "BT_Close"}) {
-        engine::GameObject* button = nullptr;
-        for (engine::BoxCollider* box : engine::GameObject::FindObjectsOfType<engine::BoxCollider>())
-          if (box->gameObject()->name() == name && box->gameObject()->activeInHierarchy()) button = box->gameObject();
-        if (button && driver_->Tap(button, &why)) {
-          StepUntil([] { return false; }, 0.3);
-          break;
-        }
-      }
+      CloseMapPopup(why);
     } else if (result_.played >= 1 && !packTried_) {
       // Once a session, with the map free: a pack of jewels bought as a player would.
       packTried_ = true;
@@ -428,6 +419,20 @@ int SessionPlayer::NavigateTo(int stage) {
   }
   Problem("the map never started stage " + std::to_string(stage) + ": " + why + " (map locks: " + MapLocks() + ")");
   return 0;
+}
+
+bool SessionPlayer::CloseMapPopup(std::string& why) {
+  // A popup that holds the map: its own way out.
+  for (const char* name : {"BT_OK", "BT_Continue", "BT_Close"}) {
+    engine::GameObject* button = nullptr;
+    for (engine::BoxCollider* box : engine::GameObject::FindObjectsOfType<engine::BoxCollider>())
+      if (box->gameObject()->name() == name && box->gameObject()->activeInHierarchy()) button = box->gameObject();
+    if (button && driver_->Tap(button, &why)) {
+      StepUntil([] { return false; }, 0.3);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool SessionPlayer::ScrollToNode(int stage) {
@@ -564,7 +569,13 @@ bool SessionPlayer::BuyLives() {
     StepUntil([] { return false; }, 0.4);
     return ok;
   };
-  if (WX_SceneManager::CurrentSceneName != "WorldMap" || !tap(engine::GameObject::Find("BT_HeartTab"))) return false;
+  if (WX_SceneManager::CurrentSceneName != "WorldMap") return false;
+  std::string why;
+  for (int i = 0; i < 8 && WX_ChapterMover::IsTouch(); ++i) {
+    WatchAd();
+    if (!CloseMapPopup(why)) StepUntil([] { return false; }, 0.3);
+  }
+  if (!tap(engine::GameObject::Find("BT_HeartTab"))) return false;
   auto* lives = engine::GameObject::Find("Popup_BuyLives");
   // Out of lives, the shop offers a free one for a video.
   if (engine::GameObject* video = ShownButton(lives, "BT_Ad")) {

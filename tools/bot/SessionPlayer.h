@@ -84,6 +84,8 @@ class SessionPlayer {
   // Drags the strip until the stage's node is on screen, clear of the
   // head-up bar; false when it does not come into view.
   bool ScrollToNode(int stage);
+  // Presses the way out of the popup that holds the map; false when none shows.
+  bool CloseMapPopup(std::string& why);
   // One visit of the stage on screen with this intent, `atMove` the move
   // before which Quit or Retry is pressed. Its line for the report.
   std::string PlayVisit(int stage, Intent intent, int atMove);

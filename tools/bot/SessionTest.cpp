@@ -121,6 +121,17 @@ TEST(GameSession, RetryGoesThroughTheGameStart) {
                                              "key 100, scene GamePlay, stage 1"}));
 }
 
+TEST(GameSession, OutOfLivesThePlayerWatchesTheLivesShopsVideoForALife) {
+  const auto lines = InGame([](SessionPlayer& p, std::vector<std::string>& out) {
+    out.push_back(p.PlayVisit(p.EnterStageFromMap(), Intent::Win, 1).substr(0, 27));
+    WX_PreferenceManager::SetHeartCount(0);
+    out.push_back(p.BuyLives() ? "has lives" : "no lives");
+    out.push_back(Lives() + ", videos " + std::to_string(p.Result().videos));
+  });
+  EXPECT_EQ(Problems(lines), std::vector<std::string>{});
+  EXPECT_EQ(lines, (std::vector<std::string>{"stage 1 (played to win): wo", "has lives", "lives 1, videos 1"}));
+}
+
 TEST(GameSession, ASecondSessionGoesOnWhereTheFirstStopped) {
   const fs::path dir = fs::temp_directory_path() / ("wobblix-session-test-" + std::to_string(getpid()));
   fs::remove_all(dir);
