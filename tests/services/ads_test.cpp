@@ -13,6 +13,7 @@
 #include "platform/services/Toast.h"
 #include "platform/sound/Sound.h"
 #include "platform/stores/TempDataDir.h"
+#include "services/AdFreeCoinJewelManager.h"
 #include "services/AdNetworkManager.h"
 #include "services/Advertisement.h"
 #include "services/WX_ServicesForApp.h"
@@ -145,6 +146,31 @@ TEST_F(AdsTest, AVideoClosedEarlyGivesNothingAndSaysSo) {
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(engine::Toast::Current(), "Video closed early: no reward.");
   EXPECT_FALSE(AdStandIn::Showing());
+}
+
+TEST_F(AdsTest, FreeRewardsAlternateJewelsAndCoinsThreeMinutesApart) {
+  auto* free = AdFreeCoinJewelManager::Instance();
+  auto& user = UserDataManager::Instance();
+  const int jewels = user.Jewel(), coins = user.Coin();
+  int sounds = 0;
+  auto watch = [&] {
+    free->Show([&] { ++sounds; });
+    WatchToTheEnd();
+    eng.Step(2);
+  };
+  watch();
+  EXPECT_EQ(user.Jewel(), jewels + AdFreeCoinJewelManager::RewardJewel);
+  EXPECT_FALSE(free->IsJewel().Value());
+  EXPECT_FALSE(free->Enabled());
+  free->Show([&] { ++sounds; });  // during the countdown: nothing
+  EXPECT_FALSE(AdStandIn::Showing());
+  eng.RunSeconds(180);
+  ASSERT_TRUE(free->Enabled());
+  watch();
+  EXPECT_EQ(user.Coin(), coins + AdFreeCoinJewelManager::RewardCoin);
+  EXPECT_TRUE(free->IsJewel().Value());
+  EXPECT_EQ(sounds, 2);
+  EXPECT_EQ(BtnAdFreeCoinJewel::CountdownText(std::chrono::seconds(179)), "02:59");
 }
 
 class AdsWithoutVideosTest : public AdsTest {

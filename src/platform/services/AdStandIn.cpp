@@ -57,7 +57,6 @@ class AdPanel : public Component {
 
  private:
   Routine Run() {
-    S().secondsLeft = seconds;
     while (S().secondsLeft > 0) {
       if (auto* t = countdown.get()) t->SetText(CountdownText(kind, static_cast<int>(std::ceil(S().secondsLeft))));
       const float step = std::min(1.0f, S().secondsLeft);
@@ -83,6 +82,7 @@ void BuildPanel(AdStandIn::Kind kind) {
   panel->kind = kind;
   panel->seconds = static_cast<float>(
       Settings::GetDouble(reward ? "services.ads.video_seconds" : "services.ads.interstitial_seconds", reward ? 5 : 3));
+  S().secondsLeft = panel->seconds;
   panel->countdown = standin::Label(p.card, "Countdown", CountdownText(kind, static_cast<int>(panel->seconds)), 32,
                                     {0, -100, 0});
   panel->closeButton = standin::Button(p.card, "BT_AdClose", "ui/Button_Long", {240, 88}, {0, -220, 0}, "CLOSE",
