@@ -1,7 +1,5 @@
 #include "stage/WX_LobbyBoostsView.h"
 
-#include "services/AdNetworkManager.h"
-
 #include <memory>
 #include <string>
 
@@ -15,6 +13,7 @@
 #include "platform/toolkit/ui/Button.h"
 #include "platform/toolkit/ui/Image.h"
 #include "platform/toolkit/ui/Text.h"
+#include "services/AdNetworkManager.h"
 
 namespace {
 using engine::GameObject;

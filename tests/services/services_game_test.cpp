@@ -49,6 +49,14 @@ std::vector<std::string> Recorded(const std::string& service) {
   return out;
 }
 
+// A new player's first stage won, the map free to use.
+void PastStageOne(MapGame& game) {
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WinCurrentStage();
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+}
+
 // The stage popup's Play for the next stage.
 void PlayStage(MapGame& game, int stage) {
   ASSERT_TRUE(game.StepUntilMapSettled());
@@ -149,10 +157,7 @@ TEST(ServicesInTheGame, EverySecondReturnPastLevelFourShowsAnInterstitial) {
 TEST(ServicesInTheGame, AWatchedVideoGivesTheFreeRewardAndAFreeLifeWhenOutOfLives) {
   TempDataDir dir;
   MapGame game(dir.Path());
-  ASSERT_TRUE(game.StepUntilInStage());
-  game.WinCurrentStage();
-  ASSERT_TRUE(game.StepUntilMapSettled());
-  game.FinishQueue();
+  ASSERT_NO_FATAL_FAILURE(PastStageOne(game));
   auto& user = UserDataManager::Instance();
 
   // The map's free-reward button: jewels first, then a countdown.
@@ -202,10 +207,7 @@ TEST(ServicesInTheGame, AWatchedVideoGivesTheFreeRewardAndAFreeLifeWhenOutOfLive
 TEST(ServicesInTheGame, AJewelPackIsBoughtThroughTheStoresConfirmationAndACancelBuysNothing) {
   TempDataDir dir;
   MapGame game(dir.Path());
-  ASSERT_TRUE(game.StepUntilInStage());
-  game.WinCurrentStage();
-  ASSERT_TRUE(game.StepUntilMapSettled());
-  game.FinishQueue();
+  ASSERT_NO_FATAL_FAILURE(PastStageOne(game));
   auto& user = UserDataManager::Instance();
   const int jewels = user.Jewel();
   game.Tap(engine::GameObject::Find("BT_GemTab"));
