@@ -4,6 +4,7 @@
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
+#include "social/FriendImageFrame.h"
 #include "social/MessageSlot.h"
 #include "social/SocialScene.h"
 
@@ -25,9 +26,13 @@ GameObject* Row(GameObject* parent, const std::string& name) {
   return row;
 }
 
-// A sender's picture: the friend frame until a picture of them is at hand.
-GameObject* SenderPicture(GameObject* parent, const WX_MESSAGE&) {
-  return Spr(parent, "FriendImageFrame", "social/Frame_Friend", {44, 44});
+// A sender's picture: the friend frame until the cache has their face.
+GameObject* SenderPicture(GameObject* parent, const WX_MESSAGE& message) {
+  auto* go = Obj(parent, "FriendImageFrame");
+  auto* frame = go->AddComponent<FriendImageFrame>();
+  frame->Frame_friend = Spr(go, "Frame_friend", "social/Frame_Friend", {44, 44});
+  frame->SetFriendInfo(message);
+  return go;
 }
 
 GameObject* MessageRow(GameObject* parent) {

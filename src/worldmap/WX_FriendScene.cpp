@@ -88,6 +88,10 @@ void WX_FriendScene::BuildMapBoard(GameObject* root, WX_WorldMap* map, GameObjec
   Pressable(addButton, {72, 72})->AddListener([bt] { bt->ClickButton(); });
   Lbl(add, "Label", "ADD", 18, {0, -36, 0});
   board->Slot_addFriend = add;
+  auto* invite = Spr(add, "WorldMap_Invite_btn", "friends/Icon_Invite", {56, 56}, {-86, 12, 0});
+  auto* inviteButton = invite->AddComponent<WorldMap_Invite_btn>();
+  Pressable(invite, {64, 64})->AddListener([inviteButton] { inviteButton->ClickButton(); });
+  Lbl(add, "Label_Invite", "INVITE", 18, {-86, -36, 0});
   board->RightMask = Obj(boardObj, "RightMask");
   board->SmallLoader = Loader(boardObj, {-120, 0, -0.2f});
   map->mWX_WorldMap_Ranking_Board = board;

@@ -16,6 +16,7 @@
 #include "platform/toolkit/Clickable.h"
 #include "protocol/SocialRequests.h"
 #include "social/FacebookManager.h"
+#include "social/WX_FriendPicker.h"
 #include "social/WX_PictureSprite.h"
 #include "worldmap/WX_RankingRules.h"
 #include "worldmap/WX_WorldMap_Ranking_Board.h"
@@ -47,8 +48,11 @@ GameObject* IconButton(GameObject* parent, const std::string& name, const std::s
 }  // namespace
 
 void WX_OpenInvitePicker() {
-  auto* go = GameObject::Find("Popup_InviteFriends");
-  if (go && engine::SendMessage(go, "ShowPopup", {}, engine::RequireReceiver)) return;
+  auto* go = GameObject::Find(WX_Popup_InviteFriends::ObjectName);
+  if (auto* picker = go ? go->GetComponent<WX_Popup_InviteFriends>() : nullptr) {
+    picker->ShowPopup();
+    return;
+  }
   spdlog::warn("invite: no invite picker in this scene");
   WX_NoticeBanner::Tell("Friends cannot be invited from here.");
 }

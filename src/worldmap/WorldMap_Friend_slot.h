@@ -67,6 +67,5 @@ class WorldMap_Friend_slot : public engine::Component {
   void SetFrame(bool own);
 };
 
-// The invite picker on "Popup_InviteFriends"; the player is told plainly
-// when the scene has none.
+// The invite picker of the scene; the player is told plainly when it has none.
 void WX_OpenInvitePicker();

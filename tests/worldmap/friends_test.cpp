@@ -20,7 +20,10 @@
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "platform/toolkit/Sprite.h"
+#include "social/FriendImageFrame.h"
+#include "social/WX_FriendPicker.h"
 #include "social/SocialFixture.h"
+#include "social/WX_Popup_MessageCenter.h"
 #include "social/WX_PictureSprite.h"
 #include "stage/WX_BT_Itm_question.h"
 #include "worldmap/MapGame.h"
@@ -131,6 +134,11 @@ TEST_F(SocialMap, TheBoardRanksTheFriendsAndShowsTheirPictures) {
   game->eng().RunSeconds(0.6f);
   EXPECT_TRUE(rankBoard->isBoardShow);
   EXPECT_FLOAT_EQ(rankBoard->MovingSlide->localPosition().y, hidden + 130);
+
+  // The board's invite button opens the invite picker.
+  game->Tap(GameObject::Find("WorldMap_Invite_btn"));
+  game->eng().RunSeconds(1);
+  EXPECT_TRUE(GameObject::Find(WX_Popup_InviteFriends::ObjectName)->GetComponent<WX_Popup_InviteFriends>()->IsOpen());
 }
 
 TEST_F(SocialMap, TheStagePopupRanksTheStageWithTheStandInsAndPinsThePlayer) {
@@ -183,6 +191,14 @@ TEST_F(SocialMap, TheStagePopupRanksTheStageWithTheStandInsAndPinsThePlayer) {
   EXPECT_TRUE(Shown(friendRow->Img_LifeCheck));
   EXPECT_FALSE(Shown(friendRow->BT_Life));
   EXPECT_FALSE(CoverUp());
+  // A stand-in's life button invites friends instead.
+  for (auto* row : rows)
+    if (row->uid == "AI_1") game->Tap(row->BT_Life.get());
+  game->eng().RunSeconds(1);
+  auto* invite = GameObject::Find(WX_Popup_InviteFriends::ObjectName)->GetComponent<WX_Popup_InviteFriends>();
+  EXPECT_TRUE(invite->IsOpen());
+  invite->ClosePopup();
+  game->eng().RunSeconds(1);
   game->Tap(GameObject::Find("BT_Close"));
   game->eng().RunSeconds(1);
   for (auto* row : Rows(map()->mWX_WorldMap_Ranking_Board->Content)) {
@@ -246,6 +262,20 @@ TEST_F(SocialMap, FriendHelpShowsTheSupportersFace) {
   auto* q = GameObject::Find(WX_BT_Itm_question::Name)->GetComponent<WX_BT_Itm_question>();
   ASSERT_TRUE(q && q->BT_Itm_question);
   EXPECT_TRUE(q->BT_Itm_question->FindChild(WX_PictureSprite::Name)) << "Cy's picture on the button";
+}
+
+TEST_F(SocialMap, MessageRowsShowTheSendersPictures) {
+  game->Tap(GameObject::Find("BT_messageCenter"));
+  game->eng().RunSeconds(1.5f);
+  auto frames = GameObject::FindObjectsOfType<FriendImageFrame>();
+  ASSERT_FALSE(frames.empty());
+  int pictures = 0;
+  for (auto* f : frames) {
+    const bool picture = f->gameObject()->FindChild(WX_PictureSprite::Name) != nullptr;
+    EXPECT_NE(picture, f->Frame_friend->activeSelf()) << "the frame shows exactly while there is no picture";
+    pictures += picture;
+  }
+  EXPECT_GT(pictures, 0) << "senders of the profile with a picture";
 }
 
 // A player of the profile waiting at gate 1 with the first star key, a
@@ -334,6 +364,11 @@ TEST(FriendScreens, TheBoardTheRankingAndTheGuestSlotRender) {
       Shot(game, prefix + "navigator");
       game.Tap(GameObject::Find("ButtonNavigator"));
       game.eng().RunSeconds(0.6f);
+      game.Tap(GameObject::Find("BT_messageCenter"));
+      game.eng().RunSeconds(1.5f);
+      Shot(game, prefix + "message_center");
+      GameObject::FindObjectOfType<WX_Popup_MessageCenter>()->ClosePopup();
+      game.eng().RunSeconds(1);
     }
     game.TapNode(1);
     game.eng().RunSeconds(1.5f);
