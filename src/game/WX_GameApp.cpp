@@ -16,7 +16,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
+#include "platform/core/BoxCollider.h"
 #include "platform/core/Engine.h"
+#include "platform/toolkit/Clickable.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/core/SceneManager.h"
 #include "protocol/AppProtocolGame.h"
@@ -119,6 +121,14 @@ void WX_GameApp::Install() {
     if (auto* go = engine::GameObject::Find("BT_Facebook")) {
       auto* bt = go->AddComponent<BT_Facebook>();
       bt->mWX_Popup_Setting_Loader = popup->gameObject();
+      // The settings popup's social button passes its click to the title's.
+      if (auto* face = popup->gameObject()->FindChild("Facebook")) {
+        face->AddComponent<engine::BoxCollider>(engine::Vec2{240, 80});
+        auto* login = face->AddComponent<BT_Login>();
+        login->Img = face;
+        login->mBT_Facebook = bt;
+        face->AddComponent<engine::Clickable>()->AddListener([login] { login->Click_Button(); });
+      }
     }
     if (auto* loader = scene.root()->GetComponent<Loader>())
       if (auto* bt = loader->mBT_Setting.get()) bt->mWX_Popup_Setting_Loader = popup->gameObject();

@@ -15,7 +15,8 @@
 
 namespace {
 
-// Posted in Facebook mode, answered at once in guest mode. The token and the
+// Posted in Facebook mode. A guest has no server to send to: the send does
+// not happen, and its answer (no data) reports no success. The token and the
 // tail fields (addTail) go out on the phones and the desktop builds only.
 void PostWithTail(const std::string& endpointFile, const std::function<void(engine::HttpFields&)>& addTail,
                   const WebClient::ResponseDelegate& response) {
@@ -140,7 +141,7 @@ void Protocol_Action_Item_Send::Request(const std::string& sendtype, const std::
 
 void Protocol_Action_Item_Send::Response(const std::optional<std::string>& resData) {
   ProtocolBase::DumpMac(resData, "Action_Item_Send.xml");
-  if (!resData && ProtocolBase::Mode() != PlayMode::Guest) return ProtocolHost::HideLoadingForce();
+  if (!resData) return ProtocolHost::HideLoadingForce();
   struct Route {
     const char* type;
     const char* object;
@@ -184,7 +185,7 @@ void Protocol_Action_Key_Request::Request(const std::string& sendtype, const std
 void Protocol_Action_Key_Request::Response(const std::optional<std::string>& resData) {
   ProtocolLog::Answer("Protocol_Action_Key_Request", resData);
   ProtocolBase::DumpMac(resData, "Action_Key_Request.xml");
-  if (!resData && ProtocolBase::Mode() != PlayMode::Guest) return ProtocolHost::HideLoadingForce();
+  if (!resData) return ProtocolHost::HideLoadingForce();
   if (Type == "More") Deliver("Popup_AskKeys", "FacebookSendComplete_OneMore", false);
   else if (Type == "Normal") Deliver("Popup_AskKeys", "ClosePopup", true);
 }
@@ -217,7 +218,7 @@ void Protocol_Action_Key_Send::Request(const std::string& sendtype, const std::s
 void Protocol_Action_Key_Send::Response(const std::optional<std::string>& resData) {
   spdlog::info("Protocol_Action_Key_Send / Response()");
   ProtocolBase::DumpMac(resData, "Action_Key_Send.xml");
-  if (!resData && ProtocolBase::Mode() != PlayMode::Guest) return ProtocolHost::HideLoadingForce();
+  if (!resData) return ProtocolHost::HideLoadingForce();
   if (Type == "FacebookSendComplete_ReqKey_Send" &&
       !ProtocolHost::Send("WX_Popup_MessageCenter", "FacebookSendComplete_ReqKey_Send"))
     return ProtocolHost::HideLoadingForce();

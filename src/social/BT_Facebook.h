@@ -35,7 +35,6 @@ class BT_Login : public engine::Component {
  public:
   engine::ObjectRef Img;
   engine::ComponentRef<BT_Facebook> mBT_Facebook;
-  void OnClick() override { Click_Button(); }
   void Click_Button();
   void SetVisible(bool isView);
 };

@@ -354,7 +354,7 @@ TEST_F(RequestsTest, GuestKeyBoxAnswerRepeatsTheBalances) {
   EXPECT_EQ(a->level_zone, "3");
 }
 
-TEST_F(RequestsTest, GuestSocialSendsRouteAtOnce) {
+TEST_F(RequestsTest, SocialSendAnswersRouteByTheirType) {
   const std::tuple<const char*, const char*, const char*, bool> items[] = {
       {"Popup_AskLives", "Popup_AskLives", "FacebookSendComplete", true},
       {"Popup_AskLives_OneMore", "Popup_AskLives", "FacebookSendComplete_OneMore", false},
@@ -363,21 +363,33 @@ TEST_F(RequestsTest, GuestSocialSendsRouteAtOnce) {
   };
   for (const auto& [type, object, method, hides] : items) {
     host.Clear();
-    Protocol_Action_Item_Send::Request("life", "{}", type);
+    Protocol_Action_Item_Send::Type = type;
+    Protocol_Action_Item_Send::Response("<QUENLOR/>");
     ASSERT_EQ(host.Answers().size(), 1u) << type;
     EXPECT_EQ(host.Answers()[0].object, object);
     EXPECT_EQ(host.Answers()[0].method, method);
     EXPECT_EQ(!host.CoverCalls().empty(), hides) << type;
   }
   EXPECT_EQ(Protocol_Action_Item_Send::Type, "FriendSlot3");
-  EXPECT_EQ(WebClient::Instance().PendingCount(), 0u);  // nothing posted
 
   host.Clear();
-  Protocol_Action_Key_Request::Request("key", "{}", "More");
+  Protocol_Action_Key_Request::Type = "More";
+  Protocol_Action_Key_Request::Response("<QUENLOR/>");
   EXPECT_EQ(host.Answers()[0].method, "FacebookSendComplete_OneMore");
   EXPECT_TRUE(host.CoverCalls().empty());
   game->tree->level_zone = "1";
   EXPECT_EQ(Protocol_Action_Key_Request::Tid(), "0");
+}
+
+// A guest has no server: a send neither goes out nor reports success, and
+// the cover comes down at once.
+TEST_F(RequestsTest, GuestSocialSendsReportNoSuccess) {
+  Protocol_Action_Item_Send::Request("life", "{}", "Popup_AskLives");
+  Protocol_Action_Key_Request::Request("key", "{}", "Normal");
+  Protocol_Action_Key_Send::Request("key", "{}", "FacebookSendComplete_ReqKey_Send");
+  EXPECT_TRUE(host.Answers().empty());
+  EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading_Force", "HideLoading_Force", "HideLoading_Force"}));
+  EXPECT_EQ(WebClient::Instance().PendingCount(), 0u);  // nothing posted
 }
 
 TEST_F(RequestsTest, KeySendPairsListedSendersWithTheirBoxes) {

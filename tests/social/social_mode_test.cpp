@@ -9,6 +9,12 @@
 #include "app/GamePlayDatasLink.h"
 #include "app/SyncManager.h"
 #include "app/records/RecordValue.h"
+#include "app/UserDataManager.h"
+#include "protocol/WebClient.h"
+#include "economy/LivesShop.h"
+#include "social/Popup_Permission.h"
+#include "social/SocialMap.h"
+#include "social/WX_FriendPicker.h"
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/services/SocialNetwork.h"
@@ -113,6 +119,55 @@ TEST(SocialMode, WithoutAProfileTheGameIsAGuestWithNoFriends) {
   EXPECT_TRUE(FacebookManager::Find()->Friends().empty());
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
   EXPECT_FALSE(tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs);
+}
+
+}  // namespace
+
+namespace {
+
+// Logged out and in again from the map: the game data comes anew from the
+// local server, with the friends and the progress kept for that player.
+TEST(SocialMode, ALoginFromTheMapBringsTheFriendsBackWithTheProgress) {
+  TempDataDir dir;
+  auto game = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
+  ASSERT_TRUE(game);
+  auto* fb = FacebookManager::Find();
+  fb->CallFBLogout();
+  EXPECT_EQ(SyncManager::CurrentGameState, SyncManager::DefCurrentGameState::Guest);
+  EXPECT_TRUE(fb->Friends().empty());
+
+  fb->CallFBLogin();
+  ASSERT_TRUE(game->StepUntilMapSettled());
+  game->FinishQueue();
+  EXPECT_TRUE(fb->isLogin);
+  EXPECT_EQ(SyncManager::CurrentGameState, SyncManager::DefCurrentGameState::Facebook);
+  const WOBBLIX* tree = GamePlayDatasLink::Tree();
+  ASSERT_TRUE(tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs);
+  EXPECT_EQ(tree->FRIENDSINFO->FRIENDSs->size(), 5u);
+  EXPECT_EQ(tree->uid, "100001");
+  EXPECT_EQ(UserDataManager::Instance().GameLevel(), 5);
+  game->eng().RunSeconds(1);
+  EXPECT_TRUE(social_test::NothingWaits()) << WebClient::Instance().PendingCount();
+}
+
+// A player who has not granted the friend list is asked first; once granted
+// the picker opens.
+TEST(SocialMode, WithoutThePermissionsThePermissionPopupComesFirst) {
+  TempDataDir dir;
+  auto game = social_test::SettledMap(dir.Path(), social_test::WriteProfile(dir.Path(), 3, R"(, "permissions": false)"));
+  ASSERT_TRUE(game);
+  auto* shop = social_test::Find<PopUp_Heart>(PopUp_Heart::ObjectName);
+  auto* permission = social_test::Find<Popup_Permission>(Popup_Permission::ObjectName);
+  auto* picker = social_test::Find<WX_Popup_AskLives>(WX_Popup_AskLives::ObjectName);
+  shop->ClickAskFriends();
+  game->eng().RunSeconds(0.5f);
+  EXPECT_TRUE(permission->IsOn());
+  EXPECT_FALSE(picker->IsOpen());
+  permission->ClickAddFriendsNowButton();
+  EXPECT_FALSE(permission->IsOn());
+  shop->ClickAskFriends();
+  game->eng().RunSeconds(0.5f);
+  EXPECT_TRUE(picker->IsOpen());
 }
 
 }  // namespace
