@@ -137,13 +137,15 @@ TEST(SocialMode, ALoginFromTheMapBringsTheFriendsBackWithTheProgress) {
   EXPECT_TRUE(fb->Friends().empty());
 
   fb->CallFBLogin();
+  // The game data comes again and the map is built anew on it.
+  ASSERT_TRUE(game->eng().StepUntil([] { return WebClient::Instance().PendingCount() == 0; }, 120));
   ASSERT_TRUE(game->StepUntilMapSettled());
   game->FinishQueue();
   EXPECT_TRUE(fb->isLogin);
   EXPECT_EQ(SyncManager::CurrentGameState, SyncManager::DefCurrentGameState::Facebook);
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
   ASSERT_TRUE(tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs);
-  EXPECT_EQ(tree->FRIENDSINFO->FRIENDSs->size(), 5u);
+  EXPECT_EQ(tree->FRIENDSINFO->FRIENDSs->size(), 6u);  // the five and the player
   EXPECT_EQ(tree->uid, "100001");
   EXPECT_EQ(UserDataManager::Instance().GameLevel(), 5);
   game->eng().RunSeconds(1);
