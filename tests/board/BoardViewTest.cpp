@@ -18,6 +18,7 @@
 #include "board/WX_JubbetLineSetter.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"
 
@@ -299,13 +300,9 @@ TEST(BoardRender, AFixtureStageShowsItsTilesPiecesAndWarpMarks) {
 namespace board_test {
 namespace {
 
-// Pictures of a stage at a few moments for a look by eye: set
-// WOBBLIX_BOARD_SHOTS to a folder to get them; without it the test is skipped.
+// A stage at a few moments of play, each picture free of missing sprites
+// and error lines; WOBBLIX_BOARD_SHOTS names a folder to keep them.
 TEST(BoardRender, MomentsOfPlayToPictures) {
-  const char* dir = std::getenv("WOBBLIX_BOARD_SHOTS");
-  if (!dir) GTEST_SKIP() << "WOBBLIX_BOARD_SHOTS not set";
-  auto renderer = engine::BackendRenderer::Create({});
-  ASSERT_TRUE(renderer);
   std::vector<std::string> rows;
   for (int y = 8; y >= 0; --y) {
     std::string row;
@@ -315,27 +312,24 @@ TEST(BoardRender, MomentsOfPlayToPictures) {
   rows[8 - 5] = "00 00 k0 00 c0 00 00";
   rows[8 - 7] = "00 2$ 00 00 00 TT 00";
   BoardPlay play(rows);
-  engine::Engine::SetRenderer(std::move(renderer));
-  auto shot = [&](const char* name) {
-    engine::Engine::MarkDirty();
-    play.engine.Step();
-    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(dir) / name));
-  };
+  engine::test::PictureCheck pics("WOBBLIX_BOARD_SHOTS");
+  ASSERT_TRUE(pics.Ready());
+  auto shot = [&](const char* name) { pics.Shot(name, [&] { play.engine.Step(); }); };
   play.engine.Step(30);
-  shot("board_start.png");
+  shot("board_start");
   play.engine.PointerDown(BoardPlay::CellPoint(0, 0));
   play.engine.Step();
   for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {2, 1}, {1, 0}}) {
     play.engine.PointerMove(BoardPlay::CellPoint(x, y));
     play.engine.Step();
   }
-  shot("board_mid_drag.png");
+  shot("board_mid_drag");
   play.engine.PointerUp(BoardPlay::CellPoint(1, 0));
   play.engine.Step();
   play.engine.RunSeconds(0.35f);
-  shot("board_during_turn.png");
+  shot("board_during_turn");
   play.RunUntilIdle();
-  shot("board_after_clear.png");
+  shot("board_after_clear");
 }
 
 }  // namespace

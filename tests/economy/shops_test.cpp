@@ -4,8 +4,6 @@
 // finds afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "app/GamePlayDatasLink.h"
 #include "app/SyncManager.h"
@@ -23,8 +21,8 @@
 #include "economy/SettingsPopups.h"
 #include "economy/PopupMapLock.h"
 #include "economy/WalletShops.h"
-#include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/Messages.h"
 #include "platform/sound/Sound.h"
@@ -272,11 +270,12 @@ TEST_F(ShopsTest, TheGuestInvitationSilencedWithItsBoxStaysAwayForADay) {
   EXPECT_EQ(GamePlayDatasLink::Tree()->mobile_event, std::optional<std::string>(""));
 }
 
-// For a look by eye: WOBBLIX_SHOP_SHOTS names a folder for the pictures.
+// Every shop and popup of the economy as a player sees it, free of missing
+// sprites, error lines and texts out of their panels; WOBBLIX_SHOP_SHOTS
+// names a folder to keep the pictures.
 TEST_F(ShopsTest, EachShopRendersToAPicture) {
-  const char* dir = std::getenv("WOBBLIX_SHOP_SHOTS");
-  if (!dir) GTEST_SKIP() << "WOBBLIX_SHOP_SHOTS not set";
-  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));
+  engine::test::PictureCheck pics("WOBBLIX_SHOP_SHOTS");
+  ASSERT_TRUE(pics.Ready());
   auto* bg = engine::GameObject::Create("Backdrop");
   bg->SetLocalPosition({0, 0, 10});
   bg->AddComponent<engine::Sprite>("board/Stage_Background", engine::Vec2{640, 960});
@@ -284,9 +283,7 @@ TEST_F(ShopsTest, EachShopRendersToAPicture) {
   auto shot = [&](const std::string& name, auto open, auto close) {
     open();
     eng.RunSeconds(0.4f);
-    engine::Engine::MarkDirty();
-    eng.Step();
-    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(dir) / (name + ".png")));
+    pics.Shot(name, [&] { eng.Step(); });
     close();
     eng.Step();
   };

@@ -1,13 +1,11 @@
-// Renders a played stage to PNGs for a look by eye: set WOBBLIX_STAGE_SHOTS to
-// a folder to get them; without it the test is skipped.
+// A played stage from its start to the level-complete slide, each moment
+// free of missing sprites, error lines and texts out of their panels; set
+// WOBBLIX_STAGE_SHOTS to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "app/FakeAppNeighbours.h"
 #include "board/WX_GamePlayDatas.h"
-#include "platform/core/BackendRenderer.h"
-#include "platform/core/Engine.h"
+#include "platform/core/PictureCheck.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GamePlay.h"
@@ -17,17 +15,13 @@ namespace stage_test {
 namespace {
 
 TEST(StageScreensTest, AStageRendersFromStartToTheParade) {
-  const char* dir = std::getenv("WOBBLIX_STAGE_SHOTS");
-  if (!dir) GTEST_SKIP() << "WOBBLIX_STAGE_SHOTS not set";
+  // The game's analytics, which the stage fixture does not join.
+  app_test::FakeAppNeighbours app;
   StageScene s;
-  auto renderer = engine::BackendRenderer::Create({});
-  ASSERT_TRUE(renderer);
-  engine::Engine::SetRenderer(std::move(renderer));
-  auto shot = [&](const std::string& name) {
-    engine::Engine::MarkDirty();
-    s.eng.Step();
-    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(dir) / (name + ".png")));
-  };
+  app.Join();
+  engine::test::PictureCheck pics("WOBBLIX_STAGE_SHOTS");
+  ASSERT_TRUE(pics.Ready());
+  auto shot = [&](const std::string& name) { pics.Shot(name, [&] { s.eng.Step(); }); };
 
   StagePlan plan;
   plan.rows = StripedBoard("TT 01 01 01 01 06 02");

@@ -1,10 +1,8 @@
-// Renders every slide to a PNG for a look by eye: set WOBBLIX_SLIDE_SHOTS to
-// a folder to get them; without it the test is skipped.
-#include <cstdlib>
-#include <filesystem>
-
-#include "platform/core/BackendRenderer.h"
-#include "platform/core/Engine.h"
+// Every slide as a player sees it, free of missing sprites, error lines and
+// texts out of their panels; set WOBBLIX_SLIDE_SHOTS to a folder to keep the
+// pictures.
+#include "app/FakeAppNeighbours.h"
+#include "platform/core/PictureCheck.h"
 #include "slides_fixture.h"
 
 namespace slides_test {
@@ -13,11 +11,12 @@ namespace {
 using SlidesScreensTest = SlidesTest;
 
 TEST_F(SlidesScreensTest, EachSlideRendersToAPicture) {
-  const char* dir = std::getenv("WOBBLIX_SLIDE_SHOTS");
-  if (!dir) GTEST_SKIP() << "WOBBLIX_SLIDE_SHOTS not set";
-  auto renderer = engine::BackendRenderer::Create({});
-  ASSERT_TRUE(renderer);
-  engine::Engine::SetRenderer(std::move(renderer));
+  // The game's analytics, which the slides fixture does not join; kept past
+  // the fixture's own end, which lets go of it.
+  static app_test::FakeAppNeighbours app;
+  app.Join();
+  engine::test::PictureCheck pics("WOBBLIX_SLIDE_SHOTS");
+  ASSERT_TRUE(pics.Ready());
   auto* bg = engine::GameObject::Create("Backdrop");
   bg->SetLocalPosition({0, 0, 10});
   bg->AddComponent<engine::Sprite>("board/Stage_Background", engine::Vec2{640, 960});
@@ -33,9 +32,7 @@ TEST_F(SlidesScreensTest, EachSlideRendersToAPicture) {
   auto shot = [&](const std::string& name, auto open, auto close, float seconds) {
     open();
     eng.RunSeconds(seconds);
-    engine::Engine::MarkDirty();
-    eng.Step();
-    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(dir) / (name + ".png")));
+    pics.Shot(name, [&] { eng.Step(); });
     close();
     eng.Step();
   };

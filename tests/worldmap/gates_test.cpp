@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <filesystem>
 #include <string>
 
 #include "app/GamePlayDatasLink.h"
@@ -17,8 +16,8 @@
 #include "app/SyncManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/WalletShops.h"
-#include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "worldmap/KeyboxManager.h"
@@ -397,19 +396,16 @@ TEST_F(GatesTest, TheMapsNewsPopupsShareOnlyWhileTickedAndAGuestOnlyContinues) {
   }
 }
 
-// For a look by eye: WOBBLIX_GATE_SHOTS names a folder for the pictures.
+// The gate's popup and its lock on the map, free of missing sprites, error
+// lines and texts out of their panels; WOBBLIX_GATE_SHOTS names a folder to
+// keep the pictures.
 TEST_F(GatesTest, TheGateAndItsPopupsRenderToPictures) {
-  const char* shots = std::getenv("WOBBLIX_GATE_SHOTS");
-  if (!shots) GTEST_SKIP() << "WOBBLIX_GATE_SHOTS not set";
   WaitAtGateOne(2, 1);
   MapGame game(dir.Path());
-  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));
+  engine::test::PictureCheck pics("WOBBLIX_GATE_SHOTS");
+  ASSERT_TRUE(pics.Ready());
   ASSERT_TRUE(game.StepUntilMapSettled());
-  auto shot = [&](const std::string& name) {
-    engine::Engine::MarkDirty();
-    game.eng().Step();
-    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(shots) / (name + ".png")));
-  };
+  auto shot = [&](const std::string& name) { pics.Shot(name, [&] { game.eng().Step(); }); };
   game.eng().RunSeconds(0.5f);
   shot("gate_unlock_popup");
   Lock()->mWX_Popup_UnlockNextStage->ClosePopup();

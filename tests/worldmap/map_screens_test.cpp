@@ -1,16 +1,13 @@
-// The map's screens rendered headless into the build folder ("map_shots"):
-// the strip with its nodes and marker, the navigator open, the stage popup
-// of a node and its success view after a clear. Every sprite they draw must
-// exist.
+// The map's screens as a player sees them: the strip with its nodes and
+// marker, the navigator open, the stage popup of a node and its success view
+// after a clear, free of missing sprites, error lines and texts out of their
+// panels. WOBBLIX_MAP_SHOTS names a folder to keep the pictures.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "app/UserDataManager.h"
 #include "app/WX_PreferenceManager.h"
-#include "platform/core/BackendRenderer.h"
-#include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "worldmap/MapGame.h"
@@ -19,8 +16,6 @@
 #include "worldmap/WorldMapNavigator.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(MapScreens, TheMapTheNavigatorAndTheStagePopupRenderWithAllTheirArt) {
   TempDataDir dir;
@@ -32,21 +27,12 @@ TEST(MapScreens, TheMapTheNavigatorAndTheStagePopupRenderWithAllTheirArt) {
     UserDataManager::Instance().Save();
   }
   MapGame game(dir.Path());
-  auto renderer = engine::BackendRenderer::Create({});
-  ASSERT_TRUE(renderer);
-  engine::Engine::SetRenderer(std::move(renderer));
   engine::test::LogCapture log;
+  engine::test::PictureCheck pics("WOBBLIX_MAP_SHOTS");
+  ASSERT_TRUE(pics.Ready());
   ASSERT_TRUE(game.StepUntilMapSettled());
   game.FinishQueue();
-  const fs::path out = fs::current_path() / "map_shots";
-  fs::create_directories(out);
-  auto shot = [&](const std::string& name) {
-    engine::Engine::MarkDirty();
-    game.eng().Step();
-    const fs::path file = out / (name + ".png");
-    ASSERT_TRUE(engine::Engine::SaveScreenshot(file)) << name;
-    EXPECT_GT(fs::file_size(file), 20000u) << name;  // a drawn screen, not a blank one
-  };
+  auto shot = [&](const std::string& name) { pics.Shot(name, [&] { game.eng().Step(); }); };
   shot("map");
 
   auto* map = MapGame::Map();

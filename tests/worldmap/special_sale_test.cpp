@@ -1,7 +1,7 @@
 // The special sale as a player meets it on the map: the shipped offer is
 // open, a player below level 25 sees neither its button nor its popup, from
 // 25 the popup comes after loading and from its button, and its buy button
-// sends the bundle request. The screens go to the build folder ("map_shots").
+// sends the bundle request.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,9 +13,8 @@
 #include "economy/SpecialSale.h"
 #include "protocol/PurchaseRequests.h"
 #include "platform/services/StoreStandIn.h"
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/stores/TempDataDir.h"
 #include "worldmap/MapGame.h"
@@ -32,15 +31,6 @@ void SaveLevel(const fs::path& dir, int level) {
   UserDataManager::Instance().Save();
 }
 
-void Shot(MapGame& game, const std::string& name) {
-  const fs::path out = fs::current_path() / "map_shots";
-  fs::create_directories(out);
-  engine::Engine::MarkDirty();
-  game.eng().Step();
-  const fs::path file = out / (name + ".png");
-  ASSERT_TRUE(engine::Engine::SaveScreenshot(file)) << name;
-  EXPECT_GT(fs::file_size(file), 20000u) << name;
-}
 
 TEST(SpecialSale, HiddenBelowLevel25) {
   TempDataDir dir;
@@ -58,8 +48,10 @@ TEST(SpecialSale, OpensAfterLoadingAndFromItsButtonAndSendsTheBundleRequest) {
   TempDataDir dir;
   SaveLevel(dir.Path(), 25);
   MapGame game(dir.Path());
-  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));
   engine::test::LogCapture log;
+  engine::test::PictureCheck pics("WOBBLIX_MAP_SHOTS");
+  ASSERT_TRUE(pics.Ready());
+  auto shot = [&](const std::string& name) { pics.Shot(name, [&] { game.eng().Step(); }); };
   ASSERT_TRUE(game.StepUntilMapSettled());
   // The shipped offer is open at the headless clock's start (Monday
   // 2026-01-05 12:00) until 2028: 725 days and 12 hours are left, less the
@@ -69,14 +61,14 @@ TEST(SpecialSale, OpensAfterLoadingAndFromItsButtonAndSendsTheBundleRequest) {
   ASSERT_TRUE(sale->IsOn()) << "the entry queue shows the sale after loading";
   EXPECT_EQ(sale->TextReaminEventTime->text(), "725 DAYS 11 : 59");
   game.eng().RunSeconds(0.5f);
-  Shot(game, "special_sale");
+  shot("special_sale");
   game.Tap(sale->Main->FindChild("BT_Close"));
   EXPECT_FALSE(sale->IsOn());
   game.FinishQueue();
 
   engine::GameObject* button = sale->ButtonSepcialSaleScript->gameObject();
   ASSERT_TRUE(button->activeInHierarchy());
-  Shot(game, "map_with_sale");
+  shot("map_with_sale");
   game.Tap(button);
   game.eng().RunSeconds(0.5f);
   ASSERT_TRUE(sale->IsOn());
@@ -89,7 +81,7 @@ TEST(SpecialSale, OpensAfterLoadingAndFromItsButtonAndSendsTheBundleRequest) {
   game.Tap(sale->Main->FindChild("BT_Buy"));
   ASSERT_TRUE(engine::StoreStandIn::Asking());
   EXPECT_EQ(engine::StoreStandIn::AskingText(), "Test store: buy the special sale bundle for 2.99?");
-  Shot(game, "special_sale_store");
+  shot("special_sale_store");
   game.Tap(engine::GameObject::Find("BT_StoreCancel"));
   game.eng().Step(2);
   EXPECT_FALSE(engine::StoreStandIn::Asking());
