@@ -250,7 +250,14 @@ void TutorialChecker::ResetTutorial() {
 }
 
 void TutorialChecker::Managed_Start() {
-  if (CurrentTutorialState != S::Tutorial002_3) CurrentTutorialState = S::None;
+  if (CurrentTutorialState != S::Tutorial002_3) {
+    CurrentTutorialState = S::None;
+    // A step of an earlier visit (the stage ended while it showed) must not
+    // come back with the scene and hold this stage's board.
+    FindTutor();
+    ResetTutor();
+    TutorialGO = nullptr;
+  }
   for (const auto& b : kBoosterLessons) TutorialSteps::PutButtonBack(b.button);
 }
 

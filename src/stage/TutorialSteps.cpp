@@ -7,8 +7,10 @@
 #include "board/WX_BoardStage.h"
 #include "economy/PopupKit.h"
 #include "platform/core/BoxCollider.h"
+#include "platform/core/Camera.h"
 #include "platform/toolkit/Sprite.h"
 #include "stage/TutorialChecker.h"
+#include "stage/WX_BT_Itm_Booster.h"
 #include "stage/WX_GamePlay.h"
 
 namespace {
@@ -19,6 +21,11 @@ using Box = std::pair<Vec2, Vec2>;  // centre, size
 
 // The dark outside the hole covers the design screen and a margin.
 constexpr float kScreenHalfW = 360, kScreenHalfH = 540;
+// The hand sprite's size; its fingertip is its top-left corner.
+constexpr float kHandWidth = 84, kHandLength = 100;
+constexpr float kVisibleHalfH = 480;
+// Turned this far the finger points straight down.
+constexpr float kHandTurn = 135;
 const engine::Color kDark{10, 14, 40, 170};
 
 engine::BoxCollider* ColliderOf(const char* name) {
@@ -87,7 +94,25 @@ GameObject* LessonStep::PointedButton() const {
   return layout.forwardButton.empty() ? nullptr : GameObject::Find(layout.forwardButton);
 }
 
+void LessonStep::Update() { FollowTargeting(); }
+
+void LessonStep::FollowTargeting() {
+  if (layout.whileTargeting.empty()) return;
+  GameObject* go = GameObject::Find(layout.whileTargeting);
+  auto* booster = go ? go->GetComponent<WX_BT_Itm_Booster>() : nullptr;
+  const bool on = booster && booster->isActive;
+  if (on != partsShown_) ShowParts(on);
+}
+
+void LessonStep::ShowParts(bool on) {
+  partsShown_ = on;
+  for (GameObject* c : gameObject()->children()) c->SetActive(on);
+}
+
+bool LessonStep::IsShowing() const { return partsShown_ && gameObject()->activeInHierarchy(); }
+
 void LessonStep::BroadcastMessage_ChangeOrientation() {
+  FollowTargeting();
   OnOrientation();
   StopRoutine(startPos_);
   startPos_ = StartRoutine(StartPos());
@@ -111,6 +136,21 @@ Vec2 LessonStep::HandPoint(std::size_t i) const {
   return holes.front().first;
 }
 
+void LessonStep::PlaceHand(GameObject* hand, Vec2 world, Vec2 off) {
+  // The hand hangs below and right of its fingertip; near the bottom of the
+  // screen it points straight down from above instead, so all of it shows.
+  const engine::Camera* cam = engine::Camera::Main();
+  const float y = cam ? cam->WorldToDesign({world.x, world.y, 0}).y : world.y;
+  const bool turned = y - kHandLength < -kVisibleHalfH + 8;
+  hand->SetLocalRotationZ(turned ? kHandTurn : 0);
+  if (turned) {
+    const float r = kHandTurn * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
+    off = {off.x * cs - off.y * sn, off.x * sn + off.y * cs};
+  }
+  const Vec3 local = gameObject()->InverseTransformPoint({world.x, world.y, 0});
+  hand->SetLocalPosition({local.x + off.x, local.y + off.y, -3});
+}
+
 engine::Routine LessonStep::HandWalk() {
   // Along the taught path, cell by cell, then again; a single target is
   // tapped in place.
@@ -118,11 +158,7 @@ engine::Routine LessonStep::HandWalk() {
     GameObject* hand = arrow.get();
     if (!hand) co_return;
     const std::size_t n = std::max<std::size_t>(layout.handPath.size(), 1);
-    auto place = [&](std::size_t i, Vec2 off) {
-      const Vec2 p = HandPoint(i);
-      const Vec3 local = gameObject()->InverseTransformPoint({p.x, p.y, 0});
-      hand->SetLocalPosition({local.x + off.x, local.y + off.y, -3});
-    };
+    auto place = [&](std::size_t i, Vec2 off) { PlaceHand(hand, HandPoint(i), off); };
     for (std::size_t i = 0; i < n; ++i) {
       place(i, {0, 0});
       co_await engine::WaitSeconds{n > 1 ? 0.3f : 0.35f};
@@ -150,11 +186,7 @@ void LessonStep::Follow() {
   built_ = true;
   BuildMask(holes);
   // A hand on one target moves with it at once (a path it walks anew).
-  if (GameObject* hand = arrow.get(); hand && layout.handPath.size() <= 1) {
-    const Vec2 p = HandPoint(0);
-    const Vec3 local = gameObject()->InverseTransformPoint({p.x, p.y, 0});
-    hand->SetLocalPosition({local.x, local.y, -3});
-  }
+  if (GameObject* hand = arrow.get(); hand && layout.handPath.size() <= 1) PlaceHand(hand, HandPoint(0), {0, 0});
 
   // The bubble takes the side of the screen away from what it explains.
   if (GameObject* speech = Speech.get()) {
@@ -251,7 +283,7 @@ LessonStep* TutorialSteps::BuildStep(GameObject* root, LessonStep* step, const L
     step->Button = ok;
   }
   GameObject* hand = Obj(root, "arrow", {0, 0, -3});
-  hand->AddComponent<engine::Sprite>("lessons/Hand", Vec2{84, 100}, engine::Anchor::UpperLeft);
+  hand->AddComponent<engine::Sprite>("lessons/Hand", Vec2{kHandWidth, kHandLength}, engine::Anchor::UpperLeft);
   step->arrow = hand;
   return step;
 }

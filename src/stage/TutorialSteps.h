@@ -47,6 +47,9 @@ struct LessonStepLayout {
   // A booster button the step brings in front of its mask (the rest of the
   // screen is held until it is pressed).
   std::string forwardButton;
+  // A booster button whose targeting the step explains: the step shows only
+  // while that booster is in use (cancelled, the board plays on untaught).
+  std::string whileTargeting;
 };
 
 // The generic step; the named step classes below add their own layout.
@@ -56,6 +59,9 @@ class LessonStep : public engine::Component {
   engine::ObjectRef Speech, arrow, rabbit, Mask, MaskGO, Blocker_D, mGo, Button;
 
   void BroadcastMessage_ChangeOrientation();
+  void Update() override;
+  // Whether the player sees the step now.
+  bool IsShowing() const;
   // What the step points at, for a player (or a bot) following it.
   std::vector<std::pair<int, int>> PointedCells() const;
   engine::GameObject* PointedButton() const;
@@ -78,8 +84,13 @@ class LessonStep : public engine::Component {
   void Follow();
   void BuildMask(const std::vector<std::pair<engine::Vec2, engine::Vec2>>& holes);
   engine::Vec2 HandPoint(std::size_t i) const;
+  void PlaceHand(engine::GameObject* hand, engine::Vec2 world, engine::Vec2 off);
+
+  void FollowTargeting();
+  void ShowParts(bool on);
 
   engine::RoutineHandle startPos_, handWalk_;
+  bool partsShown_ = true;
   std::vector<std::pair<engine::Vec2, engine::Vec2>> builtHoles_;
   bool built_ = false;
 };

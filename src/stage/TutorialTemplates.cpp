@@ -9,13 +9,15 @@ using Layout = LessonStepLayout;
 
 // The whole board, for lessons about what happens on it.
 const LessonCells kWholeBoard{0, 0, 6, 8};
+// A bubble's centre whose top edge stays below the moves and score panels.
+constexpr float kBoardBubbleY = 262;
 
 Layout BoardStep(std::string text, bool button) {
   Layout s;
   s.text = std::move(text);
   s.cells = {kWholeBoard};
-  // Over the heads-up display, clear of the board's top row.
-  s.bubbleY = 398;
+  // Over the board's top rows: the moves and the score above stay in view.
+  s.bubbleY = kBoardBubbleY;
   s.button = button;
   return s;
 }
@@ -33,7 +35,9 @@ Layout BoosterStep(std::string text, const char* button) {
   s.text = std::move(text);
   s.object = button;
   s.forwardButton = button;
-  s.objectSize = {124, 124};
+  // The button's face and badges; its ring stays on the screen.
+  s.objectSize = {112, 112};
+  s.objectOffset = {0, 4};
   return s;
 }
 
@@ -115,9 +119,9 @@ void TutorialSteps::Register() {
   }
   {
     Layout s;
-    s.text = "Seven in a line made a striped piece! Put it in a line to clear its whole row or column.";
+    s.text = "Seven in a line made a striped piece! Use it in a line to clear a row or column.";
     s.cells = {{1, 4, 1, 4}};
-    s.bubbleY = 290;
+    s.bubbleY = kBoardBubbleY;
     Step(2, 4, s);
   }
 
@@ -132,16 +136,18 @@ void TutorialSteps::Register() {
   {
     Layout s = BoardStep("Now tap any piece to smash it.", false);
     s.handPath = {{3, 4}};
+    s.whileTargeting = "WX_BT_Itm_hammer";
     Step(9, 2, s);
   }
   Step<OrientationTutorial015_1>(15, 1, BoosterStep("Try the magic wand!", "WX_BT_Itm_wand"));
   {
     Layout s = BoardStep("Tap a piece: every piece of its colour vanishes!", false);
     s.handPath = {{3, 4}};
+    s.whileTargeting = "WX_BT_Itm_wand";
     Step(15, 2, s);
   }
   engine::Templates::Register(TutorialChecker::TemplatePath(18, 1), [](GameObject* parent) {
-    Layout s = BoosterStep("The swap trades two pieces side by side. Use it to make a line!", "WX_BT_Itm_swap");
+    Layout s = BoosterStep("The swap trades any two pieces. Use it to make a line!", "WX_BT_Itm_swap");
     s.button = true;
     GameObject* root = MakeStep<OrientationTutorial018_1>(parent, "Tutorial018_1", s);
     OkEnds(root, root->GetComponent<OrientationTutorial018_1>());

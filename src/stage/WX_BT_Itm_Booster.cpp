@@ -77,10 +77,11 @@ bool WX_BT_Itm_Booster::Click_Item() {
   BeforeGuards();
   if (!WX_BoosterRules::MayPress(Kind(), WX_BoosterTurn::PressState(*this))) return false;
   WX_SoundManager::PlaySound_ButtonClick();
-  bool taken = false;
+  bool taken = false, pressed = false;
   if (isActive) {
     LeaveTargeting();
   } else if (ProtocolTree::FindItem(GamePlayDatasLink::Tree(), ItemId())) {
+    pressed = true;
     if (UserDataManager::Instance().InGameItemCount(ItemId()) <= 0) {
       BuyItem();
     } else {
@@ -88,9 +89,9 @@ bool WX_BT_Itm_Booster::Click_Item() {
       taken = true;
     }
   }
-  // Only a press that took the booster into use moves its lesson on: with
-  // none left the press opens the shop, and the lesson waits for a booster.
-  if (taken) AdvanceTutorial(traits_.tutorialOnPress);
+  // With none left the press opens the shop and still moves the lesson on:
+  // its next step holds nothing, so the board stays playable without one.
+  if (pressed) AdvanceTutorial(traits_.tutorialOnPress);
   return taken;
 }
 

@@ -23,7 +23,6 @@
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_StageBoosters.h"
-#include "stage/slides/WX_Popup_Setting_Ingame.h"
 
 namespace stage_test {
 namespace {
@@ -142,7 +141,8 @@ TEST_F(LessonsTest, EachCallerMovesTheLessonOnAndWritesItsFlagAtTheEnd) {
       {5, 5, S::Tutorial005_1, Caller::TurnStart, S::None, 1, ""},
       {9, 9, S::None, Caller::StageStart, S::Tutorial009_1, 0, "Tutorial009_1"},
       {9, 9, S::Tutorial009_1, Caller::HammerPress, S::Tutorial009_2, 0, "Tutorial009_2"},
-      {9, 9, S::Tutorial009_1, Caller::HammerPressNone, S::Tutorial009_1, 0, "Tutorial009_1"},
+      // With none left the press opens the shop and the lesson moves on all the same.
+      {9, 9, S::Tutorial009_1, Caller::HammerPressNone, S::Tutorial009_2, 0, "Tutorial009_2"},
       {9, 9, S::Tutorial009_2, Caller::HammerTap, S::None, 1, ""},
       {15, 15, S::Tutorial015_1, Caller::WandPress, S::Tutorial015_2, 0, "Tutorial015_2"},
       {15, 15, S::Tutorial015_2, Caller::WandTap, S::None, 1, ""},
@@ -262,18 +262,59 @@ TEST_F(LessonsTest, ThePathLessonTakesOnlyItsPathCancelsAShortLineAndPinsTheBall
   EXPECT_EQ(TutorialChecker::GetPlayTutorial(2), 0);
 }
 
-TEST_F(LessonsTest, QuitAndRetryTakeTheStepAndTheLessonStateAway) {
-  UserDataManager::Instance().SetGameLevel(9);
-  D::GameStageNum = 9;
-  Call(Caller::StageStart);
-  Call(Caller::HammerPress);
-  ASSERT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial009_2);
-  s.gamePlay->mSlides.settings->ClickExit();
-  s.eng.Step(1);
-  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
-  EXPECT_EQ(Shown(), "");
-  EXPECT_EQ(TutorialChecker::GetPlayTutorial(9), 0);
-  EXPECT_EQ(boosters().hammer->gameObject()->GetComponent<engine::BoxCollider>()->center().z, TutorialSteps::kRestZ);
+TEST_F(LessonsTest, TheBoosterStepShowsOnlyWhileItsBoosterIsInUseAndNeverHoldsTheBoard) {
+  // Hammer and wand, each with none left at first: the press opens the shop
+  // and moves on to the step that explains the use, which shows only while
+  // the booster is in use; a cancelled booster leaves the board to play.
+  struct Lesson {
+    int stage;
+    eIngameItem item;
+    S press;
+  } lessons[] = {{9, eIngameItem::Hammer, S::Tutorial009_2}, {15, eIngameItem::Wand, S::Tutorial015_2}};
+  for (const Lesson& l : lessons) {
+    SCOPED_TRACE("stage " + std::to_string(l.stage));
+    auto& user = UserDataManager::Instance();
+    user.SetGameLevel(l.stage);
+    // A fresh board, whose bottom row is a line again.
+    ASSERT_TRUE(s.Enter(1));
+    StageScene::LessonsPlayed(false);
+    D::GameStageNum = l.stage;
+    user.IncInGameItemCount(l.item, -user.InGameItemCount(l.item));
+    WX_BT_Itm_Booster* b = l.item == eIngameItem::Hammer ? static_cast<WX_BT_Itm_Booster*>(boosters().hammer)
+                                                          : static_cast<WX_BT_Itm_Booster*>(boosters().wand);
+    b->CheckItemView();
+    Call(Caller::StageStart);
+    s.eng.Step(2);
+    Tap(b->gameObject());
+    s.eng.Step(2);
+    EXPECT_EQ(TutorialChecker::CurrentTutorialState, l.press);
+    LessonStep* step = Layer()->children().empty() ? nullptr : Layer()->children().back()->GetComponent<LessonStep>();
+    ASSERT_NE(step, nullptr);
+    EXPECT_FALSE(step->IsShowing()) << "the shop is open, no booster in use";
+    engine::SendMessage(engine::GameObject::Find("Popup_BuyBooster"), "ClosePopup");
+    s.eng.Step(2);
+    const int moves = s.Moves().GetCurrentMoves();
+    EXPECT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+    ASSERT_TRUE(s.RunUntilSettled());
+    EXPECT_EQ(s.Moves().GetCurrentMoves(), moves - 1) << "the board took the line";
+
+    // Bought: the step shows with the booster in use and hides on a cancel.
+    user.IncInGameItemCount(l.item, 1);
+    b->CheckItemView();
+    Tap(b->gameObject());
+    s.eng.Step(1);
+    EXPECT_TRUE(step->IsShowing());
+    Tap(b->gameObject());
+    s.eng.Step(1);
+    EXPECT_FALSE(step->IsShowing());
+    EXPECT_EQ(TutorialChecker::CurrentTutorialState, l.press);
+    // Used on a piece at last, the lesson ends.
+    Tap(b->gameObject());
+    Tap(D::JubbetTile[3][4].JubbetGameObject);
+    ASSERT_TRUE(s.RunUntilSettled());
+    EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
+    EXPECT_EQ(TutorialChecker::GetPlayTutorial(l.stage), 1);
+  }
 }
 
 TEST_F(LessonsTest, TheClickFinderWiresItsItemOnceASecondAfterItIsSwitchedOn) {

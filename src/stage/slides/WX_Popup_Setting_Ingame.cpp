@@ -169,15 +169,17 @@ void WX_Popup_Setting_Ingame::ClickExit() {
   WX_SoundManager::PlaySound_ButtonClick();
   // The map must not inherit a stopped clock.
   Resume();
-  SlideHooks::EndStageFailed(2);
+  // While the stage still shows: after the move its lesson layer is hidden
+  // and out of reach by name.
   SlideHooks::Stage().ResetTutorial();
+  SlideHooks::EndStageFailed(2);
   SlideHooks::LogClick("PopUp_Setting", "Button_GameQuit");
 }
 
 void WX_Popup_Setting_Ingame::Click_Retry() {
   Resume();
-  SlideHooks::EndStageFailed(3);
   SlideHooks::Stage().ResetTutorial();
+  SlideHooks::EndStageFailed(3);
   SlideHooks::LogClick("PopUp_Setting", "Button_Retry");
 }
 
