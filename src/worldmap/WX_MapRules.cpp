@@ -151,6 +151,7 @@ std::vector<DefShowPopUp> BuildQueue(const QueueInputs& in, QueueFlags& f) {
     if (in.summerSaleAfterLoading) q.push_back(P::SummerSpecialEvent);
     take(f.IsKeyReceived, P::KeyReceive);
     if (!take(f.IsOpenLocked, P::NewStageUnlock) && in.waitingAtClosedGate) q.push_back(P::AllClearLevelinStage);
+    if (in.mapLessonDue) q.push_back(P::CheckLoginReward);
   } else if (in.beforeScene == "GamePlay") {
     if (in.isGamePlay) {
       switch (in.resultCode) {
@@ -168,6 +169,8 @@ std::vector<DefShowPopUp> BuildQueue(const QueueInputs& in, QueueFlags& f) {
     take(f.IsOpenLocked, P::NewStageUnlock);
     take(f.IsClearStage, P::FirstGameClear);
     take(f.IsCommingSoon, P::CommingSoon);
+    // After the marker has moved on to stage 2.
+    if (in.mapLessonDue) q.push_back(P::CheckLoginReward);
     if (in.summerSaleAfterGame) q.push_back(P::SummerSpecialEvent);
   }
   q.push_back(P::SendLogs);

@@ -117,6 +117,8 @@ struct QueueInputs {
   bool thanksGivingEvent = false;
   bool xmasEvent = false;
   bool newYearEvent = false;
+  // Stage 2's map lesson is due (WX_WorldMap_StartPoint::MapLessonDue).
+  bool mapLessonDue = false;
 };
 std::vector<DefShowPopUp> BuildQueue(const QueueInputs& in, QueueFlags& flags);
 

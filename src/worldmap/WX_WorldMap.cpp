@@ -9,6 +9,7 @@
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"
+#include "economy/LoginRewardManager.h"
 #include "economy/PopupBase.h"
 #include "economy/SpecialSale.h"
 #include "services/BrindleAnalytics.h"
@@ -196,6 +197,18 @@ bool WX_WorldMap::Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next
     case P::CommingSoon:
       if (auto* p = mWX_Popup_ComingSoon.get()) {
         p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::CheckLoginReward:
+      // Stage 2's map lesson, and the queue goes on under it; else the
+      // login reward.
+      if (auto* q = mWX_WorldMap_StartPoint.get(); q && q->CheckTutor()) {
+        next();
+        return true;
+      }
+      if (auto* reward = mLoginRewardManager.get()) {
+        reward->CheckPopUp(std::move(next));
         return true;
       }
       return false;

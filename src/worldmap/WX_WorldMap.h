@@ -20,6 +20,7 @@ class WX_StartingPointChecker;
 class WX_GameStartManager;
 class WX_Popup_ComingSoon;
 class PopupSepcialSummerSale;
+class LoginRewardManager;
 class Popup_NewBoostUnlock;
 class KeyboxManager;
 class WX_LockedManager;
@@ -50,6 +51,7 @@ class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
   engine::ComponentRef<WX_StageManager> mWX_StageManager;
   engine::ComponentRef<WX_Popup_ComingSoon> mWX_Popup_ComingSoon;
   engine::ComponentRef<PopupSepcialSummerSale> mPopupSepcialSummerSale;
+  engine::ComponentRef<LoginRewardManager> mLoginRewardManager;
   engine::ComponentRef<Popup_NewBoostUnlock> mPopup_NewBoostUnlock;
   engine::ObjectRef BT_DailyBonus;
   engine::ComponentRef<KeyboxManager> mKeyboxManager;

@@ -8,6 +8,7 @@
 #include "app/WX_BackBTManager.h"
 #include "economy/LivesShop.h"
 #include "economy/EconomyScene.h"
+#include "economy/LoginRewardManager.h"
 #include "economy/PopupKit.h"
 #include "economy/SpecialSale.h"
 #include "economy/SettingsPopups.h"
@@ -507,6 +508,7 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   EconomySet economy = WX_MapHud::Build(root);
   map->SetBoosts(std::make_unique<WX_PanelStagePopupBoosts>(map->mWX_Popup_RankAndStage->Normal_Panel.get(), economy,
                                                             map->mWX_ToolTipManager.get()));
+  map->mLoginRewardManager = economy.loginReward;
   start->mHeartManager = economy.hearts;
   start->mPopUp_Heart = economy.livesShop;
   back->Popup_BuyCoins = {economy.coinShop->Switch, [s = economy.coinShop] { s->ClosePopUp(); }};

@@ -11,6 +11,7 @@
 #include "economy/PopupBase.h"
 #include "economy/SpecialSale.h"
 #include "platform/base/Log.h"
+#include "stage/TutorialChecker.h"
 #include "stage/WX_GameClearManager.h"
 #include "worldmap/WX_ChapterMover.h"
 
@@ -59,7 +60,22 @@ R::QueueInputs WX_WorldMap_StartPoint::Inputs() const {
   // desktop is neither Android nor the editor.
   if (in.beforeScene == "Loader") in.summerSaleAfterLoading = PopupSepcialSummerSale::CheckConditionAfterLoading();
   else if (in.beforeScene == "GamePlay") in.summerSaleAfterGame = PopupSepcialSummerSale::CheckConditionAfterGame();
+  in.mapLessonDue = MapLessonDue();
   return in;
+}
+
+bool WX_WorldMap_StartPoint::MapLessonDue() {
+  return engine::GameObject::Find("GamePlay") && TutorialChecker::GetPlayTutorial(1) == 1 &&
+         TutorialChecker::GetPlayTutorial(2) == 0 && UserDataManager::Instance().GameLevel() == 2;
+}
+
+bool WX_WorldMap_StartPoint::CheckTutor() {
+  if (!MapLessonDue()) return false;
+  if (auto* mover = engine::GameObject::FindObjectOfType<WX_ChapterMover>()) mover->MoveHome_Force(1);
+  WX_ChapterMover::AddTouch(TutorialChecker::MapLock);
+  WX_GamePlayDatas::GameStageNum = 2;
+  if (TutorialChecker* checker = TutorialChecker::Find()) checker->FirstOrNextShowTutorial();
+  return true;
 }
 
 void WX_WorldMap_StartPoint::CheckAndShow() {

@@ -48,6 +48,14 @@ class WX_WorldMap_StartPoint : public engine::Component, public PopupEntryQueue 
   // event log's upload, or at once when no queue runs.
   void AddShowPopupList(PopupBase& popup) override;
 
+  // Stage 2's lesson on the map: due once stage 1's lesson is over and the
+  // player stands at stage 2 with its lesson unplayed, on a return from a
+  // stage (the stage scene is loaded).
+  static bool MapLessonDue();
+  // When due, the strip goes home, the map is held and the lesson's first
+  // step shows; false otherwise.
+  bool CheckTutor();
+
   bool Running() const { return mRunning; }
   // What is still to show, next first (tests).
   std::vector<DefShowPopUp> Pending() const;

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,11 +15,13 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "platform/core/BackendRenderer.h"
 #include "platform/core/BoxCollider.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/stores/PlayerPrefs.h"
+#include "platform/core/SceneManager.h"
 #include "platform/stores/TempDataDir.h"
+#include "stage/WX_BT_Itm_Booster.h"
 #include "stage/TutorialChecker.h"
 #include "stage/WX_GamePlay.h"
 #include "worldmap/MapGame.h"
@@ -35,6 +35,12 @@ namespace {
 
 using S = TutorialChecker::DefTutorialState;
 using D = WX_GamePlayDatas;
+
+std::size_t LiveChildren(engine::GameObject* go) {
+  std::size_t n = 0;
+  for (engine::GameObject* c : go->children()) n += !c->IsDestroyed();
+  return n;
+}
 
 std::string Shown() {
   engine::GameObject* layer = engine::GameObject::Find(TutorialChecker::StageLayer);
@@ -106,22 +112,34 @@ TEST(MapLessons, TheFirstLessonShowsUntilFinishedOnceAndItsFlagSurvivesARestart)
   EXPECT_EQ(Shown(), "");
 }
 
-// Stage 2's lesson as it spans both scenes (nothing in the game starts it on
-// the map, so the test does what the entry queue would), and the pre-game
-// boost stages, whose lesson ends when the stage popup opens.
-TEST(MapLessons, TheMapStepsLeadIntoTheStageAndTheBoostStagesEndOnThePopup) {
+// Stage 1's lesson followed through the board's own input to its button.
+void FollowFirstLesson(MapGame& game) {
+  DrawLine(game, {{2, 4}, {3, 4}, {4, 4}});
+  DrawLine(game, {{1, 5}, {1, 4}, {2, 3}, {3, 3}, {4, 3}, {5, 4}, {5, 5}});
+  game.Tap(engine::GameObject::Find(TutorialChecker::StageLayer)->FindChild("BT_OK"));
+}
+
+// Stage 2's lesson as it spans both scenes: the map's entry queue starts it
+// once stage 1 is won.
+TEST(MapLessons, TheMapStepsComeWithTheEntryQueueAndLeadIntoTheStage) {
   TempDataDir dir;
   MapGame game(dir.Path());
   ASSERT_TRUE(game.StepUntilInStage());
-  game.QuitCurrentStage();
+  game.WaitForBoard();
+  FollowFirstLesson(game);
+  ASSERT_EQ(TutorialChecker::GetPlayTutorial(1), 1);
+  game.WinCurrentStage(1);
   ASSERT_TRUE(game.StepUntilMapSettled());
   game.FinishQueue();
-  engine::PlayerPrefs::SetInt("PlayTutorial_1", 1);
-  UserDataManager::Instance().SetGameLevel(2);
-  D::GameStageNum = 2;
-  WX_ChapterMover::AddTouch(TutorialChecker::MapLock);
-  TutorialChecker::Find()->FirstOrNextShowTutorial();
+  ASSERT_EQ(UserDataManager::Instance().GameLevel(), 2);
+  using P = WX_MapRules::DefShowPopUp;
+  EXPECT_EQ(MapGame::Queue()->LastBuilt(),
+            (std::vector<P>{P::StageSuccess, P::FirstGameClear, P::CheckLoginReward, P::SendLogs}));
   EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial002_1);
+  EXPECT_EQ(D::GameStageNum, 2);
+  EXPECT_NE(std::find(WX_ChapterMover::touchIDList.begin(), WX_ChapterMover::touchIDList.end(),
+                      TutorialChecker::MapLock),
+            WX_ChapterMover::touchIDList.end());
   engine::GameObject* mapLayer = engine::GameObject::Find(TutorialChecker::MapLayer);
   ASSERT_NE(mapLayer->FindChild("Tutorial002_1"), nullptr);
   auto* node = MapGame::Node(2)->gameObject()->GetComponent<engine::BoxCollider>();
@@ -143,8 +161,20 @@ TEST(MapLessons, TheMapStepsLeadIntoTheStageAndTheBoostStagesEndOnThePopup) {
   EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial002_4);
   EXPECT_EQ(Shown(), "Tutorial002_3");
   EXPECT_EQ(mapLayer->children().size(), 0u);
+  // Left midway, the lesson starts again on the map.
   game.QuitCurrentStage();
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial002_1);
+  EXPECT_NE(mapLayer->FindChild("Tutorial002_1"), nullptr);
+}
 
+// The pre-game boost stages' lesson ends when their stage popup opens.
+TEST(MapLessons, TheBoostStagesEndTheirLessonOnThePopup) {
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.QuitCurrentStage();
   for (int stage : {4, 13}) {
     ASSERT_TRUE(game.StepUntilMapSettled());
     game.FinishQueue();
@@ -156,20 +186,67 @@ TEST(MapLessons, TheMapStepsLeadIntoTheStageAndTheBoostStagesEndOnThePopup) {
   }
 }
 
-// For a look by eye: WOBBLIX_LESSON_SHOTS names a folder for pictures of the
-// lessons of stages 1, 2, 9, 15 and 18 as a player at each of those levels
-// sees them, and of stage 2's map steps.
+// Stage 9's hammer lesson left in the middle (Quit, Retry) or ended by a
+// clear while its step shows: the step goes with the stage, and the next
+// stage shows none of it and takes lines and boosters.
+TEST(MapLessons, ALessonLeftMidwayLeavesNoStepForTheNextStage) {
+  enum class Leave { Quit, Retry, Clear };
+  for (Leave leave : {Leave::Quit, Leave::Retry, Leave::Clear}) {
+    SCOPED_TRACE(leave == Leave::Quit ? "quit" : leave == Leave::Retry ? "retry" : "clear");
+    TempDataDir dir;
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilInStage());
+    game.QuitCurrentStage();
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    game.FinishQueue();
+    // A player who has just reached stage 9.
+    for (int s = 1; s < 9; ++s) engine::PlayerPrefs::SetInt("PlayTutorial_" + std::to_string(s), 1);
+    UserDataManager::Instance().SetGameLevel(9);
+    MapGame::Map()->mWX_GameStartManager->GameStart(9);
+    ASSERT_TRUE(game.StepUntilInStage());
+    game.WaitForBoard();
+    ASSERT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial009_1);
+    auto* stageLayer = engine::SceneManager::SceneRoot("GamePlay")->FindChild(TutorialChecker::StageLayer);
+    if (leave == Leave::Clear) {
+      game.WinCurrentStage(1);
+    } else {
+      game.Tap(engine::GameObject::Find("WX_BT_Itm_hammer"));
+      ASSERT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial009_2);
+      leave == Leave::Quit ? game.QuitCurrentStage() : game.RetryCurrentStage();
+      // Gone with the stage it was shown in, not left in its hidden scene.
+      game.eng().Step(2);
+      EXPECT_EQ(LiveChildren(stageLayer), 0u);
+    }
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    EXPECT_EQ(TutorialChecker::GetPlayTutorial(9), 0);
+    game.FinishQueue();
+
+    MapGame::Map()->mWX_GameStartManager->GameStart(3);
+    ASSERT_TRUE(game.StepUntilInStage());
+    game.WaitForBoard();
+    EXPECT_EQ(LiveChildren(stageLayer), 0u);
+    // Nothing over the board: a piece takes the finger, the hammer its press.
+    engine::GameObject* piece = D::JubbetTile[3][4].JubbetGameObject;
+    engine::BoxCollider* top = engine::Input::Pick({piece->position().x, piece->position().y});
+    EXPECT_EQ(top ? top->gameObject() : nullptr, piece);
+    auto* hammer = engine::GameObject::Find("WX_BT_Itm_hammer");
+    game.Tap(hammer);
+    EXPECT_TRUE(hammer->GetComponent<WX_BT_Itm_Booster>()->isActive);
+  }
+}
+
+// The lessons of stages 1, 2, 9, 15 and 18 as a player at each of those
+// levels sees them, and stage 2's map steps: every picture free of missing
+// sprites, error lines and texts out of their panels. WOBBLIX_LESSON_SHOTS
+// names a folder to keep them in.
 TEST(MapLessons, TheLessonsRenderToPictures) {
-  const char* shots = std::getenv("WOBBLIX_LESSON_SHOTS");
-  if (!shots) GTEST_SKIP() << "WOBBLIX_LESSON_SHOTS not set";
   TempDataDir dir;
   MapGame game(dir.Path());
-  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));
+  engine::test::PictureCheck pics("WOBBLIX_LESSON_SHOTS");
+  ASSERT_TRUE(pics.Ready());
   auto shot = [&](const std::string& name) {
     game.eng().RunSeconds(0.4f);
-    engine::Engine::MarkDirty();
-    game.eng().Step();
-    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(shots) / (name + ".png")));
+    pics.Shot(name, [&] { game.eng().Step(); });
   };
   ASSERT_TRUE(game.StepUntilInStage());
   game.WaitForBoard();
