@@ -1,6 +1,7 @@
 #include "SessionPlayer.h"
 
 #include "stage/TutorialChecker.h"
+#include "stage/TutorialSteps.h"
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
@@ -17,12 +18,15 @@
 #include "BoosterPlay.h"
 #include "app/GamePlayDatasLink.h"
 #include "app/records/WOBBLIX.h"
+#include "app/StaticSet.h"
 #include "app/UserDataManager.h"
 #include "game/WX_GameApp.h"
 #include "app/WX_PreferenceManager.h"
+#include "app/WX_DateTime.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetTouchManager.h"
+#include "economy/HeartManager.h"
 #include "platform/base/Random.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Engine.h"
@@ -104,6 +108,15 @@ void Showing(engine::GameObject* go, const std::string& path, std::set<std::stri
     if (c->name() == "Depth_0" || c->name() == "UI_Tutorial") continue;
     Showing(c, p, out);
   }
+}
+
+// The lesson step on the map, if one shows.
+LessonStep* MapLesson() {
+  engine::GameObject* layer = engine::GameObject::Find(TutorialChecker::MapLayer);
+  if (!layer) return nullptr;
+  for (engine::GameObject* c : layer->children())
+    if (auto* step = c->GetComponent<LessonStep>(); step && !c->IsDestroyed() && step->IsShowing()) return step;
+  return nullptr;
 }
 
 std::string MapLocks() {
@@ -195,9 +208,9 @@ bool SessionPlayer::Launch() {
   errors_ = sink;
   spdlog::default_logger()->sinks().push_back(errors_);
   WX_GameApp::Install();
-  livesAtEntry_ = WX_PreferenceManager::GetHeartCount();
   LevelEvents(o_.dataDir / engine::AnalyticsRecorder::kFileName, 0, &analyticsAtLaunch_);
   engine::Engine::Start();
+  CountLives();
   openGates_ = OpenGates();
   launched_ = true;
   screen_.clear();
@@ -231,6 +244,20 @@ void SessionPlayer::Close() {
     std::error_code ec;
     fs::remove_all(o_.dataDir, ec);
   }
+}
+
+void SessionPlayer::CountLives() {
+  livesAtEntry_.count = WX_PreferenceManager::GetHeartCount();
+  livesAtEntry_.lastFeed = WX_PreferenceManager::GetLastHeartTime().Ticks;
+}
+
+int SessionPlayer::RefilledSinceCount() const {
+  // Lives come back one a period from the last refill while below the
+  // maximum; at the maximum the clock starts only with the life spent.
+  if (livesAtEntry_.count >= WX_PreferenceManager::GetMaxHeartCount()) return 0;
+  const std::int64_t period = std::max(1, HeartManager::FeedHeartTimeSec()) * WX_DateTime::kTicksPerSecond;
+  const std::int64_t since = WX_DateTime::UtcNow().Ticks - livesAtEntry_.lastFeed;
+  return since > 0 ? static_cast<int>(since / period) : 0;
 }
 
 bool SessionPlayer::StepUntil(const std::function<bool()>& done, double seconds) {
@@ -348,7 +375,7 @@ bool SessionPlayer::Press(const std::string& name) {
 
 int SessionPlayer::EnterStageFromMap(int stage) {
   // A stage the map enters by itself was paid for before this was asked.
-  if (WX_SceneManager::CurrentSceneName != "GamePlay") livesAtEntry_ = WX_PreferenceManager::GetHeartCount();
+  if (WX_SceneManager::CurrentSceneName != "GamePlay") CountLives();
   return NavigateTo(stage > 0 ? stage : Frontier());
 }
 
@@ -391,6 +418,13 @@ int SessionPlayer::NavigateTo(int stage) {
       }
     } else if (AtGate(why)) {
       if (result_.waitingAtGate) return 0;
+    } else if (LessonStep* lesson = MapLesson()) {
+      // The map's lesson holds the map: the player taps what it points at.
+      if (driver_->Tap(engine::GameObject::Find(lesson->layout.object), &why)) {
+        StepUntil([] { return false; }, 0.3);
+        continue;
+      }
+      why = "the map's lesson " + lesson->gameObject()->name() + " points at what cannot be tapped: " + why;
     } else if (WX_ChapterMover::IsTouch()) {
       CloseMapPopup(why);
     } else if (result_.played >= 1 && !packTried_) {
@@ -467,10 +501,11 @@ bool SessionPlayer::BackOnMap(double seconds) {
   return StepUntil([this] { return WX_SceneManager::CurrentSceneName == "WorldMap" && offered_; }, seconds);
 }
 
-Intent SessionPlayer::Choose(int& atMove) {
+Intent SessionPlayer::Choose(int stage, int& atMove) {
   // Each run of eight visits quits once, retries once and plays to lose once,
-  // in a seeded order among its first four; with few lives left the player
-  // only plays to win.
+  // in a seeded order among its first four; the first visit of a stage with
+  // its lesson due leaves it midway (quit or retry, seeded) while a step
+  // shows; with few lives left the player only plays to win.
   static constexpr Intent kCycle[] = {Intent::Quit, Intent::Retry, Intent::Lose, Intent::Win,
                                       Intent::Win,  Intent::Win,   Intent::Win,  Intent::Win};
   const int k = result_.played % 8;
@@ -479,8 +514,19 @@ Intent SessionPlayer::Choose(int& atMove) {
     engine::Random::Shuffle(rng_, cycle_.begin(), cycle_.begin() + 4);
   }
   atMove = 1 + static_cast<int>(rng_() % 4);
-  const Intent pick = cycle_[static_cast<std::size_t>(k)];
-  return pick != Intent::Win && livesAtEntry_ < 3 ? Intent::Win : pick;
+  Intent pick = cycle_[static_cast<std::size_t>(k)];
+  const bool lessonDue = stage == Frontier() && TutorialChecker::IsLessonStage(stage) &&
+                         TutorialChecker::GetPlayTutorial(stage) == 0;
+  if (lessonDue && lessonsLeft_.insert(stage).second) {
+    // Before any of its steps is followed, or after one or two of them: the
+    // stage-side steps of stage 1 (three), of stage 2 and the hammer and
+    // wand (two each), the others (one).
+    const int steps = stage == 1 ? 3 : stage == 2 || stage == 9 || stage == 15 ? 2 : 1;
+    atMove = 1 + static_cast<int>(rng_() % steps);
+    // Lives run short for this too: the lives shop sells more.
+    return rng_() % 2 ? Intent::Quit : Intent::Retry;
+  }
+  return pick != Intent::Win && livesAtEntry_.count < 3 ? Intent::Win : pick;
 }
 
 std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
@@ -500,24 +546,36 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
     return line + "never took input";
   }
   levelEvents_.push_back("level_start " + std::to_string(stage));
-  if (WX_PreferenceManager::GetHeartCount() != livesAtEntry_ - 1)
-    Problem("stage " + std::to_string(stage) + ": entering it left " +
-            std::to_string(WX_PreferenceManager::GetHeartCount()) + " lives of " + std::to_string(livesAtEntry_));
+  if (const int lives = WX_PreferenceManager::GetHeartCount();
+      lives < livesAtEntry_.count - 1 || lives > livesAtEntry_.count - 1 + RefilledSinceCount())
+    Problem("stage " + std::to_string(stage) + ": entering it left " + std::to_string(lives) + " lives of " +
+            std::to_string(livesAtEntry_.count) + " (refills since: " + std::to_string(RefilledSinceCount()) + ")");
   CheckStageStart(stage);
-  // A lesson on screen comes first: it holds the board and teaches its own booster.
-  if (o_.boosters && !StageDriver::ShownLesson()) UseEachBooster(DriverFor(*driver_, kOfferSeconds), false);
-
   // A lesson of this visit: the stage is the player's level, its lesson not
   // yet played (the pre-game boost stages end theirs on the map).
   const bool lessonDue = stage == frontier && TutorialChecker::IsLessonStage(stage) &&
                          TutorialChecker::GetPlayTutorial(stage) == 0;
+  // The only step a stage may start with is its own lesson's.
+  if (LessonStep* shown = StageDriver::ShownLesson()) {
+    const std::string name = shown->gameObject()->name();
+    const std::string own = TutorialChecker::TemplatePath(stage, 1).substr(sizeof "Tutorial/" - 1);
+    if (!lessonDue || !name.starts_with(own.substr(0, own.find('_'))))
+      Problem("stage " + std::to_string(stage) + " starts with the lesson step " + name + " showing, not a step of its own");
+  }
+  // A lesson on screen comes first: it holds the board and teaches its own booster.
+  if (o_.boosters && !StageDriver::ShownLesson()) UseEachBooster(DriverFor(*driver_, kOfferSeconds), false);
+
   bool left = false;
+  std::string leftDuring;  // the lesson step on screen when the stage was left
   while (!driver_->Ended()) {
-    if ((intent == Intent::Quit || intent == Intent::Retry) && run_.moves + 1 >= atMove) {
+    // A lesson's presses count as moves here, so a visit may be left with a
+    // lesson's later step on screen.
+    if ((intent == Intent::Quit || intent == Intent::Retry) && run_.moves + driver_->LessonPresses() + 1 >= atMove) {
+      if (LessonStep* shown = StageDriver::ShownLesson()) leftDuring = shown->gameObject()->name();
       StageDriver::Key("Escape");
       StepUntil([] { return OpenSlides() == "/settings"; }, 2);
       StepUntil([] { return false; }, 0.5);  // the panel slides in
-      livesAtEntry_ = WX_PreferenceManager::GetHeartCount();
+      CountLives();
       left = Press(intent == Intent::Quit ? "BT_Quit" : "BT_Retry");
       break;
     }
@@ -536,12 +594,20 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
       Problem("stage " + std::to_string(stage) + ": leaving from the settings gave result " +
               std::to_string(D::Is_Success_GamePlay) + ", not " + std::to_string(want));
     line += ResultName(want) + " before move " + std::to_string(atMove);
+    if (!leftDuring.empty()) line += ", in its lesson's step " + leftDuring;
+    // The step went with the stage: none waits in its hidden scene.
+    if (engine::GameObject* root = engine::SceneManager::SceneRoot("GamePlay"))
+      if (engine::GameObject* layer = root->FindChild(TutorialChecker::StageLayer))
+        for (engine::GameObject* c : layer->children())
+          if (!c->IsDestroyed())
+            Problem("stage " + std::to_string(stage) + ": left from the settings, its lesson step " + c->name() +
+                    " stays in the stage scene");
   } else {
     line += ResultName(run_.ended ? code : 0) + ", " + std::to_string(run_.moves) + " moves, score " +
             std::to_string(static_cast<long long>(driver_->Score()));
   }
   if (lessonDue && TutorialChecker::GetPlayTutorial(stage) == 1) line += ", its lesson followed";
-  else if (lessonDue && !left && run_.moves >= 3)
+  else if (lessonDue && !left && run_.moves >= 3 && !driver_->LessonWithoutBooster())
     Problem("stage " + std::to_string(stage) + ": its lesson was not finished in " + std::to_string(run_.moves) +
             " moves of following it");
   if (!left || intent == Intent::Quit) {
@@ -748,9 +814,18 @@ SessionResult SessionPlayer::Run(bool print) {
     // Friends take a minute to answer: a social player asks them once few
     // lives are left, as the player who then only plays to win.
     if (Social() && WX_PreferenceManager::GetHeartCount() < 3) AskFriendsForLives();
-    if (WX_PreferenceManager::GetHeartCount() <= 0 && !BuyLives()) {
-      Problem("no life left to play stage " + std::to_string(again ? again : Frontier()) +
-              ", and the lives shop sold none");
+    if (WX_PreferenceManager::GetHeartCount() <= 0) {
+      if (!BuyLives()) {
+        Problem("no life left to play stage " + std::to_string(again ? again : Frontier()) +
+                ", and the lives shop sold none");
+        break;
+      }
+      CountLives();  // the lives bought are there before the press
+    }
+    if (!again && Frontier() > StaticSet::MaxLevel()) {
+      // Past the last node there is nothing to play: the map is done.
+      Report("the map is done: stage " + std::to_string(StaticSet::MaxLevel()) + ", its last, is won", print);
+      result_.mapDone = true;
       break;
     }
     WatchAd();
@@ -761,13 +836,13 @@ SessionResult SessionPlayer::Run(bool print) {
       Report("gate " + std::to_string(++openGates_) + ": opened by its three star keys", print);
     if (!stage) break;
     int atMove = 1;
-    const Intent intent = Choose(atMove);
+    const Intent intent = Choose(stage, atMove);
     Report(PlayVisit(stage, intent, atMove), print);
     if (!opened_) break;
     again = lastCode_ == 3 ? stage : 0;
     if (!again && WX_SceneManager::CurrentSceneName != "WorldMap") break;
   }
-  if (result_.played < o_.stages && !result_.waitingAtGate)
+  if (result_.played < o_.stages && !result_.waitingAtGate && !result_.mapDone)
     Problem("the session stopped after " + std::to_string(result_.played) + " of " + std::to_string(o_.stages) +
             " stages");
   return result_;

@@ -1,8 +1,9 @@
 #pragma once
 // One program run played as a player would, from launch: the title, the
 // map, a stage, its result, back to the map, the next stage, and so on, with
-// seeded use of Retry and Quit from the in-stage settings, giving up on the
-// no-more-moves slide and playing to lose. After every screen change it
+// seeded use of Retry and Quit from the in-stage settings (each lesson is
+// left once midway, a step on screen), giving up on the no-more-moves slide
+// and playing to lose. After every screen change it
 // checks that within 30 s of game time the screen offers something to press
 // or drag, that nothing of an earlier screen is left showing, that no input
 // lock is held outside a turn, and that no error line was logged.
@@ -57,6 +58,7 @@ struct SessionResult {
   int interstitials = 0;              // watched to their close button
   int videos = 0;                     // rewarded videos watched for a free life
   int packsBought = 0;                // jewel packs bought through the store's confirmation
+  bool mapDone = false;               // the map's last stage is won: nothing is left to play
   std::vector<std::string> lines;     // one per stage played, one per gate
   std::vector<std::string> problems;  // broken expectations, one line each
 };
@@ -119,7 +121,7 @@ class SessionPlayer {
   std::set<std::string> StageShowing() const;
   void CheckStageStart(int stage);
   bool BackOnMap(double seconds);
-  Intent Choose(int& atMove);
+  Intent Choose(int stage, int& atMove);
   engine::GameObject* ShownButton(engine::GameObject* under, const std::string& name) const;
 
   SessionOptions o_;
@@ -137,7 +139,16 @@ class SessionPlayer {
   bool checkedLeftovers_ = true;
   std::map<int, std::set<std::string>> firstStart_;  // what a stage shows when it starts
   std::vector<Intent> cycle_;
-  int livesAtEntry_ = 0;  // before the press that starts the next visit
+  std::set<int> lessonsLeft_;  // lesson stages already left midway once
+  // The lives before the press that starts the next visit, with the refill
+  // clock then: a life that comes back in between is no fault.
+  struct LivesSeen {
+    int count = 0;
+    std::int64_t lastFeed = 0;  // ticks of the last refill
+  } livesAtEntry_;
+  void CountLives();
+  // The lives a refill may have brought since they were counted.
+  int RefilledSinceCount() const;
   int lastCode_ = 0;      // the result code of the last visit
   bool opened_ = false;   // the last visit's board took input
   // The gate the player stands at: its keys when first seen, jewels spent.

@@ -18,8 +18,10 @@
 #include "app/records/WOBBLIX.h"
 #include "app/WX_DateTime.h"
 #include "app/WX_PreferenceManager.h"
+#include "app/StaticSet.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
+#include "economy/HeartManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "stage/TutorialChecker.h"
 #include "worldmap/WX_ChapterMover.h"
@@ -93,10 +95,10 @@ TEST(GameSession, AStageLeftAndPlayedAgainStartsClean) {
   });
   EXPECT_EQ(Problems(lines), std::vector<std::string>{});
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "stage 1 (played to quit): quit before move 1");
+  EXPECT_EQ(lines[0], "stage 1 (played to quit): quit before move 1, in its lesson's step Tutorial001_1");
   EXPECT_TRUE(lines[1].starts_with("stage 1 (played to win): won")) << lines[1];
-  EXPECT_EQ(lines[2], "stage 2 (played to quit): quit before move 2");
-  EXPECT_EQ(lines[3], "stage 2 (played to quit): quit before move 1");
+  EXPECT_EQ(lines[2], "stage 2 (played to quit): quit before move 2, in its lesson's step Tutorial002_4");
+  EXPECT_EQ(lines[3], "stage 2 (played to quit): quit before move 1, in its lesson's step Tutorial002_3");
 }
 
 TEST(GameSession, RetryGoesThroughTheGameStart) {
@@ -116,7 +118,9 @@ TEST(GameSession, RetryGoesThroughTheGameStart) {
                   std::to_string(D::GameStageNum));
   });
   EXPECT_EQ(Problems(lines), std::vector<std::string>{});
-  EXPECT_EQ(lines, (std::vector<std::string>{"lives 4", "stage 1 (played to retry): retried before move 1",
+  EXPECT_EQ(lines, (std::vector<std::string>{"lives 4",
+                                             "stage 1 (played to retry): retried before move 1, in its lesson's step "
+                                             "Tutorial001_1",
                                              "again 1", "lives 3",
                                              "key 100, scene GamePlay, stage 1"}));
 }
@@ -252,6 +256,65 @@ TEST(GameSession, EveryLessonOfTheFirstTwentyStagesIsPlayedByItsPointer) {
   for (int stage : TutorialChecker::kLessonStages)
     if (stage <= 20) want.push_back("stage " + std::to_string(stage) + ": entered " + std::to_string(stage) + ", lesson played");
   EXPECT_EQ(lines, want);
+}
+
+TEST(GameSession, ALifeRefilledOnTheWayIntoAStageIsNoProblem) {
+  // Three lives, the next one due half a minute into the game: the player
+  // waits on the map until it is a moment away, then goes into a stage.
+  const fs::path dir = fs::temp_directory_path() / ("wobblix-session-refill-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  InGame([](SessionPlayer&, std::vector<std::string>&) {
+    WX_PreferenceManager::SetHeartCount(3);
+    const std::int64_t due = (HeartManager::FeedHeartTimeSec() - 30) * WX_DateTime::kTicksPerSecond;
+    WX_PreferenceManager::SetLastHeartTime(WX_DateTime{WX_DateTime::UtcNow().Ticks - due});
+    engine::PlayerPrefs::SetInt("PlayTutorial_1", 1);
+    engine::PlayerPrefs::Save();
+  }, dir);
+  const auto lines = InGame([](SessionPlayer& p, std::vector<std::string>& out) {
+    // The life comes back a moment after the count, while the map takes the
+    // player into the stage (the node, its popup, Play: most of a second).
+    const std::int64_t due =
+        WX_PreferenceManager::GetLastHeartTime().Ticks + HeartManager::FeedHeartTimeSec() * WX_DateTime::kTicksPerSecond;
+    p.StepUntil([due] { return WX_DateTime::UtcNow().Ticks >= due - WX_DateTime::kTicksPerSecond / 5; }, 120);
+    out.push_back(Lives());
+    const int stage = p.EnterStageFromMap();
+    out.push_back(p.PlayVisit(stage, Intent::Quit, 1));
+    out.push_back(Lives());
+  }, dir);
+  fs::remove_all(dir);
+  EXPECT_EQ(Problems(lines), std::vector<std::string>{});
+  // The life spent and the one come back.
+  EXPECT_EQ(lines, (std::vector<std::string>{"lives 3", "stage 1 (played to quit): quit before move 1", "lives 3"}));
+}
+
+TEST(GameSession, TheLastStageWonEndsTheSessionWithTheMapDone) {
+  const fs::path dir = fs::temp_directory_path() / ("wobblix-session-last-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  // Every stage but the last cleared, every gate open, every lesson played.
+  InGame([](SessionPlayer&, std::vector<std::string>&) {
+    auto& user = UserDataManager::Instance();
+    const int last = StaticSet::MaxLevel();
+    user.SetGameLevel(last);
+    for (int s = 1; s < last; ++s) WX_PreferenceManager::SetStarCount(s, 1);
+    for (int s : TutorialChecker::kLessonStages) engine::PlayerPrefs::SetInt("PlayTutorial_" + std::to_string(s), 1);
+    GamePlayDatasLink::Tree()->level_zone = std::to_string(StaticSet::MaxStage());
+    WX_PreferenceManager::SetCheckKeyBoxLock("-1");
+    user.Save();
+    engine::PlayerPrefs::Save();
+  }, dir);
+  SessionOptions o;
+  o.stages = 8;
+  const auto lines = InGame([](SessionPlayer& p, std::vector<std::string>& out) {
+    const SessionResult& r = p.Run(false);
+    out.insert(out.end(), r.lines.begin(), r.lines.end());
+    out.push_back(r.mapDone ? "map done" : "map not done");
+  }, dir, o);
+  fs::remove_all(dir);
+  EXPECT_EQ(Problems(lines), std::vector<std::string>{});
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines.back(), "map done");
+  EXPECT_EQ(lines[lines.size() - 2], "the map is done: stage " + std::to_string(100) + ", its last, is won");
+  EXPECT_TRUE(lines[lines.size() - 3].starts_with("stage 100 (played to win): won")) << lines[lines.size() - 3];
 }
 
 TEST(GameSession, TheMapIsDraggedToANodeOutOfView) {

@@ -20,6 +20,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "stage/Popup_BuyBooster.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
@@ -94,6 +95,8 @@ bool StageDriver::BombWentOff() const {
 }
 
 bool StageDriver::Open(int stage, double limitSeconds) {
+  lessonPresses_ = 0;
+  lessonWithoutBooster_ = false;
   const double from = simulated_;
   while (simulated_ - from < limitSeconds) {
     if (InputOpen() && D::GameStageNum == stage) return true;
@@ -170,7 +173,7 @@ LessonStep* StageDriver::ShownLesson() {
   if (!layer) return nullptr;
   for (engine::GameObject* c : layer->children())
     if (!c->IsDestroyed())
-      if (auto* step = c->GetComponent<LessonStep>()) return step;
+      if (auto* step = c->GetComponent<LessonStep>(); step && step->IsShowing()) return step;
   return nullptr;
 }
 
@@ -197,6 +200,23 @@ StageDriver::LessonMove StageDriver::FollowLesson(std::vector<Data_JubbetPos>& p
       Problem("lesson " + name + ": pressing " + pressed + " did not move the lesson on");
       return LessonMove::Stuck;
     }
+    ++lessonPresses_;
+    // With none of the booster its shop opens: this player buys none and
+    // plays on, the lesson left for when one is at hand.
+    if (auto* shop = engine::GameObject::Find(Popup_BuyBooster::ObjectName))
+      if (auto* p = shop->GetComponent<Popup_BuyBooster>(); p && p->IsOn()) {
+        for (int k = 0; k < 30; ++k) Step();
+        std::string closeWhy;
+        engine::GameObject* close = p->Main ? p->Main->FindChild("BT_Close") : nullptr;
+        if (!Tap(close, &closeWhy)) {
+          Problem("lesson " + name + ": the booster shop did not close: " + closeWhy);
+          return LessonMove::Stuck;
+        }
+        for (int k = 0; k < 30; ++k) Step();
+        lessonWithoutBooster_ = true;
+        Note("lesson " + name + ": pressed " + pressed + " with none at hand; closed its shop");
+        return LessonMove::Pressed;
+      }
     Note("lesson " + name + ": pressed " + pressed);
     return LessonMove::Pressed;
   }

@@ -45,6 +45,11 @@ class StageDriver {
   void Finish();
 
   bool InputOpen() const;
+  // Lesson steps moved on by a press since the stage opened (buttons and
+  // boosters), beside the moves.
+  int LessonPresses() const { return lessonPresses_; }
+  // A booster lesson found none of its booster at hand.
+  bool LessonWithoutBooster() const { return lessonWithoutBooster_; }
   int MovesLeft() const;
   // The time pieces exploded: their lock, then the bomb slide.
   bool BombWentOff() const;
@@ -90,6 +95,8 @@ class StageDriver {
   double simulated_ = 0;
   int move_ = 0;  // the move being played, for the problem lines
   int retries_ = 0;
+  int lessonPresses_ = 0;
+  bool lessonWithoutBooster_ = false;
   std::string phases_;  // of the turn under way
   static constexpr int kRetries = 5;
 };
