@@ -201,10 +201,12 @@ function(wx_tools)
           endforeach()
         endif()
         # tools/<name>/TESTS: one CTest per line, "<test name> <args...>";
-        # the tool runs from the source folder with its arguments.
+        # the tool runs from the source folder with its arguments, in which
+        # @BUILD@ stands for the build folder (for what a test writes).
         if(EXISTS ${d}/TESTS)
           file(STRINGS ${d}/TESTS tlist)
           foreach(line ${tlist})
+            string(REPLACE "@BUILD@" "${CMAKE_BINARY_DIR}" line "${line}")
             separate_arguments(parts UNIX_COMMAND "${line}")
             list(POP_FRONT parts tname)
             add_test(NAME tool_${n}_${tname} COMMAND tool_${n} ${parts}
