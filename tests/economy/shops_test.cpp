@@ -23,6 +23,7 @@
 #include "economy/WalletShops.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PictureCheck.h"
+#include "app/FakeAppNeighbours.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/Messages.h"
 #include "platform/sound/Sound.h"
@@ -274,6 +275,10 @@ TEST_F(ShopsTest, TheGuestInvitationSilencedWithItsBoxStaysAwayForADay) {
 // sprites, error lines and texts out of their panels; WOBBLIX_SHOP_SHOTS
 // names a folder to keep the pictures.
 TEST_F(ShopsTest, EachShopRendersToAPicture) {
+  // The game's analytics and social login, which the fixture does not join;
+  // kept past the fixture's own end, which lets go of them.
+  static app_test::FakeAppNeighbours app;
+  app.Join();
   engine::test::PictureCheck pics("WOBBLIX_SHOP_SHOTS");
   ASSERT_TRUE(pics.Ready());
   auto* bg = engine::GameObject::Create("Backdrop");

@@ -435,7 +435,7 @@ int SessionPlayer::NavigateTo(int stage) {
       // Free of the queue's popups: the messages before the next stage.
       messagesDone = true;
       MessageRound();
-      livesAtEntry_ = WX_PreferenceManager::GetHeartCount();
+      CountLives();
     } else if (!ScrollToNode(stage)) {
       why = "the node of stage " + std::to_string(stage) + " does not come into view";
     } else if (engine::GameObject* node = engine::GameObject::Find("Stage_" + std::to_string(stage))) {
@@ -523,8 +523,11 @@ Intent SessionPlayer::Choose(int stage, int& atMove) {
     // wand (two each), the others (one).
     const int steps = stage == 1 ? 3 : stage == 2 || stage == 9 || stage == 15 ? 2 : 1;
     atMove = 1 + static_cast<int>(rng_() % steps);
-    // Lives run short for this too: the lives shop sells more.
-    return rng_() % 2 ? Intent::Quit : Intent::Retry;
+    // Lives run short for this too: the lives shop on the map sells more,
+    // so the last life is left by Quit (Retry brings back the stage's popup
+    // over the map).
+    const bool retry = rng_() % 2;
+    return retry && livesAtEntry_.count > 1 ? Intent::Retry : Intent::Quit;
   }
   return pick != Intent::Win && livesAtEntry_.count < 3 ? Intent::Win : pick;
 }
@@ -811,6 +814,8 @@ SessionResult SessionPlayer::Run(bool print) {
   ran_ = true;
   int again = 0;  // a stage retried: the game brings it back by itself
   while (result_.played < o_.stages) {
+    // An interstitial after the last visit comes before anything else.
+    WatchAd();
     // Friends take a minute to answer: a social player asks them once few
     // lives are left, as the player who then only plays to win.
     if (Social() && WX_PreferenceManager::GetHeartCount() < 3) AskFriendsForLives();
@@ -828,7 +833,6 @@ SessionResult SessionPlayer::Run(bool print) {
       result_.mapDone = true;
       break;
     }
-    WatchAd();
     // A retried stage comes back in the map's stage popup.
     const int stage = again ? NavigateTo(again) : EnterStageFromMap();
     // A gate whose star keys were all there opens from the map's own queue.
