@@ -715,7 +715,7 @@ bool SessionPlayer::WatchAd() {
   if (!kind) return false;
   // Its close button comes when the countdown has run out.
   StepUntil(
-      [this] {
+      [] {
         engine::GameObject* close = engine::GameObject::Find("BT_AdClose");
         return !engine::AdStandIn::Showing() || (close && close->activeInHierarchy());
       },
