@@ -141,6 +141,41 @@ TEST_F(SocialMap, TheBoardRanksTheFriendsAndShowsTheirPictures) {
   EXPECT_TRUE(GameObject::Find(WX_Popup_InviteFriends::ObjectName)->GetComponent<WX_Popup_InviteFriends>()->IsOpen());
 }
 
+TEST_F(SocialMap, AFriendsCoinBonusIsCollectedAndALifeGoesBack) {
+  // Ann has a bonus waiting; Bo has one too but already got a life today.
+  WX_PreferenceManager::SetSendHeart("200002");
+  for (auto& f : *GamePlayDatasLink::Tree()->FRIENDSINFO->FRIENDSs)
+    if (f.uid == "200001" || f.uid == "200002") f.waiting = "0";
+  auto* board = map()->mWX_WorldMap_Ranking_Board.get();
+  board->ResetFriend();
+  game->eng().RunSeconds(1);
+  auto row = [&](const std::string& uid) -> WorldMap_Friend_slot* {
+    for (auto* r : Rows(board->Content))
+      if (r->uid == uid) return r;
+    return nullptr;
+  };
+  auto& user = UserDataManager::Instance();
+  for (const char* uid : {"200001", "200002"}) {
+    auto* r = row(uid);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(Shown(r->IMG_sendCoin)) << uid;
+    EXPECT_FALSE(Shown(r->IMG_sendLife)) << uid;
+    const int coins = user.Coin();
+    game->Tap(r->IMG_sendCoin.get());
+    game->eng().RunSeconds(1);
+    EXPECT_GT(user.Coin(), coins) << uid;
+    EXPECT_FALSE(Shown(r->IMG_sendCoin)) << uid;
+    EXPECT_TRUE(Shown(r->IMG_sendLife)) << uid;
+    EXPECT_TRUE(WX_PreferenceManager::CheckSendHeart(uid)) << uid << ": a life went out, or had today";
+    EXPECT_TRUE(Shown(r->Img_LifeCheck)) << uid;
+    EXPECT_FALSE(CoverUp()) << uid;
+  }
+  for (const auto& f : *GamePlayDatasLink::Tree()->FRIENDSINFO->FRIENDSs) {
+    if (f.uid != "200001" && f.uid != "200002") continue;
+    EXPECT_EQ(f.waiting, "-1");
+  }
+}
+
 TEST_F(SocialMap, TheStagePopupRanksTheStageWithTheStandInsAndPinsThePlayer) {
   game->TapNode(1);
   game->eng().RunSeconds(1);
