@@ -8,8 +8,8 @@
 namespace ProtocolLog {
 
 namespace {
-constexpr std::array<std::string_view, 9> kSecretNames{
-    "access_token", "ticket", "session_key", "uid", "uids", "target_uid", "senduid", "recvURL", "mid"};
+constexpr std::array<std::string_view, 10> kSecretNames{
+    "access_token", "ticket", "session_key", "uid", "uids", "target_uid", "senduid", "recvuid", "recvURL", "mid"};
 }
 
 std::string Endpoint(std::string_view apiURL) {
@@ -30,9 +30,9 @@ std::string FieldValue(std::string_view name, std::string_view value) {
 
 std::string MaskAnswer(std::string_view text) {
   static const std::regex kAttr(
-      R"re(\b(access_token|ticket|session_key|uid|uids|target_uid|senduid|recvURL|mid)\s*=\s*("[^"]*"|'[^']*'))re");
+      R"re(\b(access_token|ticket|session_key|uid|uids|target_uid|senduid|recvuid|recvURL|mid)\s*=\s*("[^"]*"|'[^']*'))re");
   static const std::regex kElem(
-      R"re(<(access_token|ticket|session_key|uid|uids|target_uid|senduid|recvURL|mid)>[^<]*</\1>)re");
+      R"re(<(access_token|ticket|session_key|uid|uids|target_uid|senduid|recvuid|recvURL|mid)>[^<]*</\1>)re");
   std::string s = std::regex_replace(std::string(text), kAttr, "$1=\"***\"");
   return std::regex_replace(s, kElem, "<$1>***</$1>");
 }

@@ -215,4 +215,7 @@ TEST(ProtocolLogTest, MasksSecretsAndKeepsTheRest) {
   EXPECT_EQ(ProtocolLog::FieldValue("gid", "12"), "12");
   EXPECT_EQ(ProtocolLog::MaskAnswer(R"(<QUENLOR session_key="k9" uid='77' coin="5"><ticket>x</ticket></QUENLOR>)"),
             R"(<QUENLOR session_key="***" uid="***" coin="5"><ticket>***</ticket></QUENLOR>)");
+  // A friend's message names both players by id.
+  EXPECT_EQ(ProtocolLog::MaskAnswer(R"(<MESSAGE type="normal" senduid="5" recvuid="6"/>)"),
+            R"(<MESSAGE type="normal" senduid="***" recvuid="***"/>)");
 }
