@@ -17,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/services/SocialNetwork.h"
 #include "protocol/LocalServer.h"
+#include "protocol/WebClient.h"
 #include "platform/stores/StoreDatabase.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"
@@ -35,6 +36,8 @@ void MapGame::ResetAll() {
   WX_WorldMap::Reset();
   engine::SocialNetwork::Reset();
   LocalServer::Reset();
+  // Requests of an earlier launch in this process are not this one's.
+  WebClient::Reset();
   WX_ServicesForApp::Reset();
   BoostManager::Reset();
   BtnEscape::Reset();
