@@ -435,6 +435,12 @@ int SessionPlayer::NavigateTo(int stage) {
       // Free of the queue's popups: the messages before the next stage.
       messagesDone = true;
       MessageRound();
+      // Friends take a minute to answer: a social player asks them once few
+      // lives are left, as the player who then only plays to win; what they
+      // send is taken before the stage.
+      if (WX_PreferenceManager::GetHeartCount() < 3 && AskFriendsForLives()) MessageRound();
+      // Waiting for friends is not the map's doing.
+      if (std::exchange(waitedForFriends_, false)) from = driver_->Now();
       CountLives();
     } else if (!ScrollToNode(stage)) {
       why = "the node of stage " + std::to_string(stage) + " does not come into view";
@@ -816,9 +822,6 @@ SessionResult SessionPlayer::Run(bool print) {
   while (result_.played < o_.stages) {
     // An interstitial after the last visit comes before anything else.
     WatchAd();
-    // Friends take a minute to answer: a social player asks them once few
-    // lives are left, as the player who then only plays to win.
-    if (Social() && WX_PreferenceManager::GetHeartCount() < 3) AskFriendsForLives();
     if (WX_PreferenceManager::GetHeartCount() <= 0) {
       if (!BuyLives()) {
         Problem("no life left to play stage " + std::to_string(again ? again : Frontier()) +
