@@ -461,6 +461,14 @@ int SessionPlayer::NavigateTo(int stage) {
   return 0;
 }
 
+void SessionPlayer::ClearMapPopups() {
+  std::string why;
+  for (int i = 0; i < 8 && WX_ChapterMover::IsTouch(); ++i) {
+    WatchAd();
+    if (!CloseMapPopup(why)) StepUntil([] { return false; }, 0.3);
+  }
+}
+
 bool SessionPlayer::CloseMapPopup(std::string& why) {
   // A popup that holds the map: its own way out.
   for (const char* name : {"BT_OK", "BT_Continue", "BT_Close"}) {
@@ -645,11 +653,7 @@ bool SessionPlayer::BuyLives() {
     return ok;
   };
   if (WX_SceneManager::CurrentSceneName != "WorldMap") return false;
-  std::string why;
-  for (int i = 0; i < 8 && WX_ChapterMover::IsTouch(); ++i) {
-    WatchAd();
-    if (!CloseMapPopup(why)) StepUntil([] { return false; }, 0.3);
-  }
+  ClearMapPopups();
   if (!tap(engine::GameObject::Find("BT_HeartTab"))) return false;
   auto* lives = engine::GameObject::Find("Popup_BuyLives");
   // Out of lives, the shop offers a free one for a video.

@@ -88,6 +88,9 @@ class SessionPlayer {
   bool ScrollToNode(int stage);
   // Presses the way out of the popup that holds the map; false when none shows.
   bool CloseMapPopup(std::string& why);
+  // Ads closed and the popups that hold the map put away, as a player would
+  // before pressing something on the map.
+  void ClearMapPopups();
   // One visit of the stage on screen with this intent, `atMove` the move
   // before which Quit or Retry is pressed. Its line for the report.
   std::string PlayVisit(int stage, Intent intent, int atMove);

@@ -160,6 +160,7 @@ bool SessionPlayer::AskFriendsForLives() {
   if (WX_SceneManager::CurrentSceneName != "WorldMap") return false;
   // Lives the friends sent, or still owe, come first.
   if (MessagesOf("normal") > 0 || LocalServer::PendingAnswers() > 0) return false;
+  ClearMapPopups();
   if (!Press("BT_HeartTab")) return false;
   Wait(0.4);
   auto* shop = engine::GameObject::Find("Popup_BuyLives");
