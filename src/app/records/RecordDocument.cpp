@@ -1,13 +1,13 @@
 #include "app/records/RecordDocument.h"
 
-#include <cstring>
 #include <sstream>
 
 #include "platform/base/Log.h"
 
 namespace RecordDocument {
 
-bool Load(pugi::xml_document& doc, std::string_view xml, const std::string& className) {
+bool Load(pugi::xml_document& doc, std::string_view xml, const std::string& className,
+          const std::string& rootName) {
   // Fragment mode keeps stray top-level text, so it can be refused below.
   const pugi::xml_parse_result result =
       doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment);
@@ -27,8 +27,8 @@ bool Load(pugi::xml_document& doc, std::string_view xml, const std::string& clas
     return false;
   }
   const char* root = doc.document_element().name();
-  if (std::strcmp(root, kRootName) != 0) {
-    spdlog::error("{}: root element is \"{}\", expected \"{}\"", className, root, kRootName);
+  if (rootName != root) {
+    spdlog::error("{}: root element is \"{}\", expected \"{}\"", className, root, rootName);
     return false;
   }
   return true;

@@ -36,6 +36,14 @@ class RecordSchema {
 
   const std::string& ClassName() const { return className_; }
 
+  // The root element of a whole document of this record: "QUENLOR" unless
+  // the record says otherwise (the block puzzle's documents).
+  RecordSchema& Root(std::string rootName) {
+    rootName_ = std::move(rootName);
+    return *this;
+  }
+  const std::string& RootName() const { return rootName_; }
+
   RecordSchema& Text(std::string name, TextMember member) {
     texts_.push_back({std::move(name), member});
     return *this;
@@ -68,6 +76,20 @@ class RecordSchema {
     s.write = [member, name = s.name](const T& rec, pugi::xml_node parent) {
       if (!(rec.*member)) return;
       for (const C& item : *(rec.*member)) SchemaOf<C>().Write(item, parent.append_child(name.c_str()));
+    };
+    children_.push_back(std::move(s));
+    return *this;
+  }
+
+  // A list that exists whenever its owner does: an owner element without
+  // items reads as an empty list, not as no list.
+  template <class C>
+  RecordSchema& List(std::string name, std::vector<C> T::*member) {
+    Slot s;
+    s.name = std::move(name);
+    s.read = [member](pugi::xml_node node, T& rec) { SchemaOf<C>().Read(node, (rec.*member).emplace_back()); };
+    s.write = [member, name = s.name](const T& rec, pugi::xml_node parent) {
+      for (const C& item : rec.*member) SchemaOf<C>().Write(item, parent.append_child(name.c_str()));
     };
     children_.push_back(std::move(s));
     return *this;
@@ -134,6 +156,7 @@ class RecordSchema {
   }
 
   std::string className_;
+  std::string rootName_ = "QUENLOR";
   std::vector<TextField> texts_;
   std::vector<Slot> children_;
 };

@@ -1,0 +1,104 @@
+#include "blockpuzzle/BlockAnswerRecords.h"
+
+#include <string>
+
+namespace blockpuzzle {
+
+namespace {
+
+template <class R>
+RecordSchema<R> PlayAnswerSchema(std::string name) {
+  RecordSchema<R> s(std::move(name));
+  s.Root("ZESTREL")
+      .Text("result", &R::result)
+      .Text("session_key", &R::session_key)
+      .Text("coin", &R::coin)
+      .Text("gid", &R::gid)
+      .Text("game_level", &R::game_level)
+      .Text("area_id", &R::area_id)
+      .Text("cube_map_type", &R::cube_map_type)
+      .Text("cube_map_image", &R::cube_map_image)
+      .Text("pollution", &R::pollution)
+      .Text("pollutionRemoveGoal", &R::pollutionRemoveGoal)
+      .Text("clearScore", &R::clearScore)
+      .Text("collectMaterial", &R::collectMaterial)
+      .Text("removeCubePer", &R::removeCubePer)
+      .Text("star_point_1", &R::star_point_1)
+      .Text("star_point_2", &R::star_point_2)
+      .Text("star_point_3", &R::star_point_3)
+      .Text("star_reward_1", &R::star_reward_1)
+      .Text("star_reward_2", &R::star_reward_2)
+      .Text("star_reward_3", &R::star_reward_3)
+      .Text("checked", &R::zr_checked)
+      .Text("map_x", &R::map_x)
+      .Text("map_y", &R::map_y)
+      .Text("isDrop", &R::isDrop)
+      .Text("moveCount", &R::moveCount)
+      .Text("cubeType", &R::cubeType)
+      .Text("cubeImage", &R::cubeImage)
+      .Text("typePer", &R::typePer)
+      .Text("imagePer", &R::imagePer)
+      .Text("rocketpoint", &R::rocketpoint);
+  return s;
+}
+
+}  // namespace
+
+const RecordSchema<ZESTREL_GameStart>& ZESTREL_GameStart::Schema() {
+  static const auto s = PlayAnswerSchema<ZESTREL_GameStart>("ZESTREL_GameStart");
+  return s;
+}
+
+const RecordSchema<ZESTREL_GameEnd>& ZESTREL_GameEnd::Schema() {
+  static const auto s = PlayAnswerSchema<ZESTREL_GameEnd>("ZESTREL_GameEnd");
+  return s;
+}
+
+const RecordSchema<ZESTREL_Exchange_Credit>& ZESTREL_Exchange_Credit::Schema() {
+  using R = ZESTREL_Exchange_Credit;
+  static const auto s = RecordSchema<R>("ZESTREL_Exchange_Credit")
+      .Root("ZESTREL")
+      .Text("level_zone", &R::level_zone)
+      .Text("sound_stat", &R::sound_stat)
+      .Text("life_process_time", &R::life_process_time)
+      .Text("unix_life_reward_date", &R::unix_life_reward_date)
+      .Text("total_spend", &R::total_spend)
+      .Text("total_play", &R::total_play)
+      .Text("neighbor_count", &R::neighbor_count)
+      .Text("life_reward_date", &R::life_reward_date)
+      .Text("start_unix_time", &R::start_unix_time)
+      .Text("mid", &R::mid)
+      .Text("uid", &R::uid)
+      .Text("game_level", &R::game_level)
+      .Text("star_point", &R::star_point)
+      .Text("wdate", &R::wdate)
+      .Text("coin", &R::coin)
+      .Text("credit", &R::credit)
+      .Text("life", &R::life)
+      .Text("max_life", &R::max_life)
+      .Text("fb_fname", &R::fb_fname)
+      .Text("fb_name", &R::fb_name)
+      .Text("fb_imgsrc", &R::fb_imgsrc)
+      .Child("ITEMINFO", &R::ITEMINFO);
+  return s;
+}
+
+const RecordSchema<ZESTREL_Use_Item>& ZESTREL_Use_Item::Schema() {
+  using R = ZESTREL_Use_Item;
+  static const auto s = RecordSchema<R>("ZESTREL_Use_Item").Root("ZESTREL").Child("ITEMINFO", &R::ITEMINFO);
+  return s;
+}
+
+const RecordSchema<ZESTREL_Buy_Credit>& ZESTREL_Buy_Credit::Schema() {
+  using R = ZESTREL_Buy_Credit;
+  static const auto s = RecordSchema<R>("ZESTREL_Buy_Credit").Root("ZESTREL").Text("credit", &R::credit);
+  return s;
+}
+
+const RecordSchema<ZESTREL_Buy_Credit_nf>& ZESTREL_Buy_Credit_nf::Schema() {
+  using R = ZESTREL_Buy_Credit_nf;
+  static const auto s = RecordSchema<R>("ZESTREL_Buy_Credit_nf").Root("ZESTREL").Text("credit", &R::credit);
+  return s;
+}
+
+}  // namespace blockpuzzle
