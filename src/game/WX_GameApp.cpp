@@ -7,6 +7,7 @@
 #include "app/WX_AppNeighbours.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_StartUp.h"
+#include "blockpuzzle/BlockBoardScene.h"
 #include "board/WX_BoardForApp.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/EconomyScene.h"
@@ -139,6 +140,7 @@ void WX_GameApp::Install() {
   engine::SceneManager::Register("LobbyBoosts", &WX_LobbyBoostsView::BuildScene);
   engine::SceneManager::Register(WX_LobbyScene::SceneName,
                                  [](engine::Scene& scene) { WX_LobbyScene::BuildScene(scene, RewardVideo()); });
+  engine::SceneManager::Register(blockpuzzle::BlockBoardScene::kSceneName, &blockpuzzle::BlockBoardScene::Build);
   RequestStage(engine::Engine::Options().stage);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/records/RecordValue.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Paths.h"
 
 namespace ProtocolTree {
 
@@ -204,5 +205,7 @@ QUENLOR_Buy_Jewel BuyJewel(ProtocolGame& game, const std::string& packId) {
     a.jewel = Text(engine::SatAdd(game.Jewel(), kPackJewels[packId[0] - '1']));
   return a;
 }
+
+std::optional<std::string> BlockGameInfo() { return engine::Resources::LoadText(kBlockGameInfoResource); }
 
 }  // namespace GuestAnswers

@@ -57,4 +57,9 @@ QUENLOR_Open_Tbox OpenTbox(ProtocolGame& game);
 // unknown pack or when the game data has no coin packs.
 QUENLOR_Buy_Jewel BuyJewel(ProtocolGame& game, const std::string& packId);
 
+// The block game's data request, answered with our own block game data
+// ("BlockInfo"); nullopt, with a log line, when the file cannot be read.
+inline constexpr const char* kBlockGameInfoResource = "BlockInfo";
+std::optional<std::string> BlockGameInfo();
+
 }  // namespace GuestAnswers

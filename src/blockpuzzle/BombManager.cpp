@@ -1,0 +1,47 @@
+#include "blockpuzzle/BombManager.h"
+
+#include <utility>
+#include <vector>
+
+#include "blockpuzzle/Block.h"
+#include "blockpuzzle/BlockBoard.h"
+#include "blockpuzzle/BlockDestroyer.h"
+#include "blockpuzzle/BlockTouchManager.h"
+#include "blockpuzzle/GamePlayDatas.h"
+#include "blockpuzzle/GameViewer.h"
+
+namespace blockpuzzle {
+
+void BombManager::ExcuteBomb(int posX, int posY) { StartRoutine(ExcuteBomb_Coroutine(posX, posY)); }
+
+engine::Routine BombManager::ExcuteBomb_Coroutine(int posX, int posY) {
+  BlockScoreLink& score = mParts->join.Score();
+  BlockTouchManager::AddTouch("ExcuteBomb_Coroutine");
+  ++bombCount;
+  score.AddScoreThread("Bomb");
+  if (Data_Block* self = GamePlayDatas::Cell(posX, posY)) mParts->destroyer->DestroyImmediateBlock(*self);
+  co_await engine::WaitSeconds{kWaveSeconds};
+
+  BlockList blast;
+  if (GamePlayDatas::BlockTile)
+    blast = BlockRules::BombNeighbours(*GamePlayDatas::BlockTile, mParts->viewer->Window(), posX, posY);
+  std::vector<std::pair<int, int>> chained;
+  for (const Data_Block* c : blast) {
+    if (c->BlockColor == DefType::BlockColor::Bomb) chained.emplace_back(c->PosX, c->PosY);
+    else score.AddScoreThread("Bomb");
+  }
+  mParts->destroyer->DestroyBlocksForBomb(blast);
+  --bombCount;
+
+  if (!chained.empty()) {
+    for (auto [x, y] : chained) ExcuteBomb(x, y);
+  } else if (bombCount == 0) {
+    score.AddScoreThreadComplete("Bomb");
+    if (GamePlayDatas::BlockTile)
+      if (Data_Block* first = BlockRules::FirstBlockInView(*GamePlayDatas::BlockTile, mParts->viewer->Window()))
+        if (first->BlockClass) first->BlockClass->CheckMoving();
+  }
+  BlockTouchManager::RemoveTouch("ExcuteBomb_Coroutine");
+}
+
+}  // namespace blockpuzzle

@@ -1,0 +1,54 @@
+#pragma once
+// Finds the current stage's record in the block data tree and applies it:
+// the board lists (basic colours renamed at random), the goal switches and
+// values, the drop table and the move budget.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "blockpuzzle/BlockRecords.h"
+#include "blockpuzzle/Data_Block.h"
+#include "platform/core/Component.h"
+
+namespace blockpuzzle {
+
+struct BlockBoardParts;
+
+// A stage record's lists as the board is built from them.
+struct BlockStageLists {
+  std::vector<std::string> colors;  // cube_map_image split at "^"
+  std::vector<std::string> types;   // cube_map_type split at "^"
+  bool isDrop = false;              // isDrop is exactly "1"
+  std::vector<Data_DropBlock> drops;
+
+  int Height() const { return static_cast<int>(colors.size() / 9); }
+};
+
+// The lists of a record, or nullopt with the reason when the board cannot
+// be built from it safely: maps that are not whole rows of 9 or shorter than
+// the view's nine rows, a type list shorter than the colour list, an entry
+// that is not a whole number, a drop table with a bad entry.
+std::optional<BlockStageLists> ReadStageLists(const GAME& record, std::string& why);
+
+// Splits at every separator; an empty text gives one empty entry.
+std::vector<std::string> SplitText(const std::string& text, char separator);
+
+// The first record whose game_level is the stage number written out.
+const GAME* FindStageRecord(const ZESTREL& tree, int stageNum);
+
+class NetworkDataChecker : public engine::Component {
+ public:
+  BlockBoardParts* mParts = nullptr;
+
+  // Applies the record of GamePlayDatas::GameStageNum. False, with one log
+  // line naming the stage and nothing applied, when there is no tree, no
+  // such record, or the record is refused.
+  bool DistributeNetworkDatas();
+
+ private:
+  void ApplyGoals(const GAME& record);
+  void ApplyDropMode(const BlockStageLists& lists);
+  void ApplyMoves(const GAME& record);
+};
+
+}  // namespace blockpuzzle
