@@ -1,0 +1,73 @@
+// module: blockpuzzle
+// A block stage record's maps and drop table through the stage reader, and,
+// when it takes them, every board rule over a view window placed anywhere
+// on the board. The input is one text per line: cube_map_image,
+// cube_map_type, isDrop, cubeImage, imagePer, and the view's top row.
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "blockpuzzle/BlockRules.h"
+#include "blockpuzzle/GameBlockSetter.h"
+#include "blockpuzzle/NetworkDataChecker.h"
+#include "platform/base/Numbers.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Quiet();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace blockpuzzle;
+  engine::Log::ResetOnce();
+  std::vector<std::string> lines(1);
+  for (char c : fuzz::Text(data, size)) {
+    if (c == '\n') lines.emplace_back();
+    else lines.back() += c;
+  }
+  lines.resize(6);
+  GAME record;
+  record.game_level = "1";
+  record.cube_map_image = lines[0];
+  record.cube_map_type = lines[1];
+  record.isDrop = lines[2];
+  record.cubeImage = lines[3];
+  record.imagePer = lines[4];
+  std::string why;
+  auto lists = ReadStageLists(record, why);
+  if (!lists) {
+    if (why.empty()) fuzz::Fail("a record was refused without a reason");
+    return 0;
+  }
+  if (lists->colors.size() % 9 || lists->Height() < 9) fuzz::Fail("a board of broken rows was taken");
+  BlockRules::ShuffleBasicColors(lists->colors);
+  BlockGrid grid(9, lists->Height());
+  GameBlockSetter::FillCells(grid, lists->colors, lists->types);
+
+  // The game keeps the window on rows 0 and up; the rules must cope with any.
+  const int top = engine::ParseNumber<int>(lines[5]).value_or(grid.Height() - 1) % (grid.Height() + 4);
+  const ViewWindow view{0, top - 8, 8, top};
+  for (int x = -1; x <= 9; ++x)
+    for (int y = view.StartPosY - 1; y <= view.EndPosY + 1; ++y) {
+      const BlockList group = BlockRules::CheckPoint(grid, view, x, y);
+      if (group.size() == 1) fuzz::Fail("a group of one");
+      for (const Data_Block* c : group)
+        if (c->BlockColor != group.front()->BlockColor) fuzz::Fail("a group of two colours");
+      for (std::size_t i = 1; i < group.size(); ++i)
+        if (!view.Contains(group[i]->PosX, group[i]->PosY)) fuzz::Fail("a group reaching outside the view");
+      BlockRules::BombNeighbours(grid, view, x, y);
+      BlockRules::CheckHammeringIceBlock(grid, x, y);
+    }
+  BlockRules::Check2UpMatchBlock(grid, view);
+  for (const auto& m : BlockRules::CheckAllHowDoMoveDown(grid, view))
+    if (!view.Contains(m.PosX, m.PosY - m.MoveCount)) fuzz::Fail("a fall out of the view");
+  for (const auto& m : BlockRules::CheckAllHowDoMoveLeft(grid, view))
+    if (!view.Contains(m.PosX - m.MoveCount, m.PosY)) fuzz::Fail("a shift out of the view");
+  BlockRules::CheckNoBlockArea(grid, view);
+  BlockRules::CheckOverBlock(grid, view, 2);
+  BlockRules::CheckGetMaterial(grid, view);
+  BlockRules::StackHeight(grid, view);
+  BlockRules::CountStartBlocks(grid);
+  for (int r = 1; r <= 100; r += 33) BlockRules::DrawDropColor(lists->drops, r);
+  return 0;
+}
