@@ -189,15 +189,13 @@ void Block::CheckIsDestroyBlock() {
   if (mParts->checker->Check2UpMatchBlock()) {
     viewer.CheckTopBlock();
   } else if (viewer.StartPosY != 0) {
-    const int before = viewer.StartPosY;
+    // Rows remain below, so the window's top is row 9 or higher and the step is taken.
     viewer.MoveDown_XPoint(1);
     BlockList over = mParts->checker->CheckOverBlock(1);
     if (goals.Goals().ClearDestroySwitch && !over.empty())
       mParts->percent->missBlockCount += static_cast<int>(over.size());
     mParts->destroyer->DestroyOverBlocks(over);
-    // A window that could not step down would ask again for ever.
-    if (viewer.StartPosY != before) CheckIsDestroyBlock();
-    else CheckGameClear();
+    CheckIsDestroyBlock();
   } else {
     CheckGameClear();
   }

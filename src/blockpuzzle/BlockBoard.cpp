@@ -69,7 +69,8 @@ BlockBoard* BlockBoard::Build(GameObject* parent) {
 
   // The window's clip stays put while the board's root slides under it.
   GameObject* window = GameObject::Create("BlockWindow", frame);
-  board->mClip = window->AddComponent<engine::ClipRect>(engine::Vec2{kWindowWidth + 6, kWindowHeight + 8}, centre);
+  // Exactly the rows in view: the rows beside them overlap it by the blocks' empty edges only.
+  board->mClip = window->AddComponent<engine::ClipRect>(engine::Vec2{kWindowWidth + 6, kWindowHeight}, centre);
   GameObject* canvas = GameObject::Create("BlockCanvas", window);
   canvas->SetLocalPosition({kOriginX, kOriginY, 0});
   canvas->AddComponent<BlockCanvas>();

@@ -3,6 +3,9 @@
 // stage until its view walks down.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockBoardScene.h"
 #include "blockpuzzle/BlockRules.h"
@@ -11,6 +14,8 @@
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/GameViewer.h"
 #include "game/WX_GameApp.h"
+#include "platform/core/BackendRenderer.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Camera.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/SceneManager.h"
@@ -92,6 +97,37 @@ TEST_F(BlockBoardSceneTest, ATallStagePlaysThroughTapsUntilItsViewWalksDown) {
         ASSERT_TRUE(c->BlockGameObject);
         EXPECT_EQ(c->BlockGameObject->localPosition(), GamePlayDatas::CellPosition(x, y));
       }
+}
+
+// Pictures of a tall stage played down, looked at by a person: set
+// WOBBLIX_BLOCK_SHOTS to a folder.
+TEST_F(BlockBoardSceneTest, ATallStagePlayedToPictures) {
+  const char* dir = std::getenv("WOBBLIX_BLOCK_SHOTS");
+  if (!dir) GTEST_SKIP() << "WOBBLIX_BLOCK_SHOTS not set";
+  Launch(3);
+  auto renderer = engine::BackendRenderer::Create({});
+  ASSERT_TRUE(renderer);
+  engine::Engine::SetRenderer(std::move(renderer));
+  auto shot = [&](const std::string& name) {
+    engine::Engine::MarkDirty();
+    eng->Step();
+    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(dir) / name));
+  };
+  ASSERT_TRUE(Settle());
+  shot("block_start.png");
+  GameViewer& view = *scene->mBoard->parts().viewer;
+  for (int taps = 0; view.CurrentTopPos == 11 && taps < 40; ++taps) {
+    const BlockGrid& grid = *GamePlayDatas::BlockTile;
+    int gx = -1, gy = -1;
+    for (int y = view.EndPosY; y >= view.StartPosY && gx < 0; --y)
+      for (int x = 0; x < 9 && gx < 0; ++x)
+        if (!BlockRules::CheckPoint(grid, view.Window(), x, y).empty()) gx = x, gy = y;
+    ASSERT_GE(gx, 0);
+    TapCell(gx, gy);
+    if (taps == 0) shot("block_first_tap_falling.png");
+    ASSERT_TRUE(Settle());
+  }
+  shot("block_view_walked_down.png");
 }
 
 TEST_F(BlockBoardSceneTest, AStageOutsideTheDataIsNotStarted) {
