@@ -22,6 +22,7 @@
 #include "economy/PopupMapLock.h"
 #include "economy/WalletShops.h"
 #include "platform/core/Engine.h"
+#include "platform/core/BoxCollider.h"
 #include "platform/core/PictureCheck.h"
 #include "app/FakeAppNeighbours.h"
 #include "platform/core/HeadlessEngine.h"
@@ -302,6 +303,25 @@ TEST_F(ShopsTest, EachShopRendersToAPicture) {
   shot("free_jewels", [&] { set.loginReward->mPopup_FreeJewelEvent->ShowPopup(); },
        [&] { set.loginReward->mPopup_FreeJewelEvent->ClosePopup(); });
   shot("map_settings", [&] { set.mapSettings->ShowPopup(); }, [&] { set.mapSettings->ClosePopup(); });
+  // A switch held down shows its pressed look.
+  auto heldSwitch = [&] {
+    for (auto* box : set.mapSettings->gameObject()->GetComponentsInChildren<engine::BoxCollider>())
+      if (const std::string& n = box->gameObject()->name(); n.ends_with("_On") || n.ends_with("_Off")) return box;
+    return static_cast<engine::BoxCollider*>(nullptr);
+  };
+  shot("map_settings_switch_held",
+       [&] {
+         set.mapSettings->ShowPopup();
+         eng.RunSeconds(0.4f);
+         engine::BoxCollider* toggle = heldSwitch();
+         ASSERT_NE(toggle, nullptr);
+         const engine::Vec3 at = toggle->gameObject()->position();
+         eng.PointerDown({at.x, at.y});
+       },
+       [&] {
+         eng.PointerUp({0, -400});
+         set.mapSettings->ClosePopup();
+       });
   auto* title = EconomyScene::BuildTitleSettings(engine::GameObject::Create("Loader"));
   eng.Step();
   shot("title_settings", [&] { title->ShowPopup(); }, [&] { title->ClosePopup(); });
