@@ -23,7 +23,7 @@ using Box = std::pair<Vec2, Vec2>;  // centre, size
 constexpr float kScreenHalfW = 360, kScreenHalfH = 540;
 // The hand sprite's size; its fingertip is its top-left corner.
 constexpr float kHandWidth = 84, kHandLength = 100;
-constexpr float kVisibleHalfH = 480;
+constexpr float kVisibleHalfW = 320, kVisibleHalfH = 480;
 // Turned this far the finger points straight down.
 constexpr float kHandTurn = 135;
 const engine::Color kDark{10, 14, 40, 170};
@@ -137,16 +137,27 @@ Vec2 LessonStep::HandPoint(std::size_t i) const {
 }
 
 void LessonStep::PlaceHand(GameObject* hand, Vec2 world, Vec2 off) {
-  // The hand hangs below and right of its fingertip; near the bottom of the
-  // screen it points straight down from above instead, so all of it shows.
+  // The hand hangs below and right of its fingertip; near an edge of the
+  // screen it is turned so that all of it shows: pointing straight down,
+  // up and right, or down and right.
   const engine::Camera* cam = engine::Camera::Main();
-  const float y = cam ? cam->WorldToDesign({world.x, world.y, 0}).y : world.y;
-  const bool turned = y - kHandLength < -kVisibleHalfH + 8;
-  hand->SetLocalRotationZ(turned ? kHandTurn : 0);
-  if (turned) {
-    const float r = kHandTurn * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
-    off = {off.x * cs - off.y * sn, off.x * sn + off.y * cs};
+  const Vec2 tip = cam ? cam->WorldToDesign({world.x, world.y, 0}) : world;
+  float turn = 0;
+  for (float t : {0.0f, kHandTurn, -90.0f, 180.0f}) {
+    const float r = t * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
+    bool fits = true;
+    for (Vec2 corner : {Vec2{kHandWidth, 0}, Vec2{kHandWidth, -kHandLength}, Vec2{0, -kHandLength}}) {
+      const float x = tip.x + corner.x * cs - corner.y * sn, y = tip.y + corner.x * sn + corner.y * cs;
+      fits = fits && std::abs(x) <= kVisibleHalfW - 2 && std::abs(y) <= kVisibleHalfH - 2;
+    }
+    if (fits) {
+      turn = t;
+      break;
+    }
   }
+  hand->SetLocalRotationZ(turn);
+  const float r = turn * 3.14159265f / 180, cs = std::cos(r), sn = std::sin(r);
+  off = {off.x * cs - off.y * sn, off.x * sn + off.y * cs};
   const Vec3 local = gameObject()->InverseTransformPoint({world.x, world.y, 0});
   hand->SetLocalPosition({local.x + off.x, local.y + off.y, -3});
 }
@@ -251,8 +262,19 @@ void LessonStep::BuildMask(const std::vector<Box>& holes) {
   }
   if (GameObject* ring = MaskGO.get())
     for (const auto& [lo, hi] : local) {
-      const Vec3 c = ring->InverseTransformPoint(mask->TransformPoint({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0}));
-      PopupKit::Spr(ring, "Hole_Ring", "lessons/Hole_Ring", {hi.x - lo.x + 14, hi.y - lo.y + 14}, {c.x, c.y, 0}, 22);
+      // Around the hole, but cut to the screen where the hole meets its edge.
+      const engine::Camera* cam = engine::Camera::Main();
+      auto toScreen = [&](Vec2 p) {
+        const Vec3 w = mask->TransformPoint({p.x, p.y, 0});
+        return cam ? cam->WorldToDesign(w) : Vec2{w.x, w.y};
+      };
+      Vec2 a = toScreen({lo.x - 7, lo.y - 7}), b = toScreen({hi.x + 7, hi.y + 7});
+      a = {std::max(a.x, -kVisibleHalfW + 1), std::max(a.y, -kVisibleHalfH + 1)};
+      b = {std::min(b.x, kVisibleHalfW - 1), std::min(b.y, kVisibleHalfH - 1)};
+      const Vec2 mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+      const Vec3 w = cam ? cam->DesignToWorld(mid) : Vec3{mid.x, mid.y, 0};
+      const Vec3 c = ring->InverseTransformPoint(w);
+      PopupKit::Spr(ring, "Hole_Ring", "lessons/Hole_Ring", {b.x - a.x, b.y - a.y}, {c.x, c.y, 0}, 22);
     }
 }
 

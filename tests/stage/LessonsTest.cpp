@@ -3,7 +3,9 @@
 // through the board's own line input.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/UserDataManager.h"
 #include "board/WX_BoardStage.h"
@@ -12,6 +14,7 @@
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_MagicJubbetManager.h"
 #include "platform/core/BoxCollider.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Templates.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/Clickable.h"
@@ -314,6 +317,59 @@ TEST_F(LessonsTest, TheBoosterStepShowsOnlyWhileItsBoosterIsInUseAndNeverHoldsTh
     ASSERT_TRUE(s.RunUntilSettled());
     EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
     EXPECT_EQ(TutorialChecker::GetPlayTutorial(l.stage), 1);
+  }
+}
+
+TEST_F(LessonsTest, EveryStepShowsWholeOnTheScreenAndLeavesTheMovesAndScoreInView) {
+  // Drawn as the step shows it: its hand and its ring on the screen, its
+  // bubble clear of the moves and the score at the top.
+  struct Box {
+    float x0, y0, x1, y1;
+    bool Within(const Box& b) const { return x0 >= b.x0 - 2 && x1 <= b.x1 + 2 && y0 >= b.y0 - 2 && y1 <= b.y1 + 2; }
+    bool Meets(const Box& b) const { return x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1; }
+  };
+  const Box screen{-320, -480, 320, 480};
+  auto around = [](const engine::DrawCommand& c) {
+    // Turned, as far as its corners reach.
+    const float r = c.rotation * 3.14159265f / 180, cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
+    const float w = c.size.x * cs + c.size.y * sn, h = c.size.x * sn + c.size.y * cs;
+    return Box{c.center.x - w / 2, c.center.y - h / 2, c.center.x + w / 2, c.center.y + h / 2};
+  };
+  auto& user = UserDataManager::Instance();
+  const S states[] = {S::Tutorial001_1, S::Tutorial001_2, S::Tutorial001_3, S::Tutorial002_4, S::Tutorial002_11,
+                      S::Tutorial005_1, S::Tutorial009_1, S::Tutorial009_2, S::Tutorial011_1, S::Tutorial015_1,
+                      S::Tutorial015_2, S::Tutorial018_1, S::Tutorial031_1, S::Tutorial841_1};
+  for (S state : states) {
+    const int stage = TutorialChecker::StepOf(state).first;
+    SCOPED_TRACE(TutorialChecker::TemplatePath(stage, TutorialChecker::StepOf(state).second));
+    user.SetGameLevel(stage);
+    D::GameStageNum = stage;
+    TutorialChecker::CurrentTutorialState = state;
+    checker().VisibleTutorial();
+    // The booster's use, which its second step explains.
+    WX_BT_Itm_Booster* b = state == S::Tutorial009_2   ? static_cast<WX_BT_Itm_Booster*>(boosters().hammer)
+                           : state == S::Tutorial015_2 ? static_cast<WX_BT_Itm_Booster*>(boosters().wand)
+                                                       : nullptr;
+    if (b && !b->isActive) b->Click_Item();
+    s.eng.RunSeconds(0.5f);
+    engine::Engine::MarkDirty();
+    s.eng.Step();
+    std::vector<Box> hands, rings, bubbles, top;
+    for (const engine::DrawCommand& c : s.eng.renderer().Last()) {
+      if (c.sprite == "lessons/Hand") hands.push_back(around(c));
+      if (c.sprite == "lessons/Hole_Ring") rings.push_back(around(c));
+      if (c.sprite == "lessons/Bubble") bubbles.push_back(around(c));
+      if (c.sprite == "hud/Moves_Circle" || c.sprite == "hud/Gauge_Back") top.push_back(around(c));
+    }
+    ASSERT_EQ(bubbles.size(), 1u);
+    ASSERT_FALSE(top.empty());
+    for (const Box& h : hands) EXPECT_TRUE(h.Within(screen)) << "the hand runs off the screen: " << h.x0 << ".." << h.x1 << ", " << h.y0 << ".." << h.y1;
+    for (const Box& r : rings) EXPECT_TRUE(r.Within(screen)) << "the ring runs off the screen: " << r.x0 << ".." << r.x1 << ", " << r.y0 << ".." << r.y1;
+    for (const Box& t : top) EXPECT_FALSE(bubbles[0].Meets(t)) << "the bubble covers the moves or the score";
+    if (b && b->isActive) b->Click_Item();
+    TutorialChecker::CurrentTutorialState = S::None;
+    checker().VisibleTutorial();
+    s.eng.Step(2);
   }
 }
 
