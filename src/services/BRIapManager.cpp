@@ -59,6 +59,9 @@ void IapOfficial::Init() {
   if (engine::StoreStandIn::Init(this)) {
     isInit.SetValue(true);
     spdlog::info("IapOfficial Init Success");
+    // What an earlier run was paid for and did not credit comes now, as a
+    // store hands its pending purchases to a listener that has just started.
+    Later([] { engine::StoreStandIn::DeliverUnfinished(); });
   } else {
     isInit.SetValue(false);
     spdlog::warn("IapOfficial Init Failed {}", "PurchasingUnavailable");
@@ -115,6 +118,7 @@ void IapOfficial::Purchase(const std::string& id, IapResult callback) {
   }
   // Kept before the store is asked: a store may answer before Purchase returns.
   ispResult = callback ? std::move(callback) : [](bool) {};
+  pendingId_ = id;
   const int serial = ++pendingSerial_;
   if (!engine::StoreStandIn::Purchase(*storeId)) {
     auto cb = std::move(ispResult);
@@ -164,7 +168,8 @@ void IapOfficial::PurchaseResult(const std::optional<std::string>& id, bool resu
     return;
   }
   if (result && iapSuccess) iapSuccess(*id);
-  if (ispResult) {
+  // Another product's answer (one delivered again) is not this request's.
+  if (ispResult && *id == pendingId_) {
     auto cb = std::move(ispResult);
     ispResult = nullptr;
     ++pendingSerial_;

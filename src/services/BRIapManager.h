@@ -99,6 +99,7 @@ class IapOfficial : public IIap, public engine::StoreStandIn::Listener {
   std::map<std::string, std::unique_ptr<engine::ReactiveProperty<std::string>>> prices_;
   std::vector<engine::Subscription> priceSubs_;
   int pendingSerial_ = 0;
+  std::string pendingId_;  // product of the waiting request
 };
 
 }  // namespace Impl

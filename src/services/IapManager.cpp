@@ -131,6 +131,9 @@ engine::ReactiveProperty<std::string>& IapManager::ObsLocalizedPrice(eStoreType 
 
 void IapManager::CallbackSuccess(const std::string& id) {
   spdlog::info("Iap success : {}", id);
+  // The bundle is granted here too, so that one delivered again after a
+  // restart, with no popup waiting, still comes.
+  if (id == kSummerPack) return UnibillInappManager::GrantBundle();
   const StoreData* entry = StoreData::GetById(id);
   const int jewels = entry ? JewelsOf(entry->StoreType()) : 0;
   // Nothing to credit (the bundle, or a product we do not know): nothing saved.
@@ -160,13 +163,15 @@ void UnibillInappManager::PurchaseItem(int index) {
     if (scenes) scenes->HideLoading_Force();
     return;
   }
-  engine::ComponentRef<UnibillInappManager> self(this);
-  BRLib::Iap::BRIapManager::Instance()->Purchase(kSummerPack, [self](bool ok) {
+  // A completed purchase is granted by the success callback before this answer.
+  BRLib::Iap::BRIapManager::Instance()->Purchase(kSummerPack, [](bool) {
     if (auto* s = WX_SceneManager::FindInstance()) s->HideLoading_Force();
-    auto* m = self.get();
-    if (!ok || !m) return;
-    // Paid: the bundle is granted even when its popup has gone meanwhile.
-    if (m->PopupSepcialSummerSaleScript) m->PopupSepcialSummerSaleScript->BuyItem();
-    else ProtocolBuySummerPack::Request([] {});
   });
+}
+
+void UnibillInappManager::GrantBundle() {
+  // Paid: the bundle is granted even when its popup has gone meanwhile.
+  auto* m = GetInstance();
+  if (m && m->PopupSepcialSummerSaleScript) m->PopupSepcialSummerSaleScript->BuyItem();
+  else ProtocolBuySummerPack::Request([] {});
 }

@@ -70,6 +70,8 @@ class UnibillInappManager : public engine::Component {
   // The store id of each item ("services.iap.unibill_items").
   static std::string ItemId(const std::string& key);
   void PurchaseItem(int index);
+  // The special sale's bundle, once the store has completed its purchase.
+  static void GrantBundle();
   static void Reset() { mUnibillInappManager = {}; }
 
  private:

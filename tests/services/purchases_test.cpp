@@ -5,8 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/Indicator.h"
 #include "app/UserDataManager.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/Input.h"
@@ -127,6 +131,31 @@ TEST_F(PurchasesTest, ATransactionDeliveredTwiceIsCreditedOnce) {
   StoreStandIn::DeliverAgain("jubbet_jewel_235", tx);
   EXPECT_EQ(Jewels(), 245);
   EXPECT_EQ(heard, std::vector<std::string>{"true saved 245"});
+}
+
+TEST_F(PurchasesTest, AnotherProductsDeliveryLeavesTheWaitingPurchaseAndTheStoreKeepsWhatItSoldTillCredited) {
+  // What the store's own file holds, as the next launch would read it.
+  auto kept = [] {
+    std::ifstream in(engine::Paths::DataDir() / StoreStandIn::kFileName);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    return text;
+  };
+  std::string keptWhenHeard;
+  IapManager::Instance()->Purchase(eStoreType::jewel_110, [&](bool ok) {
+    heard.push_back(ok ? "true" : "false");
+    keptWhenHeard = kept();
+  });
+  ASSERT_TRUE(StoreStandIn::Asking());
+  // A pack an earlier run paid for comes meanwhile: credited, but it is not this purchase.
+  StoreStandIn::DeliverUnsolicited("jubbet_jewel_30");
+  EXPECT_EQ(Jewels(), 40);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(StoreStandIn::Asking());
+  StoreStandIn::PressBuy();
+  EXPECT_EQ(Jewels(), 150);
+  EXPECT_EQ(heard, std::vector<std::string>{"true"});
+  EXPECT_NE(keptWhenHeard.find(StoreStandIn::LastTransaction()), std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(kept()), nlohmann::json::array()) << "finished once credited";
 }
 
 TEST_F(PurchasesTest, ASuccessForAProductOutsideTheCatalogueCreditsAndSavesNothing) {

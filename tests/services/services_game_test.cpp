@@ -25,6 +25,7 @@
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
+#include "protocol/PurchaseRequests.h"
 #include "services/AdFreeCoinJewelManager.h"
 #include "services/BrindleAnalytics.h"
 #include "services/RatingManager.h"
@@ -167,6 +168,7 @@ TEST(ServicesInTheGame, AWatchedVideoGivesTheFreeRewardAndAFreeLifeWhenOutOfLive
   game.Tap(button);
   ASSERT_EQ(AdStandIn::Showing(), Kind::Reward);
   EXPECT_EQ(engine::Toast::Current(), "") << "one click, one video";
+  Shot(game, "video");
   CloseAd(game);
   game.eng().Step(2);
   EXPECT_EQ(user.Jewel(), jewels + AdFreeCoinJewelManager::RewardJewel);
@@ -229,6 +231,49 @@ TEST(ServicesInTheGame, AJewelPackIsBoughtThroughTheStoresConfirmationAndACancel
   EXPECT_EQ(user.Jewel(), jewels + 110);
   EXPECT_FALSE(engine::StoreStandIn::Asking());
   EXPECT_TRUE(engine::Input::UIEnabled()) << "the busy indicator is down";
+}
+
+// What the store keeps of completed purchases the game has not finished.
+void StoreKeeps(const std::filesystem::path& dir, const std::vector<std::pair<std::string, std::string>>& left) {
+  nlohmann::json j = nlohmann::json::array();
+  for (const auto& [tx, product] : left) j.push_back({{"transaction", tx}, {"product", product}});
+  std::ofstream(dir / engine::StoreStandIn::kFileName) << j.dump();
+}
+
+TEST(ServicesInTheGame, APurchaseTheGameEndedInComesOnceAtTheNextStart) {
+  TempDataDir dir;
+  int jewels = 0, coins = 0;
+  {
+    MapGame game(dir.Path());
+    ASSERT_NO_FATAL_FAILURE(PastStageOne(game));
+    UserDataManager::Instance().Save();
+    jewels = UserDataManager::Instance().Jewel();
+    coins = UserDataManager::Instance().Coin();
+    // The program ends while the store's confirmation waits for an answer.
+    game.Tap(engine::GameObject::Find("BT_GemTab"));
+    game.eng().RunSeconds(0.4f);
+    game.Tap(engine::GameObject::Find("JewelShop003")->FindChild("BT_Buy"));
+    ASSERT_TRUE(engine::StoreStandIn::Asking());
+  }
+  auto launch = [&](int wantJewels, int wantCoins, const char* when) {
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilMapSettled()) << when;
+    EXPECT_EQ(UserDataManager::Instance().Jewel(), wantJewels) << when;
+    EXPECT_EQ(UserDataManager::Instance().Coin(), wantCoins) << when;
+    EXPECT_TRUE(engine::StoreStandIn::UnfinishedTransactions().empty()) << when;
+  };
+  ASSERT_NO_FATAL_FAILURE(launch(jewels, coins, "never confirmed: nothing bought"));
+
+  // Paid for, and the program ended before the game credited them.
+  const std::vector<std::pair<std::string, std::string>> paid{{"TX-left-1", "jubbet_jewel_110"},
+                                                              {"TX-left-2", "summer_event_pack"}};
+  StoreKeeps(dir.Path(), paid);
+  const int bundleCoins = ProtocolBuySummerPack::coinIncrease;
+  ASSERT_NO_FATAL_FAILURE(launch(jewels + 110, coins + bundleCoins, "delivered again after the restart"));
+  ASSERT_NO_FATAL_FAILURE(launch(jewels + 110, coins + bundleCoins, "saved, and finished with the store"));
+  // Credited and saved, then the program ended before the store heard of it.
+  StoreKeeps(dir.Path(), paid);
+  ASSERT_NO_FATAL_FAILURE(launch(jewels + 110, coins + bundleCoins, "delivered again once credited"));
 }
 
 TEST(RatingRequest, AsksOnceWhenTheLevelFirstPassesThirty) {

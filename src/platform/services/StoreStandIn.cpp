@@ -1,16 +1,26 @@
 #include "platform/services/StoreStandIn.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "platform/base/Log.h"
+#include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
 #include "platform/services/StandInPanel.h"
 
 namespace engine {
 
 namespace {
+
+struct Transaction {
+  std::string id, storeId;
+};
 
 struct State {
   StoreStandIn::Listener* listener = nullptr;
@@ -19,7 +29,9 @@ struct State {
   std::optional<std::string> pending;  // store id of the purchase that waits
   std::string askingText;
   ObjectRef panel;
-  std::vector<std::string> unfinished;
+  std::vector<Transaction> unfinished;
+  bool loaded = false;        // unfinished read from the file
+  bool redelivered = false;   // this run's redelivery done
   int nextTransaction = 1;
   std::string lastTransaction;
   int purchases = 0;
@@ -36,6 +48,45 @@ StoreStandIn::Answer SettingsAnswer() {
   if (a == "never") return StoreStandIn::Answer::Never;
   if (a != "ask") spdlog::warn("purchase store (local stand-in): unknown answer setting, asking the player");
   return StoreStandIn::Answer::Ask;
+}
+
+std::filesystem::path File() { return Paths::DataDir() / StoreStandIn::kFileName; }
+
+// The store's own records, read once per run.
+std::vector<Transaction>& Unfinished() {
+  if (S().loaded) return S().unfinished;
+  S().loaded = true;
+  std::ifstream in(File(), std::ios::binary);
+  if (!in) return S().unfinished;
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto j = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!j.is_array()) {
+    spdlog::warn("purchase store (local stand-in): {} is unreadable; no transactions kept", StoreStandIn::kFileName);
+    return S().unfinished;
+  }
+  for (const auto& t : j)
+    if (t.is_object() && t.value("transaction", "") != "" && t.value("product", "") != "")
+      S().unfinished.push_back({t["transaction"].get<std::string>(), t["product"].get<std::string>()});
+  return S().unfinished;
+}
+
+// Written aside and renamed: the program may end at any moment.
+void SaveUnfinished() {
+  nlohmann::json j = nlohmann::json::array();
+  for (const auto& t : Unfinished()) j.push_back({{"transaction", t.id}, {"product", t.storeId}});
+  const auto file = File();
+  auto part = file;
+  part += ".part";
+  std::error_code ec;
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << j.dump() << '\n';
+    out.flush();
+    if (!out) ec = std::make_error_code(std::errc::io_error);
+  }
+  if (!ec) std::filesystem::rename(part, file, ec);
+  if (ec) Log::WarnOnce("store.write", "purchase store (local stand-in): cannot keep its transactions: " + ec.message());
 }
 
 void ClosePanel() {
@@ -57,7 +108,9 @@ const std::string& LaunchPrefix() {
 
 void Complete(const std::string& storeId) {
   const std::string tx = "TX-" + LaunchPrefix() + "-" + std::to_string(S().nextTransaction++);
-  S().unfinished.push_back(tx);
+  // Kept before the game hears of it: paid is paid, whatever comes next.
+  Unfinished().push_back({tx, storeId});
+  SaveUnfinished();
   S().lastTransaction = tx;
   spdlog::info("purchase store (local stand-in): \"{}\" bought, transaction {}", storeId, tx);
   if (auto* l = S().listener) l->OnPurchaseCompleted(storeId, tx);
@@ -139,11 +192,30 @@ bool StoreStandIn::Purchase(const std::string& storeId) {
 }
 
 void StoreStandIn::FinishTransaction(const std::string& transactionId) {
-  auto& u = S().unfinished;
-  u.erase(std::remove(u.begin(), u.end(), transactionId), u.end());
+  auto& u = Unfinished();
+  const auto end = std::remove_if(u.begin(), u.end(), [&](const Transaction& t) { return t.id == transactionId; });
+  if (end == u.end()) return;
+  u.erase(end, u.end());
+  SaveUnfinished();
 }
 
-std::vector<std::string> StoreStandIn::UnfinishedTransactions() { return S().unfinished; }
+std::vector<std::string> StoreStandIn::UnfinishedTransactions() {
+  std::vector<std::string> ids;
+  for (const auto& t : Unfinished()) ids.push_back(t.id);
+  return ids;
+}
+
+void StoreStandIn::DeliverUnfinished() {
+  if (!S().started || S().redelivered) return;
+  S().redelivered = true;
+  // A copy: the listener finishes them as it goes.
+  const std::vector<Transaction> left = Unfinished();
+  for (const auto& t : left) {
+    spdlog::info("purchase store (local stand-in): \"{}\" delivered again after a restart, transaction {}", t.storeId,
+                 t.id);
+    if (auto* l = S().listener) l->OnPurchaseCompleted(t.storeId, t.id);
+  }
+}
 
 bool StoreStandIn::Asking() { return S().pending.has_value() && S().panel.get(); }
 std::string StoreStandIn::AskingText() { return S().askingText; }

@@ -4,7 +4,10 @@
 // store: buy 110 jewels for 4.99?"); only its Buy completes the purchase,
 // Cancel fails it. It reports to its listener as a store would, keeps each
 // completed transaction until the game finishes it, and logs what it was
-// asked.
+// asked. Like a store's own records, the unfinished transactions outlive the
+// program (store_transactions.json in the data folder): a purchase paid for
+// while the game ended before crediting it is delivered again at the next
+// start.
 //
 // Settings ("services.store"): "products" (store id -> {"title", "price"}),
 // "answer" ("ask", the default; "refuse": every purchase fails at once;
@@ -39,6 +42,10 @@ class StoreStandIn {
   // The game has credited it: the store forgets the transaction.
   static void FinishTransaction(const std::string& transactionId);
   static std::vector<std::string> UnfinishedTransactions();
+  // Once the store has started: every transaction a previous run left
+  // unfinished comes to the listener again, once in this run.
+  static void DeliverUnfinished();
+  static constexpr const char* kFileName = "store_transactions.json";
 
   // The confirmation panel.
   static bool Asking();
