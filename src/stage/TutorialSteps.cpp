@@ -26,6 +26,10 @@ constexpr float kHandWidth = 84, kHandLength = 100;
 constexpr float kVisibleHalfW = 320, kVisibleHalfH = 480;
 // Turned this far the finger points straight down.
 constexpr float kHandTurn = 135;
+// The bubble's half height, the ring's margin around its hole, and the OK
+// button's half width and its places below the bubble.
+constexpr float kBubbleHalfH = 70, kRingMargin = 7;
+constexpr float kOkHalfW = 90, kOkRightX = 170, kOkLeftX = -50;
 const engine::Color kDark{10, 14, 40, 170};
 
 engine::BoxCollider* ColliderOf(const char* name) {
@@ -199,15 +203,25 @@ void LessonStep::Follow() {
   // A hand on one target moves with it at once (a path it walks anew).
   if (GameObject* hand = arrow.get(); hand && layout.handPath.size() <= 1) PlaceHand(hand, HandPoint(0), {0, 0});
 
-  // The bubble takes the side of the screen away from what it explains.
+  // The bubble takes the side of the screen away from what it explains; over
+  // a low target it stays clear of the target's ring.
   if (GameObject* speech = Speech.get()) {
     float y = layout.bubbleY;
     if (y == 0) {
       const float holeY = holes.empty() ? 0 : gameObject()->InverseTransformPoint({0, holes.front().first.y, 0}).y;
-      y = holeY < -300 ? -215 : holeY > 150 ? -260 : 262;
+      const float holeTop = holes.empty() ? 0 : holeY + holes.front().second.y / 2 + kRingMargin;
+      y = holeY < -300 ? std::max(-215.0f, holeTop + kBubbleHalfH + 8) : holeY > 150 ? -260 : 262;
     }
     const Vec3 at = speech->localPosition();
     speech->SetLocalPosition({at.x, y, at.z});
+    // The OK button takes the bubble's side away from the hand, so the hand
+    // never lies over it.
+    if (GameObject* ok = Button.get(); ok && arrow.get() && !holes.empty()) {
+      const Vec2 target = HandPoint(0);
+      const float x = speech->InverseTransformPoint({target.x, target.y, 0}).x;
+      const Vec3 okAt = ok->localPosition();
+      ok->SetLocalPosition({x > kOkRightX - kOkHalfW ? kOkLeftX : kOkRightX, okAt.y, okAt.z});
+    }
   }
 }
 
@@ -268,7 +282,7 @@ void LessonStep::BuildMask(const std::vector<Box>& holes) {
         const Vec3 w = mask->TransformPoint({p.x, p.y, 0});
         return cam ? cam->WorldToDesign(w) : Vec2{w.x, w.y};
       };
-      Vec2 a = toScreen({lo.x - 7, lo.y - 7}), b = toScreen({hi.x + 7, hi.y + 7});
+      Vec2 a = toScreen({lo.x - kRingMargin, lo.y - kRingMargin}), b = toScreen({hi.x + kRingMargin, hi.y + kRingMargin});
       a = {std::max(a.x, -kVisibleHalfW + 1), std::max(a.y, -kVisibleHalfH + 1)};
       b = {std::min(b.x, kVisibleHalfW - 1), std::min(b.y, kVisibleHalfH - 1)};
       const Vec2 mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
@@ -299,7 +313,7 @@ LessonStep* TutorialSteps::BuildStep(GameObject* root, LessonStep* step, const L
   step->Speech = speech;
   step->rabbit = Spr(speech, "rabbit", "lessons/Guide", {96, 104}, {-240, -30, -1});
   if (layout.button) {
-    GameObject* ok = PopupKit::Btn(speech, "BT_OK", "ui/Button_Long", {180, 76}, {170, -104, -2}, "OK", 30, [] {});
+    GameObject* ok = PopupKit::Btn(speech, "BT_OK", "ui/Button_Long", {2 * kOkHalfW, 76}, {kOkRightX, -104, -2}, "OK", 30, [] {});
     // In front of the step's own blocker and of every button brought forward.
     ok->GetComponent<engine::BoxCollider>()->SetCenter({0, 0, 2 * TutorialSteps::kForwardZ});
     step->Button = ok;

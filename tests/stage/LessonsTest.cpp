@@ -354,18 +354,28 @@ TEST_F(LessonsTest, EveryStepShowsWholeOnTheScreenAndLeavesTheMovesAndScoreInVie
     s.eng.RunSeconds(0.5f);
     engine::Engine::MarkDirty();
     s.eng.Step();
-    std::vector<Box> hands, rings, bubbles, top;
+    std::vector<Box> hands, rings, bubbles, top, oks;
     for (const engine::DrawCommand& c : s.eng.renderer().Last()) {
       if (c.sprite == "lessons/Hand") hands.push_back(around(c));
       if (c.sprite == "lessons/Hole_Ring") rings.push_back(around(c));
       if (c.sprite == "lessons/Bubble") bubbles.push_back(around(c));
       if (c.sprite == "hud/Moves_Circle" || c.sprite == "hud/Gauge_Back") top.push_back(around(c));
+      if (c.sprite == "ui/Button_Long") oks.push_back(around(c));
     }
     ASSERT_EQ(bubbles.size(), 1u);
     ASSERT_FALSE(top.empty());
+    const Box& bubble = bubbles[0];
     for (const Box& h : hands) EXPECT_TRUE(h.Within(screen)) << "the hand runs off the screen: " << h.x0 << ".." << h.x1 << ", " << h.y0 << ".." << h.y1;
     for (const Box& r : rings) EXPECT_TRUE(r.Within(screen)) << "the ring runs off the screen: " << r.x0 << ".." << r.x1 << ", " << r.y0 << ".." << r.y1;
-    for (const Box& t : top) EXPECT_FALSE(bubbles[0].Meets(t)) << "the bubble covers the moves or the score";
+    for (const Box& t : top) EXPECT_FALSE(bubble.Meets(t)) << "the bubble covers the moves or the score";
+    // A ring round the whole board has the bubble over it by design; any
+    // smaller one frames what the step points at and stays in view.
+    for (const Box& r : rings)
+      if (r.x1 - r.x0 < bubble.x1 - bubble.x0) {
+        EXPECT_FALSE(bubble.Meets(r)) << "the bubble covers the ring";
+      }
+    for (const Box& ok : oks)
+      for (const Box& h : hands) EXPECT_FALSE(h.Meets(ok)) << "the hand lies over the OK button";
     if (b && b->isActive) b->Click_Item();
     TutorialChecker::CurrentTutorialState = S::None;
     checker().VisibleTutorial();

@@ -16,6 +16,7 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "platform/core/BoxCollider.h"
+#include "platform/core/DrawnExtent.h"
 #include "platform/core/Input.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/stores/PlayerPrefs.h"
@@ -286,9 +287,20 @@ TEST(MapLessons, TheLessonsRenderToPictures) {
   D::GameStageNum = 2;
   engine::PlayerPrefs::DeleteKey("PlayTutorial_2");
   TutorialChecker::Find()->FirstOrNextShowTutorial();
+  // The bubble leaves what the step frames in view.
+  auto bubbleClearOfRing = [](const char* step) {
+    engine::GameObject* root = engine::GameObject::Find(TutorialChecker::MapLayer)->FindChild(step);
+    ASSERT_NE(root, nullptr) << step;
+    const auto bubble = engine::test::DrawnExtent(root->FindChild("Speech")->FindChild("Bubble"));
+    const auto ring = engine::test::DrawnExtent(root->FindChild("MaskGO")->FindChild("Hole_Ring"));
+    ASSERT_TRUE(bubble && ring) << step;
+    EXPECT_FALSE(bubble->Overlaps(*ring)) << step << ": the bubble covers the ring";
+  };
   shot("lesson_002_1");
+  bubbleClearOfRing("Tutorial002_1");
   game.TapNode(2);
   shot("lesson_002_2");
+  bubbleClearOfRing("Tutorial002_2");
 }
 
 }  // namespace
