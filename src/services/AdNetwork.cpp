@@ -3,18 +3,13 @@
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/core/Routine.h"
+#include "services/ServiceWaits.h"
 #include "platform/services/Toast.h"
 #include "services/OutsideAnalytics.h"
 
 namespace AdImpl {
 
 namespace {
-engine::Routine After(float seconds, std::function<void()> fn) {
-  if (seconds < 0) co_await engine::WaitFrame{};
-  else co_await engine::WaitRealtime{seconds};
-  fn();
-}
-
 // "true"/"false", numbers (non-zero is true) and JSON booleans.
 bool ToBool(const nlohmann::json& v) {
   if (v.is_boolean()) return v.get<bool>();
@@ -56,7 +51,9 @@ void AdNetwork::LogAppEvent(eAppEvent logEvent, const std::optional<std::string>
 }
 
 void AdNetwork::Later(float seconds, std::function<void()> fn) {
-  if (owner_) owner_->StartRoutine(After(seconds, std::move(fn)));
+  if (!owner_) return;
+  auto& waits = ServiceWaits::Get();
+  owner_->StartRoutine(seconds < 0 ? waits.NextFrame(std::move(fn)) : waits.AfterRealtime(seconds, std::move(fn)));
 }
 
 void AdNetwork::Init(std::function<void()> open, std::function<void()> close) {

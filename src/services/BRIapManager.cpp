@@ -7,18 +7,11 @@
 #include "platform/core/MessageBroker.h"
 #include "platform/core/Routine.h"
 #include "platform/stores/PlayerPrefs.h"
+#include "services/ServiceWaits.h"
 
 namespace BRLib::Iap {
 
 namespace {
-engine::Routine NextFrame(std::function<void()> fn) {
-  co_await engine::WaitFrame{};
-  fn();
-}
-engine::Routine AfterRealtime(float seconds, std::function<void()> fn) {
-  co_await engine::WaitRealtime{seconds};
-  fn();
-}
 
 // The store transactions already credited, oldest first; a bounded list is
 // enough, since a store redelivers only what it has not seen finished.
@@ -44,7 +37,7 @@ namespace Impl {
 std::string IapOfficial::StoreName() { return engine::Settings::GetString("services.store.name", "AmazonApps"); }
 
 void IapOfficial::Later(std::function<void()> fn) {
-  if (owner_) owner_->StartRoutine(NextFrame(std::move(fn)));
+  if (owner_) owner_->StartRoutine(ServiceWaits::Get().NextFrame(std::move(fn)));
 }
 
 void IapOfficial::SetInfo(const IIapInfo& info) {
@@ -129,7 +122,7 @@ void IapOfficial::Purchase(const std::string& id, IapResult callback) {
   if (!ispResult || serial != pendingSerial_) return;  // answered already
   const float timeout = static_cast<float>(engine::Settings::GetDouble("services.iap.answer_timeout_seconds", 120));
   if (owner_)
-    owner_->StartRoutine(AfterRealtime(timeout, [this, serial] {
+    owner_->StartRoutine(ServiceWaits::Get().AfterRealtime(timeout, [this, serial] {
       if (serial == pendingSerial_ && ispResult) GiveUpPending();
     }));
 }
@@ -202,7 +195,7 @@ void BRIapManager::Purchase(const std::string& id, IapResult callback) {
     iapImpl->Purchase(id, std::move(callback));
     return;
   }
-  if (callback) StartRoutine(NextFrame([callback] { callback(false); }));
+  if (callback) StartRoutine(ServiceWaits::Get().NextFrame([callback] { callback(false); }));
 }
 
 std::string BRIapManager::LocalizedPrice(const std::string& id) const {
