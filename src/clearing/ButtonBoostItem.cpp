@@ -11,10 +11,10 @@ void ButtonBoostItem::Start() {
         if (auto* g = _goAdd.get()) g->SetActive(!bought);
       },
       this);
-  if (auto* button = gameObject()->GetComponent<engine::ui::Button>()) click_ = button->Subscribe([this] { OnClick(); }, this);
+  if (auto* button = gameObject()->GetComponent<engine::ui::Button>()) click_ = button->Subscribe([this] { Pressed(); }, this);
 }
 
-void ButtonBoostItem::OnClick() {
+void ButtonBoostItem::Pressed() {
   // A bought boost's button takes no click at all, not even its sound.
   if (BoostManager::Instance().GetState(_boost)) return;
   WX_SoundManager::PlaySound_ButtonClick();

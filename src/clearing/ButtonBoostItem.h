@@ -15,6 +15,6 @@ class ButtonBoostItem : public engine::Component {
   void Start() override;
 
  private:
-  void OnClick();
+  void Pressed();
   engine::Subscription value_, click_;
 };
