@@ -24,6 +24,7 @@
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_DateTime.h"
 #include "app/WX_SceneManager.h"
+#include "app/WX_Utils.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "economy/HeartManager.h"
@@ -202,6 +203,7 @@ bool SessionPlayer::Launch() {
   eo.mute = true;
   eo.clockStart = o_.clockStart;
   eo.socialProfile = o_.friends;
+  if (o_.lobby) eo.firstScene = WX_GameApp::FirstScene("Lobby");
   engine::Engine::Init(eo);
   engine::Sound::Init(true);
   auto sink = std::make_shared<ErrorSink>();
@@ -216,9 +218,10 @@ bool SessionPlayer::Launch() {
   screen_.clear();
   OnScreenChange();
 
-  // The title goes on to the map by itself.
-  if (!StepUntil([] { return WX_SceneManager::CurrentSceneName == "WorldMap"; }, kOfferSeconds)) {
-    Problem("launch: the title never went on to the map (scene " + WX_SceneManager::CurrentSceneName + ")");
+  // The title goes on to the map (or the lobby) by itself.
+  if (!StepUntil([this] { return WX_SceneManager::CurrentSceneName == Home(); }, kOfferSeconds)) {
+    Problem(std::string("launch: the title never went on to ") + Home() + " (scene " +
+            WX_SceneManager::CurrentSceneName + ")");
     return false;
   }
   if (!StepUntil([this] { return offered_; }, kOfferSeconds + 1)) return false;
@@ -331,7 +334,7 @@ bool SessionPlayer::Offers() const {
 void SessionPlayer::CheckLeftovers() {
   // The scene not on screen shows nothing.
   const std::string& scene = WX_SceneManager::CurrentSceneName;
-  const char* other = scene == "GamePlay" ? "WorldMap" : scene == "WorldMap" ? "GamePlay" : nullptr;
+  const char* other = scene == "GamePlay" ? Home() : scene == Home() ? "GamePlay" : nullptr;
   if (!other) return;
   if (engine::GameObject* root = engine::SceneManager::SceneRoot(other))
     for (engine::GameObject* c : root->children())
@@ -512,7 +515,7 @@ bool SessionPlayer::ScrollToNode(int stage) {
 }
 
 bool SessionPlayer::BackOnMap(double seconds) {
-  return StepUntil([this] { return WX_SceneManager::CurrentSceneName == "WorldMap" && offered_; }, seconds);
+  return StepUntil([this] { return WX_SceneManager::CurrentSceneName == Home() && offered_; }, seconds);
 }
 
 Intent SessionPlayer::Choose(int stage, int& atMove) {
@@ -568,6 +571,7 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
     Problem("stage " + std::to_string(stage) + ": entering it left " + std::to_string(lives) + " lives of " +
             std::to_string(livesAtEntry_.count) + " (refills since: " + std::to_string(RefilledSinceCount()) + ")");
   CheckStageStart(stage);
+  if (o_.lobby) CheckLobbyBoosts(stage);
   // A lesson of this visit: the stage is the player's level, its lesson not
   // yet played (the pre-game boost stages end theirs on the map).
   const bool lessonDue = stage == frontier && TutorialChecker::IsLessonStage(stage) &&
@@ -605,8 +609,9 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
   const int code = D::Is_Success_GamePlay;
   if (left) {
     const int want = intent == Intent::Quit ? 2 : 3;
-    StepUntil([want] { return D::Is_Success_GamePlay == want && WX_SceneManager::CurrentSceneName == "WorldMap"; },
-              kOfferSeconds);
+    StepUntil(
+        [this, want] { return D::Is_Success_GamePlay == want && WX_SceneManager::CurrentSceneName == Home(); },
+        kOfferSeconds);
     if (D::Is_Success_GamePlay != want)
       Problem("stage " + std::to_string(stage) + ": leaving from the settings gave result " +
               std::to_string(D::Is_Success_GamePlay) + ", not " + std::to_string(want));
@@ -628,7 +633,8 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
     Problem("stage " + std::to_string(stage) + ": its lesson was not finished in " + std::to_string(run_.moves) +
             " moves of following it");
   if (!left || intent == Intent::Quit) {
-    if (!BackOnMap(kOfferSeconds * 2)) Problem("stage " + std::to_string(stage) + ": never came back to the map");
+    if (!BackOnMap(kOfferSeconds * 2))
+      Problem("stage " + std::to_string(stage) + ": never came back to " + (o_.lobby ? "the lobby" : "the map"));
     else if (const int c = left ? 2 : code; c == 1 || c == -1 || c == -2 || c == -3)
       levelEvents_.push_back((c == 1 ? "level_success " : "level_failed ") + std::to_string(stage));
     const bool advanced = run_.won && stage == frontier;
@@ -640,6 +646,9 @@ std::string SessionPlayer::PlayVisit(int stage, Intent intent, int atMove) {
   ++result_.played;
   if (run_.won) ++result_.won;
   lastCode_ = left ? (intent == Intent::Quit ? 2 : 3) : code;
+  lastStage_ = stage;
+  lastScore_ = WX_Utils::AddComma(std::to_string(static_cast<long long>(driver_->Score())));
+  lobbyResultDue_ = o_.lobby;
   return line;
 }
 
@@ -652,12 +661,14 @@ bool SessionPlayer::BuyLives() {
     StepUntil([] { return false; }, 0.4);
     return ok;
   };
-  if (WX_SceneManager::CurrentSceneName != "WorldMap") return false;
+  if (WX_SceneManager::CurrentSceneName != Home()) return false;
   ClearMapPopups();
   if (!tap(engine::GameObject::Find("BT_HeartTab"))) return false;
   auto* lives = engine::GameObject::Find("Popup_BuyLives");
   // Out of lives, the shop offers a free one for a video.
   if (engine::GameObject* video = ShownButton(lives, "BT_Ad")) {
+    // A video watched just before (a lobby boost's) leaves the next one loading.
+    StepUntil([] { return engine::AdStandIn::IsLoaded(engine::AdStandIn::Kind::Reward); }, 15);
     const int before = WX_PreferenceManager::GetHeartCount();
     if (tap(video) && WatchAd()) {
       ++result_.videos;
@@ -840,8 +851,10 @@ SessionResult SessionPlayer::Run(bool print) {
       result_.mapDone = true;
       break;
     }
-    // A retried stage comes back in the map's stage popup.
-    const int stage = again ? NavigateTo(again) : EnterStageFromMap();
+    // A retried stage comes back in the map's stage popup (the lobby's stage panel).
+    const int stage = o_.lobby ? EnterStageFromLobby(again ? again : Frontier())
+                      : again  ? NavigateTo(again)
+                               : EnterStageFromMap();
     // A gate whose star keys were all there opens from the map's own queue.
     for (const int open = OpenGates(); openGates_ < open; ++result_.gatesOpened)
       Report("gate " + std::to_string(++openGates_) + ": opened by its three star keys", print);
@@ -851,7 +864,7 @@ SessionResult SessionPlayer::Run(bool print) {
     Report(PlayVisit(stage, intent, atMove), print);
     if (!opened_) break;
     again = lastCode_ == 3 ? stage : 0;
-    if (!again && WX_SceneManager::CurrentSceneName != "WorldMap") break;
+    if (!again && WX_SceneManager::CurrentSceneName != Home()) break;
   }
   if (result_.played < o_.stages && !result_.waitingAtGate && !result_.mapDone)
     Problem("the session stopped after " + std::to_string(result_.played) + " of " + std::to_string(o_.stages) +

@@ -46,6 +46,9 @@ struct SessionOptions {
   enum class GateKeys { Buy, Wait } gateKeys = GateKeys::Buy;
   // A social profile: the session plays logged in and with its friends.
   std::filesystem::path friends;
+  // The list lobby in the map's place (--scene Lobby): the stages are chosen
+  // in its grid and come back to its result panels.
+  bool lobby = false;
 };
 
 // What the player does on one visit of a stage.
@@ -59,6 +62,8 @@ struct SessionResult {
   int videos = 0;                     // rewarded videos watched for a free life
   int packsBought = 0;                // jewel packs bought through the store's confirmation
   bool mapDone = false;               // the map's last stage is won: nothing is left to play
+  int bonuses = 0;                    // the lobby's daily bonus collected
+  int lobbyBoosts = 0;                // lobby boosts bought, for coins or a video
   std::vector<std::string> lines;     // one per stage played, one per gate
   std::vector<std::string> problems;  // broken expectations, one line each
 };
@@ -83,6 +88,12 @@ class SessionPlayer {
   int EnterStageFromMap(int stage = 0);
   // The map's own steps into a stage: its entry popups, the node, Play.
   int NavigateTo(int stage);
+  // The lobby's (LobbyPlay.cpp): the daily bonus, the last visit's result
+  // panel, the grid dragged to the stage's cell, its stage panel, a boost
+  // now and then, and Play. The stage entered, or 0.
+  int EnterStageFromLobby(int stage);
+  // Drags the lobby's grid until the level's cell can be tapped.
+  bool ScrollToCell(int level);
   // Drags the strip until the stage's node is on screen, clear of the
   // head-up bar; false when it does not come into view.
   bool ScrollToNode(int stage);
@@ -165,6 +176,31 @@ class SessionPlayer {
   bool packTried_ = false;
   bool ran_ = false;
   void CheckAnalytics();
+
+  // The scene stages come back to: the map, or the lobby in its place.
+  const char* Home() const { return o_.lobby ? "Lobby" : "WorldMap"; }
+
+  // In the lobby (LobbyPlay.cpp).
+  // The daily bonus on screen: collected, by the video the first time; false
+  // when it does not show (on arrival in the lobby: a problem when it is due).
+  bool AtDailyBonus(bool onArrival);
+  // The panel the lobby opens for the last visit's result, checked, and its
+  // button pressed.
+  void CheckLobbyResult();
+  // Every cell of the grid in view shows its own level, lock and stars.
+  void CheckGridCells(const std::string& when);
+  // In the stage panel: one boost bought for coins and one by a video, once
+  // a session each.
+  void BuyLobbyBoosts(int stage);
+  // The stage just opened holds the moves bought for it.
+  void CheckLobbyBoosts(int stage);
+  bool lobbyResultDue_ = false;  // a visit came back to the lobby
+  int lastStage_ = 0;
+  std::string lastScore_;        // the last visit's score, as the success panel writes it
+  int bonusDay_ = -1;            // the game-clock day the bonus was collected in this run
+  bool scrolledAway_ = false;
+  bool boughtByCoins_ = false, boughtByVideo_ = false;
+  int movesBought_ = 0;          // for the next stage
 
   // Playing with friends (SocialPlay.cpp).
   bool Social() const { return !o_.friends.empty(); }

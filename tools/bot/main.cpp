@@ -12,6 +12,7 @@
 //                                                   each stage's target win rate
 //   tool_bot --session 10 [--data-dir DIR]          one program run through title,
 //                                                   map and ten stages, as a player
+//   tool_bot --session 10 --lobby                   the same in the list lobby
 // Exits 1 when any run broke an expectation (one line each on stderr).
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
   app.add_option("--session", session, "Play this many stages in one run of the game, from the title")
       ->check(CLI::Range(1, 10000));
   app.add_option("--data-dir", dataDir, "The session's player data (default: a fresh folder)");
+  bool lobby = false;
+  app.add_flag("--lobby", lobby, "With --session: the list lobby in the map's place (the game's --scene Lobby)");
   std::string clock, gateKeys = "buy", friends;
   app.add_option("--friends", friends, "Social profile: the session plays logged in with its friends")
       ->check(CLI::ExistingFile);
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
     so.dataDir = dataDir;
     so.boosters = boosters;
     so.friends = friends;
+    so.lobby = lobby;
     so.gateKeys = gateKeys == "wait" ? bot::SessionOptions::GateKeys::Wait : bot::SessionOptions::GateKeys::Buy;
     if (!clock.empty()) {
       const auto start = WX_DateTime::Parse(clock);
@@ -137,9 +141,10 @@ int main(int argc, char** argv) {
     player.Close();
     const bot::SessionResult& r = player.Result();
     std::printf("session: %d stages played, %d won, %d gates opened, %d interstitials, %d free-life videos, "
-                "%d jewel packs bought, %zu problems%s\n",
-                r.played, r.won, r.gatesOpened, r.interstitials, r.videos, r.packsBought, r.problems.size(),
-                r.waitingAtGate ? ", waiting at a gate" : "");
+                "%d jewel packs bought, ",
+                r.played, r.won, r.gatesOpened, r.interstitials, r.videos, r.packsBought);
+    if (lobby) std::printf("%d daily bonuses, %d lobby boosts bought, ", r.bonuses, r.lobbyBoosts);
+    std::printf("%zu problems%s\n", r.problems.size(), r.waitingAtGate ? ", waiting at a gate" : "");
     return r.problems.empty() ? 0 : 1;
   }
 
