@@ -38,6 +38,10 @@ namespace {
 // Depths: smaller z draws on top.
 constexpr float kStagePanelZ = -10;
 constexpr float kResultZ = -12;
+// The stage panel's size: the result panels open in its place and cover the
+// grid's title as it does.
+constexpr Vec2 kStagePanelSize{560, 740};
+constexpr Vec2 kResultSize{540, 740};
 constexpr float kDailyBonusZ = -30;
 constexpr float kShopZ = -40;
 constexpr float kQuitZ = -55;
@@ -142,7 +146,7 @@ engine::ui::Text* LevelBall(GameObject* content, float y) {
 }
 
 RankAndStage* StagePanel(GameObject* root, WX_LobbyScene& lobby) {
-  auto frame = LobbyKit::MakePopup(root, "RankAndStage", kStagePanelZ, {560, 740}, "");
+  auto frame = LobbyKit::MakePopup(root, "RankAndStage", kStagePanelZ, kStagePanelSize, "");
   auto* panel = frame.root->AddComponent<RankAndStage>();
   panel->_textLevel = RibbonText(frame.ribbon, "LEVEL 1");
   panel->_stageStar = BigStars(frame.content, {0, 230, 0});
@@ -157,29 +161,30 @@ RankAndStage* StagePanel(GameObject* root, WX_LobbyScene& lobby) {
 }
 
 GameObject* SuccessPanel(GameObject* root) {
-  auto frame = LobbyKit::MakePopup(root, "LevelSuccess", kResultZ, {540, 680}, "LEVEL CLEAR!");
+  auto frame = LobbyKit::MakePopup(root, "LevelSuccess", kResultZ, kResultSize, "LEVEL CLEAR!");
   auto* panel = frame.root->AddComponent<LevelSuccess>();
-  panel->_textLevel = LevelBall(frame.content, 230);
-  panel->_stageStar = BigStars(frame.content, {0, 110, 0});
-  auto* plate = Image(frame.content, "Score_Plate", "slides/Score_Plate", {380, 100}, {0, -20, 0});
+  panel->_textLevel = LevelBall(frame.content, 250);
+  panel->_stageStar = BigStars(frame.content, {0, 125, 0});
+  auto* plate = Image(frame.content, "Score_Plate", "slides/Score_Plate", {380, 100}, {0, -15, 0});
   Text(plate, "Label_Caption", "SCORE", 20, {0, 62, -0.1f}, kInk)->SetOutline(std::nullopt);
   panel->_textScore = Text(plate, "_textScore", "", 42, {0, 2, -0.1f}, kGold);
   panel->_textScore->SetOutline(PopupKit::kDeep);
   Image(frame.content, "Img_Coin", "hud/Coin", {48, 48}, {-70, -120, 0});
   panel->_textCoin = Text(frame.content, "_textCoin", "", 34, {20, -120, 0}, kInk);
-  panel->_buttonOK = LabelButton(frame.content, "_buttonOK", "ui/Button_Long", {260, 96}, {0, -240, 0}, "NEXT", 36);
+  panel->_buttonOK = LabelButton(frame.content, "_buttonOK", "ui/Button_Long", {260, 96}, {0, -270, 0}, "NEXT", 36);
   return frame.root;
 }
 
 GameObject* FailedPanel(GameObject* root) {
-  auto frame = LobbyKit::MakePopup(root, "LevelFailed", kResultZ, {540, 680}, "LEVEL FAILED");
+  auto frame = LobbyKit::MakePopup(root, "LevelFailed", kResultZ, kResultSize, "LEVEL FAILED");
   auto* panel = frame.root->AddComponent<LevelFailed>();
-  panel->_textLevel = LevelBall(frame.content, 230);
-  panel->_textDesc = Text(frame.content, "_textDesc", "", 28, {0, 120, 0}, kInk);
+  panel->_textLevel = LevelBall(frame.content, 250);
+  panel->_textDesc = Text(frame.content, "_textDesc", "", 28, {0, 135, 0}, kInk);
   panel->_textDesc->SetWrapWidth(440);
-  panel->_missionCondition = MissionLines(frame.content, {0, 20, 0});
+  Text(frame.content, "Label_Goals", "GOALS", 24, {0, 50, 0}, kInk);
+  panel->_missionCondition = MissionLines(frame.content, {0, 0, 0});
   panel->_buttonPlay =
-      LabelButton(frame.content, "_buttonPlay", "ui/Button_Long_Orange", {260, 96}, {0, -240, 0}, "TRY AGAIN", 32);
+      LabelButton(frame.content, "_buttonPlay", "ui/Button_Long_Orange", {260, 96}, {0, -270, 0}, "TRY AGAIN", 32);
   return frame.root;
 }
 
