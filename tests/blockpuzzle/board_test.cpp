@@ -3,8 +3,6 @@
 // and the drop refill, with a recording fake of the stage flow.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include <utility>
 
@@ -17,9 +15,9 @@
 #include "blockpuzzle/BombManager.h"
 #include "blockpuzzle/GameBlockSetter.h"
 #include "blockpuzzle/GameViewer.h"
-#include "platform/core/BackendRenderer.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/core/Pool.h"
 #include "platform/toolkit/Sprite.h"
 
@@ -431,30 +429,24 @@ TEST(BlockPercent, CountsTheBlocksOfTheWholeBoardAndFeedsTheGauge) {
 
 namespace {
 
-// Pictures of a pop with its falls and left shifts, looked at by a person:
-// set WOBBLIX_BLOCK_SHOTS to a folder.
+// A pop with its falls and left shifts as a player sees it, each picture
+// free of missing sprites, error lines and texts out of their panels;
+// WOBBLIX_BLOCK_SHOTS names a folder to keep them in.
 TEST(BlockRender, APopFallAndShiftToPictures) {
-  const char* dir = std::getenv("WOBBLIX_BLOCK_SHOTS");
-  if (!dir) GTEST_SKIP() << "WOBBLIX_BLOCK_SHOTS not set";
   BlockStage s;
-  auto renderer = engine::BackendRenderer::Create({});
-  ASSERT_TRUE(renderer);
-  engine::Engine::SetRenderer(std::move(renderer));
-  auto shot = [&](const std::string& name) {
-    engine::Engine::MarkDirty();
-    s.eng().Step();
-    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(dir) / name));
-  };
+  engine::test::PictureCheck pics("WOBBLIX_BLOCK_SHOTS");
+  ASSERT_TRUE(pics.Ready());
+  auto shot = [&](const std::string& name) { pics.Shot(name, [&] { s.eng().Step(); }); };
   s.Place({"G Y R B P S G Y R", "Y R Br B G P S R Y", "R Ps G B Y R P G S", "S G Y B R Y G P R", "P S R B G S Y R G",
            "G Y P B S R G Y P", "O R S B P G R S Y", "Y Q Q B I T X U M", "R G Y B S P R G Y"});
-  shot("block_board.png");
+  shot("block_board");
   s.Tap(3, 0);
   s.eng().Step(6);
-  shot("block_pop_falling.png");
+  shot("block_pop_falling");
   s.eng().Step(12);
-  shot("block_shifting_left.png");
+  shot("block_shifting_left");
   ASSERT_TRUE(s.Settle());
-  shot("block_settled.png");
+  shot("block_settled");
 }
 
 }  // namespace

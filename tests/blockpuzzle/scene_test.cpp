@@ -3,8 +3,6 @@
 // stage until its view walks down.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockBoardScene.h"
@@ -14,9 +12,9 @@
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/GameViewer.h"
 #include "game/WX_GameApp.h"
-#include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Camera.h"
+#include "platform/core/PictureCheck.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/stores/TempDataDir.h"
@@ -99,22 +97,16 @@ TEST_F(BlockBoardSceneTest, ATallStagePlaysThroughTapsUntilItsViewWalksDown) {
       }
 }
 
-// Pictures of a tall stage played down, looked at by a person: set
-// WOBBLIX_BLOCK_SHOTS to a folder.
+// A tall stage played down as a player sees it, each picture free of
+// missing sprites, error lines and texts out of their panels;
+// WOBBLIX_BLOCK_SHOTS names a folder to keep them in.
 TEST_F(BlockBoardSceneTest, ATallStagePlayedToPictures) {
-  const char* dir = std::getenv("WOBBLIX_BLOCK_SHOTS");
-  if (!dir) GTEST_SKIP() << "WOBBLIX_BLOCK_SHOTS not set";
   Launch(3);
-  auto renderer = engine::BackendRenderer::Create({});
-  ASSERT_TRUE(renderer);
-  engine::Engine::SetRenderer(std::move(renderer));
-  auto shot = [&](const std::string& name) {
-    engine::Engine::MarkDirty();
-    eng->Step();
-    EXPECT_TRUE(engine::Engine::SaveScreenshot(std::filesystem::path(dir) / name));
-  };
+  engine::test::PictureCheck pics("WOBBLIX_BLOCK_SHOTS");
+  ASSERT_TRUE(pics.Ready());
+  auto shot = [&](const std::string& name) { pics.Shot(name, [&] { eng->Step(); }); };
   ASSERT_TRUE(Settle());
-  shot("block_start.png");
+  shot("block_start");
   GameViewer& view = *scene->mBoard->parts().viewer;
   for (int taps = 0; view.CurrentTopPos == 11 && taps < 40; ++taps) {
     const BlockGrid& grid = *GamePlayDatas::BlockTile;
@@ -124,10 +116,10 @@ TEST_F(BlockBoardSceneTest, ATallStagePlayedToPictures) {
         if (!BlockRules::CheckPoint(grid, view.Window(), x, y).empty()) gx = x, gy = y;
     ASSERT_GE(gx, 0);
     TapCell(gx, gy);
-    if (taps == 0) shot("block_first_tap_falling.png");
+    if (taps == 0) shot("block_first_tap_falling");
     ASSERT_TRUE(Settle());
   }
-  shot("block_view_walked_down.png");
+  shot("block_view_walked_down");
 }
 
 TEST_F(BlockBoardSceneTest, AStageOutsideTheDataIsNotStarted) {
