@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/RuntimeImages.h"
+#include "platform/render/PictureDecode.h"
 #include "platform/services/SocialNetwork.h"
 
 // A decoded picture, drawn by a sprite of that name.
@@ -52,16 +52,10 @@ class WX_BufferManager : public engine::Component {
     });
   }
 
-  enum class GifStatus { NotGif, Broken, Ok };
-  struct GifResult {
-    GifStatus status = GifStatus::NotGif;
-    engine::Pixels pixels;
-  };
-  // The first frame over the logical screen, uncovered pixels transparent.
-  // A GIF whose frame leaves the screen, whose indexes leave its palette or
-  // whose data ends early is Broken.
+  using GifStatus = engine::GifStatus;
+  using GifResult = engine::GifFrame;
+  // The picture decoders at this cache's size limit.
   static GifResult GetGIF(std::span<const std::uint8_t> bytes);
-  // PNG or JPEG; none for anything else or a broken file.
   static std::optional<engine::Pixels> DecodeImage(std::span<const std::uint8_t> bytes);
 
   // Ids made of letters and digits only; anything else is refused with a log line.
