@@ -43,6 +43,11 @@ size_t WriteBody(char* ptr, size_t size, size_t n, void* user) {
   return bytes;
 }
 
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+  return cancel && cancel->load() ? 1 : 0;
+}
+
 size_t ReadHeader(char* ptr, size_t size, size_t n, void* user) {
   auto* encoding = static_cast<std::string*>(user);
   std::string_view line(ptr, size * n);
@@ -100,13 +105,25 @@ HttpResponse HttpClient::PostForm(const std::string& url, const HttpFields& fiel
 
 HttpResponse HttpClient::Get(const std::string& url) const { return Perform(url, nullptr); }
 
+HttpResponse HttpClient::Get(const std::string& url, const HttpRequestOptions& request) const {
+  return Perform(url, nullptr, request);
+}
+
+HttpResponse HttpClient::Download(const std::string& url) const {
+  HttpRequestOptions request;
+  request.file = true;
+  return Get(url, request);
+}
+
 HttpResponse HttpClient::Post(const std::string& url, const std::string& body,
                               const std::vector<std::string>& headers) const {
-  return Perform(url, &body, headers);
+  HttpRequestOptions request;
+  request.headers = headers;
+  return Perform(url, &body, request);
 }
 
 HttpResponse HttpClient::Perform(const std::string& url, const std::string* postBody,
-                                 const std::vector<std::string>& extraHeaders) const {
+                                 const HttpRequestOptions& request) const {
   HttpResponse response;
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   if (!curl) {
@@ -114,14 +131,15 @@ HttpResponse HttpClient::Perform(const std::string& url, const std::string* post
     return response;
   }
   BodySink sink;
-  sink.limit = options_.maxBodyBytes;
+  sink.limit = request.maxBodyBytes.value_or(options_.maxBodyBytes);
+  const double timeout = request.timeoutSeconds.value_or(options_.timeoutSeconds);
   // We ask for gzip ourselves and decode it ourselves, so a body that is gzip
   // without saying so is handled the same way.
   std::unique_ptr<curl_slist, SlistDeleter> headers(
       curl_slist_append(nullptr, "Accept-Encoding: gzip"));
   // Appending to a list that exists keeps its head.
   for (const std::string& h : options_.headers) curl_slist_append(headers.get(), h.c_str());
-  for (const std::string& h : extraHeaders) curl_slist_append(headers.get(), h.c_str());
+  for (const std::string& h : request.headers) curl_slist_append(headers.get(), h.c_str());
 
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
@@ -130,9 +148,16 @@ HttpResponse HttpClient::Perform(const std::string& url, const std::string* post
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeoutSeconds * 1000.0));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000.0));
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
-                   static_cast<long>(options_.connectTimeoutSeconds * 1000.0));
+                   static_cast<long>(std::min(options_.connectTimeoutSeconds, timeout) * 1000.0));
+  // A length announced beyond the limit is refused before a byte comes.
+  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
+  if (cancel_) {
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel_));
+  }
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteBody);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
@@ -146,7 +171,7 @@ HttpResponse HttpClient::Perform(const std::string& url, const std::string* post
 
   const CURLcode rc = curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
-  if (sink.overflow) {
+  if (sink.overflow || rc == CURLE_FILESIZE_EXCEEDED) {
     response.error = "answer too large";
     return response;
   }
@@ -160,8 +185,8 @@ HttpResponse HttpClient::Perform(const std::string& url, const std::string* post
   std::string encoding = response.contentEncoding;
   std::transform(encoding.begin(), encoding.end(), encoding.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  if (encoding == "gzip" || LooksGzipped(sink.data)) {
-    auto plain = crypto::GzipDecompress(sink.data, options_.maxBodyBytes);
+  if (encoding == "gzip" || (!request.file && LooksGzipped(sink.data))) {
+    auto plain = crypto::GzipDecompress(sink.data, sink.limit);
     if (!plain) {
       response.error = "corrupt gzip answer";
       return response;

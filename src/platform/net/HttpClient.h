@@ -3,6 +3,7 @@
 // downloads, with headers, time-outs and gzip answers decoded. The game uses
 // it through HttpQueue, off its own thread, and only outside guest mode;
 // guest play never touches the network.
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -33,6 +34,16 @@ struct HttpOptions {
   std::vector<std::string> headers;
 };
 
+// One request's own terms, over the client's options.
+struct HttpRequestOptions {
+  std::vector<std::string> headers;      // sent besides the client's
+  std::optional<double> timeoutSeconds;  // the whole transfer
+  std::optional<std::size_t> maxBodyBytes;
+  // A file: its bytes as they came, gunzipped only when the server says it
+  // sent them gzipped, never on a guess from their first bytes.
+  bool file = false;
+};
+
 class HttpClient {
  public:
   explicit HttpClient(HttpOptions options = {});
@@ -43,8 +54,13 @@ class HttpClient {
   // A POST of ready bytes with headers of its own ("Content-Type: ...",
   // "Content-Encoding: gzip").
   HttpResponse Post(const std::string& url, const std::string& body, const std::vector<std::string>& headers) const;
+  HttpResponse Get(const std::string& url, const HttpRequestOptions& request) const;
   // A picture or any other file: the raw bytes of a GET.
-  HttpResponse Download(const std::string& url) const { return Get(url); }
+  HttpResponse Download(const std::string& url) const;
+
+  // While the flag is up every transfer stops at once with an error (a
+  // queue going away does not wait out a slow server).
+  void SetCancel(const std::atomic<bool>* flag) { cancel_ = flag; }
 
   // "a=1&b=x%20y": names and values percent-encoded, order kept.
   static std::string EncodeForm(const HttpFields& fields);
@@ -54,8 +70,9 @@ class HttpClient {
 
  private:
   HttpResponse Perform(const std::string& url, const std::string* postBody,
-                       const std::vector<std::string>& extraHeaders = {}) const;
+                       const HttpRequestOptions& request = {}) const;
   HttpOptions options_;
+  const std::atomic<bool>* cancel_ = nullptr;
 };
 
 // True when the bytes start with the gzip magic.

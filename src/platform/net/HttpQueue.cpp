@@ -4,7 +4,9 @@
 
 namespace engine {
 
-HttpQueue::HttpQueue(HttpOptions options) : client_(std::move(options)), worker_([this] { Work(); }) {}
+HttpQueue::HttpQueue(HttpOptions options) : client_(std::move(options)), worker_([this] { Work(); }) {
+  client_.SetCancel(&cancel_);
+}
 
 HttpQueue::~HttpQueue() {
   {
@@ -12,6 +14,7 @@ HttpQueue::~HttpQueue() {
     stopping_ = true;
     queued_.clear();
   }
+  cancel_ = true;
   wake_.notify_all();
   worker_.join();
 }
@@ -21,6 +24,12 @@ void HttpQueue::PostForm(std::string url, HttpFields fields, Done done) {
 }
 
 void HttpQueue::Get(std::string url, Done done) { Add(Job{std::move(url), false, {}, std::move(done), {}}); }
+
+void HttpQueue::Get(std::string url, HttpRequestOptions request, Done done) {
+  Job job{std::move(url), false, {}, std::move(done), {}};
+  job.request = std::move(request);
+  Add(std::move(job));
+}
 
 void HttpQueue::Post(std::string url, std::string body, std::vector<std::string> headers, Done done) {
   Job job{std::move(url), true, {}, std::move(done), {}};
@@ -49,7 +58,7 @@ void HttpQueue::Work() {
     lock.unlock();
     job.response = job.raw    ? client_.Post(job.url, job.body, job.headers)
                    : job.post ? client_.PostForm(job.url, job.fields)
-                              : client_.Get(job.url);
+                              : client_.Get(job.url, job.request);
     lock.lock();
     finished_.push_back(std::move(job));
   }

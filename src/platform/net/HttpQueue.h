@@ -3,6 +3,7 @@
 // thread, each with the client's time-outs, and their answers come back on
 // the game thread, in the order they finished, when it calls Poll (once a
 // frame). The game never waits on the network.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -21,14 +22,14 @@ class HttpQueue {
   using Done = std::function<void(const HttpResponse&)>;
 
   explicit HttpQueue(HttpOptions options = {});
-  // Waits for the request in flight (its time-out bounds the wait); queued
-  // ones are dropped unanswered.
+  // Stops the request in flight at once; queued ones are dropped unanswered.
   ~HttpQueue();
   HttpQueue(const HttpQueue&) = delete;
   HttpQueue& operator=(const HttpQueue&) = delete;
 
   void PostForm(std::string url, HttpFields fields, Done done);
   void Get(std::string url, Done done);
+  void Get(std::string url, HttpRequestOptions request, Done done);
   void Post(std::string url, std::string body, std::vector<std::string> headers, Done done);
 
   // Runs the callbacks of the requests that finished; returns how many.
@@ -46,11 +47,13 @@ class HttpQueue {
     bool raw = false;
     std::string body{};
     std::vector<std::string> headers{};
+    HttpRequestOptions request{};
   };
   void Add(Job job);
   void Work();
 
   HttpClient client_;
+  std::atomic<bool> cancel_{false};
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> queued_;
