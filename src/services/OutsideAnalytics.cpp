@@ -82,7 +82,8 @@ void FirebaseAnalyticsInitialize::RuntimeInit() {
 
 engine::Routine FirebaseAnalyticsInitialize::CheckDependencies() {
   co_await engine::WaitFrame{};
-  if (engine::Settings::GetBool("services.analytics.firebase_available", true)) InitializeFirebase();
+  checked_ = engine::Settings::GetBool("services.analytics.firebase_available", true);
+  if (*checked_) InitializeFirebase();
   else spdlog::error("Could not resolve all Firebase dependencies: UnavailableOther");
 }
 

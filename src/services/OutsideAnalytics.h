@@ -40,12 +40,18 @@ class FirebaseAnalyticsInitialize : public Singleton<FirebaseAnalyticsInitialize
   static void InitializeFirebase();
   static void LogEvent(const std::string& name, const nlohmann::json& params);
   static void SetUserProperty(const std::string& name, const std::string& value);
-  static void Reset() { IsInitialized = false; }
+  // What the dependency check answered: none until it has.
+  static std::optional<bool> DependenciesAvailable() { return checked_; }
+  static void Reset() {
+    IsInitialized = false;
+    checked_.reset();
+  }
 
  private:
   // The dependency check answers a frame later ("services.analytics.
   // firebase_available", default true).
   engine::Routine CheckDependencies();
+  static inline std::optional<bool> checked_;
 };
 
 class AppsFlyerAnalytics {
