@@ -1,5 +1,7 @@
 #include "economy/EconomyScene.h"
 
+#include "services/AndroidNativeManager.h"
+
 #include <string>
 
 #include "app/GamePlayDatasLink.h"
@@ -279,6 +281,15 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
     p->Scroll_Tumb = Obj(f.main, "Scroll_Tumb");
     Btn(f.main, "BT_Quit", "slides/Button_GiveUp", {220, 76}, {0, -210, 0}, "QUIT", 26, [p] { p->Click_Quit(); });
     Btn(f.main, "BT_Close", "ui/Button_Close", {72, 72}, {230, 250, -0.3f}, "", 0, [p] { p->ClosePopup(); });
+    // Their clicks are the buttons' own components'.
+    auto* share = Btn(f.main, "BtnShare", "ui/Button_Long_Blue", {180, 52}, {-100, -143, 0}, "", 0, [] {});
+    Spr(share, "Icon", "promotion/Icon_Share", {30, 30}, {-55, 3, -0.1f});
+    Lbl(share, "Label", "SHARE", 22, {15, 4, -0.1f});
+    share->AddComponent<BtnShare>();
+    auto* privacy = Btn(f.main, "BtnPrivacy", "ui/Button_Long_Blue", {180, 52}, {100, -143, 0}, "", 0, [] {});
+    Spr(privacy, "Icon", "promotion/Icon_Privacy", {30, 30}, {-60, 3, -0.1f});
+    Lbl(privacy, "Label", "PRIVACY", 22, {15, 4, -0.1f});
+    privacy->AddComponent<BtnPrivacy>();
     set.mapSettings = p;
 
     auto* reward = Obj(parent, "LoginRewardManager")->AddComponent<LoginRewardManager>();

@@ -1,5 +1,7 @@
 #include "economy/HeartManager.h"
 
+#include "app/DeviceServices.h"
+
 #include <algorithm>
 
 #include "app/WX_PreferenceManager.h"
@@ -69,8 +71,7 @@ bool HeartManager::UseHeart() {
       WX_PreferenceManager::SetLastHeartTime(lastFeedTime);
     }
   }
-  // Local notifications are not scheduled on the desktop.
-  spdlog::debug("HeartManager: full-lives notification reset (no notifications here)");
+  NotificationChecker::Instance()->ResetFullLifeNoti();
   return spent;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/DeviceServices.h"
 #include "app/records/RecordValue.h"
 #include "platform/base/Log.h"
 #include "protocol/GuestAnswers.h"
@@ -57,6 +58,7 @@ void ProtocolBuyJewel::Response(const std::optional<std::string>& resData) {
 
 void Protocol_Buy_Jewel::Response(const std::optional<std::string>& resData) {
   ProtocolBase::DumpMac(resData, "Buy_Jewel.xml");
+  DeviceLogManager::Instance()->Log("Protocol_Buy_Jewel / Response() / " + resData.value_or(""));
   JewelResponse<Protocol_Buy_Jewel>(resData, "Protocol_Buy_Jewel", true);
 }
 

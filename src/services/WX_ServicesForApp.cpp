@@ -1,13 +1,17 @@
 #include "services/WX_ServicesForApp.h"
 
+#include "app/DeviceServices.h"
 #include "app/WX_StartUp.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AdStandIn.h"
+#include "platform/services/AddressOpener.h"
+#include "platform/services/NativeBridge.h"
 #include "platform/services/RemoteSettings.h"
 #include "platform/services/StoreStandIn.h"
 #include "services/AdFreeCoinJewelManager.h"
 #include "services/AdNetworkManager.h"
+#include "services/AndroidNativeManager.h"
 #include "services/BRIapManager.h"
 #include "services/BrindleAnalytics.h"
 #include "services/IapManager.h"
@@ -51,6 +55,8 @@ void WX_ServicesForApp::Install() {
     engine::GameObject::Create("BrindleAnalytics", root)->AddComponent<BrindleAnalytics>();
     engine::GameObject::Create(UnibillInappManager::ObjectName, root)->AddComponent<UnibillInappManager>();
     engine::GameObject::Create("GameAnalytics", root)->AddComponent<GameAnalyticsInit>();
+    // The plug-in answers this object by its name.
+    engine::GameObject::Create(AndroidNativeManager::ObjectName, root)->AddComponent<AndroidNativeManager>();
   });
   // Their order among themselves does not matter.
   engine::Engine::AddStartupHook(engine::Phase::AfterFirstScene, [] { FBAnalytics::RuntimeInit(); });
@@ -74,4 +80,8 @@ void WX_ServicesForApp::Reset() {
   BrindleAnalytics::ResetStatics();
   StoreData::Reset();
   UnibillInappManager::Reset();
+  AndroidNativeManager::Reset();
+  engine::NativeBridge::Reset();
+  engine::AddressOpener::Reset();
+  DeviceServiceCalls::Reset();
 }

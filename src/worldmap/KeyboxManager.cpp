@@ -1,5 +1,7 @@
 #include "worldmap/KeyboxManager.h"
 
+#include "app/DeviceServices.h"
+
 #include "app/WX_EventLog.h"
 
 #include "app/GamePlayDatasLink.h"
@@ -218,7 +220,8 @@ std::int64_t KeyboxManager::GetUnlockTime() {
   WX_PreferenceManager::SetFreeTimeCheck(gate, std::to_string(at));
   // Kept at once: a player who leaves now must find the same time on return.
   engine::PlayerPrefs::Save();
-  spdlog::debug("gate {}: free keys at {} (no notifications here)", gate, at);
+  NotificationChecker::Instance()->ResetUnlockStageNoti();
+  spdlog::debug("gate {}: free keys at {}", gate, at);
   return at;
 }
 

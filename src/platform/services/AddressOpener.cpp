@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/base/Log.h"
+#include "platform/base/Settings.h"
 #include "platform/core/Engine.h"
 
 extern char** environ;
@@ -23,7 +24,7 @@ std::vector<std::string>& Record() {
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
+           return a == std::tolower(static_cast<unsigned char>(b));
          });
 }
 
@@ -59,13 +60,20 @@ bool AddressOpener::Open(const std::string& address) {
     Record().push_back(address);
     return true;
   }
-  // The address is the opener's only argument: nothing in it is read as an
+  const std::string program = Settings::GetString("services.links.opener", kProgram);
+  if (!Spawn(program, address)) return false;
+  spdlog::info("address opener: {}", Site(address));
+  return true;
+}
+
+bool AddressOpener::Spawn(const std::string& program, const std::string& address) {
+  // The address is the program's only argument: nothing in it is read as an
   // option or by a shell.
-  char* argv[] = {const_cast<char*>(kProgram), const_cast<char*>(address.c_str()), nullptr};
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(address.c_str()), nullptr};
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, kProgram, nullptr, nullptr, argv, environ);
+  const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (rc != 0) {
-    spdlog::warn("address opener: cannot start {}: {}", kProgram, std::strerror(rc));
+    spdlog::warn("address opener: cannot start {}: {}", program, std::strerror(rc));
     return false;
   }
   // Reaped off the frame: the opener may take a moment to hand over.
@@ -73,7 +81,6 @@ bool AddressOpener::Open(const std::string& address) {
     int status = 0;
     waitpid(pid, &status, 0);
   }).detach();
-  spdlog::info("address opener: {}", Site(address));
   return true;
 }
 

@@ -20,6 +20,9 @@ class AddressOpener {
   // False (and a log line) for an address that is not a web address or
   // that the opener could not be started for.
   static bool Open(const std::string& address);
+  // Starts program (looked up on PATH; "services.links.opener", default
+  // xdg-open) with the address as its one argument and does not wait.
+  static bool Spawn(const std::string& program, const std::string& address);
 
   // What was opened headless, in order.
   static const std::vector<std::string>& Opened();
