@@ -4,10 +4,13 @@
 #include "app/SyncManager.h"
 #include "app/TitleButtons.h"
 #include "app/WX_AppNeighbours.h"
+#include "app/WX_DateTime.h"
+#include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "app/records/RecordDocument.h"
+#include "app/records/RecordValue.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "protocol/ProtocolAnswer.h"
@@ -57,13 +60,25 @@ void Loader::CheckGameVersion(ResponseDelegate resDelegate) {
   if (resDelegate) resDelegate();
 }
 
+bool Loader::UpdateNoticeDue() {
+  // A notice closed within the day waits out its day; a time that cannot be
+  // read does not hold the notice back.
+  const std::string kept = WX_PreferenceManager::GetUpdatePopUpTimer();
+  const auto until = ParseTolerant<std::int64_t>(std::optional<std::string>(kept), 0);
+  return until <= WX_DateTime::UtcNow().Ticks;
+}
+
 void Loader::Protocol_Version_Response(const QUENLOR_Version& v) {
-  if (v.version_check && *v.version_check == "0") {
-    const auto& force = v.force_update;
-    engine::GameObject* popup = nullptr;
-    if (force && *force == "0") popup = mPopup_UpdateNotice_android.get();
-    else if (force && *force == "1") popup = PopupRestrictedUpdateScript.get();
-    if ((force && (*force == "0" || *force == "1")) && !(popup && engine::SendMessage(popup, "ShowPopup")))
+  if (v.version_check && *v.version_check == "0" && v.force_update) {
+    const std::string& force = *v.force_update;
+    engine::ObjectRef* popup = force == "0"   ? &mPopup_UpdateNotice_android
+                               : force == "1" ? &PopupRestrictedUpdateScript
+                                              : nullptr;
+    if (popup && force == "0" && !UpdateNoticeDue()) {
+      spdlog::info("version check: the update notice waits for its day");
+      popup = nullptr;
+    }
+    if (popup && !(popup->get() && engine::SendMessage(popup->get(), "ShowPopup")))
       spdlog::info("version check: the update popup is not in this scene");
   }
   if (!engine::SendMessage(engine::GameObject::Find("FacebookManager"), "CallFBInit"))

@@ -43,6 +43,8 @@ class Loader : public engine::Component {
   void BroadcastMessage_ChangeOrientation();
   void CheckGameVersion(ResponseDelegate resDelegate);
   void Protocol_Version_Response(const QUENLOR_Version& xmlQUENLOR_Version);
+  // False while the time kept under "UpdatePopUpTimer" is still ahead.
+  static bool UpdateNoticeDue();
   void CheckFacebookLogin(CheckFacebookLoginType type);
 
 

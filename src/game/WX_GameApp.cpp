@@ -22,6 +22,7 @@
 #include "platform/toolkit/Clickable.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/core/SceneManager.h"
+#include "promotion/UpdatePopups.h"
 #include "protocol/AppProtocolGame.h"
 #include "protocol/InfoRequests.h"
 #include "protocol/LocalServer.h"
@@ -39,6 +40,7 @@
 #include "stage/WX_StageLessons.h"
 #include "worldmap/WX_LobbyScene.h"
 #include "worldmap/WX_MapForApp.h"
+#include "worldmap/WX_MapHud.h"
 #include "worldmap/WX_WorldMap.h"
 
 namespace {
@@ -133,8 +135,13 @@ void WX_GameApp::Install() {
     }
     if (auto* loader = scene.root()->GetComponent<Loader>())
       if (auto* bt = loader->mBT_Setting.get()) bt->mWX_Popup_Setting_Loader = popup->gameObject();
+    UpdatePopups::BuildTitle(scene.root());
   });
-  engine::SceneManager::Register("WorldMap", &WX_WorldMap::BuildScene);
+  engine::SceneManager::Register("WorldMap", [](engine::Scene& scene) {
+    WX_WorldMap::BuildScene(scene);
+    if (auto* map = scene.root()->GetComponent<WX_WorldMap>())
+      map->PopupNewStageUpdateScript = UpdatePopups::BuildMap(scene.root(), WX_ChapterTouchLock::Instance());
+  });
   engine::SceneManager::Register("GamePlay", &WX_GamePlay::BuildScene);
   engine::SceneManager::Register("BoostPanel", &WX_BoostPanelView::BuildScene);
   engine::SceneManager::Register("LobbyBoosts", &WX_LobbyBoostsView::BuildScene);

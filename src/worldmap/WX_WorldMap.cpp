@@ -1,5 +1,7 @@
 #include "worldmap/WX_WorldMap.h"
 
+#include "app/DeviceServices.h"
+
 #include "social/WX_FriendPicker.h"
 #include "social/WX_Popup_MessageCenter.h"
 
@@ -108,7 +110,10 @@ void WX_WorldMap::NavigatorLoaded() {
     if (auto* q = mWX_WorldMap_StartPoint.get()) q->Managed_Start();
     RefreshStage();
   }
-  mNotiReset = true;
+  if (!mNotiReset) {
+    mNotiReset = true;
+    NotificationChecker::Instance()->ResetAllNoti();
+  }
 }
 
 void WX_WorldMap::RefreshStage() {
@@ -126,6 +131,7 @@ void WX_WorldMap::BroadcastMessage_ChangeOrientation() {
   if (auto* tips = mWX_ToolTipManager.get()) tips->BroadcastMessage_ChangeOrientation();
   if (auto* board = mWX_WorldMap_Ranking_Board.get()) board->BroadcastMessage_ChangeOrientation();
   if (auto* navi = mNavigatorManager.get()) navi->BroadcastMessage_ChangeOrientation();
+  if (auto* p = PopupNewStageUpdateScript.get()) p->BroadcastMessage_ChangeOrientation();
 }
 
 void WX_WorldMap::RaiseKeyFlags() {
@@ -209,6 +215,13 @@ bool WX_WorldMap::Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next
       }
       if (auto* reward = mLoginRewardManager.get()) {
         reward->CheckPopUp(std::move(next));
+        return true;
+      }
+      return false;
+    case P::NewStageUpdate:
+      // Declines, and stops the queue, once it has been closed on this device.
+      if (auto* p = PopupNewStageUpdateScript.get()) {
+        p->ShowPopup(std::move(next));
         return true;
       }
       return false;

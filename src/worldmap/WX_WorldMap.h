@@ -68,6 +68,8 @@ class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
   engine::ComponentRef<WX_WorldMap_Ranking_Board> mWX_WorldMap_Ranking_Board;
   engine::ComponentRef<WX_Bottom_Friend> mWX_Bottom_Friend;
   engine::ComponentRef<Slot_ConnectFacebook> Slot_ConnectFacebookScript, Slot_ConnectFacebookScript2;
+  // The new-stages notice, a popup of the platform services the game adds.
+  engine::ComponentRef<PopupBase> PopupNewStageUpdateScript;
 
   void Managed_Start() override;
   void Managed_Start_B();

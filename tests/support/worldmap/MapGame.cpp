@@ -86,6 +86,16 @@ bool MapGame::StepUntilMapSettled(int maxFrames) {
   if (!eng_->StepUntil([this] { return MapSettled(); }, maxFrames)) return false;
   // The entry queue is built 0.2 s after the map starts; its first popup slides in.
   eng_->RunSeconds(0.5f);
+  // A returning player's first entry shows the new-stages notice once.
+  if (closeNewStages) {
+    auto* notice = engine::GameObject::Find("PopupNewStageUpdate");
+    auto* sw = notice ? notice->FindChild("Switch") : nullptr;
+    if (sw && sw->activeSelf()) {
+      Tap(sw->FindChild("BT_OK"));
+      // The next popup's slide-in, inside the same second of the clock.
+      eng_->RunSeconds(0.3f);
+    }
+  }
   return MapSettled();
 }
 
@@ -137,6 +147,7 @@ void MapGame::FinishQueue(int maxPopups) {
     bool animating = false;
     for (const char* popup : {"Popup_RankAndStage", "Popup_NewBoostUnlock", "Popup_ComingSoon", "Popup_KeyReceived",
                               "Popup_NewStageUnlock", "Popup_UnlockNextStage", "Popup_SpecialSale", "Popup_InviteFriends",
+                              "PopupNewStageUpdate",
                               "WX_Popup_MessageCenter"}) {
       auto* go = engine::GameObject::Find(popup);
       auto* sw = go ? go->FindChild("Switch") : nullptr;

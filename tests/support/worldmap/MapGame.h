@@ -33,7 +33,10 @@ class MapGame {
 
   // The map is the scene, its entry queue has run, no cover shows.
   bool MapSettled() const;
+  // Closes the new-stages notice of a first entry too, unless closeNewStages
+  // is false.
   bool StepUntilMapSettled(int maxFrames = 900);
+  bool closeNewStages = true;
   // The stage scene has started and its board takes lines.
   bool InStage() const;
   bool StepUntilInStage(int maxFrames = 900);
