@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/GamePlayDatasLink.h"
 #include "app/UserDataManager.h"
@@ -19,6 +21,9 @@
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/LocalServer.h"
 #include "platform/services/AdStandIn.h"
 #include "platform/services/StoreStandIn.h"
 #include "platform/services/Toast.h"
@@ -29,6 +34,7 @@
 #include "services/AdFreeCoinJewelManager.h"
 #include "services/BrindleAnalytics.h"
 #include "services/RatingManager.h"
+#include "social/SocialFixture.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/MapGame.h"
 #include "worldmap/WX_MapButtons.h"
@@ -231,6 +237,45 @@ TEST(ServicesInTheGame, AJewelPackIsBoughtThroughTheStoresConfirmationAndACancel
   EXPECT_EQ(user.Jewel(), jewels + 110);
   EXPECT_FALSE(engine::StoreStandIn::Asking());
   EXPECT_TRUE(engine::Input::UIEnabled()) << "the busy indicator is down";
+}
+
+// The map's read-back at the end of its entry queue sends the event log in
+// social play, to the address the player's settings name, and deletes what
+// went; a guest's records stay on the device.
+TEST(ServicesInTheGame, SocialPlaySendsTheEventLogFromTheMapAndGuestPlayKeepsIt) {
+  engine::test::LocalServer server(std::vector<engine::test::LocalServer::Answer>{{"", "ok"}});
+  auto play = [&](const std::filesystem::path& profile, int& before, int& after) {
+    TempDataDir dir;
+    std::ofstream(dir.Path() / "settings.json")
+        << nlohmann::json{{"services", {{"event_log", {{"upload_url", server.Url("/analytics/data.php")}}}}}}.dump();
+    MapGame game(dir.Path(), 1, profile);
+    ASSERT_TRUE(game.StepUntilInStage());
+    game.WinCurrentStage();
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    before = BrindleAnalytics::GetLogLength();
+    game.FinishQueue();
+    // The exchange runs in real time, far slower than headless frames.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (BrindleAnalytics::Instance->IsUploading() && std::chrono::steady_clock::now() < until) {
+      game.eng().Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    game.eng().Step(2);
+    after = BrindleAnalytics::GetLogLength();
+  };
+  int before = 0, after = 0;
+  ASSERT_NO_FATAL_FAILURE(play({}, before, after));
+  EXPECT_GT(before, 10);
+  EXPECT_GT(after, before) << "a guest's records are kept";
+  ASSERT_NO_FATAL_FAILURE(play(social_test::RepoProfile(), before, after));
+  EXPECT_LT(after, before) << "what went was deleted";
+  const auto& requests = server.Finish();
+  ASSERT_EQ(requests.size(), 1u) << "one upload, from the social play";
+  EXPECT_NE(requests[0].find("POST /analytics/data.php"), std::string::npos);
+  const auto form = engine::crypto::GzipDecompress(engine::test::BodyOf(requests[0]));
+  ASSERT_TRUE(form.has_value());
+  EXPECT_TRUE(form->starts_with("json_encode="));
+  EXPECT_NE(form->find(engine::HttpClient::UrlEncode(R"("login_type":"Facebook")")), std::string::npos);
 }
 
 // What the store keeps of completed purchases the game has not finished.
