@@ -77,7 +77,9 @@ void BuildPanel(AdStandIn::Kind kind) {
   standin::Label(p.card, "Kind", reward ? "Rewarded video" : "Interstitial", 30, {0, 170, 0});
   auto* art = GameObject::Create("Art", p.card);
   art->SetLocalPosition({0, 40, 0});
-  art->AddComponent<Sprite>(reward ? "hud/Jewel" : "hud/Coin", Vec2{150, 150});
+  // The ad knows nothing of the reward it earns (coins, jewels, a life): a
+  // play sign, not one of the rewards.
+  art->AddComponent<Sprite>(reward ? "icons/Icon_Play" : "hud/Coin", Vec2{150, 150});
   auto* panel = p.root->AddComponent<AdPanel>();
   panel->kind = kind;
   panel->seconds = static_cast<float>(
