@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
+#include <span>
 
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
@@ -56,11 +56,9 @@ std::filesystem::path File() { return Paths::DataDir() / StoreStandIn::kFileName
 std::vector<Transaction>& Unfinished() {
   if (S().loaded) return S().unfinished;
   S().loaded = true;
-  std::ifstream in(File(), std::ios::binary);
-  if (!in) return S().unfinished;
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto j = nlohmann::json::parse(text.str(), nullptr, false);
+  const auto bytes = Files::Read(File(), 1 << 20);
+  if (!bytes) return S().unfinished;
+  const auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
   if (!j.is_array()) {
     spdlog::warn("purchase store (local stand-in): {} is unreadable; no transactions kept", StoreStandIn::kFileName);
     return S().unfinished;
@@ -71,22 +69,15 @@ std::vector<Transaction>& Unfinished() {
   return S().unfinished;
 }
 
-// Written aside and renamed: the program may end at any moment.
+// Whole or not at all: the program may end at any moment.
 void SaveUnfinished() {
   nlohmann::json j = nlohmann::json::array();
   for (const auto& t : Unfinished()) j.push_back({{"transaction", t.id}, {"product", t.storeId}});
-  const auto file = File();
-  auto part = file;
-  part += ".part";
-  std::error_code ec;
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out << j.dump() << '\n';
-    out.flush();
-    if (!out) ec = std::make_error_code(std::errc::io_error);
-  }
-  if (!ec) std::filesystem::rename(part, file, ec);
-  if (ec) Log::WarnOnce("store.write", "purchase store (local stand-in): cannot keep its transactions: " + ec.message());
+  const std::string text = j.dump() + "\n";
+  std::string error;
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  if (!Files::WriteWhole(File(), bytes, error))
+    Log::WarnOnce("store.write", "purchase store (local stand-in): cannot keep its transactions: " + error);
 }
 
 void ClosePanel() {
