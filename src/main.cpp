@@ -71,6 +71,11 @@ int main(int argc, char** argv) {
   app.add_option("--window", window, "Window size WxH (default 640x960)");
   app.add_flag("--mute", mute, "No sound");
   app.add_flag("--developer", developer, "Debug behaviours, cheat and undo keys");
+  bool block = false;
+  int blockStage = 0;
+  app.add_flag("--block", block, "Testing aid: start in the block puzzle's map");
+  app.add_option("--block-stage", blockStage, "Testing aid: start block stage N from the block map")
+      ->check(CLI::Range(1, 100000));
   std::string scene, clock, friends;
   app.add_option("--friends", friends, "Social profile file: play logged in with its player and friends")
       ->check(CLI::ExistingFile);
@@ -107,6 +112,10 @@ int main(int argc, char** argv) {
   opts.developer = developer;
   opts.stage = stage;
   if (!scene.empty()) opts.firstScene = WX_GameApp::FirstScene(scene);
+  if (block || blockStage > 0) {
+    if (!scene.empty()) return Fail("--block and --block-stage choose the first scene: drop --scene");
+    opts.firstScene = WX_GameApp::BlockEntry(blockStage);
+  }
   opts.socialProfile = friends;
   if (!friends.empty() && !engine::ReadSocialProfile(friends))
     return Fail("--friends: \"" + friends + "\" is not a social profile (see the log)");

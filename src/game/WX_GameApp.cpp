@@ -7,7 +7,9 @@
 #include "app/WX_AppNeighbours.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_StartUp.h"
-#include "blockpuzzle/BlockBoardScene.h"
+#include "blockpuzzle/BlockMap.h"
+#include "blockpuzzle/GamePlay.h"
+#include "blockpuzzle/ZRSceneManager.h"
 #include "board/WX_BoardForApp.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/EconomyScene.h"
@@ -116,6 +118,7 @@ void WX_GameApp::Install() {
     // Before the social client: a kept session fills the picture cache at once.
     WX_BufferManager::Create(root);
     engine::GameObject::Create(FacebookManager::ObjectName, root)->AddComponent<FacebookManager>();
+    blockpuzzle::ZRSceneManager::Create(root);
   });
   // The title, with the economy's settings popup behind its settings button.
   engine::SceneManager::Register("Loader", [](engine::Scene& scene) {
@@ -147,7 +150,11 @@ void WX_GameApp::Install() {
   engine::SceneManager::Register("LobbyBoosts", &WX_LobbyBoostsView::BuildScene);
   engine::SceneManager::Register(WX_LobbyScene::SceneName,
                                  [](engine::Scene& scene) { WX_LobbyScene::BuildScene(scene, RewardVideo()); });
-  engine::SceneManager::Register(blockpuzzle::BlockBoardScene::kSceneName, &blockpuzzle::BlockBoardScene::Build);
+  // The block game's own two scenes, apart from the line puzzle's.
+  engine::SceneManager::Register(blockpuzzle::ZRSceneManager::EngineScene(blockpuzzle::BlockWorldMap::kSceneName),
+                                 &blockpuzzle::BlockWorldMap::BuildScene);
+  engine::SceneManager::Register(blockpuzzle::ZRSceneManager::EngineScene(blockpuzzle::GamePlay::kSceneName),
+                                 &blockpuzzle::GamePlay::BuildScene);
   RequestStage(engine::Engine::Options().stage);
 }
 
@@ -155,6 +162,14 @@ std::string WX_GameApp::FirstScene(const std::string& scene) {
   // The list lobby stands in for the map: the title, then the lobby.
   if (scene != WX_LobbyScene::SceneName) return scene;
   WX_SceneManager::HomeScene = scene;
+  return "Loader";
+}
+
+std::string WX_GameApp::BlockEntry(int stage) {
+  if (stage > 0) blockpuzzle::BlockWorldMap::PendingStage = stage;
+  // Start-up as always (the kept objects, lives, the transport), then the
+  // block map in the line puzzle's map's place.
+  WX_SceneManager::HomeScene = blockpuzzle::ZRSceneManager::EngineScene(blockpuzzle::BlockWorldMap::kSceneName);
   return "Loader";
 }
 

@@ -12,6 +12,9 @@ class WX_GameApp {
   // The scene to load first for --scene: the scene itself, or the title for
   // a lobby that takes the map's place ("Lobby").
   static std::string FirstScene(const std::string& scene);
+  // The block game's way in (--block, --block-stage N): the first scene to
+  // load; the start-up then goes to the block map, which starts stage N.
+  static std::string BlockEntry(int stage);
   // Enter this stage through the stage-start path as soon as the map is up.
   static void RequestStage(int stage);
 };

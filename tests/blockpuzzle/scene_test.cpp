@@ -1,92 +1,64 @@
-// The program's block board scene from launch: the guest answer fills the
-// block data from our own file, and taps through the pointer play a tall
-// stage until its view walks down.
+// The block stage scene from launch: the guest answer fills the block data
+// from our own file, and taps through the pointer play a tall stage until
+// its view walks down.
 #include <gtest/gtest.h>
 
-
 #include "blockpuzzle/BlockBoard.h"
-#include "blockpuzzle/BlockBoardScene.h"
+#include "blockpuzzle/BlockGame.h"
 #include "blockpuzzle/BlockRules.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GameBalanceDatas.h"
+#include "blockpuzzle/GameMoveManager.h"
+#include "blockpuzzle/GamePlay.h"
 #include "blockpuzzle/GamePlayDatas.h"
+#include "blockpuzzle/GameScoreManager.h"
 #include "blockpuzzle/GameViewer.h"
-#include "game/WX_GameApp.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Camera.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/PictureCheck.h"
-#include "platform/core/HeadlessEngine.h"
-#include "platform/core/SceneManager.h"
 #include "platform/stores/TempDataDir.h"
-#include "worldmap/MapGame.h"
 
 namespace {
 
 using namespace blockpuzzle;
+using block_test::BlockGame;
 
-class BlockBoardSceneTest : public ::testing::Test {
- protected:
-  void Launch(int stage) {
-    engine::EngineOptions o;
-    o.firstScene = BlockBoardScene::kSceneName;
-    o.stage = stage;
-    o.mute = true;
-    o.dataDir = data.Path();
-    eng = std::make_unique<engine::test::HeadlessEngine>(o);
-    MapGame::ResetAll();
-    GamePlayDatas::Reset();
-    WX_GameApp::Install();
-    eng->Start();
-    eng->Step(2);
-    scene = engine::SceneManager::SceneRoot(BlockBoardScene::kSceneName)->GetComponent<BlockBoardScene>();
-  }
-  void TearDown() override {
-    eng.reset();
-    MapGame::ResetAll();
-    GamePlayDatas::Reset();
-    BlockTouchManager::Reset();
-  }
-  void TapCell(int x, int y) {
-    const engine::Vec3 world = scene->mBoard->Canvas->TransformPoint(GamePlayDatas::CellPosition(x, y));
-    eng->Tap(engine::Camera::Main()->WorldToDesign(world));
-    eng->Step(2);
-  }
-  bool Settle() {
-    return eng->StepUntil([] { return !BlockTouchManager::IsTouch(); }, 900);
-  }
+// The highest group of the view, as a player clears a stack from the top.
+bool HighestGroup(const GameViewer& view, int& gx, int& gy) {
+  const BlockGrid& grid = *GamePlayDatas::BlockTile;
+  for (int y = view.EndPosY; y >= view.StartPosY; --y)
+    for (int x = 0; x < 9; ++x)
+      if (!BlockRules::CheckPoint(grid, view.Window(), x, y).empty()) {
+        gx = x, gy = y;
+        return true;
+      }
+  return false;
+}
 
+TEST(BlockStageScene, ATallStagePlaysThroughTapsUntilItsViewWalksDown) {
   TempDataDir data;
-  std::unique_ptr<engine::test::HeadlessEngine> eng;
-  BlockBoardScene* scene = nullptr;
-};
-
-TEST_F(BlockBoardSceneTest, ATallStagePlaysThroughTapsUntilItsViewWalksDown) {
-  Launch(3);
+  BlockGame game(data.Path(), 3);
+  GamePlay* stage = BlockGame::Stage();
+  ASSERT_NE(stage, nullptr);
   ASSERT_TRUE(GamePlayDatas::GAMEINFOs);
-  ASSERT_TRUE(scene->started);
-  BlockBoardParts& parts = scene->mBoard->parts();
+  ASSERT_TRUE(stage->isReady);
+  BlockBoardParts& parts = stage->Parts();
+  ASSERT_TRUE(game.WaitStarted());
   ASSERT_EQ(parts.balance->TileHeight, 12);
-  ASSERT_TRUE(Settle());
   GameViewer& view = *parts.viewer;
   EXPECT_EQ(view.CurrentTopPos, 11);
-  const int moves = scene->mFlow.moves;
+  const int moves = stage->mGameMoveManager->currentMoves;
   int taps = 0;
-  while (view.CurrentTopPos == 11 && taps < 40 && scene->mFlow.result.empty()) {
-    // The highest group of the view, as a player clears a stack from the top.
-    const BlockGrid& grid = *GamePlayDatas::BlockTile;
+  while (view.CurrentTopPos == 11 && taps < 40) {
     int gx = -1, gy = -1;
-    for (int y = view.EndPosY; y >= view.StartPosY && gx < 0; --y)
-      for (int x = 0; x < 9 && gx < 0; ++x)
-        if (!BlockRules::CheckPoint(grid, view.Window(), x, y).empty()) gx = x, gy = y;
-    ASSERT_GE(gx, 0) << "no group left after " << taps << " taps";
-    const int popped = scene->mFlow.popped;
-    TapCell(gx, gy);
-    ASSERT_TRUE(Settle());
-    EXPECT_GT(scene->mFlow.popped, popped);
+    ASSERT_TRUE(HighestGroup(view, gx, gy)) << "no group left after " << taps << " taps";
+    const double score = stage->mGameScoreManager->currentScore;
+    game.TapCell(gx, gy);
+    ASSERT_TRUE(game.Settle());
+    EXPECT_GT(stage->mGameScoreManager->currentScore, score);
     ++taps;
   }
   EXPECT_LT(view.CurrentTopPos, 11);
-  EXPECT_EQ(scene->mFlow.moves, moves - taps);
+  EXPECT_EQ(stage->mGameMoveManager->currentMoves, moves - taps);
   // The board shows what the data says: every cell's view at its place.
   const BlockGrid& grid = *GamePlayDatas::BlockTile;
   for (int x = 0; x < 9; ++x)
@@ -100,32 +72,34 @@ TEST_F(BlockBoardSceneTest, ATallStagePlaysThroughTapsUntilItsViewWalksDown) {
 // A tall stage played down as a player sees it, each picture free of
 // missing sprites, error lines and texts out of their panels;
 // WOBBLIX_BLOCK_SHOTS names a folder to keep them in.
-TEST_F(BlockBoardSceneTest, ATallStagePlayedToPictures) {
-  Launch(3);
+TEST(BlockStageScene, ATallStagePlayedToPictures) {
+  TempDataDir data;
+  BlockGame game(data.Path(), 3);
   engine::test::PictureCheck pics("WOBBLIX_BLOCK_SHOTS");
   ASSERT_TRUE(pics.Ready());
-  auto shot = [&](const std::string& name) { pics.Shot(name, [&] { eng->Step(); }); };
-  ASSERT_TRUE(Settle());
+  auto shot = [&](const std::string& name) { pics.Shot(name, [&] { game.eng().Step(); }); };
+  ASSERT_TRUE(game.WaitStarted());
   shot("block_start");
-  GameViewer& view = *scene->mBoard->parts().viewer;
+  GameViewer& view = *BlockGame::Stage()->Parts().viewer;
   for (int taps = 0; view.CurrentTopPos == 11 && taps < 40; ++taps) {
-    const BlockGrid& grid = *GamePlayDatas::BlockTile;
     int gx = -1, gy = -1;
-    for (int y = view.EndPosY; y >= view.StartPosY && gx < 0; --y)
-      for (int x = 0; x < 9 && gx < 0; ++x)
-        if (!BlockRules::CheckPoint(grid, view.Window(), x, y).empty()) gx = x, gy = y;
-    ASSERT_GE(gx, 0);
-    TapCell(gx, gy);
+    ASSERT_TRUE(HighestGroup(view, gx, gy));
+    game.TapCell(gx, gy);
     if (taps == 0) shot("block_first_tap_falling");
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(game.Settle());
   }
   shot("block_view_walked_down");
 }
 
-TEST_F(BlockBoardSceneTest, AStageOutsideTheDataIsNotStarted) {
-  Launch(999);
+TEST(BlockStageScene, AStageOutsideTheDataIsNotStarted) {
+  TempDataDir data;
+  BlockGame game(data.Path(), 999);
+  GamePlay* stage = BlockGame::Stage();
+  ASSERT_NE(stage, nullptr);
   EXPECT_TRUE(GamePlayDatas::GAMEINFOs);
-  EXPECT_FALSE(scene->started);
+  EXPECT_FALSE(stage->isReady);
+  game.eng().Step(10);
+  EXPECT_FALSE(stage->isStarted);
   EXPECT_FALSE(GamePlayDatas::BlockTile);
 }
 

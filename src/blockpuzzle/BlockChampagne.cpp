@@ -1,0 +1,156 @@
+#include "blockpuzzle/BlockChampagne.h"
+
+#include <cmath>
+
+#include "blockpuzzle/Block.h"
+#include "blockpuzzle/BlockBoard.h"
+#include "blockpuzzle/BlockChecker.h"
+#include "blockpuzzle/BlockDestroyer.h"
+#include "blockpuzzle/BlockItems.h"
+#include "blockpuzzle/BombManager.h"
+#include "blockpuzzle/GamePlayDatas.h"
+#include "blockpuzzle/GameViewer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+namespace blockpuzzle {
+
+namespace {
+using C = DefType::BlockColor;
+using T = DefType::BlockType;
+}  // namespace
+
+void ColumnShot(BlockBoardParts& parts, int c) {
+  const GameViewer& view = *parts.viewer;
+  BlockList group;
+  bool bombed = false;
+  for (int y = view.StartPosY; y <= view.EndPosY; ++y) {
+    Data_Block* cell = GamePlayDatas::Cell(c, y);
+    if (!cell) continue;
+    const C color = cell->BlockColor;
+    if (color == C::NoBlock || color == C::Obstacle || color == C::ButterImageCube || color == C::ZR_Material)
+      continue;
+    if (parts.checker->IsBombBlock(c, y)) {
+      parts.bombs->ExcuteBomb(c, y);
+      bombed = true;
+    } else if (cell->BlockType == T::Ripped) {
+      if (--cell->CurrentHitCount == 0) {
+        cell->BlockType = T::Basic;
+        if (cell->BlockClass) cell->BlockClass->SetPosAndType(c, y, int(cell->BlockColor), int(T::Basic));
+      }
+    } else {
+      group.push_back(cell);
+    }
+  }
+  parts.destroyer->DestroyBlocks(group);
+  if (bombed || !GamePlayDatas::BlockTile) return;
+  if (Data_Block* first = BlockRules::FirstBlockInView(*GamePlayDatas::BlockTile, view.Window()))
+    if (first->BlockClass) first->BlockClass->CheckMoving();
+}
+
+// ---- gauge
+
+int ChampaginPointChecker::PointsFor(int n) {
+  if (n <= 2) return 0;
+  if (n <= 4) return 1;
+  if (n <= 6) return 2;
+  if (n <= 8) return 4;
+  return 8;
+}
+
+void ChampaginPointChecker::AddChampaginPoint(int destroyBlockCount) {
+  if (isReadyChampagin) return;
+  CurrentChampaginPoint += PointsFor(destroyBlockCount);
+  CheckShootChampagin();
+}
+
+void ChampaginPointChecker::CheckShootChampagin() {
+  if (CurrentChampaginPoint < kFull) {
+    if (mGamePlay_BT_Item_Champagin_Excute)
+      mGamePlay_BT_Item_Champagin_Excute->SetPercent(CurrentChampaginPoint * 100 / kFull);
+    return;
+  }
+  isReadyChampagin = true;
+  CurrentChampaginPoint = 0;
+  if (mGamePlay_BT_Item_Champagin_Excute) mGamePlay_BT_Item_Champagin_Excute->ReadyShoot();
+}
+
+void ChampaginPointChecker::ForceReady() {
+  CurrentChampaginPoint = kFull;
+  CheckShootChampagin();
+}
+
+void ChampaginPointChecker::Reset() {
+  CurrentChampaginPoint = 0;
+  isReadyChampagin = false;
+}
+
+// ---- bottle
+
+void GamePlay_BT_Item_Champagin_Excute::SetPercent(int per) {
+  if (Img_Bottle) Img_Bottle->SetLocalPosition({0, float(per) * 0.7f + 20, 1});
+}
+
+void GamePlay_BT_Item_Champagin_Excute::ReadyShoot() {
+  isShoot = true;
+  SetPercent(100);
+  isAnimating = true;
+  animTime_ = 0;
+}
+
+void GamePlay_BT_Item_Champagin_Excute::Update() {
+  if (!isAnimating || !Img_Bottle) return;
+  // "Anim_Img_Bottle": the full bottle rocks and fizzes.
+  animTime_ += engine::Time::deltaTime();
+  Img_Bottle->SetLocalRotationZ(std::sin(animTime_ * 9.0f) * 8.0f);
+}
+
+void GamePlay_BT_Item_Champagin_Excute::Reset() {
+  isAnimating = false;
+  if (Img_Bottle) Img_Bottle->SetLocalRotationZ(0);
+  SetPercent(0);
+  if (mChampaginPointChecker) mChampaginPointChecker->Reset();
+}
+
+void GamePlay_BT_Item_Champagin_Excute::ClickChampagin() {
+  if (!isShoot || !mGamePlay_PopUp_UseItem || !mParts) return;
+  if (Img_Bottle) Img_Bottle->SetActive(false);
+  if (Itm_Champagne) Itm_Champagne->SetActive(true);
+  SetPosPointImg(0, mParts->viewer->StartPosY);
+  mGamePlay_PopUp_UseItem->AddHandler(this, [this](int x, int y) { SetPosPointImg(x, y); });
+  mGamePlay_PopUp_UseItem->ShowItemPopUp(GamePlay_PopUp_UseItem::DefItemType::Champagin);
+}
+
+void GamePlay_BT_Item_Champagin_Excute::SetPosPointImg(int _posX, int _posY) {
+  posX = _posX;
+  posY = _posY;
+  const Data_Block* cell = GamePlayDatas::Cell(posX, posY);
+  if (!cell || cell->BlockColor == C::NoBlock || !cell->BlockGameObject || !Itm_Champagne) return;
+  const engine::Vec3 w = cell->BlockGameObject->position();
+  const engine::Vec3 local = Itm_Champagne->parent() ? Itm_Champagne->parent()->InverseTransformPoint(w) : w;
+  Itm_Champagne->SetLocalPosition({local.x, -225, 0});
+}
+
+void GamePlay_BT_Item_Champagin_Excute::Click_Cancel() {
+  if (mGamePlay_PopUp_UseItem) {
+    mGamePlay_PopUp_UseItem->RemoveHandler(this);
+    mGamePlay_PopUp_UseItem->CloseItemPopUp();
+  }
+  if (Img_Bottle) Img_Bottle->SetActive(true);
+  if (Itm_Champagne) Itm_Champagne->SetActive(false);
+  ReadyShoot();
+}
+
+void GamePlay_BT_Item_Champagin_Excute::Click_OK() {
+  isShoot = false;
+  if (mGamePlay_PopUp_UseItem) {
+    mGamePlay_PopUp_UseItem->RemoveHandler(this);
+    mGamePlay_PopUp_UseItem->CloseItemPopUp();
+  }
+  Reset();
+  if (Img_Bottle) Img_Bottle->SetActive(true);
+  if (Itm_Champagne) Itm_Champagne->SetActive(false);
+  if (mParts) ColumnShot(*mParts, posX);
+}
+
+}  // namespace blockpuzzle

@@ -1,0 +1,187 @@
+#include "blockpuzzle/BlockGuestAnswers.h"
+
+#include <algorithm>
+
+#include "app/records/RecordDocument.h"
+#include "app/records/RecordValue.h"
+#include "blockpuzzle/GamePlayDatas.h"
+#include "blockpuzzle/NetworkDataChecker.h"
+#include "blockpuzzle/ZRPreferenceManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "protocol/GuestAnswers.h"
+
+namespace blockpuzzle {
+namespace BlockGuestAnswers {
+
+namespace {
+
+using engine::PlayerPrefs;
+
+constexpr BlockOffer kOffers[] = {
+    {"1", 3, true, 3000}, {"2", 3, false, 19}, {"3", 5, false, 9}, {"4", 3, false, 29}, {"5", 1, false, 19},
+};
+
+std::string ItemKey(const std::string& iid) { return "BlockGuestItem_" + iid; }
+std::string BestKey(int stage) { return "BlockGuestBest_" + std::to_string(stage); }
+
+int Int(const RecordText& t, int def = 0) { return ParseTolerant<int>(t, def); }
+double Real(const RecordText& t) { return ParseLenient<double>(t); }
+
+// The player's own ranking row of a stage, made when absent.
+RANK& OwnRow(GAME& record) {
+  if (!record.RANKINFO) record.RANKINFO.emplace();
+  for (RANK& r : record.RANKINFO->RANKs)
+    if (r.uid.value_or("") == GamePlayDatas::MyFBID) return r;
+  RANK r;
+  r.uid = GamePlayDatas::MyFBID;
+  r.rank = "1";
+  r.gid = record.gid;
+  r.star_point = "0";
+  r.best_score = "0";
+  record.RANKINFO->RANKs.push_back(r);
+  return record.RANKINFO->RANKs.back();
+}
+
+ITEMINFO CurrentItems() {
+  if (GamePlayDatas::GAMEINFOs && GamePlayDatas::GAMEINFOs->ITEMINFO) return *GamePlayDatas::GAMEINFOs->ITEMINFO;
+  return {};
+}
+
+void KeepItems(const ITEMINFO& items) {
+  for (const ITEM& it : items.ITEMs)
+    if (it.iid) PlayerPrefs::SetInt(ItemKey(*it.iid), Int(it.left_count));
+}
+
+void KeepBalances(int coin, int credit) {
+  PlayerPrefs::SetInt("BlockGuestCoin", coin);
+  PlayerPrefs::SetInt("BlockGuestCredit", credit);
+}
+
+}  // namespace
+
+int StarsFor(const GAME& record, double score) {
+  if (score >= Real(record.star_point_3)) return 3;
+  if (score >= Real(record.star_point_2)) return 2;
+  if (score >= Real(record.star_point_1)) return 1;
+  return 0;
+}
+
+std::optional<ZESTREL> GameInfo() {
+  std::optional<std::string> text = GuestAnswers::BlockGameInfo();
+  if (!text) return std::nullopt;
+  std::optional<ZESTREL> tree = ParseRecordDocument<ZESTREL>(*text);
+  if (!tree) return std::nullopt;
+  const int open = ZRPreferenceManager::GetLastClearStageNum();
+  tree->game_level = std::to_string(std::max(open, Int(tree->game_level, 1)));
+  if (PlayerPrefs::HasKey("BlockGuestCoin")) tree->coin = std::to_string(PlayerPrefs::GetInt("BlockGuestCoin"));
+  if (PlayerPrefs::HasKey("BlockGuestCredit"))
+    tree->credit = std::to_string(PlayerPrefs::GetInt("BlockGuestCredit"));
+  if (tree->ITEMINFO)
+    for (ITEM& it : tree->ITEMINFO->ITEMs)
+      if (it.iid && PlayerPrefs::HasKey(ItemKey(*it.iid)))
+        it.left_count = std::to_string(PlayerPrefs::GetInt(ItemKey(*it.iid)));
+  if (tree->GAMEINFO)
+    for (GAME& g : tree->GAMEINFO->GAMEs) {
+      const int stage = Int(g.game_level);
+      const int stars = ZRPreferenceManager::GetStarCount(stage);
+      const int best = PlayerPrefs::GetInt(BestKey(stage), 0);
+      if (stars <= 0 && best <= 0) continue;
+      RANK& row = OwnRow(g);
+      row.star_point = std::to_string(stars);
+      row.best_score = std::to_string(best);
+    }
+  return tree;
+}
+
+ZESTREL_GameStart GameStart(const std::string& gid) {
+  static int plays = 0;
+  ZESTREL_GameStart a;
+  a.result = "success";
+  a.session_key = "guest-" + gid + "-" + std::to_string(++plays);
+  a.gid = gid;
+  a.game_level = gid;
+  // The life spent on this start is kept.
+  PlayerPrefs::Save();
+  return a;
+}
+
+ZESTREL_GameEnd GameEnd(const std::string& gid, const std::string& result, const std::string& score) {
+  ZESTREL_GameEnd a;
+  a.gid = gid;
+  a.result = "fail";
+  const int stage = engine::ParseNumber<int>(gid).value_or(0);
+  ZESTREL* tree = GamePlayDatas::GAMEINFOs ? &*GamePlayDatas::GAMEINFOs : nullptr;
+  GAME* record = tree && tree->GAMEINFO && stage >= 1 && stage <= int(tree->GAMEINFO->GAMEs.size())
+                     ? &tree->GAMEINFO->GAMEs[stage - 1]
+                     : nullptr;
+  if (result != "success" || !record) return a;
+  const double points = engine::ParseNumber<double>(score).value_or(0);
+  const int count = int(tree->GAMEINFO->GAMEs.size());
+  const int open = std::max({Int(tree->game_level, 1), std::min(stage + 1, count)});
+  tree->game_level = std::to_string(open);
+  RANK& row = OwnRow(*record);
+  const int stars = std::max(Int(row.star_point), StarsFor(*record, points));
+  const int best = std::max(Int(row.best_score), int(std::min(points, 2e9)));
+  row.star_point = std::to_string(stars);
+  row.best_score = std::to_string(best);
+  PlayerPrefs::SetInt(BestKey(stage), best);
+  PlayerPrefs::Save();
+  a.result = "success";
+  a.game_level = std::to_string(open);
+  a.coin = tree->coin;
+  return a;
+}
+
+ZESTREL_Use_Item UseItem(const std::string& iid) {
+  ZESTREL_Use_Item a;
+  a.ITEMINFO = CurrentItems();
+  for (ITEM& it : a.ITEMINFO->ITEMs)
+    if (it.iid == iid) {
+      it.left_count = std::to_string(std::max(0, Int(it.left_count) - 1));
+      break;
+    }
+  KeepItems(*a.ITEMINFO);
+  PlayerPrefs::Save();
+  return a;
+}
+
+const BlockOffer* FindOffer(const std::string& iid) {
+  for (const BlockOffer& o : kOffers)
+    if (iid == o.iid) return &o;
+  return nullptr;
+}
+
+std::optional<ZESTREL_Exchange_Credit> ExchangeCredit(const std::string& target_item, const std::string& target_id) {
+  const BlockOffer* offer = FindOffer(target_id);
+  if (target_item != "item" || !offer || !GamePlayDatas::GAMEINFOs) {
+    spdlog::warn("block stand-in: no offer \"{}\" \"{}\" to exchange", target_item, target_id);
+    return std::nullopt;
+  }
+  const ZESTREL& tree = *GamePlayDatas::GAMEINFOs;
+  int coin = Int(tree.coin), credit = Int(tree.credit);
+  int& pay = offer->forCoin ? coin : credit;
+  if (pay < offer->price) {
+    spdlog::info("block stand-in: item {} costs {} {}, the player has {}", target_id, offer->price,
+                 offer->forCoin ? "coins" : "gems", pay);
+    return std::nullopt;
+  }
+  pay -= offer->price;
+  ZESTREL_Exchange_Credit a;
+  a.coin = std::to_string(coin);
+  a.credit = std::to_string(credit);
+  a.game_level = tree.game_level;
+  a.ITEMINFO = CurrentItems();
+  // Moves are not kept: they go straight into the stage.
+  if (target_id != "3")
+    for (ITEM& it : a.ITEMINFO->ITEMs)
+      if (it.iid == target_id) it.left_count = std::to_string(engine::SatAdd(Int(it.left_count), offer->count));
+  KeepItems(*a.ITEMINFO);
+  KeepBalances(coin, credit);
+  PlayerPrefs::Save();
+  return a;
+}
+
+}  // namespace BlockGuestAnswers
+}  // namespace blockpuzzle

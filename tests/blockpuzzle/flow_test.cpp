@@ -1,0 +1,216 @@
+// A block stage played as a player plays it, from the launch's --block-stage
+// through taps on the board: to a clear whose stars and open stage the map
+// shows after a restart, and to a loss through the +5 moves offer, its
+// purchase, the level-failed popup and the retry.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+
+#include "blockpuzzle/BlockGame.h"
+#include "blockpuzzle/BlockItems.h"
+#include "blockpuzzle/BlockMap.h"
+#include "blockpuzzle/BlockStagePopups.h"
+#include "blockpuzzle/BlockTouchManager.h"
+#include "blockpuzzle/GameClearManager.h"
+#include "blockpuzzle/GameMoveManager.h"
+#include "blockpuzzle/GamePlay.h"
+#include "blockpuzzle/GamePlayDatas.h"
+#include "blockpuzzle/GameScoreManager.h"
+#include "blockpuzzle/ZRPreferenceManager.h"
+#include "blockpuzzle/ZRSceneManager.h"
+#include "app/WX_PreferenceManager.h"
+#include "platform/core/PictureCheck.h"
+#include "platform/core/GameObject.h"
+#include "platform/stores/TempDataDir.h"
+#include "platform/toolkit/TextMesh.h"
+
+namespace {
+
+using namespace blockpuzzle;
+using block_test::BlockGame;
+
+bool Shown(const char* name) {
+  engine::GameObject* root = engine::GameObject::Find(name);
+  engine::GameObject* sw = root ? root->FindChild("Switch") : nullptr;
+  return sw && sw->activeSelf();
+}
+
+TEST(BlockStageFlow, AStageIsClearedThroughTapsAndTheMapShowsItsStarsAfterARestart) {
+  TempDataDir data;
+  {
+    BlockGame game(data.Path(), 1);
+    GamePlay* stage = BlockGame::Stage();
+    ASSERT_NE(stage, nullptr);
+    const int lives = WX_PreferenceManager::GetHeartCount();
+    game.eng().Step(5);
+    // Taps wait for the goals popup.
+    EXPECT_EQ(BlockTouchManager::HoldCount("GameStart"), 1);
+    EXPECT_TRUE(Shown("GamePlay_PopUp_GameStart"));
+    EXPECT_EQ(stage->mGameMoveManager->Label_Move->text(), "25");
+    ASSERT_TRUE(game.WaitStarted());
+    EXPECT_FALSE(Shown("GamePlay_PopUp_GameStart"));
+
+    const int taps = game.PlayToEnd(false);
+    GameClearManager& clear = *stage->mGameClearManager;
+    ASSERT_EQ(clear.ended, GameClearManager::End::Clear) << "score " << stage->mGameScoreManager->currentScore;
+    EXPECT_EQ(stage->mGameMoveManager->currentMoves, 25 - taps);
+    // The result panel first, then the level-clear popup.
+    EXPECT_TRUE(Shown("GamePlay_PopUp_GameResult"));
+    ASSERT_TRUE(game.eng().StepUntil([] { return Shown("GamePlay_PopUp_LevelClear"); }, 200));
+    const double score = stage->mGameScoreManager->currentScore;
+    const int stars = score >= 3500 ? 3 : score >= 2500 ? 2 : 1;
+    EXPECT_EQ(ZRPreferenceManager::GetStarCount(1), stars);
+    EXPECT_EQ(ZRPreferenceManager::GetLastClearStageNum(), 2);
+    // The life spent on the start came back with the clear.
+    EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), lives + 1);
+    EXPECT_EQ(stage->mLevelClear->Label_Score->text(),
+              GamePlay_PopUp_LevelClear::AddCommaScore(stage->mGameScoreManager->ScoreText()));
+
+    game.TapObject("BT_WorldMap");
+    ASSERT_TRUE(game.eng().StepUntil([] { return BlockGame::Map() != nullptr; }, 300));
+    EXPECT_EQ(ZRSceneManager::Find()->CurrentSceneName, "WorldMap");
+    EXPECT_EQ(BlockGame::Map()->Node(1)->starCount, stars);
+  }
+  // A new launch on the same data: the stars, the open stage and the marker.
+  BlockGame again(data.Path(), 0);
+  BlockWorldMap* map = BlockGame::Map();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(StagePlayManager::LastPlayStage, 2);
+  Stage_X* node = map->Node(1);
+  EXPECT_EQ(node->starCount, ZRPreferenceManager::GetStarCount(1));
+  const int shown = node->starCount;
+  EXPECT_EQ(node->Img_Star1->activeSelf(), shown == 1);
+  EXPECT_EQ(node->Img_Star2->activeSelf(), shown == 2);
+  EXPECT_EQ(node->Img_Star3->activeSelf(), shown == 3);
+  EXPECT_TRUE(map->Node(2)->Img_Background->activeSelf());
+  EXPECT_FALSE(map->Node(3)->Img_Background->activeSelf());
+  EXPECT_EQ(map->mArrow->gameObject()->parent(), map->Node(2)->gameObject());
+}
+
+TEST(BlockStageFlow, AStageIsLostThroughTapsAndPlaysOnWithFiveMovesBoughtThenRetried) {
+  TempDataDir data;
+  // A goal out of reach, and moves that run out before the groups do.
+  BlockGame game(data.Path(), 1, [](ZESTREL& tree) {
+    tree.GAMEINFO->GAMEs[0].clearScore = "150000";
+    tree.GAMEINFO->GAMEs[0].moveCount = "8";
+  });
+  GamePlay* stage = BlockGame::Stage();
+  ASSERT_NE(stage, nullptr);
+  ASSERT_TRUE(game.WaitStarted());
+  GameClearManager& clear = *stage->mGameClearManager;
+
+  game.PlayToEnd(true);
+  ASSERT_EQ(clear.ended, GameClearManager::End::Over);
+  EXPECT_EQ(BlockTouchManager::HoldCount("GameOver"), 1);
+  // +5 moves is open from stage 1: the offer, not the plain panel.
+  EXPECT_TRUE(Shown("PopUp_GameFailed_02"));
+  EXPECT_FALSE(Shown("PopUp_GameFailed_01"));
+
+  // Buying the moves (9 of the 10 gems) lets play go on.
+  game.TapObject("BT_Buy");
+  ASSERT_TRUE(Shown("WorldMap_Popup_BuyItem"));
+  EXPECT_EQ(stage->mBuyItem->Label_Item->text(), "+5 Moves");
+  EXPECT_EQ(BlockTouchManager::HoldCount("WorldMap_Popup_BuyItem"), 1);
+  stage->mBuyItem->ClickBuy();
+  EXPECT_EQ(stage->mGameMoveManager->currentMoves, 5);
+  EXPECT_EQ(BlockTouchManager::HoldCount("GameOver"), 0);
+  EXPECT_EQ(BlockTouchManager::HoldCount("WorldMap_Popup_BuyItem"), 0);
+  EXPECT_EQ(clear.ended, GameClearManager::End::None);
+  EXPECT_EQ(GamePlayDatas::GAMEINFOs->credit, "1");
+  EXPECT_EQ(game.PlayToEnd(true), 5);
+  ASSERT_EQ(clear.ended, GameClearManager::End::Over);
+
+  // Too few gems now: the purchase is refused and the level-failed popup follows.
+  stage->mItems->BuyPlus5MoveItemForFaild();
+  stage->mBuyItem->ClickBuy();
+  EXPECT_EQ(stage->mGameMoveManager->currentMoves, 0);
+  ASSERT_TRUE(Shown(GamePlay_PopUp_LevelFailed::ObjectName));
+  GamePlay_PopUp_LevelFailed& failed = *stage->mLevelFailed;
+  EXPECT_EQ(failed.Label_ConditionInfo_1->text(), "Get 150000 Score!");
+  EXPECT_TRUE(failed.Icn_x01->activeSelf());
+  EXPECT_FALSE(failed.Icn_check01->activeSelf());
+  EXPECT_FALSE(failed.Icn_x02->activeSelf());
+  EXPECT_FALSE(failed.bg_clearCondition02->activeSelf());
+
+  // Retry spends a life and replays the same stage from its start.
+  const int lives = WX_PreferenceManager::GetHeartCount();
+  game.TapObject("BT_Retry");
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), lives - 1);
+  EXPECT_EQ(stage->mGameMoveManager->currentMoves, 8);
+  EXPECT_EQ(stage->mGameScoreManager->currentScore, 0);
+  EXPECT_EQ(BlockTouchManager::HoldCount("GameOver"), 0);
+  EXPECT_EQ(BlockTouchManager::HoldCount("GameStart"), 1);
+  ASSERT_TRUE(game.WaitStarted());
+  EXPECT_GT(game.PlayToEnd(true, 1), 0);
+  EXPECT_EQ(stage->mGameMoveManager->currentMoves, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The block screens as a player sees them, each picture free of missing
+// sprites, error lines and texts out of their panels; WOBBLIX_BLOCK_SHOTS
+// names a folder to keep them in.
+TEST(BlockStagePictures, MapStageItemBarAndBothEnds) {
+  // Each launch draws with a checked renderer of its own.
+  std::unique_ptr<engine::test::PictureCheck> pics;
+  const auto shot = [&pics](block_test::BlockGame& game, const std::string& name) {
+    pics->Shot(name, [&] { game.eng().Step(); });
+  };
+  const auto checked = [&pics] {
+    pics = std::make_unique<engine::test::PictureCheck>("WOBBLIX_BLOCK_SHOTS");
+    return pics->Ready();
+  };
+  TempDataDir data;
+  {
+    BlockGame game(data.Path(), 10);
+    ASSERT_TRUE(checked());
+    ASSERT_TRUE(game.WaitStarted());
+    for (int i = 0; i < 4; ++i) {
+      int x = 0, y = 0;
+      if (BlockGame::PickGroup(false, x, y)) game.TapCell(x, y);
+      game.Settle();
+    }
+    shot(game, "block_stage_mid_play");
+    BlockGame::Stage()->mColorPot->ExcuteItem();
+    game.eng().Step(2);
+    shot(game, "block_colour_pot_aim");
+    BlockGame::Stage()->mUseItem->ClickCancel();
+    game.PlayToEnd(false);
+    game.eng().StepUntil([] { return Shown("GamePlay_PopUp_LevelClear") || Shown("PopUp_LevelFailed"); }, 400);
+    shot(game, "block_stage_end");
+    pics.reset();
+  }
+  {
+    BlockGame game(data.Path(), 1, [](ZESTREL& tree) {
+      tree.GAMEINFO->GAMEs[0].clearScore = "150000";
+      tree.GAMEINFO->GAMEs[0].moveCount = "6";
+    });
+    ASSERT_TRUE(checked());
+    ASSERT_TRUE(game.WaitStarted());
+    game.PlayToEnd(false);
+    shot(game, "block_offer");
+    game.TapObject("BT_NoThanks");
+    shot(game, "block_level_failed");
+    pics.reset();
+  }
+  {
+    BlockGame game(data.Path(), 2);
+    ASSERT_TRUE(checked());
+    ASSERT_TRUE(game.WaitStarted());
+    game.PlayToEnd(false);
+    game.eng().StepUntil([] { return Shown("GamePlay_PopUp_LevelClear"); }, 400);
+    shot(game, "block_level_clear");
+    game.TapObject("BT_WorldMap");
+    game.eng().StepUntil([] { return BlockGame::Map() != nullptr; }, 300);
+    game.eng().Step(3);
+    shot(game, "block_map");
+    BlockGame::Map()->Node(3)->ClickStage();
+    shot(game, "block_stage_popup");
+    pics.reset();
+  }
+}
+
+}  // namespace
