@@ -24,6 +24,7 @@
 #include "platform/toolkit/Clickable.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/core/SceneManager.h"
+#include "promotion/PromotionScene.h"
 #include "promotion/UpdatePopups.h"
 #include "protocol/AppProtocolGame.h"
 #include "protocol/InfoRequests.h"
@@ -144,6 +145,7 @@ void WX_GameApp::Install() {
     WX_WorldMap::BuildScene(scene);
     if (auto* map = scene.root()->GetComponent<WX_WorldMap>())
       map->PopupNewStageUpdateScript = UpdatePopups::BuildMap(scene.root(), WX_ChapterTouchLock::Instance());
+    PromotionScene::BuildMap(scene.root(), WX_ChapterTouchLock::Instance());
   });
   engine::SceneManager::Register("GamePlay", &WX_GamePlay::BuildScene);
   engine::SceneManager::Register("BoostPanel", &WX_BoostPanelView::BuildScene);

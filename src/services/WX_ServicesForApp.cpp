@@ -16,6 +16,9 @@
 #include "services/BrindleAnalytics.h"
 #include "services/IapManager.h"
 #include "services/OutsideAnalytics.h"
+#include "services/crosspromo/BrindleplayCrossPromo.h"
+#include "services/crosspromo/CrossPromo.h"
+#include "services/moregame/MoreGameMng.h"
 
 namespace {
 BrindleAnalytics* Log() {
@@ -64,6 +67,11 @@ void WX_ServicesForApp::Install() {
   engine::Engine::AddStartupHook(engine::Phase::AfterFirstScene, [] { AppsFlyerAnalytics::RuntimeInit(); });
   engine::Engine::AddStartupHook(engine::Phase::AfterFirstScene, [] { AdNetworkManager::RuntimeInit(); });
   engine::Engine::AddStartupHook(engine::Phase::AfterFirstScene, [] { IapManager::Init(); });
+  engine::Engine::AddStartupHook(engine::Phase::AfterFirstScene, [] { Brindleplay::CrossPromo::BrindleplayCrossPromo::Init(); });
+  using Brindleplay::CrossPromo::CorssPromoAnalysis;
+  engine::Engine::AddStartupHook(engine::Phase::AfterFirstScene, [] { CorssPromoAnalysis::RuntimeInitAppsFlyer(); });
+  engine::Engine::AddStartupHook(engine::Phase::AfterFirstScene, [] { CorssPromoAnalysis::RuntimeInitFB(); });
+  engine::Engine::AddStartupHook(engine::Phase::AfterFirstScene, [] { CorssPromoAnalysis::RuntimeInitFirebase(); });
 }
 
 void WX_ServicesForApp::Reset() {
@@ -84,4 +92,7 @@ void WX_ServicesForApp::Reset() {
   engine::NativeBridge::Reset();
   engine::AddressOpener::Reset();
   DeviceServiceCalls::Reset();
+  Brindleplay::CrossPromo::BrindleplayCrossPromo::Reset();
+  Brindleplay::CrossPromo::CorssPromoAnalysis::Reset();
+  BR::MoreGame::MoreGameMng::Singleton::Reset();
 }

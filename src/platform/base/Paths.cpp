@@ -59,6 +59,10 @@ fs::path DataDir() {
 
 fs::path CacheDir() { return Created(XdgDir("XDG_CACHE_HOME", ".cache", "wobblix-cache"), "cache"); }
 
+fs::path DownloadCacheDir() {
+  return DataOverride() ? Created(*DataOverride() / "cache", "cache") : CacheDir();
+}
+
 void SetDataDir(const fs::path& dir) { DataOverride() = dir; }
 
 }  // namespace engine::Paths

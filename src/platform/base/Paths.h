@@ -19,6 +19,10 @@ void SetDataDir(const std::filesystem::path& dir);
 // What can be made again (rasterised art): $XDG_CACHE_HOME/wobblix, else
 // ~/.cache/wobblix. Created on first use.
 std::filesystem::path CacheDir();
+// Files fetched while the game runs: in the data folder's "cache" when the
+// data folder was chosen (--data-dir, tests), so such a run keeps them
+// apart; else the cache folder.
+std::filesystem::path DownloadCacheDir();
 
 }  // namespace engine::Paths
 

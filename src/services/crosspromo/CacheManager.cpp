@@ -19,9 +19,10 @@ void PromoLog::Log(std::string_view message) { spdlog::info("{}", Format(TAG, me
 void PromoLog::LogW(std::string_view message) { spdlog::warn("{}", Format(TAG, message)); }
 void PromoLog::LogE(std::string_view message) { spdlog::error("{}", Format(TAG, message)); }
 
-const std::string& CacheManager::Path() {
-  static const std::string path = (engine::Paths::CacheDir() / CacheDirectoryName).string() + "/";
-  return path;
+std::string CacheManager::Path() {
+  // Asked each time: the data folder, and with it the cache, may change
+  // between runs in one process.
+  return (engine::Paths::DownloadCacheDir() / CacheDirectoryName).string() + "/";
 }
 
 void CacheManager::CreateCacheIfNoExist() {

@@ -34,7 +34,7 @@ class CacheManager {
   static constexpr const char* CacheDirectoryName = "BrindleplayAds";
 
   // Ends with "/": a cached file's path is Path() and its name.
-  static const std::string& Path();
+  static std::string Path();
   static void CreateCacheIfNoExist();
   // Throws on failure ("Wrong Directory Name" for a file path without a folder).
   static void CreateDirectoriesIfNoExist(std::string path, bool fromFilePath);

@@ -88,7 +88,8 @@ void Take(const json& o, const char* key, T& field) {
 
 std::vector<GamePromo> JsonHelper::GamesFromJsonArray(const std::string& text) {
   std::vector<GamePromo> games;
-  for (const json& o : Array(json::parse(text))) {
+  const json doc = json::parse(text);  // kept: the loop runs over it
+  for (const json& o : Array(doc)) {
     if (!o.is_object()) throw std::runtime_error("a promoted game is not a JSON object");
     GamePromo g;
     Take(o, "id", g.id);
@@ -106,7 +107,8 @@ std::vector<GamePromo> JsonHelper::GamesFromJsonArray(const std::string& text) {
 
 std::vector<GamePromoPer> JsonHelper::PercentsFromJsonArray(const std::string& text) {
   std::vector<GamePromoPer> per;
-  for (const json& o : Array(json::parse(text))) {
+  const json doc = json::parse(text);
+  for (const json& o : Array(doc)) {
     if (!o.is_object()) throw std::runtime_error("a weight is not a JSON object");
     GamePromoPer p;
     Take(o, "id", p.id);

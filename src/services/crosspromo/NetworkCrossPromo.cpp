@@ -98,19 +98,21 @@ bool NetworkCrossPromo::Failed(const char* what, const engine::HttpResponse& r, 
 engine::Routine NetworkCrossPromo::DownloadGameInfo(std::shared_ptr<bool> ok) {
   if (!P::Info) co_return;
   if ((!P::Info->AllGame || P::ListFromCache) && P::PromoAsset) {
-    auto a = Get(P::PromoAsset->GetDownloadUrl(InfoFile), true);
-    co_await engine::WaitUntil{[a] { return a->done; }};
-    const engine::HttpResponse& r = a->response;
+    // The answer is copied out: the wait's condition holds only a plain
+    // pointer to it, kept alive by this frame.
+    auto listAsk = Get(P::PromoAsset->GetDownloadUrl(InfoFile), true);
+    co_await engine::WaitUntil{[ask = listAsk.get()] { return ask->done; }};
+    const engine::HttpResponse list = listAsk->response;
     // An error page is never taken for the list.
-    if (!r.Ok()) co_return (void)Failed("Failed to Promo Info Download", r, InfoFile);
-    if (r.body.empty()) co_return PromoLog::Log("Json Empty");
+    if (!list.Ok()) co_return (void)Failed("Failed to Promo Info Download", list, InfoFile);
+    if (list.body.empty()) co_return PromoLog::Log("Json Empty");
     try {
-      P::Info->SetAllGame(JsonHelper::GamesFromJsonArray(r.body));
+      P::Info->SetAllGame(JsonHelper::GamesFromJsonArray(list.body));
     } catch (const std::exception& e) {
       co_return PromoLog::Log(e.what());
     }
     P::ListFromCache = false;
-    Keep(InfoFile, r.body);
+    Keep(InfoFile, list.body);
   }
   if (!P::GetSelfPromo) {
     *ok = true;
@@ -123,9 +125,9 @@ engine::Routine NetworkCrossPromo::DownloadGameInfo(std::shared_ptr<bool> ok) {
     co_return PromoLog::Log(e.what());
   }
   const std::string groupFile = GroupFile(*P::GetSelfPromo, P::GetSelfPromo->group);
-  auto a = Get(url, true);
-  co_await engine::WaitUntil{[a] { return a->done; }};
-  const engine::HttpResponse& r = a->response;
+  auto groupAsk = Get(url, true);
+  co_await engine::WaitUntil{[ask = groupAsk.get()] { return ask->done; }};
+  const engine::HttpResponse r = groupAsk->response;
   if (!r.Ok()) co_return (void)Failed("Failed to Promo Game Info Download", r, groupFile);
   if (r.body.empty()) co_return PromoLog::Log("Json Empty");
   // The list may have been read again meanwhile: its own record counts.
@@ -160,9 +162,9 @@ engine::Routine NetworkCrossPromo::DownloadMediaFiles() {
       PromoLog::LogW("a promoted game's film has a name that cannot be a file; not fetched");
       continue;
     }
-    auto a = Get(game->media_url(), false);
-    co_await engine::WaitUntil{[a] { return a->done; }};
-    const engine::HttpResponse& r = a->response;
+    auto filmAsk = Get(game->media_url(), false);
+    co_await engine::WaitUntil{[ask = filmAsk.get()] { return ask->done; }};
+    const engine::HttpResponse r = filmAsk->response;
     // A cut or oversized film reports an error and is not kept.
     if (!r.Ok()) continue;
     if (!CacheManager::WriteFile(game->file, {reinterpret_cast<const std::uint8_t*>(r.body.data()), r.body.size()}))

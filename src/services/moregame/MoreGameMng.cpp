@@ -124,7 +124,7 @@ engine::Routine MoreGameMng::Download(std::string url, std::string keepAs, bool 
       a->r = r;
       a->done = true;
     });
-    co_await engine::WaitUntil{[a] { return a->done; }};
+    co_await engine::WaitUntil{[ask = a.get()] { return ask->done; }};
     if (a->r.Ok()) {
       if (list) {
         try {

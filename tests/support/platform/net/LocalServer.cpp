@@ -1,5 +1,7 @@
 #include "platform/net/LocalServer.h"
 
+#include "platform/net/Loopback.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -35,18 +37,7 @@ std::string ReadRequest(int client) {
 
 LocalServer::LocalServer(std::vector<Answer> answers, int acceptWaitMs)
     : answers_(std::move(answers)), acceptWaitMs_(acceptWaitMs) {
-  fd_ = socket(AF_INET, SOCK_STREAM, 0);
-  int one = 1;
-  setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-  listen(fd_, 4);
-  socklen_t len = sizeof(addr);
-  getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-  port_ = ntohs(addr.sin_port);
+  fd_ = ListenOnLoopback(port_, 4);
   thread_ = std::thread([this] { Serve(); });
 }
 

@@ -1,0 +1,88 @@
+#include "promotion/PromotionScene.h"
+
+#include "economy/PopupKit.h"
+#include "platform/base/Settings.h"
+#include "platform/core/BoxCollider.h"
+#include "platform/services/VideoPlayer.h"
+#include "platform/toolkit/Clickable.h"
+#include "promotion/MoreGameUI.h"
+#include "services/crosspromo/CrossPromo.h"
+
+using namespace PopupKit;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace PromotionScene {
+
+namespace {
+namespace MG = BR::MoreGame;
+
+void BuildVideoPanel(GameObject* root) {
+  auto* panel = Obj(root, VideoPanel, {-222, -300, -8});
+  auto* player = panel->AddComponent<engine::VideoPlayer>();
+  auto* canvas = Obj(panel, "Canvas");
+  Spr(canvas, "Frame", "promotion/Video_Frame", {176, 108}, {0, 0, 0.2f});
+  // Our own player's card under the film's frame: a film with no picture
+  // of its own shows it.
+  Spr(canvas, "Card", "promotion/Video_Card", {160, 92}, {0, 0, 0.1f});
+  auto* image = Spr(canvas, "RawImage", "promotion/Video_Card", {160, 92}, {0, 0, 0});
+  canvas->AddComponent<engine::BoxCollider>(Vec2{176, 108});
+  canvas->AddComponent<engine::Clickable>();
+  Lbl(canvas, "Label_Ad", "NEW GAME", 16, {0, -44, -0.1f}, kWhite);
+  Brindleplay::CrossPromo::CrossPromo::Parts parts{canvas, player, image->GetComponent<engine::Sprite>(), canvas};
+  panel->AddComponent<Brindleplay::CrossPromo::CrossPromo>(parts);
+}
+
+MG::UIScript::MoreGameItem* Tile(GameObject* content, int index) {
+  const float x = index % 2 == 0 ? -118 : 118;
+  const float y = 150 - float(index / 2) * 170;
+  auto* tile = Obj(content, "Tile_" + std::to_string(index), {x, y, 0});
+  Spr(tile, "Frame", "promotion/Tile_Frame", {220, 150}, {0, 0, 0.1f});
+  auto* picture = Spr(tile, "Picture", "promotion/Tile_Blank", {200, 130}, {0, 0, 0});
+  tile->AddComponent<engine::BoxCollider>(Vec2{220, 150});
+  tile->AddComponent<engine::Clickable>();
+  auto* item = tile->AddComponent<MG::UIScript::MoreGameItem>();
+  item->_img = picture->GetComponent<engine::Sprite>();
+  item->_button = tile;
+  return item;
+}
+
+void BuildMoreGames(GameObject* root, PopupMapLock&) {
+  auto* init = Obj(root, "MoreGameInit");
+  auto* starter = init->AddComponent<MG::MoreGameInit>();
+  starter->rootUrl = engine::Settings::GetString("services.more_games.root_url");
+  starter->appId = int(engine::Settings::GetInt("services.more_games.app_id"));
+
+  auto* popup = Obj(root, MoreGamesPopup, {0, 0, -59});
+  popup->AddComponent<engine::BoxCollider>(Vec2{720, 1040}, Vec3{0, 0, 1});
+  Spr(popup, "Dim", "title/Loading_Cover", {720, 1040}, {0, 0, 2})
+      ->GetComponent<engine::Sprite>()
+      ->SetColor({0, 0, 0, 120});
+  auto* main = Obj(popup, "Main");
+  Panel(main, {560, 720}, "MORE GAMES", 330);
+  auto* content = Obj(main, "Content", {0, -20, -0.2f});
+  auto* close = Btn(main, "BT_Close", "ui/Button_Close", {72, 72}, {240, 330, -0.3f}, "", 0, [] {});
+  auto* dots = Obj(main, "Loading", {0, -320, -0.2f});
+  auto* ani = dots->AddComponent<MG::UIScript::LoadingSpriteAni>();
+  for (int i = 0; i < 3; ++i) ani->goAni.push_back(Spr(dots, "Dot_" + std::to_string(i), "promotion/Loading_Dot", {16, 16}, {float(i - 1) * 26, 0, 0}));
+  auto* p = popup->AddComponent<MG::UIScript::PopupMoreGame>();
+  p->_content = content;
+  p->_template = &Tile;
+  p->_buttonClose = close;
+  popup->SetActive(false);
+
+  // Hidden until a list with entries has come.
+  auto* button = Btn(root, MoreGamesButton, "promotion/Button_MoreGames", {80, 80}, {-268, 270, -9}, "", 0, [] {});
+  Lbl(button, "Label", "GAMES", 16, {0, -44, -0.1f}, kWhite);
+  auto* opener = button->AddComponent<MG::UIScript::ButtonMoreGameActive>();
+  opener->_goTarget = popup;
+}
+}  // namespace
+
+void BuildMap(GameObject* root, PopupMapLock& lock) {
+  BuildVideoPanel(root);
+  BuildMoreGames(root, lock);
+}
+
+}  // namespace PromotionScene

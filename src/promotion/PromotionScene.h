@@ -1,0 +1,17 @@
+#pragma once
+// The promotions of the maker's other games on the world map: the video
+// panel, the more-games button and popup, and the banner icon and popup.
+// Each stays hidden while its promotion has nothing to show.
+#include "platform/core/GameObject.h"
+
+class PopupMapLock;
+
+namespace PromotionScene {
+
+inline constexpr const char* VideoPanel = "CrossPromo";
+inline constexpr const char* MoreGamesButton = "BT_MoreGame";
+inline constexpr const char* MoreGamesPopup = "PopupMoreGame";
+
+void BuildMap(engine::GameObject* root, PopupMapLock& lock);
+
+}  // namespace PromotionScene

@@ -1,0 +1,312 @@
+// The promotions of the maker's other games: the weighted pick, and the
+// whole game against a promotion server of our own on this machine: what a
+// launch asks for and in which order, what a failing or hostile server
+// leads to, and what a later launch shows from the cache with the server
+// gone.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "app/UserDataManager.h"
+#include "app/WX_PreferenceManager.h"
+#include "platform/base/Paths.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PictureCheck.h"
+#include "platform/net/FileServer.h"
+#include "platform/render/SdlHandles.h"
+#include "platform/services/AddressOpener.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/TempDataDir.h"
+#include "promotion/MoreGameUI.h"
+#include "promotion/PromotionScene.h"
+#include "services/crosspromo/BrindleplayCrossPromo.h"
+#include "services/crosspromo/CacheManager.h"
+#include "services/crosspromo/CrossPromo.h"
+#include "services/crosspromo/RandomSelector.h"
+#include "worldmap/MapGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Brinndleplay::CrossPromo::Util::CacheManager;
+using Brinndleplay::CrossPromo::Util::DynamicRandomSelector;
+using Brinndleplay::CrossPromo::Util::RandomMath;
+using Brindleplay::CrossPromo::BrindleplayCrossPromo;
+using engine::test::FileServer;
+using Strings = std::vector<std::string>;
+
+TEST(WeightedPick, TheCumulativeListAndBothSearchesAgree) {
+  DynamicRandomSelector<std::string> three(7, 32);
+  three.Add("x", 1);
+  three.Add("y", 1);
+  three.Add("z", 2);
+  three.Add("never", 0);
+  three.Build(7);
+  EXPECT_EQ(three.CumulativeDistribution(), (std::vector<float>{0.25f, 0.5f, 1.0f}));
+  EXPECT_EQ(three.SelectRandomItem(0.5f), "y");
+  EXPECT_EQ(three.SelectRandomItem(0.0f), "x");
+  EXPECT_EQ(three.SelectRandomItem(0.5000001f), "z");
+  EXPECT_EQ(three.SelectRandomItem(1.0f), "z");
+  const std::vector<float> cdl = three.CumulativeDistribution();
+  for (float v : {0.0f, 0.25f, 0.26f, 0.5f, 0.75f, 1.0f})
+    EXPECT_EQ(RandomMath::SelectIndexLinearSearch(cdl, v), RandomMath::SelectIndexBinarySearch(cdl, v)) << v;
+
+  // 25 entries are searched in order, 26 by halves; both find the same.
+  for (int n : {25, 26}) {
+    SCOPED_TRACE(n);
+    DynamicRandomSelector<int> many(3, 32);
+    for (int i = 0; i < n; ++i) many.Add(i, float(1 + i % 3));
+    many.Build(3);
+    EXPECT_EQ(many.SearchesByHalves(), n >= 26);
+    const auto& c = many.CumulativeDistribution();
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(many.SelectRandomItem(c[std::size_t(i)]), i);
+      EXPECT_EQ(RandomMath::SelectIndexLinearSearch(c, c[std::size_t(i)] - 1e-4f),
+                RandomMath::SelectIndexBinarySearch(c, c[std::size_t(i)] - 1e-4f));
+    }
+  }
+  // Ten weights of 0.1 sum just off 1: the last entry is made exactly 1.
+  DynamicRandomSelector<int> tenths(1, 32);
+  for (int i = 0; i < 10; ++i) tenths.Add(i, 0.1f);
+  tenths.Build(1);
+  EXPECT_EQ(tenths.CumulativeDistribution().back(), 1.0f);
+  EXPECT_EQ(tenths.SelectRandomItem(0.99999994f), 9);
+  DynamicRandomSelector<int> none(1, 32);
+  EXPECT_THROW(none.Build(1), std::runtime_error);
+  EXPECT_THROW(tenths.SelectRandomItemCount(11), std::runtime_error);
+  auto two = tenths.SelectRandomItemCount(10);
+  std::sort(two.begin(), two.end());
+  EXPECT_EQ(two, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+// A small PNG of one colour: a film's poster frame and a tile's picture.
+std::string TinyPng() {
+  engine::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 16, 9, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 63, 169, 255, 255));
+  std::string out(1 << 14, '\0');
+  SDL_RWops* rw = SDL_RWFromMem(out.data(), int(out.size()));
+  IMG_SavePNG_RW(surface.get(), rw, 0);
+  out.resize(std::size_t(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  return out;
+}
+
+nlohmann::json Game(const std::string& id, const std::string& file, int a = 50, int b = 50) {
+  return {{"id", id}, {"name", "Game " + id}, {"bundle_id_android", "com.maker." + id}, {"file", file},
+          {"per_a", a}, {"per_b", b}};
+}
+
+// The server of a promotion: this game ("wobblix", always group a), two
+// other games with films, the more-games list with one picture, a banner.
+struct Promotion {
+  FileServer server;
+  explicit Promotion(nlohmann::json games = nullptr) {
+    if (games.is_null())
+      games = {Game("wobblix", "self.gif", 100, 0), Game("fizz", "fizz.gif"), Game("buzz", "buzz.gif")};
+    server.Set("/promo/info.json", {200, games.dump()});
+    server.Set("/promo/wobblix_a.json", {200, R"([{"id":"fizz","per":1},{"id":"buzz","per":3}])"});
+    for (const char* film : {"/promo/fizz.gif", "/promo/buzz.gif", "/promo/self.gif"}) server.Set(film, {200, TinyPng()});
+    server.Set("/more/MoreGame%20-%20aos.json",
+               {200, R"([{"id":7,"linkaos":"https://play.google.com/store/apps/details?id=com.maker.seven"},)"
+                     R"({"id":1,"linkaos":"https://x.test/self"},{"id":8}])"});
+    server.Set("/more/img/7.jpg", {200, TinyPng()});
+  }
+  nlohmann::json Settings(double timeout = 10) const {
+    return {{"services",
+             {{"crosspromo", {{"url", server.Url() + "/promo/"}, {"id", "wobblix"}, {"request_timeout_seconds", timeout}}},
+              {"more_games", {{"root_url", server.Url() + "/more"}, {"app_id", 1}}}}}};
+  }
+  Strings Promo() const {
+    Strings out;
+    for (const auto& p : server.Paths())
+      if (p.starts_with("/promo/")) out.push_back(p.substr(7));
+    return out;
+  }
+};
+
+// Frames go on, a few milliseconds of real time apart, until pred holds:
+// the server answers in real time, not in game time.
+bool Until(MapGame& game, const std::function<bool()>& pred, double seconds = 5) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (pred()) return true;
+    game.eng().Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+  return pred();
+}
+
+void WriteSettings(const fs::path& dir, const nlohmann::json& j) { std::ofstream(dir / "settings.json") << j.dump(); }
+
+void MakeReturningPlayer(const fs::path& dir) {
+  MapGame game(dir);
+  game.eng().Step(3);
+  UserDataManager::Instance().SetGameLevel(3);
+  UserDataManager::Instance().Save();
+  WX_PreferenceManager::SetNewChapterPopupFlag(true);
+  engine::PlayerPrefs::Save();
+}
+
+Brindleplay::CrossPromo::CrossPromo* Panel() {
+  auto* go = engine::GameObject::Find(PromotionScene::VideoPanel);
+  return go ? go->GetComponent<Brindleplay::CrossPromo::CrossPromo>() : nullptr;
+}
+
+bool Active(const char* name) {
+  auto* go = engine::GameObject::Find(name);
+  return go && go->activeInHierarchy();
+}
+
+Strings CacheFiles() {
+  Strings out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(CacheManager::Path(), ec)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class PromotionGame : public ::testing::Test {
+ protected:
+  void SetUp() override { MakeReturningPlayer(dir.Path()); }
+  TempDataDir dir;
+};
+
+TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartShowsThemWithTheServerGone) {
+  {
+    Promotion promo;
+    WriteSettings(dir.Path(), promo.Settings());
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    ASSERT_TRUE(Until(game, [] { return CacheFiles().size() == 6; }))
+        << ::testing::PrintToString(CacheFiles()) << ::testing::PrintToString(promo.server.Targets());
+    EXPECT_EQ(promo.Promo(), (Strings{"info.json", "wobblix_a.json", "fizz.gif", "buzz.gif"}));
+    EXPECT_EQ(BrindleplayCrossPromo::Group(), "a");
+    EXPECT_TRUE(BrindleplayCrossPromo::Possible());
+    // The panel was built before the films came: it shows at its next switch-on.
+    EXPECT_FALSE(Panel()->Visible());
+    EXPECT_TRUE(Active(PromotionScene::MoreGamesButton));
+    game.eng().RunSeconds(0.5f);
+    promo.server.Stop();
+  }
+  EXPECT_EQ(CacheFiles(), (Strings{"MoreGame - aos.json", "MoreGame_img_7.jpg", "buzz.gif", "fizz.gif", "info.json",
+                                   "wobblix_a.json"}));
+  // Nobody answers now; the cache has it all.
+  MapGame game(dir.Path());
+  engine::test::PictureCheck pics("WOBBLIX_PROMO_SHOTS");
+  ASSERT_TRUE(pics.Ready());
+  auto shot = [&](const std::string& name) { pics.Shot(name, [&] { game.eng().Step(); }); };
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  ASSERT_TRUE(Panel()->Visible());
+  shot("map_promotions");
+  ASSERT_TRUE(Panel()->_selectPromo);
+  EXPECT_TRUE(Panel()->_selectPromo->name == "Game fizz" || Panel()->_selectPromo->name == "Game buzz");
+  ASSERT_TRUE(Active(PromotionScene::MoreGamesButton));
+  game.Tap(engine::GameObject::Find(PromotionScene::MoreGamesButton));
+  game.eng().Step(2);
+  ASSERT_TRUE(Active(PromotionScene::MoreGamesPopup));
+  auto* popup = engine::GameObject::Find(PromotionScene::MoreGamesPopup)->GetComponent<BR::MoreGame::UIScript::PopupMoreGame>();
+  EXPECT_EQ(popup->Tiles(), 1);
+  shot("more_games");
+  engine::AddressOpener::Reset();
+  game.Tap(engine::GameObject::Find("Tile_0"));
+  game.Tap(engine::GameObject::Find(PromotionScene::VideoPanel)->FindChild("Canvas"));
+  ASSERT_EQ(engine::AddressOpener::Opened().size(), 1u);  // the popup covers the panel
+  EXPECT_EQ(engine::AddressOpener::Opened()[0], "https://play.google.com/store/apps/details?id=com.maker.seven");
+  game.Tap(engine::GameObject::Find(PromotionScene::MoreGamesPopup)->FindChild("BT_Close"));
+  EXPECT_FALSE(Active(PromotionScene::MoreGamesPopup));
+  game.Tap(engine::GameObject::Find(PromotionScene::VideoPanel)->FindChild("Canvas"));
+  ASSERT_EQ(engine::AddressOpener::Opened().size(), 2u);
+  EXPECT_TRUE(engine::AddressOpener::Opened()[1].starts_with("https://play.google.com/store/apps/details?id=com.maker."));
+}
+
+TEST_F(PromotionGame, WithNoServerInTheSettingsNothingIsAskedAndNothingShows) {
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  EXPECT_FALSE(BrindleplayCrossPromo::PromoAsset);
+  EXPECT_FALSE(BrindleplayCrossPromo::Possible());
+  EXPECT_FALSE(Panel()->Visible());
+  EXPECT_FALSE(Active(PromotionScene::MoreGamesButton));
+  EXPECT_EQ(BR::MoreGame::MoreGameMng::Instance()->Outstanding(), 0);
+  EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(PromotionGame, ANotFoundIsNotTriedAgainATimeOutIsAndAFilmCutShortIsNotKept) {
+  struct Case {
+    const char* name;
+    FileServer::Route group;
+    FileServer::Route film;
+    int minGroupAsks, maxGroupAsks;
+    Strings cached;
+  };
+  const Case cases[] = {
+      {"404", {404, "gone"}, {200, TinyPng()}, 1, 1, {"info.json"}},
+      {"time-out", {200, "[]", 3000}, {200, TinyPng()}, 2, 20, {"info.json"}},
+      {"cut film", {200, R"([{"id":"fizz","per":1}])"}, {200, TinyPng(), 0, 10}, 1, 1, {"info.json", "wobblix_a.json"}},
+      {"oversized film", {200, R"([{"id":"fizz","per":1}])"}, {200, std::string(5000, 'x')}, 1, 1,
+       {"info.json", "wobblix_a.json"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(CacheManager::Path(), ec);
+    Promotion promo({Game("wobblix", "self.gif", 100, 0), Game("fizz", "fizz.gif")});
+    promo.server.Set("/promo/wobblix_a.json", c.group);
+    promo.server.Set("/promo/fizz.gif", c.film);
+    auto settings = promo.Settings(0.3);
+    settings["services"]["crosspromo"]["max_media_bytes"] = 1000;
+    WriteSettings(dir.Path(), settings);
+    MapGame game(dir.Path());
+    // Frames go on while the server takes its time.
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    Until(game, [] { return false; }, 0.9);
+    const Strings asked = promo.Promo();
+    const auto asks = std::count(asked.begin(), asked.end(), "wobblix_a.json");
+    EXPECT_GE(asks, c.minGroupAsks);
+    EXPECT_LE(asks, c.maxGroupAsks);
+    Strings promoCache;
+    for (const auto& f : CacheFiles())
+      if (!f.starts_with("MoreGame")) promoCache.push_back(f);
+    EXPECT_EQ(promoCache, c.cached);
+    EXPECT_FALSE(BrindleplayCrossPromo::Possible());
+    promo.server.Stop();
+  }
+}
+
+TEST_F(PromotionGame, HostileFileNamesAreRefusedAndNothingIsWrittenOutsideTheCache) {
+  const Strings hostile = {"../escaped.gif", "/tmp/absolute.gif", "sub/dir.gif", "back\\slash.gif", "", "..",
+                           "a..b.gif", "fizz.gif.part"};
+  nlohmann::json games = {Game("wobblix", "self.gif", 100, 0)};
+  std::string weights = "[";
+  for (std::size_t i = 0; i < hostile.size(); ++i) {
+    games.push_back(Game("g" + std::to_string(i), hostile[i]));
+    weights += (i ? "," : "") + std::string(R"({"id":"g)") + std::to_string(i) + R"(","per":1})";
+  }
+  weights += "]";
+  Promotion promo(games);
+  promo.server.Set("/promo/wobblix_a.json", {200, weights});
+  WriteSettings(dir.Path(), promo.Settings());
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  Until(game, [] { return false; }, 1.0);
+  EXPECT_EQ(promo.Promo(), (Strings{"info.json", "wobblix_a.json"}));
+  Strings promoCache;
+  for (const auto& f : CacheFiles())
+    if (!f.starts_with("MoreGame")) promoCache.push_back(f);
+  EXPECT_EQ(promoCache, (Strings{"info.json", "wobblix_a.json"}));
+  EXPECT_FALSE(fs::exists(fs::path(CacheManager::Path()).parent_path().parent_path() / "escaped.gif"));
+  EXPECT_FALSE(fs::exists(fs::path(CacheManager::Path()).parent_path() / "escaped.gif"));
+  EXPECT_FALSE(BrindleplayCrossPromo::Possible());
+  for (const std::string& name : hostile) EXPECT_FALSE(CacheManager::IsSafeName(name)) << name;
+  for (const char* name : {"fizz.gif", "a.b-c_d.mp4", "x"}) EXPECT_TRUE(CacheManager::IsSafeName(name)) << name;
+}
+
+}  // namespace
