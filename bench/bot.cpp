@@ -1,4 +1,4 @@
-// module: stage app board worldmap social economy services
+// module: stage app board worldmap social economy services blockpuzzle
 // The bot: its line search alone, and whole moves of the real game played
 // through the pointer, headless on simulated time. Each play runs in a child
 // process of its own (the game's state is static), and the time reported is
@@ -9,6 +9,7 @@
 #include <random>
 
 // The bot's own sources, so the benchmark measures the code the tool runs.
+#include "../tools/bot/BlockPlay.cpp"
 #include "../tools/bot/BoardCheck.cpp"
 #include "../tools/bot/BoosterPlay.cpp"
 #include "../tools/bot/LineSearch.cpp"

@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "BlockPlay.h"
 #include "BoosterPlay.h"
 #include "StageDriver.h"
 #include "game/WX_GameApp.h"
@@ -24,16 +25,16 @@ namespace bot {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Start-up, title, map and the stage's opening slides.
-constexpr double kOpenLimitSeconds = 120;
-
 double CpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
+
+namespace {
+
+// Start-up, title, map and the stage's opening slides.
+constexpr double kOpenLimitSeconds = 120;
 
 // One stage from the program's start-up with --stage to its result.
 StageRun PlayStage(const PlayOptions& o) {
@@ -193,7 +194,7 @@ bool Spawn(const PlayOptions& options, Child& c) {
   }
   if (pid == 0) {
     close(fds[0]);
-    std::string text = StagePlayer::PlayHere(options).Serialize();
+    std::string text = (options.block ? PlayBlockHere(options) : StagePlayer::PlayHere(options)).Serialize();
     const char* p = text.data();
     std::size_t left = text.size();
     while (left > 0) {

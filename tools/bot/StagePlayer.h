@@ -11,6 +11,9 @@
 
 namespace bot {
 
+// This process's CPU time so far, in seconds.
+double CpuSeconds();
+
 struct PlayOptions {
   std::string profile = "expert";  // whose line choice the next three are
   int stage = 1;
@@ -21,6 +24,7 @@ struct PlayOptions {
   int shorterPercent = 0;  // chance in 100 of lifting before the line's end
   double turnLimitSeconds = 30;
   bool boosters = false;  // use the hammer, the wand and the swap once, first
+  bool block = false;     // a block puzzle stage, played by PlayBlockHere
 };
 
 // The stage after one committed line's turn.

@@ -31,6 +31,7 @@
 #include "Profile.h"
 #include "SelfTest.h"
 #include "SessionPlayer.h"
+#include "BlockPlay.h"
 #include "StagePlayer.h"
 #include "StageTable.h"
 #include "Tune.h"
@@ -62,6 +63,88 @@ std::vector<int> ParseList(const std::string& text, std::string& error) {
 }
 
 }  // namespace
+
+// The block puzzle's runs: stages through --block-stage N, or a session on
+// its map.
+int RunBlock(bool all, const std::string& stageList, int runs, unsigned long long seed, int jobs, int session,
+             const std::string& dataDir, const std::string& table, const std::string& profileName, bool quiet) {
+  if (session > 0) {
+    const bot::BlockSessionResult r = bot::RunBlockSession(session, seed, dataDir, !quiet);
+    for (const std::string& p : r.problems) std::fprintf(stderr, "%s\n", p.c_str());
+    std::printf("block session: %d stages played, %d won, %zu problems\n", r.played, r.cleared, r.problems.size());
+    return r.problems.empty() ? 0 : 1;
+  }
+  std::string error;
+  const int count = bot::BlockStageCount(error);
+  if (count == 0) {
+    std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
+    return 2;
+  }
+  std::vector<int> wanted;
+  if (all || !table.empty()) {
+    for (int n = 1; n <= count; ++n) wanted.push_back(n);
+  } else if (!stageList.empty()) {
+    wanted = ParseList(stageList, error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
+      return 2;
+    }
+    for (int n : wanted)
+      if (n < 1 || n > count) {
+        std::fprintf(stderr, "tool_bot: there is no block stage %d (1 to %d)\n", n, count);
+        return 2;
+      }
+  }
+  if (wanted.empty()) {
+    std::fprintf(stderr, "tool_bot: --block wants --all, --stages, --table or --session\n");
+    return 2;
+  }
+  std::vector<std::string> profiles;
+  if (!table.empty()) {
+    for (const bot::BlockProfile& p : bot::BlockProfiles()) profiles.push_back(p.name);
+  } else if (bot::FindBlockProfile(profileName)) {
+    profiles.push_back(profileName);
+  } else {
+    std::fprintf(stderr, "tool_bot: no block profile \"%s\"\n", profileName.c_str());
+    return 2;
+  }
+  std::vector<bot::PlayOptions> plan;
+  for (const std::string& p : profiles)
+    for (int n : wanted)
+      for (int k = 0; k < runs; ++k) {
+        bot::PlayOptions o;
+        o.block = true;
+        o.profile = p;
+        o.stage = n;
+        o.seed = seed + static_cast<unsigned long long>(k);
+        plan.push_back(o);
+      }
+  bot::BlockResults results;
+  int problems = 0, won = 0, taps = 0;
+  bot::StagePlayer::PlayMany(plan, jobs, [&](const bot::StageRun& r) {
+    for (const auto& p : r.problems) std::fprintf(stderr, "%s\n", p.c_str());
+    problems += static_cast<int>(r.problems.size());
+    if (!r.opened && r.problems.empty()) {
+      std::fprintf(stderr, "block stage %d seed %llu: the run never started\n", r.stage,
+                   static_cast<unsigned long long>(r.seed));
+      ++problems;
+    }
+    won += r.won ? 1 : 0;
+    taps += r.moves;
+    if (!quiet)
+      std::printf("block stage %3d seed %llu %s: %s, %d stars, %d taps, %d left, score %.0f\n", r.stage,
+                  static_cast<unsigned long long>(r.seed), r.profile.c_str(), r.won ? "won" : "lost", r.stars, r.moves,
+                  r.movesLeft, r.score);
+    std::fflush(stdout);
+    results[r.profile][r.stage].push_back(r);
+  });
+  if (!table.empty() && !bot::WriteBlockTable(table, results, runs, seed, error)) {
+    std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
+    return 2;
+  }
+  std::printf("%zu block runs, %d won, %d taps, %d problems\n", plan.size(), won, taps, problems);
+  return problems ? 1 : 0;
+}
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
@@ -110,7 +193,11 @@ int main(int argc, char** argv) {
   app.add_option("--clock", clock, "Start of the session's game clock, UTC (YYYY-MM-DDTHH:MM:SS)");
   app.add_option("--gate-keys", gateKeys, "At a gate short of keys: buy them, or wait (leave and come back later)")
       ->check(CLI::IsMember({"buy", "wait"}));
+  bool block = false;
+  app.add_flag("--block", block,
+               "The block puzzle: its stages (with --all, --stages, --runs, --table), or with --session its map");
   CLI11_PARSE(app, argc, argv);
+  if (block) return RunBlock(all, stageList, runs, seed, jobs, session, dataDir, table, profileName, quiet);
   const bot::Profile* profile = bot::FindProfile(profileName);
   if (!profile) {
     std::fprintf(stderr, "tool_bot: no profile \"%s\" (%s)\n", profileName.c_str(), bot::ProfileNames().c_str());

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Regenerates assets/BLOCK_STAGES.md: a release build of the bot, then every
+# block stage played by both block profiles. Arguments go on to tool_bot
+# (--runs N, --jobs N).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+
+wx_install_packages
+cmake --preset release >/dev/null
+cmake --build --preset release -j 4 --target tool_bot
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+args=("$@")
+given() { [[ " ${args[*]} " == *" $1 "* ]]; }
+given --runs || args+=(--runs 20)
+given --seed || args+=(--seed 1)
+given --jobs || args+=(--jobs 4)
+time build/release/tool_bot --block "${args[@]}" --quiet --table assets/BLOCK_STAGES.md
