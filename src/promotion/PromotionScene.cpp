@@ -5,6 +5,7 @@
 #include "platform/core/BoxCollider.h"
 #include "platform/services/VideoPlayer.h"
 #include "platform/toolkit/Clickable.h"
+#include "promotion/BannerPromotion.h"
 #include "promotion/MoreGameUI.h"
 #include "services/crosspromo/CrossPromo.h"
 
@@ -83,6 +84,7 @@ void BuildMoreGames(GameObject* root, PopupMapLock&) {
 void BuildMap(GameObject* root, PopupMapLock& lock) {
   BuildVideoPanel(root);
   BuildMoreGames(root, lock);
+  BannerPromotion::BuildMap(root, lock);
 }
 
 }  // namespace PromotionScene

@@ -6,6 +6,7 @@
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SoundManager.h"
 #include "economy/PopupKit.h"
+#include "promotion/PromotionKit.h"
 #include "platform/base/Log.h"
 #include "platform/core/Tween.h"
 #include "platform/services/AddressOpener.h"
@@ -103,12 +104,9 @@ void BuildTitle(engine::GameObject* root) {
     if (loader) loader->mPopup_UpdateNotice_android = f.root;
   }
   {
-    Frame f = MakeFrame(root, PopupRestrictedUpdate::ObjectName, -61);
-    auto* p = f.root->AddComponent<PopupRestrictedUpdate>();
-    p->Main = f.main;
-    p->Switch = f.sw;
-    p->SetMapTouch(&NoMapLock::Instance());
-    Panel(f.main, {540, 480}, "UPDATE NEEDED", 210);
+    Frame f{};
+    auto* p = PromotionKit::Popup<PopupRestrictedUpdate>(root, PopupRestrictedUpdate::ObjectName, -61,
+                                                         NoMapLock::Instance(), {540, 480}, "UPDATE NEEDED", f);
     Spr(f.main, "Icon", "promotion/Update_Arrow", {110, 110}, {0, 90, 0});
     Lbl(f.main, "Label_Info", "This version can no longer be played.\nPlease update Wobblix to go on.", 24,
         {0, -25, 0}, kInk, std::nullopt);
@@ -119,12 +117,9 @@ void BuildTitle(engine::GameObject* root) {
 }
 
 PopupNewStageUpdate* BuildMap(engine::GameObject* root, PopupMapLock& lock) {
-  Frame f = MakeFrame(root, PopupNewStageUpdate::ObjectName, -58);
-  auto* p = f.root->AddComponent<PopupNewStageUpdate>();
-  p->Main = f.main;
-  p->Switch = f.sw;
-  p->SetMapTouch(&lock);
-  Panel(f.main, {540, 500}, "NEW STAGES!", 220);
+  Frame f{};
+  auto* p = PromotionKit::Popup<PopupNewStageUpdate>(root, PopupNewStageUpdate::ObjectName, -58, lock, {540, 500},
+                                                     "NEW STAGES!", f);
   Spr(f.main, "Icon", "promotion/Update_Stages", {150, 110}, {0, 100, 0});
   Lbl(f.main, "Label_Info", "Stages to play now:", 26, {0, 10, 0}, kInk, std::nullopt);
   p->TextStageNum = Lbl(f.main, "TextStageNum", "", 44, {0, -45, 0}, kGold);

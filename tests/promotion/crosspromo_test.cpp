@@ -24,6 +24,7 @@
 #include "platform/services/AddressOpener.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
+#include "promotion/BannerPromotion.h"
 #include "promotion/MoreGameUI.h"
 #include "promotion/PromotionScene.h"
 #include "services/crosspromo/BrindleplayCrossPromo.h"
@@ -117,11 +118,20 @@ struct Promotion {
                {200, R"([{"id":7,"linkaos":"https://play.google.com/store/apps/details?id=com.maker.seven"},)"
                      R"({"id":1,"linkaos":"https://x.test/self"},{"id":8}])"});
     server.Set("/more/img/7.jpg", {200, TinyPng()});
+    server.Set("/mobile_xpromo/list.php",
+               {200, "<QUENLOR><LIST><BANNER><id>9</id><destination_app>PUZ</destination_app>"
+                     "<store_url>https://play.google.com/store/apps/details?id=com.maker.puz</store_url>"
+                     "<icon_url>" + server.Url() + "/banner/icon.png</icon_url><image_url>" + server.Url() +
+                         "/banner/big.png</image_url></BANNER></LIST></QUENLOR>"});
+    server.Set("/mobile_xpromo/log.php", {200, "ok"});
+    server.Set("/banner/icon.png", {200, TinyPng()});
+    server.Set("/banner/big.png", {200, TinyPng()});
   }
   nlohmann::json Settings(double timeout = 10) const {
     return {{"services",
              {{"crosspromo", {{"url", server.Url() + "/promo/"}, {"id", "wobblix"}, {"request_timeout_seconds", timeout}}},
-              {"more_games", {{"root_url", server.Url() + "/more"}, {"app_id", 1}}}}}};
+              {"more_games", {{"root_url", server.Url() + "/more"}, {"app_id", 1}}},
+              {"banner", {{"url", server.Url()}, {"project_codes", {"WBX", "PUZ", "C", "D", "E"}}}}}}};
   }
   Strings Promo() const {
     Strings out;
@@ -172,6 +182,14 @@ Strings CacheFiles() {
   return out;
 }
 
+// The video promotion's files alone.
+Strings VideoCache() {
+  Strings out;
+  for (const auto& f : CacheFiles())
+    if (!f.starts_with("MoreGame") && !f.starts_with("Banner")) out.push_back(f);
+  return out;
+}
+
 class PromotionGame : public ::testing::Test {
  protected:
   void SetUp() override { MakeReturningPlayer(dir.Path()); }
@@ -184,7 +202,7 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
     WriteSettings(dir.Path(), promo.Settings());
     MapGame game(dir.Path());
     ASSERT_TRUE(game.StepUntilMapSettled());
-    ASSERT_TRUE(Until(game, [] { return CacheFiles().size() == 6; }))
+    ASSERT_TRUE(Until(game, [] { return CacheFiles().size() >= 6; }))
         << ::testing::PrintToString(CacheFiles()) << ::testing::PrintToString(promo.server.Targets());
     EXPECT_EQ(promo.Promo(), (Strings{"info.json", "wobblix_a.json", "fizz.gif", "buzz.gif"}));
     EXPECT_EQ(BrindleplayCrossPromo::Group(), "a");
@@ -192,11 +210,19 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
     // The panel was built before the films came: it shows at its next switch-on.
     EXPECT_FALSE(Panel()->Visible());
     EXPECT_TRUE(Active(PromotionScene::MoreGamesButton));
-    game.eng().RunSeconds(0.5f);
+    ASSERT_TRUE(Until(game, [] { return Active(NewCrosspromotionManager::SmallIconName); }))
+        << ::testing::PrintToString(promo.server.Targets());
+    game.Tap(engine::GameObject::Find(NewCrosspromotionManager::SmallIconName));
+    ASSERT_TRUE(Until(game, [&] { return promo.server.Paths().back() == "/mobile_xpromo/log.php"; }));
+    const Strings bodies = promo.server.Bodies(), paths = promo.server.Paths();
+    const auto list = std::find(paths.begin(), paths.end(), "/mobile_xpromo/list.php") - paths.begin();
+    EXPECT_EQ(bodies[std::size_t(list)], "from=WBX&display=popup&platform=aws&data=xml");
+    EXPECT_TRUE(bodies.back().starts_with("origin=WBX&id=9&target=PUZ&platform=aws&action=impression&action_source=&device_key="))
+        << bodies.back();
     promo.server.Stop();
   }
-  EXPECT_EQ(CacheFiles(), (Strings{"MoreGame - aos.json", "MoreGame_img_7.jpg", "buzz.gif", "fizz.gif", "info.json",
-                                   "wobblix_a.json"}));
+  EXPECT_EQ(CacheFiles(), (Strings{"Banner_icon", "Banner_image", "Banner_list.xml", "MoreGame - aos.json",
+                                   "MoreGame_img_7.jpg", "buzz.gif", "fizz.gif", "info.json", "wobblix_a.json"}));
   // Nobody answers now; the cache has it all.
   MapGame game(dir.Path());
   engine::test::PictureCheck pics("WOBBLIX_PROMO_SHOTS");
@@ -225,6 +251,48 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
   game.Tap(engine::GameObject::Find(PromotionScene::VideoPanel)->FindChild("Canvas"));
   ASSERT_EQ(engine::AddressOpener::Opened().size(), 2u);
   EXPECT_TRUE(engine::AddressOpener::Opened()[1].starts_with("https://play.google.com/store/apps/details?id=com.maker."));
+
+  // The banner from the cache: its icon, its popup and the store page.
+  ASSERT_TRUE(Active(NewCrosspromotionManager::SmallIconName));
+  game.Tap(engine::GameObject::Find(NewCrosspromotionManager::SmallIconName));
+  game.eng().RunSeconds(0.5f);
+  auto* banner = engine::GameObject::Find(PopupCrossPromotion::ObjectName)->GetComponent<PopupCrossPromotion>();
+  ASSERT_TRUE(banner->IsOn());
+  EXPECT_TRUE(banner->SpritePromotion->FindChild("PromotionImage"));
+  shot("banner_popup");
+  game.Tap(banner->gameObject()->FindChild("BT_Play"));
+  EXPECT_FALSE(banner->IsOn());
+  EXPECT_EQ(engine::AddressOpener::Opened().back(), "https://play.google.com/store/apps/details?id=com.maker.puz");
+}
+
+TEST(BannerList, TheFirstBannerIsReadAndEveryBannerKept) {
+  TempDataDir dir;
+  auto* m = engine::GameObject::Create("NewCrosspromotionManager")->AddComponent<NewCrosspromotionManager>();
+  const std::string two =
+      "<QUENLOR><BANNER><id>1</id><destination_app>A</destination_app><store_url>s</store_url><icon_url>i</icon_url>"
+      "<image_url>m</image_url><extra>x</extra></BANNER><deep><BANNER><id>2</id></BANNER></deep></QUENLOR>";
+  m->xmlParsingForCrossPromotion(two);
+  ASSERT_EQ(m->crossPromotionObj.size(), 2u);
+  EXPECT_EQ(m->crossPromotionObj[1].at("id"), "2");
+  EXPECT_EQ(m->BannerID, "1");
+  EXPECT_EQ(m->TargetLargeIconUrl, "m");
+  // Two children of one name, or a first banner without a read key: refused.
+  EXPECT_THROW(m->xmlParsingForCrossPromotion("<a><BANNER><id>1</id><id>2</id></BANNER></a>"), std::exception);
+  EXPECT_THROW(m->xmlParsingForCrossPromotion("<a><BANNER><id>3</id><destination_app>B</destination_app></BANNER></a>"),
+               std::exception);
+  EXPECT_EQ(m->BannerID, "3");  // the fields before the missing key are taken
+  EXPECT_EQ(m->TargetProjectCode, "B");
+  EXPECT_EQ(m->TargetAppUrl, "s");
+  m->isCrossPromotionSuceess = true;
+  m->xmlParsingForCrossPromotion("<a/>");
+  EXPECT_FALSE(m->isCrossPromotionSuceess);
+  EXPECT_TRUE(m->crossPromotionObj.empty());
+  // No banner: the icon goes and nothing shows.
+  auto* icon = engine::GameObject::Create(NewCrosspromotionManager::SmallIconName);
+  m->Click_Show();
+  EXPECT_FALSE(icon->activeSelf());
+  engine::GameObject::Destroy(icon);
+  engine::GameObject::Destroy(m->gameObject());
 }
 
 TEST_F(PromotionGame, WithNoServerInTheSettingsNothingIsAskedAndNothingShows) {
@@ -272,10 +340,7 @@ TEST_F(PromotionGame, ANotFoundIsNotTriedAgainATimeOutIsAndAFilmCutShortIsNotKep
     const auto asks = std::count(asked.begin(), asked.end(), "wobblix_a.json");
     EXPECT_GE(asks, c.minGroupAsks);
     EXPECT_LE(asks, c.maxGroupAsks);
-    Strings promoCache;
-    for (const auto& f : CacheFiles())
-      if (!f.starts_with("MoreGame")) promoCache.push_back(f);
-    EXPECT_EQ(promoCache, c.cached);
+    EXPECT_EQ(VideoCache(), c.cached);
     EXPECT_FALSE(BrindleplayCrossPromo::Possible());
     promo.server.Stop();
   }
@@ -298,10 +363,7 @@ TEST_F(PromotionGame, HostileFileNamesAreRefusedAndNothingIsWrittenOutsideTheCac
   ASSERT_TRUE(game.StepUntilMapSettled());
   Until(game, [] { return false; }, 1.0);
   EXPECT_EQ(promo.Promo(), (Strings{"info.json", "wobblix_a.json"}));
-  Strings promoCache;
-  for (const auto& f : CacheFiles())
-    if (!f.starts_with("MoreGame")) promoCache.push_back(f);
-  EXPECT_EQ(promoCache, (Strings{"info.json", "wobblix_a.json"}));
+  EXPECT_EQ(VideoCache(), (Strings{"info.json", "wobblix_a.json"}));
   EXPECT_FALSE(fs::exists(fs::path(CacheManager::Path()).parent_path().parent_path() / "escaped.gif"));
   EXPECT_FALSE(fs::exists(fs::path(CacheManager::Path()).parent_path() / "escaped.gif"));
   EXPECT_FALSE(BrindleplayCrossPromo::Possible());

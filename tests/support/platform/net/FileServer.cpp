@@ -50,6 +50,11 @@ std::vector<std::string> FileServer::Targets() const {
   return targets_;
 }
 
+std::vector<std::string> FileServer::Bodies() const {
+  std::lock_guard lock(mutex_);
+  return bodies_;
+}
+
 std::vector<std::string> FileServer::Paths() const {
   std::vector<std::string> paths;
   for (const std::string& t : Targets()) paths.push_back(t.substr(0, t.find('?')));
@@ -75,6 +80,19 @@ void FileServer::Answer(int client) {
     if (n <= 0) break;
     data.append(buf, std::size_t(n));
   }
+  // A form's body too: a socket closed with bytes unread is reset, and the
+  // client may lose the answer.
+  if (const auto end = data.find("\r\n\r\n"); end != std::string::npos) {
+    const auto cl = data.find("Content-Length: ");
+    const std::size_t wanted = cl != std::string::npos && cl < end ? end + 4 + std::stoul(data.substr(cl + 16)) : 0;
+    while (data.size() < wanted && !stopping_) {
+      pollfd p{client, POLLIN, 0};
+      if (poll(&p, 1, 20) <= 0) continue;
+      const ssize_t n = read(client, buf, sizeof(buf));
+      if (n <= 0) break;
+      data.append(buf, std::size_t(n));
+    }
+  }
   // "GET /path?query HTTP/1.1"
   const auto start = data.find(' ') + 1;
   const std::string target = data.substr(start, data.find(' ', start) - start);
@@ -82,6 +100,7 @@ void FileServer::Answer(int client) {
   {
     std::lock_guard lock(mutex_);
     targets_.push_back(target);
+    if (const auto end = data.find("\r\n\r\n"); end != std::string::npos) bodies_.push_back(data.substr(end + 4));
     if (auto it = routes_.find(target.substr(0, target.find('?'))); it != routes_.end()) route = it->second;
   }
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(route.delayMs);

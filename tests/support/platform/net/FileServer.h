@@ -38,6 +38,8 @@ class FileServer {
   std::vector<std::string> Paths() const;
   // Full request targets, query included.
   std::vector<std::string> Targets() const;
+  // The requests' bodies (a form's fields), in the same order.
+  std::vector<std::string> Bodies() const;
   // Closes the port: later requests find nobody.
   void Stop();
 
@@ -51,6 +53,7 @@ class FileServer {
   mutable std::mutex mutex_;
   std::map<std::string, Route> routes_;
   std::vector<std::string> targets_;
+  std::vector<std::string> bodies_;
   std::thread thread_;
   std::vector<std::thread> clients_;
 };

@@ -1,0 +1,286 @@
+#include "promotion/BannerPromotion.h"
+
+#include <pugixml.hpp>
+
+#include "app/StaticSet.h"
+#include "app/WX_SoundManager.h"
+#include "economy/PopupKit.h"
+#include "promotion/PromotionKit.h"
+#include "platform/base/Log.h"
+#include "platform/base/Settings.h"
+#include "platform/services/AddressOpener.h"
+#include "platform/toolkit/Clickable.h"
+#include "services/BrindleAnalytics.h"
+#include "services/crosspromo/CacheManager.h"
+
+using Brinndleplay::CrossPromo::Util::CacheManager;
+using namespace PopupKit;
+using engine::GameObject;
+
+namespace {
+constexpr int kMaxPictureSide = 1024;
+constexpr std::uintmax_t kMaxListBytes = 256 * 1024;
+constexpr std::size_t kMaxPictureBytes = 4u << 20;
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+}  // namespace
+
+void PopupCrossPromotion::ShowPopup(WX_CallBackDelegate callback) { PopupBase::ShowPopup(std::move(callback)); }
+
+void PopupCrossPromotion::ClickCancleButton() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  PopupBase::ClosePopup();
+}
+
+void PopupCrossPromotion::ClickPlayButton() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  NewCrosspromotionManager::Instance()->OpenURL();
+  PopupBase::ClosePopup();
+}
+
+const char* NewCrosspromotionManager::Name(Display d) {
+  return d == Display::all ? "all" : d == Display::popup ? "popup" : "subpopup";
+}
+const char* NewCrosspromotionManager::Name(Data d) { return d == Data::json ? "json" : "xml"; }
+const char* NewCrosspromotionManager::Name(DQ_Platform p) {
+  return p == DQ_Platform::ios ? "ios" : p == DQ_Platform::android ? "android" : "aws";
+}
+const char* NewCrosspromotionManager::Name(SendLogAction a) { return a == SendLogAction::impression ? "impression" : "hit"; }
+
+void NewCrosspromotionManager::Awake() {
+  projectCodeString.clear();
+  if (const auto* codes = engine::Settings::Find("services.banner.project_codes"); codes && codes->is_array())
+    for (const auto& c : *codes) projectCodeString.push_back(c.is_string() ? c.get<std::string>() : std::string());
+  projectCodeString.resize(5);
+  ProjectCodeType = int(engine::Settings::GetInt("services.banner.project_code_index", 0));
+  if (ProjectCodeType < 0 || ProjectCodeType >= 5) ProjectCodeType = 0;
+}
+
+void NewCrosspromotionManager::Start() {
+  if (Host().empty()) return;
+  if (ReadKept()) SetWorldMapButton();
+  if (auto* icon = GetSmallIcon()) icon->SetActive(isCrossPromotionSuceess);
+  // The map starts it in every play mode: the icon shows once a banner is here.
+  Managed_Start();
+}
+
+void NewCrosspromotionManager::Update() {
+  if (http_) http_->Poll();
+}
+
+std::string NewCrosspromotionManager::Host() const {
+  std::string host = engine::Settings::GetString("services.banner.url");
+  while (host.ends_with("/")) host.pop_back();
+  return host;
+}
+
+engine::HttpQueue& NewCrosspromotionManager::Http() {
+  if (!http_) {
+    engine::HttpOptions o;
+    o.timeoutSeconds = engine::Settings::GetDouble("services.banner.request_timeout_seconds", 10.0);
+    o.connectTimeoutSeconds = std::min(5.0, o.timeoutSeconds);
+    o.maxBodyBytes = kMaxPictureBytes;
+    http_ = std::make_unique<engine::HttpQueue>(std::move(o));
+  }
+  return *http_;
+}
+
+void NewCrosspromotionManager::Managed_Start() { callAppInfo(); }
+
+std::string NewCrosspromotionManager::GetPlaytformString() {
+  switch (StaticSet::GamePlatformType) {
+    case StaticSet::WX_PlatformType::Android: PlatformType = DQ_Platform::android; break;
+    case StaticSet::WX_PlatformType::Amazon: PlatformType = DQ_Platform::aws; break;
+    case StaticSet::WX_PlatformType::iOS: PlatformType = DQ_Platform::ios; break;
+  }
+  return Name(PlatformType);
+}
+
+void NewCrosspromotionManager::callAppInfo() {
+  callAppInfo(projectCodeString[std::size_t(ProjectCodeType)], Name(DisplayType), GetPlaytformString(), Name(dataType));
+}
+
+void NewCrosspromotionManager::callAppInfo(const std::string& projectNameCode, const std::string& displayForm,
+                                           const std::string& platform, const std::string& dataForm) {
+  dataFormat = dataForm;
+  listFields_ = {{"from", projectNameCode}, {"display", displayForm}, {"platform", platform}, {"data", dataForm}};
+  const std::string host = Host();
+  if (host.empty()) return;
+  engine::ComponentRef<NewCrosspromotionManager> self(this);
+  Http().PostForm(host + BannerURL, listFields_, [self](const engine::HttpResponse& r) {
+    auto* m = self.get();
+    if (!m) return;
+    if (!r.Ok()) return (void)spdlog::info("banner promotion: no list ({})", r.error.empty() ? std::to_string(r.status) : r.error);
+    // Only the XML reader reads anything; the JSON one is empty.
+    if (m->dataFormat != "xml") return;
+    m->StartRoutine(m->FetchPictures(r.body));
+  });
+}
+
+void NewCrosspromotionManager::xmlParsingForCrossPromotion(const std::string& resultData) {
+  pugi::xml_document doc;
+  if (!doc.load_string(resultData.c_str())) throw std::runtime_error("the banner list is not XML");
+  std::vector<Banner> banners;
+  for (const pugi::xpath_node& n : doc.select_nodes("//BANNER")) {
+    Banner b;
+    for (const pugi::xml_node& field : n.node().children()) {
+      if (field.type() != pugi::node_element) continue;
+      if (!b.emplace(field.name(), field.text().get()).second)
+        throw std::runtime_error(std::string("a banner holds ") + field.name() + " twice");
+    }
+    banners.push_back(std::move(b));
+  }
+  crossPromotionObj = std::move(banners);
+  if (crossPromotionObj.empty()) {
+    isCrossPromotionSuceess = false;
+    spdlog::info("Fail get cross promotion data. Please check your Project Code or Device Text");
+    return;
+  }
+  const Banner& first = crossPromotionObj.front();
+  BannerID = first.at("id");
+  TargetProjectCode = first.at("destination_app");
+  TargetAppUrl = first.at("store_url");
+  TargetSmallIconUrl = first.at("icon_url");
+  TargetLargeIconUrl = first.at("image_url");
+}
+
+engine::Routine NewCrosspromotionManager::FetchPictures(std::string listXml) {
+  try {
+    xmlParsingForCrossPromotion(listXml);
+  } catch (const std::exception& e) {
+    co_return (void)spdlog::warn("banner promotion: the list cannot be read: {}", e.what());
+  }
+  if (crossPromotionObj.empty()) co_return;
+  struct Got {
+    bool done = false;
+    engine::HttpResponse r;
+  };
+  // Both pictures, one after the other; only web addresses are fetched.
+  std::string bytes[2];
+  const std::string urls[2] = {TargetSmallIconUrl, TargetLargeIconUrl};
+  for (int i = 0; i < 2; ++i) {
+    if (!engine::AddressOpener::IsWebAddress(urls[i])) co_return (void)spdlog::warn("banner promotion: a picture address is not a web address");
+    auto got = std::make_shared<Got>();
+    Http().Get(urls[i], [got](const engine::HttpResponse& r) {
+      got->r = r;
+      got->done = true;
+    });
+    co_await engine::WaitUntil{[g = got.get()] { return g->done; }};
+    if (!got->r.Ok()) co_return (void)spdlog::info("banner promotion: a picture did not come");
+    bytes[i] = got->r.body;
+  }
+  auto small = engine::AddPicture("banner_icon", Bytes(bytes[0]), kMaxPictureSide);
+  auto large = engine::AddPicture("banner_image", Bytes(bytes[1]), kMaxPictureSide);
+  if (!small || !large) co_return (void)spdlog::warn("banner promotion: a picture cannot be read");
+  DV_SmallIcon = small;
+  DV_LageIconIcon = large;
+  isCrossPromotionSuceess = true;
+  CacheManager::WriteFile(SmallIconFile, Bytes(bytes[0]));
+  CacheManager::WriteFile(LargeIconFile, Bytes(bytes[1]));
+  CacheManager::WriteFile(ListFile, Bytes(listXml));
+  SetWorldMapButton();
+  if (auto* icon = GetSmallIcon()) icon->SetActive(true);
+}
+
+bool NewCrosspromotionManager::ReadKept() {
+  auto list = CacheManager::ReadFile(ListFile, kMaxListBytes);
+  auto small = CacheManager::ReadFile(SmallIconFile, kMaxPictureBytes);
+  auto large = CacheManager::ReadFile(LargeIconFile, kMaxPictureBytes);
+  if (!list || !small || !large) return false;
+  try {
+    xmlParsingForCrossPromotion(*list);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (crossPromotionObj.empty()) return false;
+  DV_SmallIcon = engine::AddPicture("banner_icon", Bytes(*small), kMaxPictureSide);
+  DV_LageIconIcon = engine::AddPicture("banner_image", Bytes(*large), kMaxPictureSide);
+  isCrossPromotionSuceess = DV_SmallIcon && DV_LageIconIcon;
+  return isCrossPromotionSuceess;
+}
+
+engine::HttpFields NewCrosspromotionManager::SendLog(SendLogAction action) {
+  engine::HttpFields fields = {{"origin", projectCodeString[std::size_t(ProjectCodeType)]},
+                               {"id", BannerID.value_or("")},
+                               {"target", TargetProjectCode},
+                               {"platform", GetPlaytformString()},
+                               {"action", Name(action)},
+                               {"action_source", ""},
+                               {"device_key", BrindleAnalytics::DeviceUniqueIdentifier()}};
+  if (const std::string host = Host(); !host.empty()) Http().PostForm(host + LogURL, fields, nullptr);
+  return fields;
+}
+
+GameObject* NewCrosspromotionManager::GetSmallIcon() {
+  if (!mSmallIcon.get()) mSmallIcon = GameObject::Find(SmallIconName);
+  return mSmallIcon.get();
+}
+
+void NewCrosspromotionManager::Click_Show() {
+  if (!isCrossPromotionSuceess) {
+    if (auto* icon = GetSmallIcon()) icon->SetActive(false);
+    return;
+  }
+  SendLog(SendLogAction::impression);
+  if (!PopupCrossPromotionScript.get())
+    if (auto* go = GameObject::Find(PopupCrossPromotion::ObjectName))
+      PopupCrossPromotionScript = go->GetComponent<PopupCrossPromotion>();
+  auto* popup = PopupCrossPromotionScript.get();
+  if (!popup) return (void)spdlog::error("banner promotion: no popup to show");
+  SetImg(DV_LageIconIcon, popup->SpritePromotion.get());
+  popup->ShowPopup(nullptr);
+}
+
+void NewCrosspromotionManager::OpenURL() {
+  SendLog(SendLogAction::hit);
+  engine::AddressOpener::Open(TargetAppUrl);
+}
+
+void NewCrosspromotionManager::SetWorldMapButton() {
+  auto* icon = GetSmallIcon();
+  if (DV_SmallIcon && !TargetLargeIconUrl.empty() && icon) SetImg(DV_SmallIcon, icon);
+}
+
+void NewCrosspromotionManager::SetImg(const std::optional<engine::Picture>& img2D, GameObject* spriteTrans) {
+  if (!spriteTrans) return;
+  auto* placeholder = spriteTrans->GetComponent<engine::Sprite>();
+  if (!img2D) {
+    if (placeholder) placeholder->SetEnabled(true);
+    return;
+  }
+  // Fitted inside the placeholder's box, centred, its own shape kept.
+  const engine::Vec2 box = placeholder ? placeholder->size() : engine::Vec2{float(img2D->width), float(img2D->height)};
+  const float scale = std::min(box.x / float(img2D->width), box.y / float(img2D->height));
+  GameObject* shown = spriteTrans->FindChild("PromotionImage");
+  if (!shown) shown = GameObject::Create("PromotionImage", spriteTrans);
+  auto* s = shown->GetComponent<engine::Sprite>();
+  if (!s) s = shown->AddComponent<engine::Sprite>(img2D->sprite);
+  s->SetSprite(img2D->sprite);
+  s->SetSize({float(img2D->width) * scale, float(img2D->height) * scale});
+  shown->SetLocalScale({1, 1, 1});
+  shown->SetLocalPosition({0, 0, -0.05f});
+  if (placeholder) placeholder->SetEnabled(false);
+}
+
+namespace BannerPromotion {
+
+void BuildMap(GameObject* root, PopupMapLock& lock) {
+  Frame f{};
+  auto* p = PromotionKit::Popup<PopupCrossPromotion>(root, PopupCrossPromotion::ObjectName, -60, lock, {560, 600},
+                                                     "TRY THIS GAME!", f);
+  p->SpritePromotion = Spr(f.main, "SpritePromotion", "promotion/Banner_Picture", {440, 300}, {0, 40, -0.1f});
+  Btn(f.main, "BT_Play", "ui/Button_Long", {260, 88}, {0, -200, -0.3f}, "PLAY", 32, [p] { p->ClickPlayButton(); });
+  Btn(f.main, "BT_Close", "ui/Button_Close", {72, 72}, {240, 270, -0.3f}, "", 0, [p] { p->ClickCancleButton(); });
+
+  auto* manager = Obj(root, "NewCrosspromotionManager")->AddComponent<NewCrosspromotionManager>();
+  manager->PopupCrossPromotionScript = p;
+  // Hidden until a banner is here; a tap shows its popup.
+  auto* icon = Btn(root, NewCrosspromotionManager::SmallIconName, "promotion/Banner_Icon", {80, 80}, {-268, 170, -9}, "",
+                   0, [] { NewCrosspromotionManager::Instance()->Click_Show(); });
+  icon->SetActive(false);
+  manager->mSmallIcon = icon;
+}
+
+}  // namespace BannerPromotion
