@@ -85,7 +85,8 @@ class WorldMap_Popup_RankAndStage_Items : public engine::Component {
   Popup_RankAndStage* mPopup_RankAndStage = nullptr;
   WorldMap_Popup_BuyItem* mWorldMap_Popup_BuyItem = nullptr;
 
-  void SetItems(int CurrentStageNum);
+  virtual ~WorldMap_Popup_RankAndStage_Items() = default;
+  virtual void SetItems(int CurrentStageNum);
   static void SetItemPos(engine::GameObject* go, int itemPos);
   void BuyItem_Laddle();
   void BuyItem_Champagne();

@@ -147,10 +147,11 @@ class GamePlay_PopUp_LevelFailed : public engine::Component {
   HeartManager* mHeartManager = nullptr;
   GameScoreManager* mGameScoreManager = nullptr;
 
+  virtual ~GamePlay_PopUp_LevelFailed() = default;
   void ShowPopup();
   void ClosePopup();
   void RetryGame();
-  void MoveWorldMap();
+  virtual void MoveWorldMap();
   void Protocol_GameStart_Response(const std::any& arg);
   void SetStageConditions();
   void SetClearConditions(const BlockGoalSlots& goals);

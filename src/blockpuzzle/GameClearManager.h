@@ -49,7 +49,7 @@ class GamePlay_Img_Goals : public engine::Component, public BlockGoalPanelLink {
   GameClearManager* mGameClearManager = nullptr;
 
   void Start() override { CheckGoals(); }
-  void CheckGoals();
+  virtual void CheckGoals();
   void SetGoals(DefGoalType type);
   void ResetGoals();
   void SetMatGuage();
