@@ -129,7 +129,9 @@ void PopUp_Heart::ClickAskFriends() {
 int PopUp_Heart::CheckDailyCountForAds() {
   // The whole date, so the same day of another month is a new day.
   const int today = static_cast<int>(WX_DateTime::UtcNow().Ticks / WX_DateTime::kTicksPerDay);
-  if (PlayerPrefs::GetInt("HeartAds_DayCheck", -1) == today) return PlayerPrefs::GetInt("HeartAds_Count", 5);
+  // Only a later day brings new videos: a clock set back keeps the count of
+  // the latest day seen, so turning it back and forth gives nothing twice.
+  if (PlayerPrefs::GetInt("HeartAds_DayCheck", -1) >= today) return PlayerPrefs::GetInt("HeartAds_Count", 5);
   PlayerPrefs::SetInt("HeartAds_DayCheck", today);
   PlayerPrefs::SetInt("HeartAds_Count", 5);
   return 5;

@@ -338,6 +338,39 @@ TEST_F(MapSceneTest, ARefillTimeAheadOfTheClockWaitsOnePeriodAndGivesNoLifeTwice
   EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 3);
 }
 
+// Today's lives videos are all watched; each launch sets the clock, empties
+// the lives and opens the lives shop. Only a day later than the last one seen
+// offers videos again: a clock turned back, then forward, gives none.
+TEST_F(MapSceneTest, TheLivesShopsDailyVideosComeBackOnlyOnALaterDay) {
+  MakeReturningPlayer(dir.Path(), 3);
+  const WX_DateTime today = WX_DateTime::UtcNow();
+  {
+    MapGame game(dir.Path());
+    game.eng().Step(3);
+    engine::PlayerPrefs::SetInt("HeartAds_Count", 0);
+    engine::PlayerPrefs::SetInt("HeartAds_DayCheck", static_cast<int>(today.Ticks / WX_DateTime::kTicksPerDay));
+    engine::PlayerPrefs::Save();
+  }
+  const struct {
+    int days;
+    bool offered;
+  } cases[] = {{-1, false}, {0, false}, {1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.days);
+    MapGame game(dir.Path());
+    WX_DateTime::SetNowForTest(today + std::chrono::hours(24 * c.days));
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    game.FinishQueue();
+    WX_PreferenceManager::SetHeartCount(0);
+    game.Tap(engine::GameObject::Find("BT_HeartTab"));
+    game.eng().RunSeconds(0.4f);
+    // Find sees only what shows.
+    EXPECT_EQ(engine::GameObject::Find("BT_Ad") != nullptr, c.offered);
+    EXPECT_EQ(engine::GameObject::Find("BT_Ad_Disable") != nullptr, !c.offered);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("HeartAds_Count", 5), c.offered ? 5 : 0);
+  }
+}
+
 }  // namespace
 
 namespace {
