@@ -160,7 +160,8 @@ bool AddKeySender(WOBBLIX& tree, const std::string& box, const std::string& uid)
 void DailyAsks(WOBBLIX& tree) {
   const auto& friends = Net().Friends();
   const long long day = Today();
-  if (friends.empty() || S().askedDay == day) return;
+  // Only a later day: a clock set back brings no second round of asks and gifts.
+  if (friends.empty() || S().askedDay >= day) return;
   S().askedDay = day;
   const std::size_t n = friends.size();
   const char* kinds[] = {"request", "key_request", "booster_request", "coin"};
@@ -284,14 +285,15 @@ std::optional<std::string> GameInfo(ProtocolGame& game) {
   return WriteRecordDocument(*tree);
 }
 
-// Lives or boosters sent: friends thank once a day, or answer what they asked.
+// Lives or boosters sent: friends thank once a day (a later one than their
+// last thanks), or answer what they asked.
 void Sent(WOBBLIX* tree, const std::string& sendtype, const std::vector<std::string>& ids) {
   for (const auto& id : ids) {
     if (sendtype == "booster") {
       Owe("booster_respond", id);
     } else if (sendtype == "life" && tree && HasMessage(*tree, "request", id)) {
       Owe("response", id);
-    } else if (S().thanked[id] != Today()) {
+    } else if (S().thanked[id] < Today()) {
       S().thanked[id] = Today();
       Owe("coin", id);
     }

@@ -14,6 +14,7 @@
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
 #include "economy/PopupLoginFacebook.h"
+#include "platform/core/Clock.h"
 #include "platform/core/LogCapture.h"
 #include "platform/stores/TempDataDir.h"
 #include "protocol/LocalServer.h"
@@ -182,6 +183,65 @@ TEST(SocialFlows, FriendsAskedForLivesSendThemAMinuteLaterAndTheBadgeShowsThem) 
   EXPECT_EQ(badge->GetComponent<engine::TextMesh>()->text(), "0");
   game->eng().RunSeconds(LocalServer::AnswerDelaySeconds + 1);
   EXPECT_EQ(CountOf("coin"), 5);
+}
+
+// The message center's row of one kind of message, or null.
+engine::GameObject* RowOf(WX_Popup_MessageCenter* center, const std::string& text) {
+  for (auto* row : center->RowObjects())
+    if (RowText(row) == text) return row;
+  return nullptr;
+}
+
+// Takes every coin gift waiting, through the message center.
+void AcceptCoins(MapGame& game) {
+  if (CountOf("coin") == 0) return;
+  auto* center = OpenCenter(game);
+  auto* row = RowOf(center, std::to_string(CountOf("coin")) + " friends gave\nyou coins.");
+  ASSERT_NE(row, nullptr);
+  game.Tap(row->GetComponent<MessageSlot>()->ShownButton());
+  ASSERT_TRUE(game.eng().StepUntil([] { return CountOf("coin") == 0; }, 30));
+  if (center->IsOn()) center->ClosePopup();
+  game.eng().RunSeconds(0.5f);
+}
+
+// Each launch sets the game clock, counts the friends' coin gift of the day,
+// then asks all friends for lives and accepts them, which sends lives back:
+// the friends thank with coins once a day. A day set back, then the same day
+// again, brings neither twice; only a later day does.
+TEST(SocialFlows, FriendsGiftsAndThanksComeOnceADayWhateverTheClockDoes) {
+  TempDataDir dir;
+  {
+    auto first = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
+    ASSERT_TRUE(first);
+    ASSERT_NO_FATAL_FAILURE(AcceptCoins(*first));
+  }
+  const auto start = engine::Clock::HeadlessStart();
+  const struct {
+    int days;
+    int thanks;
+  } cases[] = {{0, 5}, {-1, 0}, {0, 0}, {1, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.days);
+    MapGame game(dir.Path(), 1, social_test::RepoProfile(), false, "Loader", start + std::chrono::hours(24 * c.days));
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    game.FinishQueue();
+    // Day 0's gift came with the first launch, before the table.
+    EXPECT_EQ(CountOf("coin"), c.days > 0 ? 1 : 0);
+    ASSERT_NO_FATAL_FAILURE(AcceptCoins(game));
+    SetMessages({});
+    Find<PopUp_Heart>(PopUp_Heart::ObjectName)->ClickAskFriends();
+    game.eng().RunSeconds(0.5f);
+    game.Tap(engine::GameObject::Find("Popup_AskLives")->FindChild("btn_play"));
+    game.eng().RunSeconds(LocalServer::AnswerDelaySeconds + 1);
+    ASSERT_EQ(CountOf("normal"), 5);
+    auto* center = OpenCenter(game);
+    game.Tap(center->RowObjects()[0]->GetComponent<MessageSlot>()->ShownButton());
+    ASSERT_TRUE(game.eng().StepUntil([] { return CountOf("normal") == 0; }, 30));
+    if (center->IsOn()) center->ClosePopup();
+    game.eng().RunSeconds(LocalServer::AnswerDelaySeconds + 1);
+    EXPECT_EQ(CountOf("coin"), c.thanks);
+    ASSERT_NO_FATAL_FAILURE(AcceptCoins(game));
+  }
 }
 
 // A picker over N friends, with only the first page placed: every id goes

@@ -45,9 +45,11 @@ void MapGame::ResetAll() {
 }
 
 MapGame::MapGame(const std::filesystem::path& dataDir, std::uint64_t seed,
-                 const std::filesystem::path& socialProfile, bool interstitials, const std::string& scene) {
+                 const std::filesystem::path& socialProfile, bool interstitials, const std::string& scene,
+                 std::optional<std::chrono::system_clock::time_point> clockStart) {
   engine::EngineOptions o;
   o.socialProfile = socialProfile;
+  o.clockStart = clockStart;
   o.seed = seed;
   o.dataDir = dataDir;
   o.firstScene = "Loader";

@@ -3,9 +3,11 @@
 // world map, stages entered from their nodes. Every static of the game is
 // reset when it is made and when it goes away, so one process can launch it
 // twice on one folder as a restart.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/HeadlessEngine.h"
@@ -21,10 +23,11 @@ class MapGame {
   // With a social profile the game starts logged in as its player;
   // interstitials: the ad rule as the settings have it (off otherwise);
   // scene: "Loader", or what --scene names for a lobby in the map's place
-  // ("Lobby").
+  // ("Lobby"); clockStart: the game clock at launch, as --clock sets it.
   explicit MapGame(const std::filesystem::path& dataDir, std::uint64_t seed = 1,
                    const std::filesystem::path& socialProfile = {}, bool interstitials = false,
-                   const std::string& scene = "Loader");
+                   const std::string& scene = "Loader",
+                   std::optional<std::chrono::system_clock::time_point> clockStart = {});
   ~MapGame();
   MapGame(const MapGame&) = delete;
   MapGame& operator=(const MapGame&) = delete;
