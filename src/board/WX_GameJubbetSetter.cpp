@@ -223,6 +223,10 @@ void WX_GameJubbetSetter::SetJubbetTypeAndColor(int x, int y) {
       v->JubbetColor = cell.JubbetColor;
       Show(v->Img_Jubbet, false);
       Show(v->Cannon, true);
+      // The two kinds tell apart at rest: the quick one has twin barrels.
+      if (v->Cannon)
+        if (auto* look = v->Cannon->GetComponent<engine::Sprite>())
+          look->SetSprite(cell.JubbetType() == JT::CANNON_2 ? "pieces/Cannon_2" : "pieces/Cannon");
       if (v->cannon_idle) Show(v->cannon_idle, true);
       float turn = 0;
       bool known = true;
