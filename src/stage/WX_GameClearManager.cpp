@@ -1,5 +1,8 @@
 #include "stage/WX_GameClearManager.h"
 
+#include <climits>
+
+
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
 #include "app/UserDataManager.h"
@@ -419,9 +422,12 @@ void WX_GameClearManager::ApplyGameEnd(const WOBBLIX_GameEnd& a) {
   if (gameLevel) user.SetGameLevel(*gameLevel);
   if (D::GAMEINFOs && a.level_zone) D::GAMEINFOs->level_zone = a.level_zone;
   D::RewardCoins = a.reward_coin.value_or("0");
-  const int coin = ParseLenient(a.coin);
+  const int coin = ParseLenient(a.coin), reward = ParseLenient(a.reward_coin), before = user.Coin();
   // The game's own answer (guest or local social play) leaves the reward out of the balance.
-  user.SetCoin(SyncManager::PlaysOnDevice() ? engine::SatAdd(coin, ParseLenient(a.reward_coin)) : coin);
+  const int after = SyncManager::PlaysOnDevice() ? engine::SatAdd(coin, reward) : coin;
+  const long long gift = static_cast<long long>(after) - before - reward;
+  WX_StageResult::GiftCoins = gift > 0 && gift <= INT_MAX ? static_cast<int>(gift) : 0;
+  user.SetCoin(after);
   if (gameLevel && WX_PreferenceManager::GetLastClearStageNum() < *gameLevel)
     WX_PreferenceManager::SetLastClearStageNum(*gameLevel);
   SetStarCount();

@@ -31,10 +31,14 @@ struct WX_StageResult {
   static inline bool IsClearStage = false;
   static inline std::string IsOpenBoosts = "-1";
   static inline bool IsCommingSoon = false;
+  // Coins the game end gave beyond the stars' reward (a boost's unlock, a
+  // chapter's first clear), shown with the new boost.
+  static inline int GiftCoins = 0;
   static void Reset() {
     IsClearStage = false;
     IsOpenBoosts = "-1";
     IsCommingSoon = false;
+    GiftCoins = 0;
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/StaticSet.h"
 #include "app/WX_SoundManager.h"
+#include "app/WX_Utils.h"
 #include "platform/base/Log.h"
 #include "platform/core/Tween.h"
 #include "worldmap/WX_ChapterMover.h"
@@ -62,6 +63,11 @@ void Popup_NewBoostUnlock::SetViews(const std::string& iId) {
   }
   if (auto* s = Img_item.get()) s->SetSprite(sprite);
   if (auto* t = Label_ItemDesciption.get()) t->SetText(text);
+}
+
+void Popup_NewBoostUnlock::SetGift(int coins) {
+  if (auto* t = Label_Gift.get())
+    t->SetText(coins > 0 ? "+" + WX_Utils::AddComma(std::to_string(coins)) + " coins" : std::string());
 }
 
 void Popup_NewBoostUnlock::ShowPopup(WX_CallBackDelegate callback) {

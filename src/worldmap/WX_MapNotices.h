@@ -28,9 +28,13 @@ class Popup_NewBoostUnlock : public engine::Component {
   engine::ComponentRef<engine::TextMesh> Label_ItemDesciption;
   engine::ObjectRef Check_1;
   engine::ComponentRef<engine::TextMesh> btn_OKText;
+  // The coins given with the unlock, so the player sees where they came from.
+  engine::ComponentRef<engine::TextMesh> Label_Gift;
   bool isFacebookAPI = false;
 
   void SetViews(const std::string& iId);
+  // "+N coins", or nothing when the unlock gave none.
+  void SetGift(int coins);
   void ShowPopup() { ShowPopup(nullptr); }
   void ShowPopup(WX_CallBackDelegate callback);
   void Click_Check();

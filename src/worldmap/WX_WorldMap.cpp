@@ -165,7 +165,9 @@ bool WX_WorldMap::Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next
     case P::OpenBoosts:
       if (auto* p = mPopup_NewBoostUnlock.get()) {
         p->SetViews(WX_StageResult::IsOpenBoosts);
+        p->SetGift(WX_StageResult::GiftCoins);
         WX_StageResult::IsOpenBoosts = "-1";
+        WX_StageResult::GiftCoins = 0;
         p->ShowPopup(std::move(next));
         return true;
       }

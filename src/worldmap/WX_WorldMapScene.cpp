@@ -269,14 +269,15 @@ void BuildNotices(GameObject* root, WX_WorldMap* map) {
   {
     Frame f{};
     auto* p = Notice<Popup_NewBoostUnlock>(root, "Popup_NewBoostUnlock", -54, {560, 520}, "NEW BOOST!", f);
-    p->Img_item = Spr(f.main, "Img_item", "worldmap/boost_magicjubbet", {120, 120}, {0, 100, 0})
+    p->Img_item = Spr(f.main, "Img_item", "worldmap/boost_magicjubbet", {120, 120}, {0, 115, 0})
                       ->GetComponent<engine::Sprite>();
-    p->Label_ItemDesciption = Lbl(f.main, "Label_ItemDesciption", "", 24, {0, -20, 0}, kInk, std::nullopt);
-    auto* check = Btn(f.main, "BT_Check", "ui/Checkbox", {44, 44}, {-100, -90, 0}, "", 0, [p] { p->Click_Check(); },
+    p->Label_ItemDesciption = Lbl(f.main, "Label_ItemDesciption", "", 24, {0, 10, 0}, kInk, std::nullopt);
+    p->Label_Gift = Lbl(f.main, "Label_Gift", "", 28, {0, -52, 0}, kInk, std::nullopt);
+    auto* check = Btn(f.main, "BT_Check", "ui/Checkbox", {44, 44}, {-100, -105, 0}, "", 0, [p] { p->Click_Check(); },
                       false);
     p->Check_1 = Spr(check, "Check_1", "ui/Icon_Check", {44, 44}, {0, 0, -0.1f});
     p->Check_1->SetActive(false);
-    Lbl(f.main, "Label_Share", "share", 24, {-30, -90, 0}, kInk, std::nullopt);
+    Lbl(f.main, "Label_Share", "share", 24, {-30, -105, 0}, kInk, std::nullopt);
     auto* ok = Btn(f.main, "BT_Continue", "ui/Button_Long", {240, 88}, {0, -180, -0.3f}, "", 0,
                    [p] { p->Click_Continue(); });
     p->btn_OKText = Lbl(ok, "btn_OKText", "CONTINUE", 30, {0, 5, -0.1f}, kWhite, Color{30, 30, 60, 255});

@@ -135,6 +135,7 @@ TEST_F(GameEndAnswerTest, ClearingTheFrontierRaisesTheLevelAndTheZoneAfterAChapt
   EXPECT_TRUE(WX_StageResult::IsClearStage);
   EXPECT_EQ(WX_PreferenceManager::GetLastClearStageNum(), 11);
   EXPECT_EQ(UserDataManager::Instance().Coin(), 100 + 1000 + 20);  // the chapter's last stage, two stars
+  EXPECT_EQ(WX_StageResult::GiftCoins, 1000);  // the reward is no gift
   EXPECT_EQ(WX_PreferenceManager::GetStarCount(10), 2);
 }
 
@@ -146,6 +147,7 @@ TEST_F(GameEndAnswerTest, AnOlderStageKeepsLevelAndZoneButPaysAndOnlyRaisesStars
   EXPECT_EQ(D::GAMEINFOs->level_zone, "1");
   EXPECT_FALSE(WX_StageResult::IsClearStage);
   EXPECT_EQ(UserDataManager::Instance().Coin(), 110);
+  EXPECT_EQ(WX_StageResult::GiftCoins, 0);
   EXPECT_EQ(WX_PreferenceManager::GetStarCount(3), 2);  // one star does not lower two
 
   s.Clear().isAlreadyClear = false;
@@ -163,10 +165,13 @@ TEST_F(GameEndAnswerTest, TheLifeBackStopsAtTheMaximum) {
   EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 3);
 }
 
-TEST_F(GameEndAnswerTest, ReachingABoostsUnlockLevelFlagsTheNewBoost) {
+TEST_F(GameEndAnswerTest, ReachingABoostsUnlockLevelFlagsTheNewBoostAndItsGift) {
+  UserDataManager::Instance().SetCoin(100);
   Play(4, 4, 1);  // item "1" unlocks at level 5
   EXPECT_EQ(WX_StageResult::IsOpenBoosts, "1");
   EXPECT_EQ(UserDataManager::Instance().GameLevel(), 5);
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 100 + 1000 + 10);
+  EXPECT_EQ(WX_StageResult::GiftCoins, 1000);
 }
 
 TEST_F(GameEndAnswerTest, ClearingWhileAtTheLastStageFlagsComingSoon) {

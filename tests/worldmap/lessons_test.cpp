@@ -28,6 +28,7 @@
 #include "worldmap/MapGame.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_MapNotices.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WX_WorldMap.h"
@@ -301,6 +302,42 @@ TEST(MapLessons, TheLessonsRenderToPictures) {
   game.TapNode(2);
   shot("lesson_002_2");
   bubbleClearOfRing("Tutorial002_2");
+}
+
+// The coins a boost's unlock gives come with its popup, which the player
+// sees on the way back from the stage that reached the level.
+TEST(MapNews, TheFourthLevelsBoostShowsTheCoinsItGave) {
+  TempDataDir dir;
+  {
+    MapGame game(dir.Path());
+    game.eng().Step(3);
+    UserDataManager::Instance().SetGameLevel(3);
+    UserDataManager::Instance().Save();
+    engine::PlayerPrefs::Save();
+  }
+  MapGame game(dir.Path());
+  engine::test::PictureCheck pics("WOBBLIX_LESSON_SHOTS");
+  ASSERT_TRUE(pics.Ready());
+  EnterFromNode(game, 3);
+  const int before = UserDataManager::Instance().Coin();
+  game.WinCurrentStage(1);
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  Popup_NewBoostUnlock* boost = game.Map()->mPopup_NewBoostUnlock.get();
+  // The stage's result comes first; its Continue leads on.
+  for (int i = 0; i < 20 && !boost->IsOpen(); ++i) {
+    game.eng().RunSeconds(0.5f);
+    if (MapGame::Popup()->IsOpen())
+      if (auto* ok = MapGame::Popup()->gameObject()->FindChild("BT_Continue"); ok && ok->activeInHierarchy())
+        game.Tap(ok);
+  }
+  ASSERT_TRUE(boost->IsOpen());
+  EXPECT_EQ(boost->Label_Gift->text(), "+1,000 coins");
+  EXPECT_GE(UserDataManager::Instance().Coin(), before + 1000);
+  game.eng().RunSeconds(0.5f);
+  EXPECT_EQ(pics.Shot("news_boost_gift", [&] { game.eng().Step(); }), std::vector<std::string>{});
+  // A later popup of the kind shows no gift it did not give.
+  boost->SetGift(0);
+  EXPECT_EQ(boost->Label_Gift->text(), "");
 }
 
 }  // namespace
