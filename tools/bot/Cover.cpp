@@ -66,6 +66,29 @@ std::set<std::string> KindsOf(const WX_GAME& game) {
       if (!k.empty()) out.insert(k);
       if (D::ExternalTile[x][y].Jubbet_BG_Type != WX_DefType::JUBBET_BG_TYPE::NONE) out.insert("warp");
     }
+  // Pairings of kinds that act on each other, each a kind of its own here.
+  auto at = [](int x, int y) {
+    return x >= 0 && y >= 0 && x < D::kColumns && y < D::kRows ? D::JubbetTile[x][y].JubbetType() : JT::EMPTY_1;
+  };
+  auto spider = [](JT t) {
+    return t == JT::SPIDER || t == JT::TARGET_BG_1_SPIDER || t == JT::TARGET_BG_2_SPIDER || t == JT::TARGET_BG_3_SPIDER;
+  };
+  auto beside = [&](int x, int y, auto&& is) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if ((dx || dy) && is(at(x + dx, y + dy))) return true;
+    return false;
+  };
+  for (int x = 0; x < D::kColumns; ++x)
+    for (int y = 0; y < D::kRows; ++y) {
+      const JT t = at(x, y);
+      if (t == JT::TARGET_BG_3 || t == JT::TARGET_BG_3_SPIDER) out.insert("chocolate of level 3");
+      if (spider(t) && t != JT::SPIDER) out.insert("spider over chocolate");
+      if ((t == JT::CANNON_2 || t == JT::CANNON_3) && beside(x, y, spider)) out.insert("cannon beside a spider");
+      if (t == JT::TIME_BOMB && beside(x, y, [](JT n) { return n == JT::ROTATOR; }))
+        out.insert("time bomb on a rotator's ring");
+    }
+  if (out.count("ink") && out.count("snow")) out.insert("ink and snow");
   // Nothing of the decoding is left for a run forked after this.
   D::Reset();
   return out;

@@ -1,6 +1,8 @@
 #pragma once
 // The stages that between them hold every mission and every piece kind that
-// stands on a board when a stage starts, so CI plays each kind whole.
+// stands on a board when a stage starts, and every pairing of kinds that act
+// on each other (a cannon beside a spider, a time bomb on a rotator's ring,
+// ...), so CI plays each kind whole.
 #include <string>
 #include <vector>
 

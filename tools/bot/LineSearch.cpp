@@ -14,6 +14,11 @@ constexpr int kW = WX_GamePlayDatas::kColumns;
 constexpr int kH = WX_GamePlayDatas::kRows;
 constexpr int kCells = kW * kH;
 constexpr int kLine = 3;  // the shortest line that clears
+// A piece under an ice cream counts this much more than another: clearing it
+// brings the ice cream down, which is what an ice-cream stage is won by.
+constexpr int kUnderIceCream = 4;
+constexpr int kNearerExit = 2;     // more for each row an ice cream has come down
+constexpr int kBesideIceCream = 1;
 
 // The board read once into flat arrays of who may start and who may follow
 // whom, so the search itself touches nothing live.
@@ -24,6 +29,27 @@ class Searcher {
       for (int y = 0; y < kH; ++y) {
         start_[Index(x, y)] = LineSearch::CanStart(board[x][y]);
       }
+    // The lower an ice cream stands, the more its cells count: a player
+    // brings the nearest one home first.
+    for (int x = 0; x < kW; ++x) {
+      int under = 0;  // worth of a cell under the lowest ice cream above it so far
+      for (int y = kH - 1; y >= 0; --y) {
+        if (board[x][y].JubbetType() == WX_DefType::JUBBET_TYPE::BRING) {
+          const int nearer = kH - 1 - y;
+          under = kUnderIceCream + kNearerExit * nearer;
+          // Around the piece it stands on: a line there changes what that
+          // piece can join when it has no partner of its colour.
+          for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -2; dy <= 0; ++dy) {
+              const int nx = x + dx, ny = y - 1 + dy;
+              if ((dx || dy) && nx >= 0 && ny >= 0 && nx < kW && ny < kH)
+                weight_[Index(nx, ny)] += kBesideIceCream + nearer / 2;
+            }
+        } else if (under) {
+          weight_[Index(x, y)] += under;
+        }
+      }
+    }
     // Directed edges: who may follow whom, next to each other.
     for (int x = 0; x < kW; ++x)
       for (int y = 0; y < kH; ++y) {
@@ -51,17 +77,18 @@ class Searcher {
 
     for (std::size_t k = 0; k < order.size(); ++k) {
       auto [bound, s] = order[k];
-      if (bound <= bestLen_ || nodes_ >= budget || (goodEnough > 0 && bestLen_ >= goodEnough)) break;
+      if (bound <= BestValue() || nodes_ >= budget || (goodEnough > 0 && BestValue() >= goodEnough)) break;
       // Until there is a line at all, one start may spend the whole budget
       // on finding one; then equal shares among the starts that could still
       // beat the best, a small group handing its rest on.
       int left = 0;
-      for (std::size_t m = k; m < order.size() && order[m].first > bestLen_; ++m) ++left;
+      for (std::size_t m = k; m < order.size() && order[m].first > BestValue(); ++m) ++left;
       limit_ = bestLen_ < kLine ? budget : nodes_ + std::max(1, (budget - nodes_) / left);
       bound_ = goodEnough > 0 ? std::min(bound, goodEnough) : bound;
       visited_ = Bit(s);
       path_[0] = s;
       len_ = 1;
+      value_ = 1 + weight_[s];
       Dfs(s);
     }
     LineChoice out;
@@ -74,9 +101,18 @@ class Searcher {
   static int Index(int x, int y) { return x * kH + y; }
   static std::uint64_t Bit(int i) { return std::uint64_t{1} << i; }
 
+  // What a line of `len_` cells is worth: its length, and more for the
+  // pieces under ice creams. Until there is a line of three, only length.
+  int BestValue() const { return bestLen_ < kLine ? bestLen_ : bestValue_; }
+  bool Better() const {
+    if (len_ < kLine) return len_ > bestLen_;
+    return bestLen_ < kLine || value_ > bestValue_;
+  }
+
+  // The most a line from `s` could be worth: every cell it could reach.
   int Reach(int s) const {
     std::uint64_t seen = Bit(s);
-    int stack[kCells], top = 0, n = 1;
+    int stack[kCells], top = 0, n = 1 + weight_[s];
     stack[top++] = s;
     while (top) {
       int i = stack[--top];
@@ -85,7 +121,7 @@ class Searcher {
         if (seen & Bit(j)) continue;
         seen |= Bit(j);
         stack[top++] = j;
-        ++n;
+        n += 1 + weight_[j];
       }
     }
     return n;
@@ -98,11 +134,12 @@ class Searcher {
   }
 
   void Dfs(int at) {
-    if (len_ > bestLen_) {
+    if (Better()) {
       bestLen_ = len_;
+      bestValue_ = value_;
       std::copy(path_, path_ + len_, best_);
     }
-    if (bestLen_ >= bound_ || nodes_ >= limit_) return;
+    if (BestValue() >= bound_ || nodes_ >= limit_) return;
     // Fewest onward moves first: long paths through a crowded group come
     // from using up its corners early. Ties by a random key.
     std::array<std::pair<std::uint32_t, int>, 8> cand;
@@ -113,7 +150,9 @@ class Searcher {
       // A dead end that would leave the line short of three goes last.
       std::uint32_t onward = static_cast<std::uint32_t>(Onward(j));
       if (onward == 0 && len_ + 1 < kLine) onward = 0xff;
-      std::uint32_t key = (onward << 24) | static_cast<std::uint32_t>(rng_() & 0xffffff);
+      // Under an ice cream first: that is where the stage is won.
+      std::uint32_t key = (static_cast<std::uint32_t>(weight_[j] == 0) << 28) | (onward << 24) |
+                          static_cast<std::uint32_t>(rng_() & 0xffffff);
       cand[n++] = {key, j};
     }
     // At most eight: an insertion sort (GCC's std::sort here warns falsely
@@ -126,10 +165,12 @@ class Searcher {
       int j = cand[k].second;
       visited_ |= Bit(j);
       path_[len_++] = j;
+      value_ += 1 + weight_[j];
       Dfs(j);
+      value_ -= 1 + weight_[j];
       --len_;
       visited_ &= ~Bit(j);
-      if (bestLen_ >= bound_) return;
+      if (BestValue() >= bound_) return;
     }
   }
 
@@ -137,11 +178,14 @@ class Searcher {
   bool start_[kCells] = {};
   int next_[kCells][8] = {};
   int count_[kCells] = {};
+  int weight_[kCells] = {};  // extra worth of a cell, beyond its one
   std::uint64_t visited_ = 0;
   int path_[kCells] = {};
   int len_ = 0;
   int best_[kCells] = {};
   int bestLen_ = 0;
+  int bestValue_ = 0;
+  int value_ = 0;
   int nodes_ = 0;
   int limit_ = 0;
   int bound_ = 0;

@@ -28,7 +28,7 @@ using Grid = WX_GamePlayDatas::Grid;
 
 // One letter a cell: r y o g p b k the seven colours, * a rainbow, c a candy,
 // w a red piece in a web, i a blue ice piece, f a red butterfly left behind,
-// m a mold, s snow, . an empty cell, # no cell. Rows top first, the given
+// m a mold, s snow, d an ice cream, . an empty cell, # no cell. Rows top first, the given
 // rows at the bottom, empty cells above them.
 WX_Data_Jubbet MakeCell(char ch) {
   WX_Data_Jubbet c;
@@ -43,6 +43,7 @@ WX_Data_Jubbet MakeCell(char ch) {
   else if (ch == 'f') type = JT::BUTTERFLY_DESTROY;
   else if (ch == 'm') type = JT::MOLD_1, colour = JC::MOLD_1;
   else if (ch == 's') type = JT::SNOW, colour = JC::SNOW;
+  else if (ch == 'd') type = JT::BRING, colour = JC::NONE;
   else if (ch == '#') type = JT::EMPTY_1, colour = JC::NONE;
   else type = JT::EMPTY_2, colour = JC::NONE;
   c.SetJubbetType(type);
@@ -161,6 +162,32 @@ TEST(LineSearch, ShapedBoards) {
     EXPECT_EQ(static_cast<int>(got.cells.size()), expected) << c.name;
     EXPECT_EQ(Drawable(g, got.cells), "") << c.name;
   }
+}
+
+// Under ice creams a shorter line is worth more: it brings them down. Both
+// players take it, the casual one as soon as it is seen.
+TEST(LineSearch, PrefersTheLineUnderTheIceCreams) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::string colour;          // of the line taken
+    int length, casualLength;    // cells of the expert's line and of the casual one (first of six)
+  } cases[] = {
+      {"three under two ice creams beat four elsewhere", {"d.d....", "rrr....", "...bbbb"}, "r", 3, 3},
+      {"three with one under an ice cream beat six elsewhere", {"d......", "r..bbbb", ".rr.bb."}, "r", 3, 3},
+      {"with no ice cream the longest", {"rrr....", "...bbbb"}, "b", 4, 4},
+  };
+  for (const Case& c : cases)
+    for (int goodEnough : {0, 6}) {
+      std::mt19937_64 rng(3);
+      Grid g = Board(c.rows);
+      LineChoice got = LineSearch::FindLongest(g, 100000, rng, goodEnough);
+      ASSERT_EQ(Drawable(g, got.cells), "") << c.name;
+      ASSERT_EQ(static_cast<int>(got.cells.size()), goodEnough ? c.casualLength : c.length)
+          << c.name << ", good enough " << goodEnough;
+      const auto& first = g[got.cells[0].PosX][got.cells[0].PosY];
+      EXPECT_EQ(first.JubbetColor == JC::RED ? "r" : "b", c.colour) << c.name;
+    }
 }
 
 TEST(LineSearch, FindsTheLongestLineOnSmallBoards) {

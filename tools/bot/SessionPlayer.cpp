@@ -171,7 +171,10 @@ SessionPlayer::SessionPlayer(SessionOptions options)
     : o_(std::move(options)), rng_(o_.seed * 0x9e3779b97f4a7c15ull + 0x5e551011ull) {
   PlayOptions po;
   po.seed = o_.seed;
+  po.profile = o_.profile;
   po.nodeBudget = o_.nodeBudget;
+  po.goodEnough = o_.goodEnough;
+  po.shorterPercent = o_.shorterPercent;
   driver_ = std::make_unique<StageDriver>(po, run_, rng_, [this] { Frame(); });
 }
 

@@ -34,7 +34,11 @@ namespace bot {
 struct SessionOptions {
   int stages = 10;
   std::uint64_t seed = 1;
+  // The kind of player whose lines are drawn (see Profile).
+  std::string profile = "expert";
   int nodeBudget = 3000;
+  int goodEnough = 0;
+  int shorterPercent = 0;
   // The player's data; empty: a fresh folder, removed at the end.
   std::filesystem::path dataDir;
   // Each stage starts with the boosters the player has unlocked and owns.

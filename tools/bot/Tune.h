@@ -13,7 +13,7 @@
 namespace bot {
 
 // Moves of the tuning runs; no stage is tuned to more.
-constexpr int kTuneMoves = 40;
+constexpr int kTuneMoves = 50;
 
 // The share of runs the bot should win: 97% at stage 1, falling gently.
 double TargetWinRate(int stage);

@@ -209,7 +209,10 @@ int main(int argc, char** argv) {
     bot::SessionOptions so;
     so.stages = session;
     so.seed = seed;
+    so.profile = profile->name;
     so.nodeBudget = budget;
+    so.goodEnough = profile->goodEnough;
+    so.shorterPercent = profile->shorterPercent;
     so.dataDir = dataDir;
     so.boosters = boosters;
     so.friends = friends;
