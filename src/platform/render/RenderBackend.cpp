@@ -14,6 +14,7 @@
 #include "platform/base/Paths.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/LruCache.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SoftBlit.h"
 #include "platform/render/SpriteStore.h"
@@ -772,6 +773,8 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
       return nullptr;
     }
   } else {
+    // Asked first of a child process: a GL in software, once loaded, stays resident.
+    std::optional<RendererFacts> probed = ProbeWindowRenderer();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       spdlog::error("no video device: {}", SDL_GetError());
       return nullptr;
@@ -787,13 +790,30 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
       spdlog::error("window cannot be created: {}", SDL_GetError());
       return nullptr;
     }
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    std::optional<RendererFacts> facts = probed;
+    if (!probed || !DrawInSoftware(*probed)) {
+      impl->renderer.reset(
+          SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+      if (impl->renderer) facts = FactsOf(impl->renderer.get());
+      // The probe could not tell, or this renderer differs from the one it saw.
+      if (impl->renderer && DrawInSoftware(*facts)) impl->renderer.reset();
+    }
     if (impl->renderer) {
+      spdlog::info("drawing with SDL's {} renderer ({})", facts->name,
+                   facts->glRenderer.empty() ? "not GL" : facts->glRenderer);
       impl->MakeCaches();
     } else {
       // In software the frame is drawn into a surface of our own, where only
       // what changed is drawn again, and copied to the window's.
-      spdlog::info("no hardware renderer ({}); drawing in software", SDL_GetError());
+      if (facts) {
+        spdlog::info("drawing in software: SDL's renderer is {}{}", facts->name,
+                     facts->glRenderer.empty() ? "" : " on " + facts->glRenderer);
+      } else {
+        spdlog::info("no hardware renderer ({}); drawing in software", SDL_GetError());
+      }
+      // X11 shows a window's surface through shared memory; SDL would
+      // otherwise show it through a texture of the GL just passed over.
+      if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       if (!impl->FollowWindow()) {
         spdlog::error("renderer cannot be created: {}", SDL_GetError());
         return nullptr;
