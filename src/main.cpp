@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   std::string dataDir, logLevel, window, screenshot, inputFile;
   std::uint64_t seed = 1;
   int frames = 0, stage = 0;
+  double speed = 1;
   bool headless = false, mute = false, developer = false;
   std::vector<std::string> shotsAt;
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", screenshot, "Write a PNG of the screen after the last frame");
   app.add_option("--screenshot-at", shotsAt, "FRAME:FILE, write a PNG after that frame (repeatable)");
   app.add_option("--input", inputFile, "Scripted pointer and key events by frame")->check(CLI::ExistingFile);
+  app.add_option("--speed", speed, "With --input in a window: game time runs N times the clock (default 1)")
+      ->check(CLI::Range(1.0, 1000.0));
   app.add_option("--stage", stage, "Enter stage N straight after start-up")->check(CLI::Range(1, 100000));
   app.add_option("--window", window, "Window size WxH (default 640x960)");
   app.add_flag("--mute", mute, "No sound");
@@ -147,6 +150,8 @@ int main(int argc, char** argv) {
     std::string error;
     if (!engine::InputScript::Load(inputFile, script, error)) return Fail("--input: " + error);
   }
+  opts.fixedFrames = !headless && !script.empty();
+  opts.speed = speed;
 
   // Headless runs never want a display or a sound card, only their picture.
   if (headless) {

@@ -142,8 +142,19 @@ void Engine::Run(int maxFrames) {
   if (!S().started) Start(), ++ran;
   auto last = Clock::now();
   double waited = 0;  // slept on purpose before this frame
+  const auto begin = last;
+  long long fixed = 0;  // frames stepped since begin, with fixedFrames
   while (!S().quit && (maxFrames <= 0 || ran < maxFrames)) {
     ++ran;
+    if (S().options.fixedFrames) {
+      StepWithDelta(Time::kHeadlessFrame);
+      auto due = begin + std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double>(double(++fixed) * Time::kHeadlessFrame / S().options.speed));
+      // Events cut a wait short; the frame still waits for its time.
+      for (auto now = Clock::now(); now < due && !S().quit; now = Clock::now())
+        S().renderer->WaitEvents(std::chrono::duration<double>(due - now).count());
+      continue;
+    }
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;

@@ -32,6 +32,13 @@ struct EngineOptions {
   // --friends: the social profile to log in with (empty: the setting
   // "social_profile", else guest play).
   std::filesystem::path socialProfile;
+  // A window that plays an input script steps 1/60 s frames, as headless
+  // runs do, at the clock's pace: the script's frames are the same moments
+  // of game time in both, so a session rehearsed headless replays alike.
+  bool fixedFrames = false;
+  // With fixedFrames, game time runs this many times the clock (a long
+  // scripted session measured in less time).
+  double speed = 1;
 };
 
 enum class Phase { BeforeFirstScene, AfterFirstScene };
@@ -65,7 +72,8 @@ class Engine {
   // The window loop at real frame times, until Quit, the window closes or
   // maxFrames have run (0: no limit). Between frames it waits on events
   // until the next frame is due (SecondsToNextFrame), so a still screen
-  // costs almost nothing.
+  // costs almost nothing. With fixedFrames, every frame is 1/60 s, one
+  // every 1/60 s / speed of real time (at once while behind).
   static void Run(int maxFrames = 0);
   // 1/60 s while something moves or drew last frame; else until the first
   // routine's wait ends, at most kIdleTick (so Updates that poll still run).

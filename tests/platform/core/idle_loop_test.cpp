@@ -1,6 +1,7 @@
 // The window loop sleeps while nothing moves and wakes for what is due.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,12 @@ class WaitingRenderer : public NullRenderer {
 };
 
 class Waiter : public Component {};
+
+class DeltaLog : public Component {
+ public:
+  std::vector<float> deltas;
+  void Update() override { deltas.push_back(Time::deltaTime()); }
+};
 
 TEST(IdleLoop, RoutinesSayWhenTheirWaitEnds) {
   test::HeadlessEngine eng;
@@ -82,4 +89,21 @@ TEST(IdleLoop, TheLoopSleepsUntilWhatIsDueAndRedrawsWhenUncovered) {
   EXPECT_EQ(r->frames, still + 1) << "an uncovered window is drawn again";
 }
 
+TEST(IdleLoop, AScriptedWindowStepsFixedFramesAtTheClocksPace) {
+  EngineOptions options;
+  options.fixedFrames = true;
+  test::HeadlessEngine eng(options);
+  auto owned = std::make_unique<WaitingRenderer>();  // its waits return at once, as an event would end them
+  Engine::SetRenderer(std::move(owned));
+  eng.Start();
+  auto* log = GameObject::Create("Log")->AddComponent<DeltaLog>();
+  auto begin = std::chrono::steady_clock::now();
+  Engine::Run(12);  // nothing moves: a window would rest between frames
+  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  ASSERT_EQ(log->deltas.size(), 12u);
+  for (float d : log->deltas) EXPECT_FLOAT_EQ(d, float(Time::kHeadlessFrame));
+  EXPECT_GE(took, 11 / 60.0) << "each frame waits for its moment";
+}
+
 }  // namespace
+
