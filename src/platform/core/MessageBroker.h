@@ -30,6 +30,10 @@ template <class T>
 class SubscriberList {
  public:
   std::shared_ptr<Subscriber<T>> Add(std::function<void(const T&)> fn, Component* owner) {
+    // Ended ones go here too, not only on delivery: a message seldom sent
+    // would otherwise keep every scene's ended subscriptions (and what
+    // their callbacks hold) for the whole run.
+    Prune();
     auto s = std::make_shared<Subscriber<T>>();
     s->fn = std::move(fn);
     if (owner) s->owner = owner->lifeToken();
@@ -37,7 +41,7 @@ class SubscriberList {
     return s;
   }
   void Deliver(const T& value) {
-    std::erase_if(list_, [](auto& s) { return !s->Live(); });
+    Prune();
     auto snapshot = list_;
     for (auto& s : snapshot)
       if (s->Live()) s->fn(value);
@@ -47,12 +51,16 @@ class SubscriberList {
     for (auto& s : list_) n += s->Live() ? 1 : 0;
     return n;
   }
+  std::size_t HeldCount() const { return list_.size(); }
   void Clear() {
     for (auto& s : list_) s->active = false;
     list_.clear();
   }
 
  private:
+  void Prune() {
+    std::erase_if(list_, [](auto& s) { return !s->Live(); });
+  }
   std::vector<std::shared_ptr<Subscriber<T>>> list_;
 };
 }  // namespace detail
@@ -106,17 +114,21 @@ class MessageBroker {
     auto it = Lists().find(typeid(T));
     return it == Lists().end() ? 0 : static_cast<Holder<T>*>(it->second.get())->list.LiveCount();
   }
+  // Subscriptions of every type still held, ended or not.
+  static std::size_t HeldSubscriptions();
   static void Reset();
 
  private:
   struct HolderBase {
     virtual ~HolderBase() = default;
     virtual void Clear() = 0;
+    virtual std::size_t Held() const = 0;
   };
   template <class T>
   struct Holder : HolderBase {
     detail::SubscriberList<T> list;
     void Clear() override { list.Clear(); }
+    std::size_t Held() const override { return list.HeldCount(); }
   };
   static std::unordered_map<std::type_index, std::unique_ptr<HolderBase>>& Lists();
 };

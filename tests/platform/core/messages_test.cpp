@@ -96,6 +96,20 @@ TEST(Broker, OwnedSubscriptionsEndWithTheirOwner) {
   EXPECT_EQ(MessageBroker::SubscriberCount<BalanceChanged>(), 0u);
 }
 
+TEST(Broker, EndedSubscriptionsOfAMessageNeverSentAreLetGo) {
+  test::HeadlessEngine eng;
+  eng.Start();
+  // As a scene entered again and again subscribes to what it rarely hears.
+  for (int visit = 0; visit < 50; ++visit) {
+    auto* owner = GameObject::Create("Panel")->AddComponent<Listener>();
+    MessageBroker::Receive<BalanceChanged>([](const BalanceChanged&) {}, owner);
+    Subscription loose = MessageBroker::Receive<BalanceChanged>([](const BalanceChanged&) {});
+    GameObject::Destroy(owner->gameObject());
+    eng.Step();
+  }
+  EXPECT_LE(MessageBroker::HeldSubscriptions(), 2u);
+}
+
 TEST(Broker, HandlersMaySubscribeAndDisposeWhileDelivering) {
   test::HeadlessEngine eng;
   std::vector<std::string> seen;
