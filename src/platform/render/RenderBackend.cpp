@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -24,9 +28,10 @@ namespace engine {
 namespace {
 constexpr std::size_t kRasterCapacity = 512;
 constexpr std::size_t kTextCapacity = 512;
-// A stage uses well under these; they bound what a long run can gather.
-constexpr std::size_t kRasterBytes = 48u << 20;
-constexpr std::size_t kTextBytes = 8u << 20;
+// A stage's rasters come near the first, so a session fills them within its
+// first visits; they bound what a long run can gather.
+constexpr std::size_t kRasterBytes = 40u << 20;
+constexpr std::size_t kTextBytes = 2u << 20;
 constexpr std::size_t kStretchBytes = 8u << 20;
 constexpr float kPlaceholderSize = 64;
 constexpr std::size_t kStretchCapacity = 256;
@@ -35,6 +40,13 @@ void InitLibrariesOnce() {
   static bool done = false;
   if (done) return;
   done = true;
+#if defined(__GLIBC__)
+  // Rasters and texts come and go as surfaces of tens of KB to a few MB.
+  // glibc would move its threshold for giving such blocks their own pages up
+  // after the first is freed, and the heap they then share stays as large as
+  // it ever was; a fixed threshold hands each one back when it goes.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) spdlog::warn("PNG sprites unavailable: {}", IMG_GetError());
   if (TTF_WasInit() == 0 && TTF_Init() != 0) spdlog::warn("text unavailable: {}", TTF_GetError());
