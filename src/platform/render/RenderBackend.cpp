@@ -30,7 +30,7 @@ constexpr std::size_t kRasterCapacity = 512;
 constexpr std::size_t kTextCapacity = 512;
 // A stage's rasters come near the first, so a session fills them within its
 // first visits; they bound what a long run can gather.
-constexpr std::size_t kRasterBytes = 40u << 20;
+constexpr std::size_t kRasterBytes = 24u << 20;
 constexpr std::size_t kTextBytes = 2u << 20;
 constexpr std::size_t kStretchBytes = 8u << 20;
 constexpr float kPlaceholderSize = 64;

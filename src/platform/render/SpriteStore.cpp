@@ -27,6 +27,28 @@ bool HasExtension(const std::string& name, const char* ext) {
 
 SpriteStore::Raster SpriteStore::MakeRaster(sdl::Surface s) {
   Raster r;
+  if (keepPixels_ && s->format->format == SDL_PIXELFORMAT_ABGR8888) {
+    // A software renderer's texture is pixels in memory: drawn straight from
+    // through a view of them, not from a second copy.
+    r.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h));
+    void* px = nullptr;
+    int pitch = 0;
+    if (r.texture && SDL_LockTexture(r.texture.get(), nullptr, &px, &pitch) == 0) {
+      for (int y = 0; y < s->h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(px) + std::size_t(y) * pitch,
+                    static_cast<const std::uint8_t*>(s->pixels) + std::size_t(y) * s->pitch, std::size_t(s->w) * 4);
+      SDL_UnlockTexture(r.texture.get());
+      r.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(px, s->w, s->h, 32, pitch, SDL_PIXELFORMAT_ABGR8888));
+    }
+    if (r.pixels) {
+      SDL_SetTextureBlendMode(r.texture.get(), SDL_BLENDMODE_BLEND);
+      r.id = nextId_++;
+      r.opaque = softblit::IsOpaque(r.pixels.get());
+      r.view = true;
+      return r;
+    }
+    r = Raster{};
+  }
   r.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
   if (!r.texture) return r;
   SDL_SetTextureBlendMode(r.texture.get(), SDL_BLENDMODE_BLEND);

@@ -69,14 +69,15 @@ class SpriteStore {
  private:
   // A texture with, when the software target can take them directly, its pixels.
   struct Raster {
-    sdl::Texture texture;
+    sdl::Texture texture;  // destroyed after pixels, which may view its memory
     sdl::Surface pixels;
     bool opaque = false;
+    bool view = false;  // pixels are the texture's own
     std::uint64_t id = 0;
   };
   struct RasterBytes {
     std::size_t operator()(const Raster& r) const {
-      return sdl::TextureBytes()(r.texture) + sdl::SurfaceBytes()(r.pixels);
+      return sdl::TextureBytes()(r.texture) + (r.view ? 0 : sdl::SurfaceBytes()(r.pixels));
     }
   };
   struct Image {
