@@ -143,7 +143,7 @@ struct Promotion {
 
 // Frames go on, a few milliseconds of real time apart, until pred holds:
 // the server answers in real time, not in game time.
-bool Until(MapGame& game, const std::function<bool()>& pred, double seconds = 5) {
+bool Until(MapGame& game, const std::function<bool()>& pred, double seconds = 20) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
     if (pred()) return true;
@@ -190,6 +190,10 @@ Strings VideoCache() {
   return out;
 }
 
+const Strings kAllCached{"Banner_icon",        "Banner_image", "Banner_list.xml", "MoreGame - aos.json",
+                         "MoreGame_img_7.jpg", "buzz.gif",     "fizz.gif",        "info.json",
+                         "wobblix_a.json"};
+
 class PromotionGame : public ::testing::Test {
  protected:
   void SetUp() override { MakeReturningPlayer(dir.Path()); }
@@ -202,7 +206,9 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
     WriteSettings(dir.Path(), promo.Settings());
     MapGame game(dir.Path());
     ASSERT_TRUE(game.StepUntilMapSettled());
-    ASSERT_TRUE(Until(game, [] { return CacheFiles().size() >= 6; }))
+    // Every file, not a count of them: the films, the banner and the more-games
+    // picture come in any order, and a loaded machine takes its time.
+    ASSERT_TRUE(Until(game, [] { return CacheFiles() == kAllCached; }, 30))
         << ::testing::PrintToString(CacheFiles()) << ::testing::PrintToString(promo.server.Targets());
     EXPECT_EQ(promo.Promo(), (Strings{"info.json", "wobblix_a.json", "fizz.gif", "buzz.gif"}));
     EXPECT_EQ(BrindleplayCrossPromo::Group(), "a");
@@ -221,8 +227,7 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
         << bodies.back();
     promo.server.Stop();
   }
-  EXPECT_EQ(CacheFiles(), (Strings{"Banner_icon", "Banner_image", "Banner_list.xml", "MoreGame - aos.json",
-                                   "MoreGame_img_7.jpg", "buzz.gif", "fizz.gif", "info.json", "wobblix_a.json"}));
+  EXPECT_EQ(CacheFiles(), kAllCached);
   // Nobody answers now; the cache has it all.
   MapGame game(dir.Path());
   engine::test::PictureCheck pics("WOBBLIX_PROMO_SHOTS");
