@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/EventWindow.h"
 #include "app/UserDataManager.h"
 #include "app/WX_AppNeighbours.h"
 #include "app/records/RecordValue.h"
@@ -42,18 +43,11 @@ std::string WX_Utils::AddComma(const std::string& num) {
 std::string StringExt::NumToString(int value) { return Grouped(value); }
 
 bool GameUtility::IsEventTime(const std::string& eventStartTime, const std::string& eventEndTime) {
-  auto start = WX_DateTime::Parse(eventStartTime);
-  auto end = WX_DateTime::Parse(eventEndTime);
-  if (!start || !end) return false;
-  const WX_DateTime now = WX_DateTime::UtcNow();
-  return *start < now && *end > now;
+  return EventWindow::FromTexts(eventStartTime, eventEndTime).IsOpen();
 }
 
 WX_TimeSpan GameUtility::GetRemainTime(const std::string& eventStartTime, const std::string& eventEndTime) {
-  auto start = WX_DateTime::Parse(eventStartTime);
-  auto end = WX_DateTime::Parse(eventEndTime);
-  if (!start || !end) return WX_TimeSpan::zero();
-  return *end - WX_DateTime::UtcNow();
+  return EventWindow::FromTexts(eventStartTime, eventEndTime).Remaining();
 }
 
 bool GameUtility::IsEventTime(const std::string& remainTime) {

@@ -1,4 +1,5 @@
 #include "economy/HeartManager.h"
+#include "economy/TimedEvents.h"
 
 #include "app/DeviceServices.h"
 
@@ -116,9 +117,7 @@ void HeartManager::WriteTimeLabels(const std::string& text) {
 void HeartManager::PresentTime(int restTime) { WriteTimeLabels(HeartRefill::TimeText(restTime)); }
 
 void HeartManager::CheckThankGivingEvent() {
-  // No timed events run in this build, so the normal period is in force.
-  spdlog::debug("HeartManager: no lives event running; refill period {} s", feedHeartTimeSecNormal);
-  feedHeartTimeSec = feedHeartTimeSecNormal;
+  feedHeartTimeSec = ThanksGivingEventManager::IsEventTime() ? feedHeartTimeSecEvent : feedHeartTimeSecNormal;
 }
 
 void HeartManager::SetUnlimitedTime() {

@@ -1,6 +1,5 @@
 #include "economy/SpecialSale.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/GamePlayDatasLink.h"
@@ -24,40 +23,6 @@ int LevelOf(const std::string& text) { return std::atoi(text.c_str()); }
 
 }  // namespace
 
-// ---- the map button ---------------------------------------------------------
-
-bool EventButtonBase::CheckShowButton() {
-  const WX_SPECIAL_OFFER* offer = Offer();
-  if (!offer) return false;
-  startDate = offer->start_date.value_or("");
-  endDate = offer->end_date.value_or("");
-  remainTime = offer->left_time.value_or("");
-  if (!GameUtility::IsEventTime(startDate, endDate)) return false;
-  return UserDataManager::Instance().GameLevel() >= LevelOf(mStartShowPopupLevel);
-}
-
-void EventButtonBase::SetButtonState() {
-  const bool show = CheckShowButton();
-  gameObject()->SetActive(show);
-  if (!show || !gameObject()->activeInHierarchy()) return;
-  StopRoutine(mCheck);
-  mCheck = StartRoutine(CheckEventTime_Coroutine());
-}
-
-engine::Routine EventButtonBase::CheckEventTime_Coroutine() {
-  while (true) {
-    co_await engine::WaitSeconds{1};
-    if (!GameUtility::IsEventTime(startDate, endDate)) {
-      gameObject()->SetActive(false);
-      co_return;
-    }
-  }
-}
-
-void EventButtonBase::ClickButton() {
-  if (auto* p = PopupEventBaseScript.get()) p->ShowPopup();
-}
-
 // ---- the popup --------------------------------------------------------------
 
 int PopupSepcialSummerSale::mGameFailCount = 0;
@@ -76,14 +41,6 @@ bool PopupSepcialSummerSale::CheckConditionAfterGame() {
   if (++mGameFailCount < mGameFailCountForShowPopup) return false;
   mGameFailCount = 0;
   return true;
-}
-
-std::string PopupSepcialSummerSale::RemainText(std::int64_t ticks) {
-  const std::int64_t minutes = ticks > 0 ? ticks / 10'000'000 / 60 : 0;
-  char text[64];
-  std::snprintf(text, sizeof text, "%02lld DAYS %02lld : %02lld", static_cast<long long>(minutes / (24 * 60)),
-                static_cast<long long>(minutes / 60 % 24), static_cast<long long>(minutes % 60));
-  return text;
 }
 
 void PopupSepcialSummerSale::ShowPopup(WX_CallBackDelegate callback) {
