@@ -80,6 +80,12 @@ void Protocol_Daily_Card::Request(const std::string& spin_type, const std::strin
   spdlog::info("Protocol_Daily_Card / Request()");
   SendGameObjectName = objectName;
   SendGameObjectMethod = methodName;
+  if (ProtocolBase::Mode() != PlayMode::Facebook) {
+    // Nothing answers a guest's draw: it fails at once instead of waiting
+    // out the time-out.
+    Response(std::nullopt);
+    return;
+  }
   auto f = ProtocolBase::OwnDeviceVersionTokenFields();
   f.emplace_back("spin_type", spin_type);
   ProtocolBase::Post("m_xml_daily_card.php", f, &Response);
@@ -94,9 +100,11 @@ void Protocol_Daily_Card::Response(const std::optional<std::string>& resData) {
     if (WOBBLIX* tree = game.Tree()) tree->dailyspin = card->dailyspin;
   }
   if (!card || !ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, std::move(*card))) {
-    // The wheel must not stay spinning on a draw that never came.
+    // The wheel must not stay spinning on a draw that never came, and the
+    // requester gives back what it took for it.
     game.SetMagicSpinIdle();
     ProtocolHost::HideLoadingForce();
+    ProtocolHost::Send(SendGameObjectName, "NetworkFail");
     return;
   }
   ProtocolHost::HideLoading();

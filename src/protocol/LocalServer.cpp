@@ -17,6 +17,8 @@
 #include "platform/services/SocialNetwork.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "protocol/GuestAnswers.h"
+#include "protocol/InfoRequests.h"
+#include "protocol/LocalRewards.h"
 #include "protocol/ProtocolGame.h"
 #include "protocol/ProtocolHost.h"
 #include "protocol/ProtocolLog.h"
@@ -282,6 +284,7 @@ std::optional<std::string> GameInfo(ProtocolGame& game) {
   GuestProgress::Restore(*tree);
   AddFriendsAndRanks(*tree, game);
   DailyAsks(*tree);
+  LocalRewards::LayOver(*tree, S().player);
   return WriteRecordDocument(*tree);
 }
 
@@ -407,6 +410,8 @@ std::optional<std::string> LocalServer::Answer(const std::string& apiURL, const 
     return WriteRecordDocument(b);
   }
   if (is("m_xml_check_free_key")) return CheckFreeKey(game);
+  if (is("m_xml_daily_card"))
+    return LocalRewards::DailyCard(game, form, Protocol_Daily_Card::SendGameObjectName, S().player);
   if (is("m_xml_save_log")) return Empty();
   spdlog::info("local server: no answer for {}", endpoint);
   return std::nullopt;
@@ -417,11 +422,13 @@ void LocalServer::LayOverLogin(WOBBLIX& tree) {
   Load();
   AddFriendsAndRanks(tree, ProtocolEnv::Game());
   DailyAsks(tree);
+  LocalRewards::LayOver(tree, S().player);
 }
 
 void LocalServer::Update() {
   if (!Active()) return;
   Load();
+  if (WOBBLIX* tree = ProtocolEnv::Game().Tree()) LocalRewards::Update(*tree, S().player);
   if (S().owed.empty()) return;
   const long long now = NowSeconds();
   WOBBLIX* tree = ProtocolEnv::Game().Tree();
@@ -460,4 +467,7 @@ int LocalServer::PendingAnswers() {
   return static_cast<int>(S().owed.size());
 }
 
-void LocalServer::Reset() { S() = State{}; }
+void LocalServer::Reset() {
+  S() = State{};
+  LocalRewards::Reset();
+}

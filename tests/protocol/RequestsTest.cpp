@@ -409,9 +409,8 @@ TEST_F(RequestsTest, PostedRequestsTimeOutIntoTheirFailurePaths) {
   WX_Protocol_GameInfo::Request();  // ignored while the first is out
   EXPECT_EQ(WebClient::Instance().PendingCount(), 1u);
   EXPECT_TRUE(WX_Protocol_GameInfo::IsCall);
-  Protocol_Daily_Card::Request("1", "", "Popup_LuckyJubbet_A", "Protocol_Daily_Card_Complete");
   Protocol_Version::Request("android", "182", "Loader", "Protocol_Version_Response", nullptr);
-  EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"ShowLoading", "ShowLoading", "ShowLoading"}));
+  EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"ShowLoading", "ShowLoading"}));
   host.Clear();
   for (int i = 0; i < 70; ++i) WebClient::Instance().Update(1.0 / 60.0);
   EXPECT_FALSE(WX_Protocol_GameInfo::IsCall);
@@ -420,11 +419,10 @@ TEST_F(RequestsTest, PostedRequestsTimeOutIntoTheirFailurePaths) {
   std::vector<std::string> calls;
   for (const auto& m : sent) calls.push_back(m.object + "." + m.method);
   EXPECT_EQ(calls, (std::vector<std::string>{"FacebookManager.CallFBInit"}));
-  EXPECT_EQ(game->spinIdles, 1);
   // Every cover the transport showed came down.
   int hides = 0;
   for (const auto& c : host.CoverCalls()) hides += c == "HideLoading_Force";
-  EXPECT_GE(hides, 3);
+  EXPECT_GE(hides, 2);
   WX_Protocol_GameInfo::Request();
   EXPECT_EQ(WebClient::Instance().PendingCount(), 1u);
 }
@@ -590,6 +588,7 @@ TEST_F(RequestsTest, OnlineGameDataFailures) {
 }
 
 TEST_F(RequestsTest, DailyCardCopiesFreeSpinBeforeTheReceiverAndIdlesTheWheelOnFailure) {
+  game->mode = PlayMode::Facebook;
   game->tree->dailyspin = "1";
   std::optional<std::string> seen = "unset";
   host.OnReceive("Popup_MagicSpin", [&](const SentMessage&) { seen = game->tree->dailyspin; });
@@ -610,8 +609,19 @@ TEST_F(RequestsTest, DailyCardCopiesFreeSpinBeforeTheReceiverAndIdlesTheWheelOnF
   host.Clear();
   Protocol_Daily_Card::Response("<broken");
   EXPECT_EQ(game->spinIdles, 1);
-  EXPECT_TRUE(host.Answers().empty());
+  // The requester hears that nothing came, to give back what it took.
+  ASSERT_EQ(host.Answers().size(), 1u);
+  EXPECT_EQ(host.Answers()[0].object + "." + host.Answers()[0].method, "Popup_MagicSpin.NetworkFail");
   EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"HideLoading_Force"}));
+
+  // A guest's draw has nothing to answer it: it fails at once, posting nothing.
+  game->mode = PlayMode::Guest;
+  host.Clear();
+  const auto pending = WebClient::Instance().PendingCount();
+  Protocol_Daily_Card::Request("1", "", "Popup_LuckyJubbet_A", "Protocol_Daily_Card_Complete");
+  EXPECT_EQ(WebClient::Instance().PendingCount(), pending);
+  ASSERT_EQ(host.Answers().size(), 1u);
+  EXPECT_EQ(host.Answers()[0].method, "NetworkFail");
 }
 
 TEST_F(RequestsTest, FreeKeyCheckLogsOnlyWaitingClosedBoxes) {

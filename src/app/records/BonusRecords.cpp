@@ -4,7 +4,8 @@ const RecordSchema<WX_DAILYCARD>& WX_DAILYCARD::Schema() {
   using R = WX_DAILYCARD;
   static const auto s = RecordSchema<R>("WX_DAILYCARD")
       .Text("day", &R::day)
-      .Text("coin", &R::coin);
+      .Text("coin", &R::coin)
+      .Text("weight", &R::weight);
   return s;
 }
 
@@ -14,7 +15,8 @@ const RecordSchema<WX_DAILYBONUSREWARD>& WX_DAILYBONUSREWARD::Schema() {
       .Text("rid", &R::rid)
       .Text("r_type", &R::r_type)
       .Text("r_index", &R::r_index)
-      .Text("r_amount", &R::r_amount);
+      .Text("r_amount", &R::r_amount)
+      .Text("weight", &R::weight);
   return s;
 }
 

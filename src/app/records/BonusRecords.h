@@ -2,21 +2,25 @@
 // Daily card, prize wheel, daily-bonus calendar and special-offer records.
 #include "app/records/RecordSchema.h"
 
-// One daily card (element "DAILYCARD").
+// One daily card (element "DAILYCARD"). `weight` (ours) is how often the
+// local server draws the card's coins for a lucky-draw card; absent is 1.
 struct WX_DAILYCARD {
   RecordText day;
   RecordText coin;
+  RecordText weight;
 
   bool operator==(const WX_DAILYCARD&) const = default;
   static const RecordSchema<WX_DAILYCARD>& Schema();
 };
 
-// One prize-wheel reward (element "DAILYBONUSREWARD").
+// One prize-wheel reward (element "DAILYBONUSREWARD"); `weight` as the
+// daily card's, for the wheel's draw.
 struct WX_DAILYBONUSREWARD {
   RecordText rid;
   RecordText r_type;
   RecordText r_index;
   RecordText r_amount;
+  RecordText weight;
 
   bool operator==(const WX_DAILYBONUSREWARD&) const = default;
   static const RecordSchema<WX_DAILYBONUSREWARD>& Schema();
