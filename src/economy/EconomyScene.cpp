@@ -43,13 +43,6 @@ GameObject* Close(GameObject* main, Vec3 pos, std::function<void()> fn) {
   return Btn(main, "BT_Close", "ui/Button_Close", {72, 72}, pos, "", 0, std::move(fn));
 }
 
-WX_UI_Ruby* JewelLabel(GameObject* main, Vec3 pos) {
-  auto* box = Spr(main, "Jewel_Box", "slides/Panel_Rows", {150, 56}, pos, 24);
-  Spr(box, "Jewel_Icon", "hud/Jewel", {40, 40}, {-46, 0, -0.1f});
-  auto* ui = box->AddComponent<WX_UI_Ruby>();
-  ui->Label_RubyCount = Lbl(box, "Label_RubyCount", "0", 26, {18, 0, -0.1f});
-  return ui;
-}
 
 template <class Rows>
 std::string Price(const Rows* rows, int pack) {
@@ -60,12 +53,7 @@ std::string Price(const Rows* rows, int pack) {
 
 template <class P>
 P* Make(GameObject* parent, const std::string& name, PopupMapLock& lock, Frame& f, float z = EconomyScene::ShopsZ) {
-  f = MakeFrame(parent, name, z);
-  auto* p = f.root->AddComponent<P>();
-  p->Switch = f.sw;
-  p->Main = f.main;
-  p->SetMapTouch(&lock);
-  return p;
+  return MakePopup<P>(parent, name, z, lock, f);
 }
 
 GameObject* Toggle(GameObject* parent, const std::string& name, float y, const std::string& label,
@@ -90,6 +78,14 @@ void SettingsRows(SettingsPopup* p, GameObject* main, GameObject* notes) {
 }
 
 }  // namespace
+
+WX_UI_Ruby* EconomyScene::JewelLabel(GameObject* main, Vec3 pos) {
+  auto* box = Spr(main, "Jewel_Box", "slides/Panel_Rows", {150, 56}, pos, 24);
+  Spr(box, "Jewel_Icon", "hud/Jewel", {40, 40}, {-46, 0, -0.1f});
+  auto* ui = box->AddComponent<WX_UI_Ruby>();
+  ui->Label_RubyCount = Lbl(box, "Label_RubyCount", "0", 26, {18, 0, -0.1f});
+  return ui;
+}
 
 WX_UI_Coin* EconomyScene::CoinLabel(GameObject* main, Vec3 pos) {
   auto* box = Spr(main, "Coin_Box", "slides/Panel_Rows", {170, 56}, pos, 24);
@@ -146,7 +142,7 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
   // The jewel shop opens over the other shops when jewels run short.
   auto* ruby = Make<PopUp_Ruby>(parent, PopUp_Ruby::ObjectName, lock, f, ShopsZ - 10);
   Panel(f.main, {600, 720}, "JEWELS", 330);
-  ruby->mUI_Ruby = JewelLabel(f.main, {-190, 250, 0});
+  ruby->mUI_Ruby = EconomyScene::JewelLabel(f.main, {-190, 250, 0});
   ruby->mIap = &iap;
   const eStoreType packs[] = {eStoreType::jewel_30, eStoreType::jewel_50, eStoreType::jewel_110,
                               eStoreType::jewel_235};
@@ -171,7 +167,7 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
 
   auto* coin = Make<PopUp_Coin>(parent, PopUp_Coin::ObjectName, lock, f);
   Panel(f.main, {600, 640}, "COINS", 290);
-  coin->mUI_Ruby = JewelLabel(f.main, {-190, 210, 0});
+  coin->mUI_Ruby = EconomyScene::JewelLabel(f.main, {-190, 210, 0});
   coin->mUI_Coin = CoinLabel(f.main, {150, 210, 0});
   coin->Img_coin = coin->mUI_Coin->gameObject()->FindChild("Coin_Icon");
   coin->mPopUp_Ruby = ruby;
@@ -191,7 +187,7 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
 
   auto* life = Make<PopUp_Heart>(parent, PopUp_Heart::ObjectName, lock, f);
   Panel(f.main, {600, 720}, "LIVES", 330);
-  life->mUI_Ruby = JewelLabel(f.main, {-190, 250, 0});
+  life->mUI_Ruby = EconomyScene::JewelLabel(f.main, {-190, 250, 0});
   life->Img_heart = Spr(f.main, "Img_heart", "hud/Heart", {64, 60}, {190, 250, 0});
   life->mHeartManager = set.hearts;
   life->mPopUp_Ruby = ruby;

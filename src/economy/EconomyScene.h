@@ -19,6 +19,7 @@ class WX_Popup_Setting_Loader;
 class WX_Popup_Setting_Lobby;
 class LoginRewardManager;
 class WX_UI_Coin;
+class WX_UI_Ruby;
 
 struct EconomySet {
   HeartManager* hearts = nullptr;
@@ -48,6 +49,7 @@ struct EconomyScene {
   static EconomySet Build(engine::GameObject* parent, PopupMapLock& lock, IapManager& iap, Options options);
   // A coin balance box that follows the balance, for a popup's panel.
   static WX_UI_Coin* CoinLabel(engine::GameObject* main, engine::Vec3 pos);
+  static WX_UI_Ruby* JewelLabel(engine::GameObject* main, engine::Vec3 pos);
   // The title's settings popup, opened by its settings button.
   static WX_Popup_Setting_Loader* BuildTitleSettings(engine::GameObject* parent);
 };

@@ -8,12 +8,38 @@
 #include "platform/core/Tween.h"
 #include "platform/toolkit/TextMesh.h"
 
-namespace {
-PopupMapLock& Lock(PopupMapLock* lock, const engine::GameObject* popup) {
+namespace PopupPanel {
+
+void SlideIn(const engine::ObjectRef& sw, const engine::ObjectRef& main, std::function<void()> done) {
+  if (auto* m = main.get()) {
+    engine::Tween::StopAll(m);
+    m->SetLocalPosition({-PopupBase::mHidePos, 0, 0});
+  }
+  if (auto* s = sw.get()) s->SetActive(true);
+  if (auto* m = main.get()) {
+    engine::TweenOptions o;
+    if (done) o.onComplete = [done = std::move(done)](const std::any&) { done(); };
+    engine::Tween::MoveLocalTo(m, {0, 0, 0}, StaticSet::PopUpOpenTime, engine::Ease::BackOut, o);
+  }
+}
+
+void PutOut(const engine::ObjectRef& main) {
+  if (auto* m = main.get()) {
+    engine::Tween::StopAll(m);
+    m->SetLocalPosition({PopupBase::mHidePos, 0, 0});
+  }
+}
+
+PopupMapLock& LockOf(PopupMapLock* lock, const engine::GameObject* popup) {
   if (lock) return *lock;
   spdlog::error("{}: built without the map's drag lock; nothing holds the map", popup->name());
   return NoMapLock::Instance();
 }
+
+}  // namespace PopupPanel
+
+namespace {
+PopupMapLock& Lock(PopupMapLock* lock, const engine::GameObject* popup) { return PopupPanel::LockOf(lock, popup); }
 }  // namespace
 
 void PopupBase::ShowPopup() { ShowPopup(WX_CallBackDelegate{}); }
@@ -32,23 +58,14 @@ void PopupBase::ShowPopup(WX_CallBackDelegate callback) {
   Lock(mMapLock, gameObject()).AddTouch(gameObject()->name());
   mWX_CallBackDelegate = std::move(callback);
   engine::TextMesh::RebuildAllUnder(gameObject());
-  if (auto* main = Main.get()) {
-    engine::Tween::StopAll(main);
-    main->SetLocalPosition({-mHidePos, 0, 0});
-  }
-  if (auto* sw = Switch.get()) sw->SetActive(true);
-  if (auto* main = Main.get())
-    engine::Tween::MoveLocalTo(main, {0, 0, 0}, StaticSet::PopUpOpenTime, engine::Ease::BackOut);
+  PopupPanel::SlideIn(Switch, Main);
 }
 
 void PopupBase::ClosePopup() {
   mIsOn = false;
   WX_SoundManager::PlaySound_PopUpOpenClose();
-  if (auto* main = Main.get()) {
-    // A close during the slide-in must not be pulled back on screen.
-    engine::Tween::StopAll(main);
-    main->SetLocalPosition({mHidePos, 0, 0});
-  }
+  // A close during the slide-in must not be pulled back on screen.
+  PopupPanel::PutOut(Main);
   CloseTweenComplete();
 }
 

@@ -13,6 +13,16 @@
 
 class PopupBase;
 
+// The panel convention that the popups outside PopupBase follow too.
+namespace PopupPanel {
+// Main in from the left over the popup open time, Switch on; `done` once it is in.
+void SlideIn(const engine::ObjectRef& sw, const engine::ObjectRef& main, std::function<void()> done = {});
+// Main out of sight to the right at once, cutting short a slide-in.
+void PutOut(const engine::ObjectRef& main);
+// The popup's map drag lock; without one, an error line and no lock.
+PopupMapLock& LockOf(PopupMapLock* lock, const engine::GameObject* popup);
+}  // namespace PopupPanel
+
 // The world map's entry queue of popups, shown one at a time when the map is
 // entered; the map implements it.
 class PopupEntryQueue {

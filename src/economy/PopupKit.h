@@ -37,6 +37,18 @@ struct Frame {
 };
 Frame MakeFrame(engine::GameObject* parent, const std::string& name, float z);
 
+// A popup component of type T on its frame, with its Switch and Main, held by
+// the map's drag lock.
+template <class T, class Lock>
+T* MakePopup(engine::GameObject* parent, const std::string& name, float z, Lock& lock, Frame& f) {
+  f = MakeFrame(parent, name, z);
+  auto* p = f.root->template AddComponent<T>();
+  p->Switch = f.sw;
+  p->Main = f.main;
+  p->SetMapTouch(&lock);
+  return p;
+}
+
 // The panel background with its title ribbon.
 engine::GameObject* Panel(engine::GameObject* main, engine::Vec2 size, const std::string& title, float titleY);
 

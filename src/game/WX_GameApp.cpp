@@ -13,8 +13,9 @@
 #include "board/WX_BoardForApp.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/EconomyScene.h"
+#include "economy/RewardScene.h"
 #include "economy/SettingsPopups.h"
-#include "economy/WX_LeastEvents.h"
+#include "economy/WX_EventsForApp.h"
 #include "economy/WX_ShopsForApp.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
@@ -95,7 +96,7 @@ void JoinNeighbours() {
   static WX_SocialForApp social;
   static WX_ShopsForApp sceneShops;
   static WX_LobbyShopsForApp shops(sceneShops);
-  static WX_LeastEvents events;
+  static WX_EventsForApp events;
   static WX_DesktopNetwork network;
   WX_AppJoin::Join({analytics, stage, map, lessons, server, social, shops, events, network});
   AppProtocolGame::JoinEvents(events);
@@ -157,6 +158,14 @@ void WX_GameApp::Install() {
                                  &blockpuzzle::BlockWorldMap::BuildScene);
   engine::SceneManager::Register(blockpuzzle::ZRSceneManager::EngineScene(blockpuzzle::GamePlay::kSceneName),
                                  &blockpuzzle::GamePlay::BuildScene);
+  // The lucky draw on its own asks the server as the map does: the web
+  // client and the social login come with it.
+  engine::SceneManager::Register("LuckyDraw", [](engine::Scene& scene) {
+    SyncManager::SetGuestMode();
+    WebClientComponent::Create(scene.root());
+    engine::GameObject::Create(FacebookManager::ObjectName, scene.root())->AddComponent<FacebookManager>();
+    RewardScene::BuildLuckyDrawScene(scene.root());
+  });
   RequestStage(engine::Engine::Options().stage);
 }
 

@@ -10,6 +10,7 @@
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
+#include "economy/DailyBonus.h"
 #include "economy/HeartManager.h"
 #include "economy/WalletShops.h"
 #include "platform/base/Log.h"
@@ -190,10 +191,17 @@ void WX_Popup_MessageCenter::Finish() {
 }
 
 void WX_Popup_MessageCenter::Refresh_DailyBonusList(const std::string& typeName) {
+  // A calendar note's reward is the player's once it is confirmed, and only
+  // while the note is there: confirming it again gives nothing.
+  const bool credited = typeName.find("DailyBonus") != std::string::npos && !OfType(typeName).empty() &&
+                        DailyBonusManager::CreditMessage(typeName);
   Drop({typeName});
   ClearAllList();
   SetListItem();
   RefreshBadge();
+  if (credited && mWX_UI_Coin) mWX_UI_Coin->ResetCount();
+  // The reward and the note's going in one flush.
+  UserDataManager::Instance().Save();
 }
 
 void WX_Popup_MessageCenter::Refresh_Rating() { Refresh_DailyBonusList("Rate"); }

@@ -11,11 +11,16 @@
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"
+#include "app/SyncManager.h"
+#include "economy/DailyBonus.h"
+#include "economy/LuckyJubbet.h"
+#include "economy/MagicSpin.h"
 #include "economy/LoginRewardManager.h"
 #include "economy/PopupBase.h"
 #include "economy/SpecialSale.h"
 #include "services/BrindleAnalytics.h"
 #include "services/RatingManager.h"
+#include "economy/TimedEvents.h"
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/TextMesh.h"
@@ -58,6 +63,10 @@ void WX_WorldMap::Managed_Start() {
   if (auto* keys = mKeyboxManager.get()) keys->SetKeyBoxNeedStarDictionary();
   if (auto* q = mWX_WorldMap_StartPoint.get()) q->NewEntry();
   OrientationManager::Instance()->ChangeOrientation();
+  // The wheel is for a player logged in with the social network.
+  const bool guest = SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest;
+  for (auto* b : {BT_MagicSpin.get(), BT_MagicSpin1.get()})
+    if (b) b->SetActive(!guest);
   WX_SoundManager::PlaySound_BGMLobby();
   if (auto* loader = mWorldMapLoader.get())
     loader->Managed_Start([this] { Managed_Start_B(); });
@@ -75,6 +84,7 @@ void WX_WorldMap::Managed_Start_B() {
   for (auto* slot : {Slot_ConnectFacebookScript.get(), Slot_ConnectFacebookScript2.get()})
     if (slot) slot->ManagedStart();
   if (auto* board = mWX_WorldMap_Ranking_Board.get()) board->AdjusetList();
+  if (auto* events = mThanksGivingEventManager.get()) events->Managed_Start();
   if (auto* list = mNavigatorList.get())
     list->ManagedStart([this] { NavigatorLoaded(); });
   else
@@ -85,7 +95,8 @@ void WX_WorldMap::NavigatorLoaded() {
   struct Release {
     ~Release() { WX_ChapterMover::RemoveTouch(kLoadingTouch); }
   } release;
-  if (auto* daily = BT_DailyBonus.get()) daily->SetActive(false);
+  if (auto* daily = BT_DailyBonus.get())
+    daily->SetActive(SyncManager::CurrentGameState != SyncManager::DefCurrentGameState::Guest);
   if (auto* go = engine::GameObject::Find(RatingManager::ObjectName))
     if (auto* rating = go->GetComponent<RatingManager>()) rating->Managed_Start();
   // The map is built: the start-up's cover may go.
@@ -123,6 +134,8 @@ void WX_WorldMap::RefreshStage() {
 }
 
 void WX_WorldMap::BroadcastMessage_ChangeOrientation() {
+  if (auto* icon = BT_Halloween.get()) icon->SetLocalPosition({62.49677f, -300, -40});
+  if (auto* wheel = mPopup_MagicSpin.get()) wheel->BroadcastMessage_ChangeOrientation();
   if (auto* panel = Panel_Stage.get())
     if (auto* a = panel->GetComponent<PanelStageAnchor>()) a->BroadcastMessage_ChangeOrientation();
   if (auto* m = mChapterMover.get()) m->BroadcastMessage_ChangeOrientation();
@@ -168,6 +181,33 @@ bool WX_WorldMap::Show(WX_MapRules::DefShowPopUp entry, WX_CallBackDelegate next
         p->SetGift(WX_StageResult::GiftCoins);
         WX_StageResult::IsOpenBoosts = "-1";
         WX_StageResult::GiftCoins = 0;
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::MagicSpin:
+      if (auto* p = mPopup_MagicSpin.get()) {
+        p->SetFree();
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::DailyBonus:
+      if (auto* p = mPopup_DailyBonus.get()) {
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::FreeDailySpin:
+      if (auto* p = mPopup_LuckyJubbet_A.get()) {
+        p->SetLuckyJubbet_Free_AtGameStart();
+        p->ShowPopup(std::move(next));
+        return true;
+      }
+      return false;
+    case P::AttractMobileEvent:
+      // Declining (its condition changed since), it stops the queue, as the sale does.
+      if (auto* p = PopupAttractMobileEventScript.get()) {
         p->ShowPopup(std::move(next));
         return true;
       }

@@ -36,6 +36,11 @@ class WorldMapNavigatorManager;
 class WX_WorldMap_Ranking_Board;
 class WX_Bottom_Friend;
 class Slot_ConnectFacebook;
+class Popup_DailyBonus;
+class Popup_MagicSpin;
+class Popup_LuckyJubbet_A;
+class PopupAttractMobileEvent;
+class ThanksGivingEventManager;
 
 class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
  public:
@@ -54,6 +59,12 @@ class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
   engine::ComponentRef<LoginRewardManager> mLoginRewardManager;
   engine::ComponentRef<Popup_NewBoostUnlock> mPopup_NewBoostUnlock;
   engine::ObjectRef BT_DailyBonus;
+  engine::ObjectRef BT_MagicSpin, BT_MagicSpin1, BT_Halloween;
+  engine::ComponentRef<Popup_DailyBonus> mPopup_DailyBonus;
+  engine::ComponentRef<Popup_MagicSpin> mPopup_MagicSpin;
+  engine::ComponentRef<Popup_LuckyJubbet_A> mPopup_LuckyJubbet_A;
+  engine::ComponentRef<PopupAttractMobileEvent> PopupAttractMobileEventScript;
+  engine::ComponentRef<ThanksGivingEventManager> mThanksGivingEventManager;
   engine::ComponentRef<KeyboxManager> mKeyboxManager;
   engine::ComponentRef<WX_LockedManager> mWX_LockedManager;
   engine::ComponentRef<WX_Popup_UnlockNextStage> mWX_Popup_UnlockNextStage;

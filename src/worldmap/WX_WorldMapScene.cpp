@@ -10,6 +10,10 @@
 #include "economy/EconomyScene.h"
 #include "economy/LoginRewardManager.h"
 #include "economy/PopupKit.h"
+#include "economy/DailyBonus.h"
+#include "economy/LuckyJubbet.h"
+#include "economy/MagicSpin.h"
+#include "economy/RewardScene.h"
 #include "economy/SpecialSale.h"
 #include "economy/SettingsPopups.h"
 #include "economy/WalletShops.h"
@@ -351,6 +355,46 @@ void BuildSpecialSale(GameObject* root, WX_WorldMap* map) {
   map->mPopupSepcialSummerSale = p;
 }
 
+// The rewards: the calendar, the wheel and the lucky draw, the event popups,
+// and their buttons: the wheel's two and the calendar's (social play only,
+// the map's start switches them; the friends' strip has the bottom) and the
+// seasonal icon of the event.
+void BuildRewards(GameObject* root, WX_WorldMap* map, const EconomySet& economy, WX_MessageBadge* badge) {
+  const RewardSet rewards = RewardScene::Build(root, WX_ChapterTouchLock::Instance(), economy);
+  rewards.calendar->mWX_BT_Message_Count = badge;
+  map->mPopup_DailyBonus = rewards.calendar;
+  map->mPopup_MagicSpin = rewards.wheel;
+  map->mPopup_LuckyJubbet_A = rewards.luckyDraw;
+  map->PopupAttractMobileEventScript = rewards.mobileEvent;
+  map->mThanksGivingEventManager = rewards.events;
+  auto wheelButton = [&](GameObject* parent, const std::string& name, Vec3 pos, Vec2 size) {
+    auto* b = Btn(parent, name, "rewards/btn_wheel", size, pos, "", 0, [w = rewards.wheel] {
+      WX_SoundManager::PlaySound_ButtonClick();
+      w->ShowPopup_Force();
+    }, false);
+    b->SetActive(false);
+    return b;
+  };
+  GameObject* row = root->FindChild("UI_Social");
+  map->BT_MagicSpin = wheelButton(root, "BT_MagicSpin", {-250, 170, -10}, {80, 80});
+  map->BT_MagicSpin1 = wheelButton(row, "BT_MagicSpin1", {-160, 0, 0}, {64, 64});
+  auto* daily = Btn(row, "BT_DailyBonus", "rewards/btn_calendar", {64, 64}, {160, 0, 0}, "", 0,
+                    [c = rewards.calendar] {
+                      WX_SoundManager::PlaySound_ButtonClick();
+                      c->ShowPopup_Force();
+                    }, false);
+  daily->SetActive(false);
+  map->BT_DailyBonus = daily;
+  auto* icon = Btn(root, "BT_Halloween", "rewards/btn_event", {80, 80}, {62.49677f, -300, -40}, "", 0,
+                   [p = rewards.thanksGiving] {
+                     WX_SoundManager::PlaySound_ButtonClick();
+                     p->ShowPopup();
+                   }, false);
+  icon->SetActive(false);
+  map->BT_Halloween = icon;
+  rewards.events->BT_Halloween = icon;
+}
+
 // The navigator: a panel at the right edge with a tab that slides it in.
 void BuildNavigator(GameObject* root, WX_WorldMap* map, WX_ChapterMover* mover, GameObject* homeButton) {
   constexpr float kX = 320 + 275 / 2.0f;
@@ -541,4 +585,6 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   map->mPopup_NewStageUnlock = gates.newStage;
   map->mWX_Popup_KeyReceived = gates.keyReceived;
   BuildSpecialSale(root, map);
+  auto* badge = engine::GameObject::Find("BT_messageCenter");
+  BuildRewards(root, map, economy, badge ? badge->GetComponent<WX_BT_Message_Count>() : nullptr);
 }

@@ -9,7 +9,9 @@
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/PopupBase.h"
+#include "economy/DailyBonus.h"
 #include "economy/SpecialSale.h"
+#include "economy/TimedEvents.h"
 #include "platform/base/Log.h"
 #include "stage/TutorialChecker.h"
 #include "stage/WX_GameClearManager.h"
@@ -54,12 +56,15 @@ R::QueueInputs WX_WorldMap_StartPoint::Inputs() const {
   in.dailySpin = tree && tree->dailyspin == "1";
   in.waitingAtClosedGate =
       StaticSet::MaxStage() >= R::LevelZone(tree) && R::AnyClosedGateAt(tree, level);
+  in.dailyBonus = DailyBonusManager::CheckGetBonus();
+  in.thanksGivingEvent = ThanksGivingEventManager::IsEventTime();
   // The sale's after-game condition counts out-of-moves results, so it is
-  // asked only on a return from a stage. The event popups and the daily
-  // bonus are not on this map yet: their conditions stay false, and a
-  // desktop is neither Android nor the editor.
-  if (in.beforeScene == "Loader") in.summerSaleAfterLoading = PopupSepcialSummerSale::CheckConditionAfterLoading();
-  else if (in.beforeScene == "GamePlay") in.summerSaleAfterGame = PopupSepcialSummerSale::CheckConditionAfterGame();
+  // asked only on a return from a stage. A desktop is neither Android nor
+  // the editor, so the holiday entries (which stop the queue) stay out.
+  if (in.beforeScene == "Loader") {
+    in.summerSaleAfterLoading = PopupSepcialSummerSale::CheckConditionAfterLoading();
+    in.attractMobileEvent = PopupAttractMobileEvent::CheckConditionAfterLoading();
+  } else if (in.beforeScene == "GamePlay") in.summerSaleAfterGame = PopupSepcialSummerSale::CheckConditionAfterGame();
   in.mapLessonDue = MapLessonDue();
   return in;
 }

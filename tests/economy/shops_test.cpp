@@ -20,6 +20,7 @@
 #include "economy/PopupLoginFacebook.h"
 #include "economy/SettingsPopups.h"
 #include "economy/PopupMapLock.h"
+#include "economy/RecordingLock.h"
 #include "economy/WalletShops.h"
 #include "platform/core/Engine.h"
 #include "platform/core/BoxCollider.h"
@@ -38,15 +39,6 @@
 #include "services/WX_ServicesForApp.h"
 
 namespace {
-
-struct RecordingLock : PopupMapLock {
-  std::vector<std::string> held;
-  void AddTouch(const std::string& n) override { held.push_back(n); }
-  void RemoveTouch(const std::string& n) override {
-    auto it = std::find(held.begin(), held.end(), n);
-    if (it != held.end()) held.erase(it);
-  }
-};
 
 WX_LIFEPRICE Life(const char* lid, const char* price) {
   WX_LIFEPRICE r;

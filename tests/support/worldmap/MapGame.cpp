@@ -150,7 +150,8 @@ void MapGame::FinishQueue(int maxPopups) {
     for (const char* popup : {"Popup_RankAndStage", "Popup_NewBoostUnlock", "Popup_ComingSoon", "Popup_KeyReceived",
                               "Popup_NewStageUnlock", "Popup_UnlockNextStage", "Popup_SpecialSale", "Popup_InviteFriends",
                               "PopupNewStageUpdate",
-                              "WX_Popup_MessageCenter"}) {
+                              "WX_Popup_MessageCenter", "Popup_MagicSpin", "Popup_DailyBonus",
+                              "Popup_AttractMobileEvent"}) {
       auto* go = engine::GameObject::Find(popup);
       auto* sw = go ? go->FindChild("Switch") : nullptr;
       if (!sw || !sw->activeSelf()) continue;

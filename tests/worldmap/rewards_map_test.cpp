@@ -1,0 +1,181 @@
+// The rewards through the whole game, as a player logged in with the
+// profile meets them on the map: the entry queue's wheel and calendar, the
+// prize in the balances, the calendar's note confirmed in the message
+// center, all of it after a restart, and the next game day's bonus and free
+// spin. A guest has none of it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/DailyBonusLedger.h"
+#include "app/GamePlayDatasLink.h"
+#include "app/UserDataManager.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/records/WOBBLIX.h"
+#include "economy/DailyBonus.h"
+#include "economy/MagicSpin.h"
+#include "platform/core/Clock.h"
+#include "platform/stores/TempDataDir.h"
+#include "social/MessageSlot.h"
+#include "social/SocialFixture.h"
+#include "social/SocialMap.h"
+#include "social/WX_Popup_MessageCenter.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/WX_WorldMap.h"
+
+namespace {
+
+using P = WX_MapRules::DefShowPopUp;
+
+struct Balances {
+  int coin, jewel, lives, hammer, wand, swap;
+  bool operator==(const Balances&) const = default;
+};
+Balances Now() {
+  auto& u = UserDataManager::Instance();
+  return {u.Coin(), u.Jewel(), WX_PreferenceManager::GetHeartCount(), u.InGameItemCount("5"), u.InGameItemCount("6"),
+          u.InGameItemCount("7")};
+}
+
+void SaveLevel(const std::filesystem::path& dir, const std::filesystem::path& profile) {
+  MapGame first(dir, 1, profile);
+  first.eng().Step(3);
+  UserDataManager::Instance().SetGameLevel(5);
+  UserDataManager::Instance().Save();
+}
+
+bool Idle() { return Popup_MagicSpin::FSMState == Popup_MagicSpin::FSMStateType::Idle; }
+
+}  // namespace
+
+TEST(RewardsMap, ALoggedInPlayerSpinsCollectsAndKeepsItAllAcrossARestart) {
+  TempDataDir dir;
+  const auto profile = social_test::RepoProfile();
+  SaveLevel(dir.Path(), profile);
+  Balances after{};
+  {
+    MapGame game(dir.Path(), 1, profile);
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    const auto& built = MapGame::Queue()->LastBuilt();
+    ASSERT_GE(built.size(), 2u);
+    EXPECT_EQ(built[0], P::MagicSpin);
+    EXPECT_EQ(built[1], P::DailyBonus);
+    WX_WorldMap* map = MapGame::Map();
+    EXPECT_TRUE(map->BT_MagicSpin->activeSelf());
+    EXPECT_TRUE(map->BT_DailyBonus->activeSelf());
+
+    // The free spin; its prize lands in the balances it names.
+    Popup_MagicSpin* wheel = map->mPopup_MagicSpin.get();
+    ASSERT_TRUE(wheel->IsShown());
+    game.eng().RunSeconds(0.3f);
+    const Balances before = Now();
+    game.Tap(wheel->Btn_spin_free.get());
+    ASSERT_TRUE(game.eng().StepUntil([] { return Popup_MagicSpin::FSMState == Popup_MagicSpin::FSMStateType::Spin; }, 60));
+    ASSERT_TRUE(game.eng().StepUntil(Idle, 900));
+    const WX_DAILYBONUSREWARD* won = nullptr;
+    for (const auto& row : *wheel->DAILYBONUSREWARDs)
+      if (std::to_string(wheel->reward_idx) == row.rid) won = &row;
+    ASSERT_NE(won, nullptr);
+    const int n = std::stoi(*won->r_amount);
+    Balances want = before;
+    if (won->r_type == "coin") want.coin += n;
+    if (won->r_type == "jewel") want.jewel += n;
+    if (won->r_type == "life") want.lives += n;
+    if (won->r_index == "5") want.hammer += n;
+    if (won->r_index == "6") want.wand += n;
+    if (won->r_index == "7") want.swap += n;
+    EXPECT_EQ(Now(), want) << *won->r_type << " " << n;
+    EXPECT_TRUE(wheel->Btn_spin_cash->activeSelf());
+    game.Tap(wheel->Main->FindChild("BT_Close"));
+
+    // The calendar hands out day 1: its coins wait for the note.
+    Popup_DailyBonus* calendar = map->mPopup_DailyBonus.get();
+    ASSERT_TRUE(calendar->IsShown());
+    game.eng().RunSeconds(3.5f);
+    EXPECT_FALSE(calendar->IsShown());
+    EXPECT_EQ(Now(), want);
+    game.FinishQueue();
+    auto* center = engine::GameObject::Find(WX_Popup_MessageCenter::ObjectName)->GetComponent<WX_Popup_MessageCenter>();
+    game.Tap(engine::GameObject::Find("BT_messageCenter"));
+    game.eng().RunSeconds(0.5f);
+    ASSERT_TRUE(center->IsOn());
+    MessageSlot_Bonus* note = nullptr;
+    for (auto* row : center->RowObjects())
+      if (auto* b = row->GetComponent<MessageSlot_Bonus>()) note = b;
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Label_Comments->text(), "You have received\n60 coins from\ndaily bonus.");
+    const std::string type = note->typeName;
+    note->Click_OK();
+    want.coin += 60;
+    EXPECT_EQ(Now(), want);
+    // The note is gone: a second confirmation of it credits nothing.
+    center->Refresh_DailyBonusList(type);
+    EXPECT_EQ(Now(), want);
+    center->ClosePopup();
+    after = want;
+  }
+  {
+    // The same day again: the balances, no bonus and no free spin.
+    MapGame game(dir.Path(), 1, profile);
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    EXPECT_EQ(Now(), after);
+    for (P p : MapGame::Queue()->LastBuilt()) EXPECT_TRUE(p != P::MagicSpin && p != P::DailyBonus);
+    game.FinishQueue();
+    WX_WorldMap* map = MapGame::Map();
+    game.Tap(map->BT_MagicSpin.get());
+    game.eng().RunSeconds(0.3f);
+    EXPECT_TRUE(map->mPopup_MagicSpin->Btn_spin_cash->activeSelf());
+    game.Tap(map->mPopup_MagicSpin->Main->FindChild("BT_Close"));
+    EXPECT_TRUE(DailyBonusLedger::Load().pending.empty());
+  }
+  {
+    // The next game day: day 2 and a free spin.
+    MapGame game(dir.Path(), 1, profile, false, "Loader", engine::Clock::HeadlessStart() + std::chrono::hours(24));
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    const auto& built = MapGame::Queue()->LastBuilt();
+    EXPECT_EQ(built[0], P::MagicSpin);
+    EXPECT_EQ(built[1], P::DailyBonus);
+    game.FinishQueue(12);
+    EXPECT_EQ(DailyBonusLedger::Load().days, 2);
+  }
+}
+
+TEST(RewardsMap, AGuestHasNoWheelNorCalendar) {
+  TempDataDir dir;
+  SaveLevel(dir.Path(), {});
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  for (P p : MapGame::Queue()->LastBuilt()) EXPECT_TRUE(p != P::MagicSpin && p != P::DailyBonus);
+  WX_WorldMap* map = MapGame::Map();
+  EXPECT_FALSE(map->BT_MagicSpin->activeSelf());
+  EXPECT_FALSE(map->BT_MagicSpin1->activeSelf());
+  EXPECT_FALSE(map->BT_DailyBonus->activeSelf());
+  EXPECT_FALSE(map->BT_Halloween->activeSelf());
+}
+
+TEST(RewardsMap, APaidSpinTheServerRefusesGivesTheJewelsBack) {
+  TempDataDir dir;
+  const auto profile = social_test::RepoProfile();
+  SaveLevel(dir.Path(), profile);
+  MapGame game(dir.Path(), 1, profile);
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  WOBBLIX* tree = GamePlayDatasLink::Tree();
+  tree->dailyspin = "0";
+  WX_WorldMap* map = MapGame::Map();
+  Popup_MagicSpin* wheel = map->mPopup_MagicSpin.get();
+  game.Tap(map->BT_MagicSpin.get());
+  game.eng().RunSeconds(0.3f);
+  ASSERT_TRUE(wheel->IsShown());
+  // The server has nothing left to draw from.
+  tree->DAILYCARDINFO->DAILYBONUSREWARDs.reset();
+  const int jewels = UserDataManager::Instance().Jewel();
+  game.Tap(wheel->Btn_spin_cash.get());
+  game.eng().RunSeconds(0.5f);
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), jewels);
+  EXPECT_TRUE(Idle());
+  EXPECT_TRUE(wheel->Label_Notice->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(social_test::NothingWaits());
+  game.Tap(wheel->Main->FindChild("BT_Close"));
+  EXPECT_FALSE(wheel->IsShown());
+}
