@@ -18,6 +18,7 @@
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HeadlessEngine.h"
 #include "platform/services/AddressOpener.h"
 #include "platform/services/NativeBridge.h"
 #include "platform/stores/PlayerPrefs.h"
@@ -105,6 +106,7 @@ TEST(NativeBridge, OneWaitingCallbackPerKindTakesItsAnswerOnce) {
 
 TEST(NativeBridge, WithoutAnActivityACallDoesNothing) {
   TempDataDir dir;
+  engine::test::HeadlessEngine eng;  // deletes what the test made when it ends
   engine::NativeBridge::SetActivityAvailable(false);
   auto* bridge = engine::GameObject::Create("AndroidNativeManager")->AddComponent<AndroidNativeManager>();
   EXPECT_FALSE(bridge->isSet());
@@ -167,6 +169,7 @@ class UpdateNotices : public ::testing::Test {
 };
 
 TEST_F(UpdateNotices, TheVersionAnswerPicksThePopup) {
+  engine::test::HeadlessEngine eng;  // deletes the popups the test builds when it ends
   struct Case {
     const char* check;
     const char* force;
@@ -185,10 +188,12 @@ TEST_F(UpdateNotices, TheVersionAnswerPicksThePopup) {
     for (const char* p : {"Popup_UpdateNotice_android", "PopupRestrictedUpdate"})
       EXPECT_EQ(Shown(p), c.shown && std::string(c.shown) == p) << p;
     engine::GameObject::Destroy(root);
+    eng.Step();
   }
 }
 
 TEST_F(UpdateNotices, AClosedNoticeWaitsADayAndTheForcedPopupOpensTheStore) {
+  engine::test::HeadlessEngine eng;  // deletes the popups the test builds when it ends
   const WX_DateTime now = WX_DateTime::UtcNow();
   WX_DateTime::SetNowForTest(now);
   auto* root = engine::GameObject::Create("Loader");
