@@ -18,6 +18,7 @@
 #include "app/WX_PreferenceManager.h"
 #include "platform/base/Paths.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HeadlessEngine.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/net/FileServer.h"
 #include "platform/render/SdlHandles.h"
@@ -272,6 +273,7 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
 
 TEST(BannerList, TheFirstBannerIsReadAndEveryBannerKept) {
   TempDataDir dir;
+  engine::test::HeadlessEngine eng;  // deletes the objects the test makes when it ends
   auto* m = engine::GameObject::Create("NewCrosspromotionManager")->AddComponent<NewCrosspromotionManager>();
   const std::string two =
       "<QUENLOR><BANNER><id>1</id><destination_app>A</destination_app><store_url>s</store_url><icon_url>i</icon_url>"
