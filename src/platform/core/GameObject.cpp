@@ -80,6 +80,15 @@ void GameObject::SetActive(bool active) {
   World::RefreshActive(this);
 }
 
+void GameObject::SetAsLastSibling() {
+  std::vector<GameObject*>* list = parent_ ? &parent_->children_ : scene_ ? &scene_->mutableRoots() : nullptr;
+  if (!list) return;
+  auto it = std::find(list->begin(), list->end(), this);
+  if (it == list->end() || it + 1 == list->end()) return;
+  std::rotate(it, it + 1, list->end());
+  World::MarkDirty();
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   for (GameObject* p = parent; p; p = p->parent_)

@@ -52,6 +52,9 @@ class GameObject {
   // Null parent makes it a root of its scene. With worldPositionStays the world
   // position, rotation and scale are kept; otherwise the local values are.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
+  // Last among its parent's children (or its scene's roots): drawn after
+  // them where depths tie.
+  void SetAsLastSibling();
   // Depth-first search of the descendants (this object excluded), inactive
   // ones included, for the first with this name.
   GameObject* FindChild(std::string_view name) const;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AsyncMessageBroker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"
@@ -122,6 +123,40 @@ TEST(Broker, HandlersMaySubscribeAndDisposeWhileDelivering) {
   MessageBroker::Publish(1);
   MessageBroker::Publish(2);
   EXPECT_EQ(seen, (std::vector<std::string>{"once 1", "late 2"}));
+}
+
+// A publish completes when the last receiver's answer has, at once with none
+// listening, and a receiver whose owner is gone no longer answers.
+TEST(AsyncBroker, APublishWaitsForEveryReceiversAnswer) {
+  test::HeadlessEngine eng;
+  eng.Start();
+  AsyncMessageBroker broker;
+  EXPECT_TRUE(broker.PublishAsync(BalanceChanged{0}).isDone());
+
+  std::vector<AsyncOperation> answers;
+  auto answer = [&](const BalanceChanged&) { return answers.emplace_back(); };
+  auto* owner = GameObject::Create("Sliding")->AddComponent<Listener>();
+  Subscription loose = broker.Subscribe<BalanceChanged>(answer);
+  broker.Subscribe<BalanceChanged>(answer, owner);
+  broker.Subscribe<int>([](const int&) { AsyncOperation done; done.state()->done = true; return done; });
+
+  AsyncOperation both = broker.PublishAsync(BalanceChanged{1});
+  ASSERT_EQ(answers.size(), 2u);
+  answers[0].state()->done = true;
+  eng.Step(3);
+  EXPECT_FALSE(both.isDone());
+  answers[1].state()->done = true;
+  eng.Step();
+  EXPECT_TRUE(both.isDone());
+  EXPECT_TRUE(broker.PublishAsync(1).isDone());  // answered already finished
+
+  GameObject::Destroy(owner->gameObject());
+  eng.Step();
+  AsyncOperation one = broker.PublishAsync(BalanceChanged{2});
+  ASSERT_EQ(answers.size(), 3u);
+  answers[2].state()->done = true;
+  eng.Step();
+  EXPECT_TRUE(one.isDone());
 }
 
 TEST(Reactive, SubscribersGetTheCurrentValueThenEachChange) {
