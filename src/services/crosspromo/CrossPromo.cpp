@@ -28,7 +28,7 @@ void CrossPromo::Awake() {
   if (auto* player = _videoPlayer.get())
     preparedId_ = player->SubscribePrepared([this](engine::VideoPlayer& p) { OnVideoCompleted(p); });
   if (auto* b = _button.get())
-    if (auto* click = b->GetComponent<engine::Clickable>()) click->AddListener([this] { OnClick(); });
+    if (auto* click = b->GetComponent<engine::Clickable>()) click->AddListener([this] { OnPanelClick(); });
   Hide();
 }
 
@@ -84,7 +84,7 @@ void CrossPromo::OnVideoCompleted(engine::VideoPlayer& source) {
   }
 }
 
-void CrossPromo::OnClick() {
+void CrossPromo::OnPanelClick() {
   if (!_selectPromo) return;
   if (const std::string link = _selectPromo->link(); !link.empty()) engine::AddressOpener::Open(link);
   BrindleplayCrossPromoEvent::OnClick(_selectPromo->name);

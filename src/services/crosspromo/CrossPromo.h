@@ -77,7 +77,9 @@ class CrossPromo : public engine::Component {
 
   void Show();
   void Hide();
-  void OnClick();
+  // Not OnClick, which the engine calls on a tap of the component's own
+  // object: the tap comes through the button's Clickable.
+  void OnPanelClick();
   void OnVideoCompleted(engine::VideoPlayer& source);
   GamePromoRef ChooseGamePromo();
   void PrepareVideo(const GamePromoRef& promo);
