@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "app/StaticSet.h"
 #include "app/WX_SoundManager.h"
+#include "economy/LobbyButtons.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/AddressOpener.h"
 #include "platform/toolkit/Clickable.h"
+#include "platform/toolkit/Layout.h"
 
 namespace BR::MoreGame {
 
@@ -81,8 +86,34 @@ int PopupMoreGame::Tiles() const {
   return n;
 }
 
+engine::AsyncMessageBroker& PopupMoreGame::AsyncMessageBroker() {
+  static engine::AsyncMessageBroker broker;
+  return broker;
+}
+
+engine::GameObject* PopupMoreGame::ContentChild() const {
+  for (auto* child : gameObject()->children())
+    if (!child->IsDestroyed() && child->name() == "Content") return child;
+  return nullptr;
+}
+
+void PopupMoreGame::Fit() {
+  if (auto* content = _content.get())
+    if (auto* layout = content->GetComponent<engine::LayoutGroup>()) layout->Reposition();
+}
+
 void PopupMoreGame::OnEnable() {
-  WX_SoundManager::PlaySound_PopUpOpenClose();
+  gameObject()->SetAsLastSibling();
+  auto* content = ContentChild();
+  if (!content) return;
+  auto shown = AsyncMessageBroker().PublishAsync(MsgOnShow(gameObject(), content));
+  if (shown.isDone()) Fit();
+  else StartRoutine(AfterShow(shown));
+}
+
+engine::Routine PopupMoreGame::AfterShow(engine::AsyncOperation shown) {
+  co_await shown;
+  Fit();
 }
 
 void PopupMoreGame::Update() {
@@ -90,7 +121,15 @@ void PopupMoreGame::Update() {
 }
 
 void PopupMoreGame::Close() {
-  WX_SoundManager::PlaySound_PopUpOpenClose();
+  auto* content = ContentChild();
+  if (!content) return gameObject()->SetActive(false);
+  auto hidden = AsyncMessageBroker().PublishAsync(MsgOnHide(gameObject(), content));
+  if (hidden.isDone()) gameObject()->SetActive(false);
+  else StartRoutine(AfterHide(hidden));
+}
+
+engine::Routine PopupMoreGame::AfterHide(engine::AsyncOperation hidden) {
+  co_await hidden;
   gameObject()->SetActive(false);
 }
 
@@ -112,3 +151,54 @@ void LoadingSpriteAni::Update() {
 
 }  // namespace UIScript
 }  // namespace BR::MoreGame
+
+using BR::MoreGame::UIScript::PopupMoreGame;
+
+void BtnMoreGamePopupAni::Start() {
+  auto& broker = PopupMoreGame::AsyncMessageBroker();
+  show_ = broker.Subscribe<PopupMoreGame::MsgOnShow>(
+      [this](const PopupMoreGame::MsgOnShow& m) {
+        BtnPopupTarget::PopupTarget(m.Popup);
+        return FinishAfterOpenTime();
+      },
+      this);
+  hide_ = broker.Subscribe<PopupMoreGame::MsgOnHide>(
+      [this](const PopupMoreGame::MsgOnHide& m) {
+        BtnCloseTarget::CloseTarget(m.Popup);
+        return FinishAfterOpenTime();
+      },
+      this);
+}
+
+engine::AsyncOperation BtnMoreGamePopupAni::FinishAfterOpenTime() {
+  engine::AsyncOperation op;
+  // Not owned by this component: a popup waiting on it still closes when
+  // the animator goes first.
+  engine::Routines::Start(Finish(op, StaticSet::PopUpOpenTime));
+  return op;
+}
+
+engine::Routine BtnMoreGamePopupAni::Finish(engine::AsyncOperation op, float seconds) {
+  co_await engine::WaitSeconds{seconds};
+  op.state()->done = true;
+}
+
+std::string BtnMoreGame::DeveloperPage() {
+  const std::string host = engine::Settings::GetString("services.links.google_play");
+  const std::string name = engine::Settings::GetString("services.links.developer_name");
+  if (host.empty() || name.empty()) return {};
+  return host + "/store/apps/developer?id=" + engine::HttpClient::UrlEncode(name);
+}
+
+void BtnMoreGame::Start() {
+  auto* click = gameObject()->GetComponent<engine::Clickable>();
+  if (!click) return (void)spdlog::error("{}: no button to listen to", gameObject()->name());
+  click->onClick().Subscribe([this] { Click(); }, this);
+}
+
+void BtnMoreGame::Click() {
+  WX_SoundManager::PlaySound_ButtonClick();
+  const std::string page = DeveloperPage();
+  if (page.empty()) return (void)spdlog::warn("more games: no store host or developer name in the settings");
+  engine::AddressOpener::Open(page);
+}

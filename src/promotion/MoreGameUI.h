@@ -5,8 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/AsyncMessageBroker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageBroker.h"
+#include "platform/core/Routine.h"
 #include "platform/toolkit/Sprite.h"
 #include "services/moregame/MoreGameMng.h"
 
@@ -45,8 +47,22 @@ class MoreGameItem : public engine::Component {
   engine::Subscription picture_;
 };
 
+// Shows and hides through its own broker: an animator in the scene answers
+// MsgOnShow and MsgOnHide; with none it shows and hides at once.
 class PopupMoreGame : public engine::Component {
  public:
+  struct MsgOnShow {
+    engine::GameObject* Popup;
+    engine::GameObject* Content;  // the popup's child "Content"
+    MsgOnShow(engine::GameObject* popup, engine::GameObject* content) : Popup(popup), Content(content) {}
+  };
+  struct MsgOnHide {
+    engine::GameObject* Popup;
+    engine::GameObject* Content;
+    MsgOnHide(engine::GameObject* popup, engine::GameObject* content) : Popup(popup), Content(content) {}
+  };
+  static engine::AsyncMessageBroker& AsyncMessageBroker();
+
   engine::ObjectRef _content;
   // Makes one tile under _content (the scene's tile template).
   std::function<MoreGameItem*(engine::GameObject* content, int index)> _template;
@@ -61,6 +77,10 @@ class PopupMoreGame : public engine::Component {
   int Tiles() const;
 
  private:
+  engine::GameObject* ContentChild() const;
+  void Fit();
+  engine::Routine AfterShow(engine::AsyncOperation shown);
+  engine::Routine AfterHide(engine::AsyncOperation hidden);
   engine::Subscription list_;
 };
 
@@ -78,3 +98,26 @@ class LoadingSpriteAni : public engine::Component {
 
 }  // namespace UIScript
 }  // namespace BR::MoreGame
+
+// The more-games popup's slide: in and out as the lobby kit's popups do,
+// each answer finished after the popups' opening time.
+class BtnMoreGamePopupAni : public engine::Component {
+ public:
+  void Start() override;
+
+ private:
+  engine::AsyncOperation FinishAfterOpenTime();
+  engine::Routine Finish(engine::AsyncOperation op, float seconds);
+  engine::Subscription show_, hide_;
+};
+
+// Opens the maker's developer page in the store: the store host
+// ("services.links.google_play") and the developer name
+// ("services.links.developer_name").
+class BtnMoreGame : public engine::Component {
+ public:
+  void Start() override;
+  void Click();
+  // Empty when either setting is.
+  static std::string DeveloperPage();
+};

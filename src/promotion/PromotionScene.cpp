@@ -52,6 +52,8 @@ MG::UIScript::MoreGameItem* Tile(GameObject* content, int index) {
 void BuildMoreGames(GameObject* root, PopupMapLock&) {
   auto* init = Obj(root, "MoreGameInit");
   auto* starter = init->AddComponent<MG::MoreGameInit>();
+  // Always on, so it hears the popup's first show.
+  init->AddComponent<BtnMoreGamePopupAni>();
   starter->rootUrl = engine::Settings::GetString("services.more_games.root_url");
   starter->appId = int(engine::Settings::GetInt("services.more_games.app_id"));
 
@@ -60,11 +62,14 @@ void BuildMoreGames(GameObject* root, PopupMapLock&) {
   Spr(popup, "Dim", "title/Loading_Cover", {720, 1040}, {0, 0, 2})
       ->GetComponent<engine::Sprite>()
       ->SetColor({0, 0, 0, 120});
-  auto* main = Obj(popup, "Main");
-  Panel(main, {560, 720}, "MORE GAMES", 330);
-  auto* content = Obj(main, "Content", {0, -20, -0.2f});
-  auto* close = Btn(main, "BT_Close", "ui/Button_Close", {72, 72}, {240, 330, -0.3f}, "", 0, [] {});
-  auto* dots = Obj(main, "Loading", {0, -320, -0.2f});
+  // "Content" is the panel that slides in and out; the tiles go in "List".
+  auto* panel = Obj(popup, "Content");
+  Panel(panel, {560, 720}, "MORE GAMES", 330);
+  auto* content = Obj(panel, "List", {0, -20, -0.2f});
+  auto* close = Btn(panel, "BT_Close", "ui/Button_Close", {72, 72}, {240, 330, -0.3f}, "", 0, [] {});
+  auto* developer = Btn(panel, DeveloperButton, "promotion/Button_MoreGames", {64, 64}, {160, 330, -0.3f}, "", 0, [] {});
+  developer->AddComponent<BtnMoreGame>();
+  auto* dots = Obj(panel, "Loading", {0, -320, -0.2f});
   auto* ani = dots->AddComponent<MG::UIScript::LoadingSpriteAni>();
   for (int i = 0; i < 3; ++i) ani->goAni.push_back(Spr(dots, "Dot_" + std::to_string(i), "promotion/Loading_Dot", {16, 16}, {float(i - 1) * 26, 0, 0}));
   auto* p = popup->AddComponent<MG::UIScript::PopupMoreGame>();

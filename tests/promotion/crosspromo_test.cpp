@@ -14,6 +14,7 @@
 #include <functional>
 #include <thread>
 
+#include "app/StaticSet.h"
 #include "app/UserDataManager.h"
 #include "app/WX_PreferenceManager.h"
 #include "platform/base/Paths.h"
@@ -243,8 +244,15 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
   ASSERT_TRUE(Active(PromotionScene::MoreGamesButton));
   game.Tap(engine::GameObject::Find(PromotionScene::MoreGamesButton));
   game.eng().Step(2);
+  auto* popupObj = engine::GameObject::Find(PromotionScene::MoreGamesPopup);
   ASSERT_TRUE(Active(PromotionScene::MoreGamesPopup));
-  auto* popup = engine::GameObject::Find(PromotionScene::MoreGamesPopup)->GetComponent<BR::MoreGame::UIScript::PopupMoreGame>();
+  // The animator slides the panel in from the right, then the popup is ready.
+  auto* slide = popupObj->FindChild("Content");
+  EXPECT_GT(slide->localPosition().x, 100);
+  game.eng().RunSeconds(StaticSet::PopUpOpenTime + 0.1f);
+  EXPECT_NEAR(slide->localPosition().x, 0, 0.5);
+  EXPECT_EQ(popupObj->parent()->children().back(), popupObj);  // drawn over the map
+  auto* popup = popupObj->GetComponent<BR::MoreGame::UIScript::PopupMoreGame>();
   EXPECT_EQ(popup->Tiles(), 1);
   shot("more_games");
   engine::AddressOpener::Reset();
@@ -252,11 +260,19 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
   game.Tap(engine::GameObject::Find(PromotionScene::VideoPanel)->FindChild("Canvas"));
   ASSERT_EQ(engine::AddressOpener::Opened().size(), 1u);  // the popup covers the panel
   EXPECT_EQ(engine::AddressOpener::Opened()[0], "https://play.google.com/store/apps/details?id=com.maker.seven");
-  game.Tap(engine::GameObject::Find(PromotionScene::MoreGamesPopup)->FindChild("BT_Close"));
+  game.Tap(popupObj->FindChild(PromotionScene::DeveloperButton));
+  ASSERT_EQ(engine::AddressOpener::Opened().size(), 2u);
+  EXPECT_EQ(engine::AddressOpener::Opened()[1], "https://play.google.com/store/apps/developer?id=Brindleplay");
+  // The close slides the panel out; the popup goes off only when it is out.
+  game.Tap(popupObj->FindChild("BT_Close"));
+  game.eng().Step(2);
+  EXPECT_TRUE(Active(PromotionScene::MoreGamesPopup));
+  EXPECT_GT(slide->localPosition().x, 50);
+  game.eng().RunSeconds(StaticSet::PopUpOpenTime + 0.1f);
   EXPECT_FALSE(Active(PromotionScene::MoreGamesPopup));
   game.Tap(engine::GameObject::Find(PromotionScene::VideoPanel)->FindChild("Canvas"));
-  ASSERT_EQ(engine::AddressOpener::Opened().size(), 2u);
-  EXPECT_TRUE(engine::AddressOpener::Opened()[1].starts_with("https://play.google.com/store/apps/details?id=com.maker."));
+  ASSERT_EQ(engine::AddressOpener::Opened().size(), 3u);
+  EXPECT_TRUE(engine::AddressOpener::Opened()[2].starts_with("https://play.google.com/store/apps/details?id=com.maker."));
 
   // The banner from the cache: its icon, its popup and the store page.
   ASSERT_TRUE(Active(NewCrosspromotionManager::SmallIconName));
