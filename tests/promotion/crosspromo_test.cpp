@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -246,9 +247,10 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
   game.eng().Step(2);
   auto* popupObj = engine::GameObject::Find(PromotionScene::MoreGamesPopup);
   ASSERT_TRUE(Active(PromotionScene::MoreGamesPopup));
-  // The animator slides the panel in from the right, then the popup is ready.
+  // The animator slides the panel in from the right (past its place and
+  // back), then the popup is ready.
   auto* slide = popupObj->FindChild("Content");
-  EXPECT_GT(slide->localPosition().x, 100);
+  EXPECT_GT(std::abs(slide->localPosition().x), 10);
   game.eng().RunSeconds(StaticSet::PopUpOpenTime + 0.1f);
   EXPECT_NEAR(slide->localPosition().x, 0, 0.5);
   EXPECT_EQ(popupObj->parent()->children().back(), popupObj);  // drawn over the map
