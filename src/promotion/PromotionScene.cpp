@@ -67,7 +67,7 @@ void BuildMoreGames(GameObject* root, PopupMapLock&) {
   Panel(panel, {560, 720}, "MORE GAMES", 330);
   auto* content = Obj(panel, "List", {0, -20, -0.2f});
   auto* close = Btn(panel, "BT_Close", "ui/Button_Close", {72, 72}, {240, 330, -0.3f}, "", 0, [] {});
-  auto* developer = Btn(panel, DeveloperButton, "promotion/Button_MoreGames", {64, 64}, {160, 330, -0.3f}, "", 0, [] {});
+  auto* developer = Btn(panel, DeveloperButton, "promotion/Button_MoreGames", {64, 64}, {240, 252, -0.3f}, "", 0, [] {});
   developer->AddComponent<BtnMoreGame>();
   auto* dots = Obj(panel, "Loading", {0, -320, -0.2f});
   auto* ani = dots->AddComponent<MG::UIScript::LoadingSpriteAni>();

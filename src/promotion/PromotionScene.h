@@ -11,7 +11,7 @@ namespace PromotionScene {
 inline constexpr const char* VideoPanel = "CrossPromo";
 inline constexpr const char* MoreGamesButton = "BT_MoreGame";
 inline constexpr const char* MoreGamesPopup = "PopupMoreGame";
-// In the more-games popup, beside its close button: the maker's store page.
+// In the more-games popup, under its close button: the maker's store page.
 inline constexpr const char* DeveloperButton = "BT_Developer";
 
 void BuildMap(engine::GameObject* root, PopupMapLock& lock);
