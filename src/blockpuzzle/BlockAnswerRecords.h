@@ -7,36 +7,11 @@ namespace blockpuzzle {
 
 // The fields the game-start and game-end answers share: the result, the
 // play key, the coins and a copy of the stage record's texts.
-struct ZESTREL_PlayAnswer {
+struct ZESTREL_PlayAnswer : StageTexts {
   RecordText result;
   RecordText session_key;
   RecordText coin;
-  RecordText gid;
-  RecordText game_level;
-  RecordText area_id;
-  RecordText cube_map_type;
-  RecordText cube_map_image;
-  RecordText pollution;
-  RecordText pollutionRemoveGoal;
-  RecordText clearScore;
-  RecordText collectMaterial;
-  RecordText removeCubePer;
-  RecordText star_point_1;
-  RecordText star_point_2;
-  RecordText star_point_3;
-  RecordText star_reward_1;
-  RecordText star_reward_2;
-  RecordText star_reward_3;
   RecordText zr_checked;  // attribute "checked"
-  RecordText map_x;
-  RecordText map_y;
-  RecordText isDrop;
-  RecordText moveCount;
-  RecordText cubeType;
-  RecordText cubeImage;
-  RecordText typePer;
-  RecordText imagePer;
-  RecordText rocketpoint;
 
   bool operator==(const ZESTREL_PlayAnswer&) const = default;
 };

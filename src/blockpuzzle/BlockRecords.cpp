@@ -22,34 +22,12 @@ const RecordSchema<RANKINFO>& RANKINFO::Schema() {
 
 const RecordSchema<GAME>& GAME::Schema() {
   using R = GAME;
-  static const auto s = RecordSchema<R>("GAME")
-      .Child("RANKINFO", &R::RANKINFO)
-      .Text("gid", &R::gid)
-      .Text("game_level", &R::game_level)
-      .Text("area_id", &R::area_id)
-      .Text("cube_map_type", &R::cube_map_type)
-      .Text("cube_map_image", &R::cube_map_image)
-      .Text("pollution", &R::pollution)
-      .Text("pollutionRemoveGoal", &R::pollutionRemoveGoal)
-      .Text("clearScore", &R::clearScore)
-      .Text("collectMaterial", &R::collectMaterial)
-      .Text("removeCubePer", &R::removeCubePer)
-      .Text("star_point_1", &R::star_point_1)
-      .Text("star_point_2", &R::star_point_2)
-      .Text("star_point_3", &R::star_point_3)
-      .Text("star_reward_1", &R::star_reward_1)
-      .Text("star_reward_2", &R::star_reward_2)
-      .Text("star_reward_3", &R::star_reward_3)
-      .Text("checked", &R::att_checked)
-      .Text("map_x", &R::map_x)
-      .Text("map_y", &R::map_y)
-      .Text("isDrop", &R::isDrop)
-      .Text("moveCount", &R::moveCount)
-      .Text("cubeType", &R::cubeType)
-      .Text("cubeImage", &R::cubeImage)
-      .Text("typePer", &R::typePer)
-      .Text("imagePer", &R::imagePer)
-      .Text("rocketpoint", &R::rocketpoint);
+  static const auto s = [] {
+    RecordSchema<R> r("GAME");
+    r.Child("RANKINFO", &R::RANKINFO);
+    AddStageTexts(r, &R::att_checked);
+    return r;
+  }();
   return s;
 }
 

@@ -4,6 +4,7 @@
 // sub-records child elements, lists the repeated items under their holder;
 // a holder without items holds an empty list.
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "app/records/RecordSchema.h"
@@ -30,9 +31,10 @@ struct RANKINFO {
   static const RecordSchema<RANKINFO>& Schema();
 };
 
-// One block stage (element "GAME").
-struct GAME {
-  std::optional<blockpuzzle::RANKINFO> RANKINFO;
+// A block stage's texts, which the play answers copy: all but "checked",
+// whose field each record names its own way; AddStageTexts lists them in
+// document order.
+struct StageTexts {
   RecordText gid;
   RecordText game_level;
   RecordText area_id;
@@ -49,7 +51,6 @@ struct GAME {
   RecordText star_reward_1;
   RecordText star_reward_2;
   RecordText star_reward_3;
-  RecordText att_checked;  // attribute "checked"
   RecordText map_x;
   RecordText map_y;
   RecordText isDrop;
@@ -59,6 +60,45 @@ struct GAME {
   RecordText typePer;
   RecordText imagePer;
   RecordText rocketpoint;
+
+  bool operator==(const StageTexts&) const = default;
+};
+
+template <class R>
+void AddStageTexts(RecordSchema<R>& s, std::type_identity_t<RecordText R::*> checked) {
+  s
+      .Text("gid", &R::gid)
+      .Text("game_level", &R::game_level)
+      .Text("area_id", &R::area_id)
+      .Text("cube_map_type", &R::cube_map_type)
+      .Text("cube_map_image", &R::cube_map_image)
+      .Text("pollution", &R::pollution)
+      .Text("pollutionRemoveGoal", &R::pollutionRemoveGoal)
+      .Text("clearScore", &R::clearScore)
+      .Text("collectMaterial", &R::collectMaterial)
+      .Text("removeCubePer", &R::removeCubePer)
+      .Text("star_point_1", &R::star_point_1)
+      .Text("star_point_2", &R::star_point_2)
+      .Text("star_point_3", &R::star_point_3)
+      .Text("star_reward_1", &R::star_reward_1)
+      .Text("star_reward_2", &R::star_reward_2)
+      .Text("star_reward_3", &R::star_reward_3)
+      .Text("checked", checked)
+      .Text("map_x", &R::map_x)
+      .Text("map_y", &R::map_y)
+      .Text("isDrop", &R::isDrop)
+      .Text("moveCount", &R::moveCount)
+      .Text("cubeType", &R::cubeType)
+      .Text("cubeImage", &R::cubeImage)
+      .Text("typePer", &R::typePer)
+      .Text("imagePer", &R::imagePer)
+      .Text("rocketpoint", &R::rocketpoint);
+}
+
+// One block stage (element "GAME").
+struct GAME : StageTexts {
+  std::optional<blockpuzzle::RANKINFO> RANKINFO;
+  RecordText att_checked;  // attribute "checked"
 
   bool operator==(const GAME&) const = default;
   static const RecordSchema<GAME>& Schema();
