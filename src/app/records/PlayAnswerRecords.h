@@ -5,6 +5,7 @@
 #include "app/records/ItemRecords.h"
 #include "app/records/KeyBoxRecords.h"
 #include "app/records/SocialRecords.h"
+#include "app/records/StageRecords.h"
 
 // The player's server profile that five answers carry first.
 struct WX_PlayerFields : WX_ProfileFields {
@@ -45,44 +46,12 @@ void AddExtendedPlayerFields(RecordSchema<R>& r) {
       .Text("BONUS_TERM", &R::BONUS_TERM);
 }
 
-// "m_xml_game_start.php".
-struct WOBBLIX_GameStart {
+// "m_xml_game_start.php": the result, the play key, the coins and the
+// stage's fields.
+struct WOBBLIX_GameStart : WX_StageFields {
   RecordText result;
   RecordText session_key;
   RecordText coin;
-  RecordText gid;
-  RecordText wid;
-  RecordText game_level;
-  RecordText area_id;
-  RecordText name;
-  RecordText start_script_id;
-  RecordText ending_script_id;
-  RecordText lobby_script_id;
-  RecordText character_id;
-  RecordText board_width;
-  RecordText board_height;
-  RecordText board_data;
-  RecordText bg_src;
-  RecordText moves;
-  RecordText penalty_block;
-  RecordText power_block;
-  RecordText block_pool;
-  RecordText mission;
-  RecordText score_star_requirement;
-  RecordText target_break_blocks;
-  RecordText target_drop_blocks;
-  RecordText target_tile_blocks;
-  RecordText star_point_1;
-  RecordText star_point_2;
-  RecordText star_point_3;
-  RecordText star_reward_1;
-  RecordText star_reward_2;
-  RecordText star_reward_3;
-  RecordText wx_checked;  // attribute "checked"
-  RecordText map_x;
-  RecordText map_y;
-  RecordText preset_iid;
-  RecordText bgm_bid;
 
   bool operator==(const WOBBLIX_GameStart&) const = default;
   static const RecordSchema<WOBBLIX_GameStart>& Schema();
