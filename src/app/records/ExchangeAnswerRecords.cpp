@@ -37,20 +37,12 @@ const RecordSchema<QUENLOR_Open_Tbox>& QUENLOR_Open_Tbox::Schema() {
 
 const RecordSchema<QUENLOR_Daily_Card>& QUENLOR_Daily_Card::Schema() {
   using R = QUENLOR_Daily_Card;
-  static const auto s = RecordSchema<R>("QUENLOR_Daily_Card")
-      .Text("jewel", &R::jewel)
-      .Text("coin", &R::coin)
-      .Text("total_reward", &R::total_reward)
-      .Text("daily_reward", &R::daily_reward)
-      .Text("card_reward", &R::card_reward)
-      .Text("dailyspin", &R::dailyspin)
-      .Text("card_1", &R::card_1)
-      .Text("card_2", &R::card_2)
-      .Text("card_3", &R::card_3)
-      .Text("card_4", &R::card_4)
-      .Text("card_5", &R::card_5)
-      .Text("target_card", &R::target_card)
-      .Child("DAILYBONUSINFO", &R::DAILYBONUSINFO);
+  static const auto s = [] {
+    RecordSchema<R> r("QUENLOR_Daily_Card");
+    AddBoosterActionFields(r, &R::dailyspin);
+    r.Child("DAILYBONUSINFO", &R::DAILYBONUSINFO);
+    return r;
+  }();
   return s;
 }
 

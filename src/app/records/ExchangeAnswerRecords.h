@@ -1,5 +1,7 @@
 #pragma once
 // Server answers of exchanges, gifts, offers and the version check.
+#include <type_traits>
+
 #include "app/records/RecordSchema.h"
 #include "app/records/PlayAnswerRecords.h"
 #include "app/records/BonusRecords.h"
@@ -32,27 +34,8 @@ struct QUENLOR_Open_Tbox {
   static const RecordSchema<QUENLOR_Open_Tbox>& Schema();
 };
 
-// "m_xml_daily_card.php".
-struct QUENLOR_Daily_Card {
-  RecordText jewel;
-  RecordText coin;
-  RecordText total_reward;
-  RecordText daily_reward;
-  RecordText card_reward;
-  RecordText dailyspin;
-  RecordText card_1;
-  RecordText card_2;
-  RecordText card_3;
-  RecordText card_4;
-  RecordText card_5;
-  RecordText target_card;
-  std::optional<WX_DAILYBONUSINFO> DAILYBONUSINFO;
-
-  bool operator==(const QUENLOR_Daily_Card&) const = default;
-  static const RecordSchema<QUENLOR_Daily_Card>& Schema();
-};
-
-// The fields the two booster actions share.
+// The fields the two booster actions share; the daily card carries them too,
+// with "dailyspin" between the rewards and the cards.
 struct WX_BoosterActionFields {
   RecordText jewel;
   RecordText coin;
@@ -70,13 +53,15 @@ struct WX_BoosterActionFields {
 };
 
 template <class R>
-void AddBoosterActionFields(RecordSchema<R>& r) {
+void AddBoosterActionFields(RecordSchema<R>& r, std::type_identity_t<RecordText R::*> dailyspin = nullptr) {
   r
       .Text("jewel", &R::jewel)
       .Text("coin", &R::coin)
       .Text("total_reward", &R::total_reward)
       .Text("daily_reward", &R::daily_reward)
-      .Text("card_reward", &R::card_reward)
+      .Text("card_reward", &R::card_reward);
+  if (dailyspin) r.Text("dailyspin", dailyspin);
+  r
       .Text("card_1", &R::card_1)
       .Text("card_2", &R::card_2)
       .Text("card_3", &R::card_3)
@@ -84,6 +69,15 @@ void AddBoosterActionFields(RecordSchema<R>& r) {
       .Text("card_5", &R::card_5)
       .Text("target_card", &R::target_card);
 }
+
+// "m_xml_daily_card.php".
+struct QUENLOR_Daily_Card : WX_BoosterActionFields {
+  RecordText dailyspin;
+  std::optional<WX_DAILYBONUSINFO> DAILYBONUSINFO;
+
+  bool operator==(const QUENLOR_Daily_Card&) const = default;
+  static const RecordSchema<QUENLOR_Daily_Card>& Schema();
+};
 
 // "m_action_booster_accept.php".
 struct QUENLOR_Action_Booster_Accept : WX_BoosterActionFields {
