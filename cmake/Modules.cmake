@@ -194,6 +194,8 @@ function(wx_tools)
       if(srcs)
         get_filename_component(n ${d} NAME)
         add_executable(tool_${n} ${srcs})
+        # tools/shared: headers the tools have in common (not a tool itself).
+        target_include_directories(tool_${n} PRIVATE ${CMAKE_SOURCE_DIR}/tools/shared)
         if(EXISTS ${d}/MODULES)
           file(STRINGS ${d}/MODULES mlist)
           foreach(m ${mlist})

@@ -8,29 +8,21 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "BlockCheck.h"
 #include "BlockSource.h"
+#include "StageTool.h"
 #include "app/records/RecordDocument.h"
 
 namespace fs = std::filesystem;
 using namespace blockbuild;
+using namespace stagetool;
 
 namespace {
-
-std::optional<std::string> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Every problem of every stage, one line each; the count.
 int Report(const std::vector<StageSource>& stages, std::map<int, std::vector<std::string>>& found) {
@@ -55,18 +47,7 @@ int RunExpect(const fs::path& file) {
     std::printf("%s: cannot read\n", file.string().c_str());
     return 1;
   }
-  std::map<int, std::vector<std::string>> expected;
-  std::vector<std::string> pending;
-  std::istringstream in(*text);
-  for (std::string line; std::getline(in, line);) {
-    if (const auto at = line.find("# expect: "); at != std::string::npos) pending.push_back(line.substr(at + 10));
-    else if (line.rfind("stage ", 0) == 0) {
-      const int n = std::atoi(line.c_str() + 6);
-      for (auto& e : pending) expected[n].push_back(e);
-      pending.clear();
-    }
-  }
-  for (auto& e : pending) expected[0].push_back(e);  // after the last stage: the set's own problems
+  auto expected = ReadExpectations(*text);
   ParseResult parsed = ParseText(*text, file.filename().string());
   std::map<int, std::vector<std::string>> found;
   for (const auto& e : parsed.errors) found[e.stage].push_back(e.text);
@@ -75,26 +56,7 @@ int RunExpect(const fs::path& file) {
   std::set<int> numbers;
   for (const auto& [n, l] : expected) numbers.insert(n);
   for (const auto& [n, l] : found) numbers.insert(n);
-  for (int n : numbers) {
-    const auto& wants = expected[n];
-    const auto& got = found[n];
-    for (const auto& want : wants) {
-      bool hit = false;
-      for (const auto& g : got) hit |= g.find(want) != std::string::npos;
-      if (!hit) {
-        std::printf("%s: expected '%s', not reported\n", Where(parsed.stages, n).c_str(), want.c_str());
-        ++failures;
-      }
-    }
-    for (const auto& g : got) {
-      bool wanted = false;
-      for (const auto& want : wants) wanted |= g.find(want) != std::string::npos;
-      if (!wanted) {
-        std::printf("%s: unexpected problem '%s'\n", Where(parsed.stages, n).c_str(), g.c_str());
-        ++failures;
-      }
-    }
-  }
+  for (int n : numbers) failures += MatchExpected(Where(parsed.stages, n), expected[n], found[n]);
   if (!failures) std::printf("%s: every problem found as expected\n", file.string().c_str());
   return failures ? 1 : 0;
 }
@@ -136,20 +98,10 @@ int main(int argc, char** argv) {
   tree->GAMEINFO.emplace();
   for (const auto& s : parsed.stages) tree->GAMEINFO->GAMEs.push_back(MakeStageRecord(s));
   const std::string built = WriteRecordDocument(*tree);
-  if (check) {
-    if (ReadFile(out) != built) {
-      std::printf("%s is out of date: run tool_blockbuild from the repository root\n", out.c_str());
-      return 1;
-    }
+  if (!WriteOrCompare(out, built, check, "tool_blockbuild")) return 1;
+  if (check)
     std::printf("%zu block stages are fine\n", parsed.stages.size());
-    return 0;
-  }
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << built;
-  if (!file.flush()) {
-    std::printf("%s: cannot write\n", out.c_str());
-    return 1;
-  }
-  std::printf("wrote %zu block stages to %s\n", parsed.stages.size(), out.c_str());
+  else
+    std::printf("wrote %zu block stages to %s\n", parsed.stages.size(), out.c_str());
   return 0;
 }

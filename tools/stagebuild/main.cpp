@@ -8,28 +8,20 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "LessonCheck.h"
 #include "StageCheck.h"
 #include "StageRecords.h"
+#include "StageTool.h"
 #include "app/records/RecordDocument.h"
 
 namespace fs = std::filesystem;
 using namespace stagebuild;
+using namespace stagetool;
 
 namespace {
-
-std::optional<std::string> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<StageSource> AllStages(const std::vector<ChapterSource>& chapters) {
   std::vector<StageSource> all;
@@ -68,25 +60,14 @@ int RunExpect(const fs::path& file, const WOBBLIX* lessonRecords) {
     std::printf("%s: cannot read\n", file.string().c_str());
     return 1;
   }
-  std::map<int, std::vector<std::string>> expected;  // stage -> texts
-  std::vector<std::string> pending;
+  auto expected = ReadExpectations(*text);
   std::vector<std::string> parseExpected;  // problems the parser must find
-  std::istringstream in(*text);
-  for (std::string line; std::getline(in, line);) {
-    const auto at = line.find("# expect: ");
-    if (at != std::string::npos) {
-      pending.push_back(line.substr(at + 10));
-      continue;
-    }
-    if (line.rfind("stage ", 0) == 0) {
-      const int n = std::atoi(line.c_str() + 6);
-      for (auto& e : pending) {
-        if (e.rfind("parse: ", 0) == 0) parseExpected.push_back(e.substr(7));
-        else expected[n].push_back(e);
-      }
-      pending.clear();
-    }
-  }
+  for (auto& [n, wants] : expected)
+    std::erase_if(wants, [&](const std::string& e) {
+      if (e.rfind("parse: ", 0) != 0) return false;
+      parseExpected.push_back(e.substr(7));
+      return true;
+    });
   std::vector<std::string> errors;
   const ChapterSource chapter = ParseChapter(*text, file.filename().string(), errors);
   int failures = 0;
@@ -109,23 +90,7 @@ int RunExpect(const fs::path& file, const WOBBLIX* lessonRecords) {
     for (auto& p : between[s.number]) problems.push_back(std::move(p));
     if (lessonRecords)
       for (auto& p : LessonProblems(s, *lessonRecords)) problems.push_back(std::move(p));
-    const auto& wants = expected[s.number];
-    for (const auto& want : wants) {
-      bool found = false;
-      for (const auto& p : problems) found |= p.find(want) != std::string::npos;
-      if (!found) {
-        std::printf("stage %d: expected '%s', not reported\n", s.number, want.c_str());
-        ++failures;
-      }
-    }
-    for (const auto& p : problems) {
-      bool wanted = false;
-      for (const auto& want : wants) wanted |= p.find(want) != std::string::npos;
-      if (!wanted) {
-        std::printf("stage %d: unexpected problem '%s'\n", s.number, p.c_str());
-        ++failures;
-      }
-    }
+    failures += MatchExpected("stage " + std::to_string(s.number), expected[s.number], problems);
   }
   if (failures == 0) std::printf("%s: every problem found as expected\n", file.string().c_str());
   return failures ? 1 : 0;
@@ -173,21 +138,11 @@ int main(int argc, char** argv) {
   int stages = 0;
   for (const auto& c : parsed.chapters) stages += static_cast<int>(c.stages.size());
 
-  if (check) {
-    if (ReadFile(out) != built) {
-      std::printf("%s is out of date: run tool_stagebuild from the repository root\n", out.c_str());
-      return 1;
-    }
+  if (!WriteOrCompare(out, built, check, "tool_stagebuild")) return 1;
+  if (check)
     std::printf("%d stages in %zu chapters are fine; %d board shapes\n", stages, parsed.chapters.size(),
                 CountShapes(AllStages(parsed.chapters)));
-    return 0;
-  }
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << built;
-  if (!file.flush()) {
-    std::printf("%s: cannot write\n", out.c_str());
-    return 1;
-  }
-  std::printf("wrote %d stages in %zu chapters to %s\n", stages, parsed.chapters.size(), out.c_str());
+  else
+    std::printf("wrote %d stages in %zu chapters to %s\n", stages, parsed.chapters.size(), out.c_str());
   return 0;
 }
