@@ -6,10 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-wx_install_packages
-cmake --preset release >/dev/null
-cmake --build --preset release -j 4 --target tool_bot
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+wx_release_bot 4
 args=("$@")
 given() { [[ " ${args[*]} " == *" $1 "* ]]; }
 given --runs || args+=(--runs 20)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Shared set-up for play.sh and test.sh: install the Debian packages the build
-# needs (as root), or print the one line that would.
+# Shared set-up for play.sh, test.sh and the scripts: install the Debian
+# packages the build needs (as root), or print the one line that would.
 set -euo pipefail
 
 WX_PACKAGES=(
@@ -41,4 +41,13 @@ wx_jobs() {
   local n
   n=$(nproc 2>/dev/null || echo 4)
   echo "$n"
+}
+
+# For the bot's table scripts: a release build of the bot at -j $1, which
+# then runs headless.
+wx_release_bot() {
+  wx_install_packages
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$1" --target tool_bot
+  export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 }

@@ -6,10 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-wx_install_packages
-cmake --preset release >/dev/null
-cmake --build --preset release -j 6 --target tool_bot
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+wx_release_bot 6
 # The defaults, unless given.
 args=("$@")
 given() { [[ " ${args[*]} " == *" $1 "* ]]; }
