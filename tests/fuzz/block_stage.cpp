@@ -20,12 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace blockpuzzle;
   engine::Log::ResetOnce();
-  std::vector<std::string> lines(1);
-  for (char c : fuzz::Text(data, size)) {
-    if (c == '\n') lines.emplace_back();
-    else lines.back() += c;
-  }
-  lines.resize(6);
+  const std::vector<std::string> lines = fuzz::Lines(data, size, 6);
   GAME record;
   record.game_level = "1";
   record.cube_map_image = lines[0];

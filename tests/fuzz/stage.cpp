@@ -18,12 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   engine::Log::ResetOnce();
-  std::vector<std::string> lines(1);
-  for (char c : fuzz::Text(data, size)) {
-    if (c == '\n') lines.emplace_back();
-    else lines.back() += c;
-  }
-  lines.resize(8);
+  const std::vector<std::string> lines = fuzz::Lines(data, size, 8);
   WX_GAME stage;
   stage.game_level = "1";
   stage.board_data = lines[0];
