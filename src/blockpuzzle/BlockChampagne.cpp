@@ -7,10 +7,15 @@
 #include "blockpuzzle/BlockChecker.h"
 #include "blockpuzzle/BlockDestroyer.h"
 #include "blockpuzzle/BlockItems.h"
+#include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/BombManager.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/GameViewer.h"
+#include "platform/base/Log.h"
+#include "platform/core/BoxCollider.h"
+#include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 
 namespace blockpuzzle {
@@ -73,6 +78,7 @@ void ChampaginPointChecker::CheckShootChampagin() {
   isReadyChampagin = true;
   CurrentChampaginPoint = 0;
   if (mGamePlay_BT_Item_Champagin_Excute) mGamePlay_BT_Item_Champagin_Excute->ReadyShoot();
+  if (mUI_Rocket) mUI_Rocket->ReadyShoot();
 }
 
 void ChampaginPointChecker::ForceReady() {
@@ -151,6 +157,64 @@ void GamePlay_BT_Item_Champagin_Excute::Click_OK() {
   if (Img_Bottle) Img_Bottle->SetActive(true);
   if (Itm_Champagne) Itm_Champagne->SetActive(false);
   if (mParts) ColumnShot(*mParts, posX);
+}
+
+// ---- rocket
+
+void UI_Rocket::ReadyShoot() {
+  if (BT_Shoot) BT_Shoot->SetActive(true);
+}
+
+bool UI_Rocket::IsAiming() const { return BT_OK && BT_OK->activeSelf(); }
+
+void UI_Rocket::ShowAim(bool on) {
+  for (engine::GameObject* go : {BT_OK, BT_Cancel, Img_Rocket, Img_RocketBar})
+    if (go) go->SetActive(on);
+  for (engine::GameObject* go : TouchPoint)
+    if (go) go->SetActive(on);
+}
+
+void UI_Rocket::Click_Shoot() {
+  // A shot into a settle or an open popup would cut into it.
+  if (BlockTouchManager::IsTouch() || IsAiming()) return;
+  BlockTouchManager::AddTouch(kHold);
+  Click_TouchPoint(4);
+  if (BT_Shoot) BT_Shoot->SetActive(false);
+  ShowAim(true);
+}
+
+void UI_Rocket::Click_TouchPoint(int column) {
+  if (column < 0 || column >= kColumns) return;
+  selectLine = column;
+  engine::GameObject* point = TouchPoint[static_cast<std::size_t>(column)];
+  if (!Img_Rocket || !point) return;
+  const engine::Vec3 at = Img_Rocket->localPosition();
+  Img_Rocket->SetLocalPosition({point->localPosition().x, at.y, at.z});
+}
+
+void UI_Rocket::Click_Cancel() {
+  if (!IsAiming()) return;
+  if (BT_Shoot) BT_Shoot->SetActive(true);
+  ShowAim(false);
+  BlockTouchManager::RemoveTouch(kHold);
+}
+
+void UI_Rocket::Click_OK() {
+  if (!IsAiming()) return;
+  if (mChampaginPointChecker) mChampaginPointChecker->isReadyChampagin = false;
+  if (BT_Shoot) BT_Shoot->SetActive(false);
+  ShowAim(false);
+  if (mParts) ColumnShot(*mParts, selectLine);
+  BlockTouchManager::RemoveTouch(kHold);
+}
+
+void CheckTouchForRocket::CheckTouch() {
+  if (!Target || FunctionName.empty()) return;
+  const engine::Camera* cam = mCamera ? mCamera : engine::Camera::Main();
+  const engine::Vec3 p = cam->DesignToWorld(engine::Input::PointerDesignPosition());
+  engine::BoxCollider* hit = engine::Input::Pick({p.x, p.y}, kRayLength);
+  if (hit && hit->gameObject()->name() == gameObject()->name())
+    engine::SendMessage(Target, FunctionName, {}, engine::RequireReceiver);
 }
 
 }  // namespace blockpuzzle

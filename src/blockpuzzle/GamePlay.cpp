@@ -230,6 +230,40 @@ void GamePlay::BuildScene(engine::Scene& scene) {
   bottle->Itm_Champagne = K::Spr(champPics, "Itm_Champagne", "blockui/Bottle", {40, 86}, {0, -225, 0});
   for (GameObject* go : {pot->Itm_Cursor, pot->Itm_ColorPot, bottle->Itm_Champagne}) go->SetActive(false);
 
+  // ---- rocket panel: its button shows when the gauge arms; while aiming,
+  // a finger on a column moves the rocket under it.
+  {
+    GameObject* panel = K::Obj(root, "UI_Rocket", {0, 0, -42});
+    auto* rocket = panel->AddComponent<UI_Rocket>();
+    rocket->mParts = &parts;
+    rocket->mChampaginPointChecker = self->mChampaginPointChecker;
+    self->mChampaginPointChecker->mUI_Rocket = rocket;
+    rocket->BT_Shoot = BlockButton(panel, "BT_Shoot", "blockui/BT_Rocket", {64, 64}, {-82, 262, 0},
+                                   [rocket] { rocket->Click_Shoot(); });
+    for (int c = 0; c < UI_Rocket::kColumns; ++c) {
+      const std::string name = "TouchPoint_" + std::to_string(c);
+      GameObject* point = K::Spr(panel, name, "blockui/Rocket_Column", {61, 500},
+                                 {BlockBoard::kOriginX + 65.0f * c, BlockBoard::kOriginY + 56.0f * 4, 0});
+      point->AddComponent<engine::BoxCollider>(Vec2{65, 56.0f * 9});
+      auto* touch = point->AddComponent<CheckTouchForRocket>();
+      touch->Target = panel;
+      touch->FunctionName = "Click_" + name;
+      rocket->TouchPoint[static_cast<std::size_t>(c)] = point;
+    }
+    rocket->Img_RocketBar = K::Spr(panel, "Img_RocketBar", "blockui/Item_Bar", {630, 120}, {0, -413, -1}, 30);
+    rocket->Img_RocketBar->AddComponent<engine::BoxCollider>(Vec2{630, 120});
+    rocket->Img_Rocket = K::Spr(panel, "Img_Rocket", "blockui/Rocket", {40, 64}, {0, -340, -3});
+    rocket->BT_OK = K::Btn(panel, "BT_OK", "ui/Button_Long", {180, 76}, {-110, -420, -2}, "Fire", 28,
+                           [rocket] { rocket->Click_OK(); });
+    rocket->BT_Cancel = K::Btn(panel, "BT_Cancel", "ui/Button_Long_Orange", {180, 76}, {110, -420, -2}, "Cancel", 28,
+                               [rocket] { rocket->Click_Cancel(); });
+    rocket->BT_Shoot->SetActive(false);
+    for (GameObject* go : {rocket->BT_OK, rocket->BT_Cancel, rocket->Img_Rocket, rocket->Img_RocketBar})
+      go->SetActive(false);
+    for (GameObject* go : rocket->TouchPoint) go->SetActive(false);
+    self->mUI_Rocket = rocket;
+  }
+
   // ---- popups
   {
     K::Frame f = K::MakeFrame(root, "GamePlay_PopUp_GameStart", -100);

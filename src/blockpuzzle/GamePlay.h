@@ -21,6 +21,7 @@ class GameMoveManager;
 class GamePlay_Img_Goals;
 class ChampaginPointChecker;
 class GamePlay_BT_Item_Champagin_Excute;
+class UI_Rocket;
 class GamePlay_ItemManager;
 class GamePlay_PopUp_GameStart;
 class GamePlay_PopUp_UseItem;
@@ -49,6 +50,7 @@ class GamePlay : public engine::Component {
   GamePlay_Img_Goals* mGoals = nullptr;
   ChampaginPointChecker* mChampaginPointChecker = nullptr;
   GamePlay_BT_Item_Champagin_Excute* mGamePlay_BT_Item_Champagin_Excute = nullptr;
+  UI_Rocket* mUI_Rocket = nullptr;
   GamePlay_ItemManager* mItems = nullptr;
   GamePlay_PopUp_GameStart* mGamePlay_PopUp_GameStart = nullptr;
   GamePlay_PopUp_UseItem* mUseItem = nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 
 
+#include "blockpuzzle/BlockChampagne.h"
 #include "blockpuzzle/BlockGame.h"
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockMap.h"
@@ -178,6 +179,14 @@ TEST(BlockStagePictures, MapStageItemBarAndBothEnds) {
     game.eng().Step(2);
     shot(game, "block_colour_pot_aim");
     BlockGame::Stage()->mUseItem->ClickCancel();
+    // The rocket offered with the armed bottle, then aimed at a column.
+    BlockGame::Stage()->mChampaginPointChecker->ForceReady();
+    game.eng().Step(30);
+    shot(game, "block_rocket_offer");
+    game.TapObject("BT_Shoot");
+    game.TapCell(6, 4);
+    shot(game, "block_rocket_aim");
+    game.TapObject("BT_Cancel");
     game.PlayToEnd(false);
     game.eng().StepUntil([] { return Shown("GamePlay_PopUp_LevelClear") || Shown("PopUp_LevelFailed"); }, 400);
     shot(game, "block_stage_end");

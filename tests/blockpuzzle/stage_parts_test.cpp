@@ -60,6 +60,13 @@ BlockGame::Tweak Stage1(const Rows& rows = {}) {
   };
 }
 
+// Column 0 from the bottom: a ripped red, then blues; a bomb in column 8;
+// rows of three at the right keep groups on the board.
+const Rows kShotRows = {
+    "B G Y G Y G Y Y Y", "B Y G Y G Y G G G", "B G Y G Y G Y Y Y", "B Y G Y G Y G G O", "B G Y G Y G Y Y Y",
+    "B Y G Y G Y G G G", "B G Y G Y G Y Y Y", "B Y G Y G Y G G G", "Rr G Y G Y G Y Y Y",
+};
+
 int CountInView(const GameViewer& view, BlockColor color) {
   int n = 0;
   for (int x = view.StartPosX; x <= view.EndPosX; ++x)
@@ -147,13 +154,7 @@ TEST(BlockChampagne, TheGaugeFillsByActionSizeArmsAtTwentyAndShootsAColumn) {
               return v;
             }()));
   TempDataDir data;
-  // Column 0 from the bottom: a ripped red, then blues; a bomb in column 8;
-  // rows of three at the right keep groups on the board.
-  const Rows rows = {
-      "B G Y G Y G Y Y Y", "B Y G Y G Y G G G", "B G Y G Y G Y Y Y", "B Y G Y G Y G G O", "B G Y G Y G Y Y Y",
-      "B Y G Y G Y G G G", "B G Y G Y G Y Y Y", "B Y G Y G Y G G G", "Rr G Y G Y G Y Y Y",
-  };
-  BlockGame game(data.Path(), 1, Stage1(rows));
+  BlockGame game(data.Path(), 1, Stage1(kShotRows));
   GamePlay* stage = BlockGame::Stage();
   ASSERT_TRUE(game.WaitStarted());
   ChampaginPointChecker& gauge = *stage->mChampaginPointChecker;
@@ -197,6 +198,64 @@ TEST(BlockChampagne, TheGaugeFillsByActionSizeArmsAtTwentyAndShootsAColumn) {
   ASSERT_TRUE(game.Settle());
   EXPECT_GT(stage->mGameScoreManager->currentScore, before);
   EXPECT_EQ(GamePlayDatas::GAMEINFOs->ITEMINFO->ITEMs[1].left_count, "2");
+}
+
+// The rocket panel through taps: offered when the gauge arms, aimed by a
+// finger on a column, cancelled, then fired.
+TEST(BlockRocket, OfferedWhenTheGaugeArmsAimedByAColumnAndFiredWithoutAMove) {
+  TempDataDir data;
+  BlockGame game(data.Path(), 1, Stage1(kShotRows));
+  GamePlay* stage = BlockGame::Stage();
+  ASSERT_TRUE(game.WaitStarted());
+  UI_Rocket& rocket = *stage->mUI_Rocket;
+  ChampaginPointChecker& gauge = *stage->mChampaginPointChecker;
+  const auto aiming = [&](bool on) {
+    for (engine::GameObject* go : {rocket.BT_OK, rocket.BT_Cancel, rocket.Img_Rocket})
+      if (go->activeSelf() != on) return false;
+    for (engine::GameObject* go : rocket.TouchPoint)
+      if (go->activeSelf() != on) return false;
+    return rocket.BT_Shoot->activeSelf() != on && BlockTouchManager::HoldCount(UI_Rocket::kHold) == (on ? 1 : 0);
+  };
+  const int moves = stage->mGameMoveManager->currentMoves;
+  EXPECT_FALSE(rocket.BT_Shoot->activeSelf());
+  EXPECT_EQ(rocket.selectLine, 5);
+  gauge.AddChampaginPoint(9);
+  gauge.AddChampaginPoint(9);
+  EXPECT_FALSE(rocket.BT_Shoot->activeSelf());
+  gauge.AddChampaginPoint(9);
+  ASSERT_TRUE(rocket.BT_Shoot->activeSelf());
+
+  game.TapObject("BT_Shoot");
+  EXPECT_TRUE(aiming(true));
+  EXPECT_EQ(rocket.selectLine, 4);
+  EXPECT_FLOAT_EQ(rocket.Img_Rocket->localPosition().x, rocket.TouchPoint[4]->localPosition().x);
+  // The board takes no tap while aiming; a finger on a column takes the rocket there.
+  game.TapCell(0, 3);
+  EXPECT_EQ(stage->mGameMoveManager->currentMoves, moves);
+  EXPECT_EQ(rocket.selectLine, 0);
+  EXPECT_FLOAT_EQ(rocket.Img_Rocket->localPosition().x, rocket.TouchPoint[0]->localPosition().x);
+  game.TapObject("BT_Cancel");
+  EXPECT_TRUE(aiming(false));
+  EXPECT_TRUE(gauge.isReadyChampagin);
+
+  game.TapObject("BT_Shoot");
+  game.TapCell(0, 5);
+  EXPECT_EQ(rocket.selectLine, 0);
+  game.TapObject("BT_OK");
+  EXPECT_FALSE(rocket.BT_Shoot->activeSelf());
+  EXPECT_FALSE(rocket.IsAiming());
+  EXPECT_FALSE(rocket.TouchPoint[0]->activeSelf());
+  EXPECT_EQ(BlockTouchManager::HoldCount(UI_Rocket::kHold), 0);
+  // The gauge fills again; the bottle stays armed.
+  EXPECT_FALSE(gauge.isReadyChampagin);
+  EXPECT_TRUE(stage->mGamePlay_BT_Item_Champagin_Excute->isShoot);
+  ASSERT_TRUE(game.Settle());
+  EXPECT_EQ(stage->mGameScoreManager->currentScore, 8 * 8 * 10);
+  EXPECT_EQ(GamePlayDatas::Cell(0, 0)->BlockType, BlockType::Basic);
+  EXPECT_TRUE(GamePlayDatas::Cell(0, 1)->IsEmpty());
+  EXPECT_EQ(stage->mGameMoveManager->currentMoves, moves);
+  // The shot's eight blocks already count towards the next gauge.
+  EXPECT_EQ(gauge.CurrentChampaginPoint, ChampaginPointChecker::PointsFor(8));
 }
 
 TEST(BlockItems, TheColourPotTakesOneColourOfTheViewAndIsRefusedOnAnEmptyCell) {
