@@ -13,6 +13,7 @@
 #include "blockpuzzle/GameBlockSetter.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/GameViewer.h"
+#include "blockpuzzle/ZRSoundManager.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"
@@ -83,8 +84,11 @@ void Block::ClickBlock() {
     mParts->bombs->ExcuteBomb(x, y);
   } else if (BlockList group = mParts->checker->CheckPoint(x, y); !group.empty()) {
     join.Moves().UseMoves();
+    ZRSoundManager::PlaySound_BlockPop(static_cast<int>(group.size()));
     mParts->destroyer->DestroyBlocks(group);
     CheckMoving();
+  } else {
+    ZRSoundManager::PlaySound_TapMiss();
   }
   BlockTouchManager::RemoveTouch("ClickBlock");
 }
@@ -158,6 +162,7 @@ void Block::TweenComplete(int posX, int posY) {
 bool Block::CheckMaterial() {
   BlockList taken = mParts->checker->CheckGetMaterial();
   if (taken.empty()) return false;
+  ZRSoundManager::PlaySound_Material();
   mParts->join.Goals().AddCollectMaterial(static_cast<int>(taken.size()));
   mParts->destroyer->DestroyBlocks(taken);
   CheckMoving();

@@ -11,6 +11,7 @@
 #include "blockpuzzle/BombManager.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/GameViewer.h"
+#include "blockpuzzle/ZRSoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
@@ -77,6 +78,7 @@ void ChampaginPointChecker::CheckShootChampagin() {
   }
   isReadyChampagin = true;
   CurrentChampaginPoint = 0;
+  ZRSoundManager::PlaySound_ChampagneReady();
   if (mGamePlay_BT_Item_Champagin_Excute) mGamePlay_BT_Item_Champagin_Excute->ReadyShoot();
   if (mUI_Rocket) mUI_Rocket->ReadyShoot();
 }
@@ -156,6 +158,7 @@ void GamePlay_BT_Item_Champagin_Excute::Click_OK() {
   Reset();
   if (Img_Bottle) Img_Bottle->SetActive(true);
   if (Itm_Champagne) Itm_Champagne->SetActive(false);
+  ZRSoundManager::PlaySound_ChampagneShot();
   if (mParts) ColumnShot(*mParts, posX);
 }
 
@@ -204,6 +207,7 @@ void UI_Rocket::Click_OK() {
   if (mChampaginPointChecker) mChampaginPointChecker->isReadyChampagin = false;
   if (BT_Shoot) BT_Shoot->SetActive(false);
   ShowAim(false);
+  ZRSoundManager::PlaySound_Rocket();
   if (mParts) ColumnShot(*mParts, selectLine);
   BlockTouchManager::RemoveTouch(kHold);
 }

@@ -3,6 +3,7 @@
 #include "blockpuzzle/Block.h"
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/GamePlayDatas.h"
+#include "blockpuzzle/ZRSoundManager.h"
 #include "platform/core/Pool.h"
 
 namespace blockpuzzle {
@@ -44,6 +45,7 @@ bool BlockDestroyer::HitOwnCover(Data_Block& c) {
   if (c.BlockType != T::Ripped) return false;
   if (c.CurrentHitCount-- == 1) {
     c.BlockType = T::Basic;
+    ZRSoundManager::PlaySound_CoverHit();
     Refresh(c);
   }
   return true;
@@ -88,6 +90,7 @@ void BlockDestroyer::HitCovers(const Data_Block& data, T cover) {
     // A count below 0 never takes the cover off.
     if (--n->CurrentHitCount == 0) {
       n->BlockType = T::Basic;
+      ZRSoundManager::PlaySound_CoverHit();
       Refresh(*n);
     }
   }

@@ -17,6 +17,7 @@
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/GameViewer.h"
 #include "blockpuzzle/ZRSceneManager.h"
+#include "blockpuzzle/ZRSoundManager.h"
 #include "economy/PopupKit.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -324,6 +325,7 @@ bool GamePlay_BT_Item_Whisk::RunWhisk() {
   std::vector<Data_XYMove> moves = WhiskMoves(*GamePlayDatas::BlockTile, mParts->viewer->Window(),
                                               [](int n) { return engine::Random::Range(0, n); });
   if (moves.empty()) return false;
+  ZRSoundManager::PlaySound_Whisk();
   mParts->mover->MoveBlocks(moves);
   StartRoutine(HoldWhileMoving());
   return true;
@@ -398,6 +400,7 @@ bool BT_Item_ColorPot::DestroyPointBlock() {
     return false;
   }
   const C color = aimed->BlockColor;
+  ZRSoundManager::PlaySound_ColorPot();
   const GameViewer& view = *mParts->viewer;
   BlockList group;
   for (int x = view.StartPosX; x <= view.EndPosX; ++x)

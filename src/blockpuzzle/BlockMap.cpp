@@ -3,6 +3,7 @@
 #include "app/GamePlay.h"
 #include "app/StaticSet.h"
 #include "app/WX_SceneManager.h"
+#include "app/WX_SoundManager.h"
 #include "app/records/RecordValue.h"
 #include "blockpuzzle/BlockAnswerRecords.h"
 #include "blockpuzzle/BlockItems.h"
@@ -12,6 +13,7 @@
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/ZRPreferenceManager.h"
 #include "blockpuzzle/ZRSceneManager.h"
+#include "blockpuzzle/ZRSoundManager.h"
 #include "economy/HeartManager.h"
 #include "economy/PopupKit.h"
 #include "platform/base/Log.h"
@@ -455,6 +457,7 @@ void BlockWorldMap::BuildScene(engine::Scene& scene) {
 
   for (Stage_X* node : nodes) node->Setup();
   self->mArrow->SetArrowPos();
+  ZRSoundManager::JoinScene(root, WX_SoundManager::BGM_LOBBY);
 }
 
 void BlockWorldMap::Start() {

@@ -9,6 +9,7 @@
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/GameViewer.h"
+#include "blockpuzzle/ZRSoundManager.h"
 
 namespace blockpuzzle {
 
@@ -18,6 +19,7 @@ engine::Routine BombManager::ExcuteBomb_Coroutine(int posX, int posY) {
   BlockScoreLink& score = mParts->join.Score();
   BlockTouchManager::AddTouch("ExcuteBomb_Coroutine");
   ++bombCount;
+  ZRSoundManager::PlaySound_Bomb();
   score.AddScoreThread("Bomb");
   if (Data_Block* self = GamePlayDatas::Cell(posX, posY)) mParts->destroyer->DestroyImmediateBlock(*self);
   co_await engine::WaitSeconds{kWaveSeconds};

@@ -14,6 +14,7 @@
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/GameScoreManager.h"
 #include "blockpuzzle/ZRPreferenceManager.h"
+#include "blockpuzzle/ZRSoundManager.h"
 #include "economy/HeartManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
@@ -136,6 +137,7 @@ void GameClearManager::Reset() {
 void GameClearManager::GameClear() {
   if (ended != End::None) return;
   ended = End::Clear;
+  ZRSoundManager::PlaySound_GameClear();
   const std::string score = mGameScoreManager ? mGameScoreManager->ScoreText() : "0";
   spdlog::info("block stage {} cleared with {}", GamePlayDatas::GameStageNum, score);
   Protocol_GameEnd::Request(std::to_string(GamePlayDatas::GameStageNum), "success", score, GamePlayDatas::Session_Key);
@@ -170,6 +172,7 @@ engine::Routine GameClearManager::ShowUI_GameClearResult() {
 void GameClearManager::GameOver() {
   if (ended != End::None) return;
   ended = End::Over;
+  ZRSoundManager::PlaySound_GameFail();
   spdlog::info("block stage {}: game over", GamePlayDatas::GameStageNum);
   BlockTouchManager::AddTouch("GameOver");
   // More moves help only a stage whose moves ran out; a board with no

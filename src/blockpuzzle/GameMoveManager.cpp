@@ -1,5 +1,6 @@
 #include "blockpuzzle/GameMoveManager.h"
 
+#include "blockpuzzle/ZRSoundManager.h"
 #include "platform/toolkit/TextMesh.h"
 
 namespace blockpuzzle {
@@ -19,6 +20,7 @@ bool GameMoveManager::UseMoves() {
 
 void GameMoveManager::Add5Moves() {
   currentMoves += 5;
+  ZRSoundManager::PlaySound_AddMoves();
   SetMoveCurrentView();
 }
 

@@ -1,5 +1,6 @@
 #include "blockpuzzle/GamePlay.h"
 
+#include "app/WX_SoundManager.h"
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockChampagne.h"
 #include "blockpuzzle/BlockItems.h"
@@ -16,6 +17,7 @@
 #include "blockpuzzle/GameViewer.h"
 #include "blockpuzzle/NetworkDataChecker.h"
 #include "blockpuzzle/ZRSceneManager.h"
+#include "blockpuzzle/ZRSoundManager.h"
 #include "economy/PopupKit.h"
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
@@ -389,6 +391,7 @@ void GamePlay::BuildScene(engine::Scene& scene) {
   // The record is applied now: the first frames of the score, goals and
   // item bar read what it set.
   self->isReady = parts.reader->DistributeNetworkDatas();
+  ZRSoundManager::JoinScene(root, WX_SoundManager::BGM_INGAME);
 }
 
 void GamePlay::Start() {

@@ -7,6 +7,7 @@
 #include "blockpuzzle/BlockChampagne.h"
 #include "blockpuzzle/BlockPercentChecker.h"
 #include "blockpuzzle/GamePlayDatas.h"
+#include "blockpuzzle/ZRSoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
@@ -99,16 +100,19 @@ void GameScoreManager::SetEnableStarFromScore() {
     if (!isStar_3) {
       isStar_3 = true;
       Lamps(3);
+      ZRSoundManager::PlaySound_Star();
     }
   } else if (currentScore >= startPoint_2) {
     if (!isStar_2) {
       isStar_2 = true;
       Lamps(2);
+      ZRSoundManager::PlaySound_Star();
     }
   } else if (currentScore >= startPoint_1) {
     if (!isStar_1) {
       isStar_1 = true;
       Lamps(1);
+      ZRSoundManager::PlaySound_Star();
     }
   } else {
     Lamps(0);

@@ -373,6 +373,129 @@ Buffer SoftChime() {
   return b;
 }
 
+// ---- block game ------------------------------------------------------------
+
+// A soft bubble pop; the big one is lower, fuller and sparkles after.
+Buffer BlockPop(bool big) {
+  Buffer b(big ? 0.45f : 0.2f);
+  const float f = big ? 320.0f : 520.0f;
+  b.Add(Tone(0, 0.14f, f, 0.6f, Wave::Sine, Pluck(0.045f, 0.002f), f * 2.6f));
+  b.Add(Noise(0, 0.03f, 0.2f, Pluck(0.006f, 0.0005f), 3500));
+  if (big) {
+    b.Add(Tone(0.02f, 0.16f, f * 1.5f, 0.35f, Wave::Sine, Pluck(0.05f, 0.002f), f * 3.5f));
+    BellRun(b, {88, 91, 96}, 0.05f, 0.18f, 0.07f);
+  }
+  return b;
+}
+
+Buffer TapMiss() {
+  Buffer b(0.14f);
+  b.Add(Filtered(Tone(0, 0.1f, 190, 0.5f, Wave::Triangle, Pluck(0.03f, 0.001f), 150), 900));
+  return b;
+}
+
+Buffer BlockBomb() {
+  Buffer b(0.9f);
+  b.Add(Tone(0, 0.6f, 120, 0.8f, Wave::Sine, Pluck(0.16f, 0.001f), 38));
+  b.Add(Noise(0, 0.7f, 0.7f, Pluck(0.18f, 0.001f), 1100));
+  b.Add(Noise(0, 0.08f, 0.35f, Pluck(0.02f, 0.0005f), 0));
+  return b;
+}
+
+Buffer CoverCrack() {
+  Buffer b(0.3f);
+  b.Add(Noise(0, 0.12f, 0.5f, Pluck(0.025f, 0.0005f), 5000));
+  b.Add(Tone(0.01f, 0.15f, 1700, 0.2f, Wave::Sine, Pluck(0.03f, 0.001f), 1100));
+  b.Add(Tone(0.04f, 0.12f, 2500, 0.12f, Wave::Sine, Pluck(0.02f, 0.001f)));
+  return b;
+}
+
+Buffer MaterialTaken() {
+  Buffer b(0.6f);
+  b.Add(Tone(0, 0.12f, 400, 0.4f, Wave::Triangle, Pluck(0.05f), 900));
+  Bell(b, 0.08f, Midi(86), 0.35f, 0.1f);
+  Bell(b, 0.16f, Midi(93), 0.3f, 0.12f);
+  return b;
+}
+
+Buffer Whisk() {
+  Buffer b(1.0f);
+  for (int i = 0; i < 6; ++i) {
+    b.Add(Noise(i * 0.14f, 0.16f, 0.4f, {0.05f, 0.06f, 0, 0.05f}, 2200 + (i % 2) * 1400));
+    b.Add(Tone(i * 0.14f, 0.14f, i % 2 ? 700.0f : 500.0f, 0.12f, Wave::Sine, {0.04f, 0.05f, 0, 0.04f},
+               i % 2 ? 500.0f : 700.0f));
+  }
+  return b;
+}
+
+Buffer ColorPotSplash() {
+  Buffer b(0.8f);
+  b.Add(Wavering(Tone(0, 0.5f, 260, 0.45f, Wave::Sine, {0.01f, 0.2f, 0, 0.1f}, 90), 0.6f, 18));
+  b.Add(Noise(0.02f, 0.5f, 0.45f, Pluck(0.14f, 0.005f), 1600));
+  Bell(b, 0.25f, Midi(84), 0.2f, 0.1f);
+  return b;
+}
+
+Buffer MovesAdded() {
+  Buffer b(0.8f);
+  Run(b, {72, 76, 79, 84, 88}, 0.08f, 0.1f, 0.35f, Wave::Triangle, Pluck(0.06f), 0);
+  Bell(b, 0.4f, Midi(96), 0.25f, 0.12f);
+  return b;
+}
+
+// Fizz rising in the bottle, then a bright ring.
+Buffer ChampagneReady() {
+  Buffer b(1.1f);
+  for (int i = 0; i < 14; ++i) {
+    const float t = i * 0.045f + engine::Random::Range(0.0f, 0.02f);
+    b.Add(Tone(t, 0.05f, engine::Random::Range(1800.0f, 3600.0f) + i * 80, 0.14f, Wave::Sine, Pluck(0.012f, 0.001f)));
+  }
+  b.Add(Noise(0, 0.65f, 0.18f, {0.3f, 0.2f, 0, 0.1f}, 6000));
+  Bell(b, 0.62f, Midi(91), 0.35f, 0.14f);
+  Bell(b, 0.7f, Midi(98), 0.25f, 0.14f);
+  return b;
+}
+
+// The cork pops, the spray runs down the column.
+Buffer ChampagneShot() {
+  Buffer b(1.0f);
+  b.Add(Tone(0, 0.08f, 900, 0.7f, Wave::Sine, Pluck(0.02f, 0.0005f), 260));
+  b.Add(Noise(0, 0.03f, 0.5f, Pluck(0.008f, 0.0005f), 0));
+  b.Add(Noise(0.05f, 0.85f, 0.5f, {0.05f, 0.3f, 0.1f, 0.2f}, 5000));
+  return b;
+}
+
+// Ignition, then the climb.
+Buffer RocketLaunch() {
+  Buffer b(1.1f);
+  b.Add(Noise(0, 1.0f, 0.55f, {0.08f, 0.5f, 0.2f, 0.2f}, 1500));
+  b.Add(Filtered(Tone(0, 0.95f, 110, 0.4f, Wave::Saw, {0.05f, 0.4f, 0.3f, 0.2f}, 700), 1800));
+  b.Add(Tone(0.1f, 0.85f, 600, 0.15f, Wave::Sine, {0.1f, 0.4f, 0.2f, 0.2f}, 2600));
+  return b;
+}
+
+Buffer StarLamp() {
+  Buffer b(0.6f);
+  Bell(b, 0, Midi(91), 0.4f, 0.12f);
+  Bell(b, 0.06f, Midi(98), 0.3f, 0.12f);
+  return b;
+}
+
+Buffer BlockClear() {
+  Buffer b(2.0f);
+  Run(b, {67, 72, 76, 79}, 0.1f, 0.25f, 0.35f, Wave::Triangle, Pluck(0.1f), 0);
+  b.Chord(0.45f, 1.4f, {Midi(72), Midi(76), Midi(79), Midi(84)}, 0.55f, Wave::Sine, {0.01f, 0.5f, 0.25f, 0.5f});
+  BellRun(b, {96, 100, 103}, 0.12f, 0.16f, 0.15f);
+  return b;
+}
+
+Buffer BlockFail() {
+  Buffer b(1.4f);
+  Run(b, {64, 62, 59}, 0.22f, 0.25f, 0.4f, Wave::Triangle, {0.01f, 1, 1, 0.05f}, 0);
+  b.Add(Wavering(Tone(0.66f, 0.7f, Midi(55), 0.4f, Wave::Triangle, {0.02f, 0.4f, 0.3f, 0.25f}, Midi(53)), 0.3f, 5));
+  return b;
+}
+
 // ---- music ---------------------------------------------------------------
 
 // Melody tokens, one per eighth note: a note name ("E5", "F#4"), "-" to hold
@@ -515,6 +638,25 @@ std::vector<Recipe> Recipes() {
       {"BGM_INGAME_0001", StageMusic, 0.7f},
   };
   for (int n = 1; n <= 15; ++n) r.push_back({"EFFECT_INGAME_0005_" + std::to_string(n), [n] { return LineTone(n); }, 0.75f});
+  // The block game's own, after the rest so their seeds leave the others alone.
+  const std::vector<Recipe> block = {
+      {"ZR_EFFECT_POP", [] { return BlockPop(false); }, 0.75f},
+      {"ZR_EFFECT_POP_BIG", [] { return BlockPop(true); }, 0.8f},
+      {"ZR_EFFECT_TAP_MISS", TapMiss, 0.6f},
+      {"ZR_EFFECT_BOMB", BlockBomb, 0.9f},
+      {"ZR_EFFECT_COVER", CoverCrack, 0.7f},
+      {"ZR_EFFECT_MATERIAL", MaterialTaken, 0.8f},
+      {"ZR_EFFECT_WHISK", Whisk, 0.75f},
+      {"ZR_EFFECT_COLORPOT", ColorPotSplash, 0.8f},
+      {"ZR_EFFECT_MOVES", MovesAdded, 0.75f},
+      {"ZR_EFFECT_CHAMPAGNE_READY", ChampagneReady, 0.75f},
+      {"ZR_EFFECT_CHAMPAGNE_SHOT", ChampagneShot, 0.85f},
+      {"ZR_EFFECT_ROCKET", RocketLaunch, 0.85f},
+      {"ZR_EFFECT_STAR", StarLamp, 0.8f},
+      {"ZR_EFFECT_CLEAR", BlockClear, 0.85f},
+      {"ZR_EFFECT_FAIL", BlockFail, 0.8f},
+  };
+  r.insert(r.end(), block.begin(), block.end());
   return r;
 }
 
