@@ -2,9 +2,12 @@
 // The block classes as the line puzzle carries them under its own prefix:
 // each is the block class itself, with only what differs in the carried
 // form. Nothing in the line puzzle's scenes uses them.
+#include "blockpuzzle/Block.h"
 #include "blockpuzzle/BlockMap.h"
 #include "blockpuzzle/BlockStagePopups.h"
+#include "blockpuzzle/GameBlockSetter.h"
 #include "blockpuzzle/GameClearManager.h"
+#include "board/WX_JubbetBlockPart.h"
 
 // The goal panel: does nothing when created; its start, which nothing
 // calls, looks up the line puzzle's stage record and chooses no goal.
@@ -27,4 +30,53 @@ class WX_WorldMap_Popup_RankAndStage_Items : public blockpuzzle::WorldMap_Popup_
  public:
   engine::TextMesh* Label_Add = nullptr;
   void SetItems(int CurrentStageNum) override;
+};
+
+// The block part of the line puzzle's piece view: a block view on the piece
+// view's object, keeping its own settle state; its looks are the piece
+// view's, so only the position follows.
+class WX_JubbetBlock : public blockpuzzle::Block, public WX_JubbetBlockPart {
+ public:
+  void SetPos(int posX, int posY) override {
+    PosX = posX;
+    PosY = posY;
+  }
+  void ClickBlock() override { Block::ClickBlock(); }
+  void CheckMoving() override { Block::CheckMoving(); }
+  void AllTweenComplete() override { Block::AllTweenComplete(); }
+  void CheckGameClear() override { Block::CheckGameClear(); }
+  void CheckIsDestroyBlock() override { Block::CheckIsDestroyBlock(); }
+  void TweenComplete(int posX, int posY) override { Block::TweenComplete(posX, posY); }
+  bool CheckMaterial() override { return Block::CheckMaterial(); }
+  bool DownMovePlay() override { return Block::DownMovePlay(); }
+  void LeftMovePlay() override { Block::LeftMovePlay(); }
+  void CheckMoveCount() override { Block::CheckMoveCount(); }
+  void CheckBlankForPollutionJail() override { Block::CheckBlankForPollutionJail(); }
+};
+
+// The block part of the line puzzle's piece setter: the block setter with
+// its views under the canvas it is handed, left where the pool had them.
+class WX_GameJubbetSetterBlock : public blockpuzzle::GameBlockSetter, public WX_JubbetSetterBlockPart {
+ public:
+  void SetBlockPosPollution(engine::GameObject* block, int x, int y) override {
+    GameBlockSetter::SetBlockPosPollution(block, x, y);
+  }
+  void ModifyBlock(engine::GameObject* canvas, int posX, int posY, int blockColor, int blockType) override {
+    BlockCanvas = canvas;
+    GameBlockSetter::ModifyBlock(posX, posY, blockColor, blockType);
+  }
+  void SetBlock_IsTouch(int i, int j) override { GameBlockSetter::SetBlock_IsTouch(i, j); }
+  void SetBlock_IsMove(int i, int j) override { GameBlockSetter::SetBlock_IsMove(i, j); }
+  void SetBlock_HitCount(int i, int j) override { GameBlockSetter::SetBlock_HitCount(i, j); }
+  void CreateDomino(engine::GameObject* canvas, int posX, int posY) override {
+    BlockCanvas = canvas;
+    GameBlockSetter::CreateDomino(posX, posY);
+  }
+  void PresentBlockTile(engine::GameObject* canvas) override {
+    BlockCanvas = canvas;
+    GameBlockSetter::PresentBlockTile();
+  }
+
+ protected:
+  void PlaceView(engine::GameObject*, int, int) override {}
 };

@@ -30,11 +30,18 @@ struct Data_Block {
   // The touch and move flags and the hit counts a cell takes with its colour
   // and type whenever it receives a block.
   void ApplyRules() {
+    ApplyTouchRule();
+    ApplyMoveRule();
+    ApplyHitRule();
+  }
+  void ApplyTouchRule() { isTouch = BlockColor != DefType::BlockColor::Obstacle; }
+  void ApplyMoveRule() {
     using C = DefType::BlockColor;
-    using T = DefType::BlockType;
-    isTouch = BlockColor != C::Obstacle;
     isMove = !(BlockColor == C::Obstacle || BlockColor == C::ButterImageCube || BlockColor == C::NoBlock ||
                BlockColor == C::IceBlock);
+  }
+  void ApplyHitRule() {
+    using T = DefType::BlockType;
     if (BlockType == T::Ice) MaxHitCount = CurrentHitCount = 3;
     else if (BlockType == T::Ripped || BlockType == T::Pollution) MaxHitCount = CurrentHitCount = 1;
   }

@@ -69,7 +69,7 @@ void GameBlockSetter::AttachView(int x, int y) {
   c->BlockClass = view;
   view->SetPosAndType(x, y, static_cast<int>(c->BlockColor), static_cast<int>(c->BlockType));
   go->SetLocalScale({1, 1, 1});
-  SetBlockPos(go, x, y);
+  PlaceView(go, x, y);
 }
 
 void GameBlockSetter::PresentBlockTile() {
@@ -118,6 +118,16 @@ void GameBlockSetter::ModifyBlock(int posX, int posY, int blockColor, int blockT
   c->BlockClass = nullptr;
   c->ApplyRules();
   AttachView(posX, posY);
+}
+
+void GameBlockSetter::SetBlock_IsTouch(int i, int j) {
+  if (Data_Block* c = GamePlayDatas::Cell(i, j)) c->ApplyTouchRule();
+}
+void GameBlockSetter::SetBlock_IsMove(int i, int j) {
+  if (Data_Block* c = GamePlayDatas::Cell(i, j)) c->ApplyMoveRule();
+}
+void GameBlockSetter::SetBlock_HitCount(int i, int j) {
+  if (Data_Block* c = GamePlayDatas::Cell(i, j)) c->ApplyHitRule();
 }
 
 void GameBlockSetter::CreateDomino(int posX, int posY) {

@@ -49,6 +49,14 @@ class GameBlockSetter : public engine::Component {
   void SetBlockPos(engine::GameObject* obj, int x, int y) const;
   void SetBlockPosPollution(engine::GameObject* obj, int x, int y) const;
   void MakeBlockTileFromData() {}
+  // One rule of cell (i, j) at a time, as a new block sets them all.
+  void SetBlock_IsTouch(int i, int j);
+  void SetBlock_IsMove(int i, int j);
+  void SetBlock_HitCount(int i, int j);
+
+ protected:
+  // Where a new view goes: to its cell.
+  virtual void PlaceView(engine::GameObject* view, int x, int y) { SetBlockPos(view, x, y); }
 
  private:
   // Takes a view for the cell from the pool and shows the cell on it.

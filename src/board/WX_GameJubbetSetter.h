@@ -8,6 +8,7 @@
 #include "board/WX_BoardNeighbours.h"
 #include "board/WX_Data_Jubbet.h"
 #include "board/WX_DefType.h"
+#include "board/WX_JubbetBlockPart.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -56,4 +57,17 @@ class WX_GameJubbetSetter : public engine::Component {
   // A pooled piece object, switched on under the piece layer, becomes the
   // cell's object and view (the cell forgets its old ones first).
   void TakePiece(int x, int y);
+
+  // The block game's setter operations, carried here: they act through the
+  // block part a joining scene sets, and do nothing but log without one.
+  // The views they make go under JubbetCanvas.
+  WX_JubbetSetterBlockPart* mBlockPart = nullptr;
+  void SetBlockPosPollution(engine::GameObject* block, int x, int y);
+  void ModifyBlock(int posX, int posY, int blockColor, int blockType);
+  void SetBlock_IsTouch(int i, int j);
+  void SetBlock_IsMove(int i, int j);
+  void SetBlock_HitCount(int i, int j);
+  void MakeBlockTileFromData() {}
+  void CreateDomino(int posX, int posY);
+  void PresentBlockTile();
 };

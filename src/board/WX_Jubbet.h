@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/WX_DefType.h"
+#include "board/WX_JubbetBlockPart.h"
 #include "platform/core/Component.h"
 #include "platform/core/Tween.h"
 
@@ -184,6 +185,25 @@ class WX_Jubbet : public engine::Component {
 
   // Cell data follows into live views (installed once).
   static void InstallTypeFollower();
+
+  // The block game's view operations, carried here: they act through the
+  // block part a joining scene sets, and do nothing but log without one.
+  WX_JubbetBlockPart* mBlockPart = nullptr;
+  // Keeps the position only; colour and type are not kept.
+  void SetPosAndType(int posX, int posY, int blockColor, int blockType);
+  void SetBlockImgPos() {}
+  void SetBlockTypeImgPos() {}
+  void ClickBlock();
+  void CheckMoving();
+  void AllTweenComplete();
+  void CheckGameClear();
+  void CheckIsDestroyBlock();
+  void TweenComplete(int posX, int posY);
+  bool CheckMaterial();
+  bool DownMovePlay();
+  void LeftMovePlay();
+  void CheckMoveCount();
+  void CheckBlankForPollutionJail();
 
  private:
   void Play(const char* state);
