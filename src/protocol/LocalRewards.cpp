@@ -26,6 +26,10 @@ struct Used {
 
 std::string Key(const std::string& player) { return LocalRewards::StateKeyPrefix + player; }
 
+// Taken on this day or on a later one: a clock set back brings nothing back.
+// Dates are "YYYY-MM-DD", so their text order is their order in time.
+bool TakenBy(const std::string& taken, const std::string& today) { return !taken.empty() && taken >= today; }
+
 Used Load(const std::string& player) {
   Used u;
   if (!engine::PlayerPrefs::HasKey(Key(player))) return u;
@@ -111,7 +115,7 @@ std::optional<std::string> LocalRewards::DailyCard(ProtocolGame& game, const eng
       spdlog::warn("local server: the wheel has no prize to draw");
       return std::nullopt;
     }
-    if (free && used.freeSpin == today) {
+    if (free && TakenBy(used.freeSpin, today)) {
       spdlog::info("local server: today's free spin is used already");
       return std::nullopt;
     }
@@ -131,7 +135,7 @@ std::optional<std::string> LocalRewards::DailyCard(ProtocolGame& game, const eng
       return std::nullopt;
     }
     if (free) {
-      if (used.freeDraw == today) {
+      if (TakenBy(used.freeDraw, today)) {
         spdlog::info("local server: today's free draw is used already");
         return std::nullopt;
       }
@@ -155,7 +159,7 @@ std::optional<std::string> LocalRewards::DailyCard(ProtocolGame& game, const eng
   }
   a.coin = std::to_string(Clamped(coin));
   a.jewel = std::to_string(Clamped(jewel));
-  a.dailyspin = used.freeSpin == today ? "0" : "1";
+  a.dailyspin = TakenBy(used.freeSpin, today) ? "0" : "1";
   Store(player, used);
   return WriteRecordDocument(a);
 }
@@ -171,13 +175,13 @@ std::string LocalRewards::MonthLabel() {
 void LocalRewards::LayOver(WOBBLIX& tree, const std::string& player) {
   LaidDay() = DayNumber();
   const std::string today = DailyBonusLedger::Today();
-  tree.dailyspin = Load(player).freeSpin == today ? "0" : "1";
+  tree.dailyspin = TakenBy(Load(player).freeSpin, today) ? "0" : "1";
 
   // The calendar: the days taken this month, and today's when it is not.
   const DailyBonusLedger ledger = DailyBonusLedger::Load(DailyBonusLedger::SocialKey(player));
   const std::string month = MonthLabel();
   const int taken = ledger.month == month ? ledger.days : 0;
-  const bool due = ledger.last != today;
+  const bool due = !TakenBy(ledger.last, today);
   tree.month = month;
   tree.days = std::to_string(taken + (due ? 1 : 0));
   if (!tree.EVENTDAILYBONUS || !tree.EVENTDAILYBONUS->WX_HISTORYs) return;
@@ -195,7 +199,7 @@ void LocalRewards::LayOver(WOBBLIX& tree, const std::string& player) {
 void LocalRewards::Update(WOBBLIX& tree, const std::string& player) {
   if (LaidDay() < 0 || LaidDay() == DayNumber()) return;
   LaidDay() = DayNumber();
-  tree.dailyspin = Load(player).freeSpin == DailyBonusLedger::Today() ? "0" : "1";
+  tree.dailyspin = TakenBy(Load(player).freeSpin, DailyBonusLedger::Today()) ? "0" : "1";
 }
 
 void LocalRewards::Reset() { LaidDay() = -1; }

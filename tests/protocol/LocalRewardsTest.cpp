@@ -188,6 +188,7 @@ TEST_F(LocalRewardsTest, TheCalendarsDueDayFollowsWhatWasHandedOut) {
       {"a first login", "", 0, "", 1, 1},
       {"the fourth day", month, 3, "2026-01-04", 4, 4},
       {"a day already taken", month, 3, "2026-01-05", 0, 3},
+      {"a clock set back behind the last day taken", month, 4, "2026-01-06", 0, 4},
       {"days missed count as one", month, 3, "2025-12-30", 4, 4},
       {"last month's days", "DECEMBER 2025", 9, "2025-12-31", 1, 1},
       {"the month used up", month, 31, "2026-01-04", 0, 31},
@@ -214,7 +215,7 @@ TEST_F(LocalRewardsTest, TheCalendarsDueDayFollowsWhatWasHandedOut) {
   }
 }
 
-TEST_F(LocalRewardsTest, TheFreeSpinComesBackWithEachGameDay) {
+TEST_F(LocalRewardsTest, TheFreeSpinAndDrawComeBackWithEachLaterGameDay) {
   WOBBLIX& tree = *game->tree;
   LocalRewards::LayOver(tree, kPlayer);
   EXPECT_EQ(tree.dailyspin, "1");
@@ -229,4 +230,17 @@ TEST_F(LocalRewardsTest, TheFreeSpinComesBackWithEachGameDay) {
   WX_DateTime::SetNowForTest(WX_DateTime::FromParts(2026, 1, 6));
   LocalRewards::Update(tree, kPlayer);
   EXPECT_EQ(tree.dailyspin, "1");
+  // That day's spin and draw taken, the clock set back: neither comes again
+  // on the earlier day, and both on the next later one.
+  ASSERT_TRUE(Card(LocalRewards::WheelRequester, "1"));
+  ASSERT_TRUE(Card(kLucky, "1"));
+  WX_DateTime::SetNowForTest(WX_DateTime::FromParts(2026, 1, 5, 12));
+  LocalRewards::LayOver(tree, kPlayer);
+  EXPECT_EQ(tree.dailyspin, "0");
+  EXPECT_FALSE(Card(LocalRewards::WheelRequester, "1"));
+  EXPECT_FALSE(Card(kLucky, "1"));
+  WX_DateTime::SetNowForTest(WX_DateTime::FromParts(2026, 1, 7));
+  LocalRewards::Update(tree, kPlayer);
+  EXPECT_EQ(tree.dailyspin, "1");
+  EXPECT_TRUE(Card(kLucky, "1"));
 }

@@ -2,7 +2,7 @@
 // profile meets them on the map: the entry queue's wheel and calendar, the
 // prize in the balances, the calendar's note confirmed in the message
 // center, all of it after a restart, and the next game day's bonus and free
-// spin. A guest has none of it.
+// spin, and none again on a clock set back. A guest has none of it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -137,6 +137,43 @@ TEST(RewardsMap, ALoggedInPlayerSpinsCollectsAndKeepsItAllAcrossARestart) {
     EXPECT_EQ(built[1], P::DailyBonus);
     game.FinishQueue(12);
     EXPECT_EQ(DailyBonusLedger::Load().days, 2);
+  }
+}
+
+TEST(RewardsMap, AClockSetBackBringsNoFreeSpinNorCalendarDayAgain) {
+  TempDataDir dir;
+  const auto profile = social_test::RepoProfile();
+  SaveLevel(dir.Path(), profile);
+  struct Launch {
+    int day;          // game days after the headless start
+    bool rewards;     // the free spin and a calendar day are offered
+    int calendarDays; // days taken once the queue is done
+  };
+  const Launch launches[] = {{0, true, 1}, {1, true, 2}, {0, false, 2}, {1, false, 2}, {2, true, 3}};
+  for (const Launch& l : launches) {
+    MapGame game(dir.Path(), 1, profile, false, "Loader", engine::Clock::HeadlessStart() + std::chrono::hours(24 * l.day));
+    ASSERT_TRUE(game.StepUntilMapSettled()) << "day " << l.day;
+    bool spin = false, calendar = false;
+    for (P p : MapGame::Queue()->LastBuilt()) {
+      spin = spin || p == P::MagicSpin;
+      calendar = calendar || p == P::DailyBonus;
+    }
+    EXPECT_EQ(spin, l.rewards) << "day " << l.day;
+    EXPECT_EQ(calendar, l.rewards) << "day " << l.day;
+    Popup_MagicSpin* wheel = MapGame::Map()->mPopup_MagicSpin.get();
+    if (wheel->IsShown() && wheel->Btn_spin_free->activeSelf()) {
+      game.eng().RunSeconds(0.3f);
+      game.Tap(wheel->Btn_spin_free.get());
+      ASSERT_TRUE(game.eng().StepUntil(Idle, 900));
+      game.Tap(wheel->Main->FindChild("BT_Close"));
+    }
+    game.FinishQueue(12);
+    EXPECT_EQ(DailyBonusLedger::Load().days, l.calendarDays) << "day " << l.day;
+    // The wheel opened from its button asks for jewels on a day already spun.
+    game.Tap(MapGame::Map()->BT_MagicSpin.get());
+    game.eng().RunSeconds(0.3f);
+    EXPECT_TRUE(wheel->Btn_spin_cash->activeSelf()) << "day " << l.day;
+    game.Tap(wheel->Main->FindChild("BT_Close"));
   }
 }
 
