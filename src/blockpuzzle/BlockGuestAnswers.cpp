@@ -9,8 +9,10 @@
 #include "blockpuzzle/ZRPreferenceManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/services/SocialNetwork.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "protocol/GuestAnswers.h"
+#include "protocol/LocalServer.h"
 
 namespace blockpuzzle {
 namespace BlockGuestAnswers {
@@ -59,6 +61,54 @@ void KeepBalances(int coin, int credit) {
   PlayerPrefs::SetInt("BlockGuestCredit", credit);
 }
 
+// Best score first, ranked 1, 2, ... in that order.
+void Rank(GAME& record) {
+  if (!record.RANKINFO) return;
+  auto& rows = record.RANKINFO->RANKs;
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const RANK& a, const RANK& b) { return Real(a.best_score) > Real(b.best_score); });
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].rank = std::to_string(i + 1);
+}
+
+// Logged in: the player's id, the friends, and on each stage the friends
+// who reached it, with the scores the local social server gives them.
+void AddFriendsAndRanks(ZESTREL& tree) {
+  const engine::SocialNetwork& net = engine::SocialNetwork::Instance();
+  const engine::SocialProfile* me = net.Player();
+  GamePlayDatas::MyFBID = me ? me->id : "";
+  if (!me) return;
+  tree.uid = me->id;
+  tree.fb_name = me->name;
+  tree.FRIENDSINFO.emplace();
+  for (const engine::SocialFriend& f : net.Friends()) {
+    FRIENDS row;
+    row.uid = f.id;
+    row.fb_name = f.name;
+    row.fb_fname = f.name.substr(0, f.name.find(' '));
+    row.game_level = std::to_string(f.level);
+    int stars = 0;
+    for (int s : f.stars) stars += s;
+    row.star_point = std::to_string(stars);
+    tree.FRIENDSINFO->FRIENDSs.push_back(std::move(row));
+  }
+  if (!tree.GAMEINFO) return;
+  for (GAME& g : tree.GAMEINFO->GAMEs) {
+    const int stage = Int(g.game_level);
+    for (const engine::SocialFriend& f : net.Friends()) {
+      if (stage >= f.level && f.StarsOf(stage) <= 0) continue;
+      const int stars = std::max(1, f.StarsOf(stage));
+      if (!g.RANKINFO) g.RANKINFO.emplace();
+      RANK r;
+      r.uid = f.id;
+      r.gid = g.gid;
+      r.star_point = std::to_string(stars);
+      r.best_score = std::to_string(LocalServer::RankScore(Int(g.star_point_1), Int(g.star_point_2),
+                                                           Int(g.star_point_3), f.id, stars));
+      g.RANKINFO->RANKs.push_back(std::move(r));
+    }
+  }
+}
+
 }  // namespace
 
 int StarsFor(const GAME& record, double score) {
@@ -82,15 +132,18 @@ std::optional<ZESTREL> GameInfo() {
     for (ITEM& it : tree->ITEMINFO->ITEMs)
       if (it.iid && PlayerPrefs::HasKey(ItemKey(*it.iid)))
         it.left_count = std::to_string(PlayerPrefs::GetInt(ItemKey(*it.iid)));
+  AddFriendsAndRanks(*tree);
   if (tree->GAMEINFO)
     for (GAME& g : tree->GAMEINFO->GAMEs) {
       const int stage = Int(g.game_level);
       const int stars = ZRPreferenceManager::GetStarCount(stage);
       const int best = PlayerPrefs::GetInt(BestKey(stage), 0);
-      if (stars <= 0 && best <= 0) continue;
-      RANK& row = OwnRow(g);
-      row.star_point = std::to_string(stars);
-      row.best_score = std::to_string(best);
+      if (stars > 0 || best > 0) {
+        RANK& row = OwnRow(g);
+        row.star_point = std::to_string(stars);
+        row.best_score = std::to_string(best);
+      }
+      Rank(g);
     }
   return tree;
 }
@@ -126,6 +179,7 @@ ZESTREL_GameEnd GameEnd(const std::string& gid, const std::string& result, const
   const int best = std::max(Int(row.best_score), int(std::min(points, 2e9)));
   row.star_point = std::to_string(stars);
   row.best_score = std::to_string(best);
+  Rank(*record);
   PlayerPrefs::SetInt(BestKey(stage), best);
   PlayerPrefs::Save();
   a.result = "success";

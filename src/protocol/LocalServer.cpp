@@ -194,16 +194,22 @@ int StarSum(const SocialFriend& f) {
   return sum;
 }
 
-// A best score that earns these stars on the stage and sits below the next
-// star, a little different for each player.
-int RankScore(const WX_GAME& stage, const std::string& uid, int stars) {
-  const int points[4] = {0, ParseLenient(stage.star_point_1), ParseLenient(stage.star_point_2),
-                         ParseLenient(stage.star_point_3)};
+}  // namespace
+
+int LocalServer::RankScore(int starPoint1, int starPoint2, int starPoint3, const std::string& uid, int stars) {
+  const int points[4] = {0, starPoint1, starPoint2, starPoint3};
   const int at = points[std::clamp(stars, 0, 3)];
   const int next = stars >= 3 ? at + at / 4 + 1000 : points[stars + 1];
   unsigned spread = 0;
   for (char c : uid) spread = spread * 31 + static_cast<unsigned char>(c);
   return at + static_cast<int>(spread % static_cast<unsigned>(std::max(1, next - at)));
+}
+
+namespace {
+
+int RankScore(const WX_GAME& stage, const std::string& uid, int stars) {
+  return LocalServer::RankScore(ParseLenient(stage.star_point_1), ParseLenient(stage.star_point_2),
+                                ParseLenient(stage.star_point_3), uid, stars);
 }
 
 // The friends and each stage's ranking: the friends who reached it and the player.

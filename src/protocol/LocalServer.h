@@ -41,6 +41,10 @@ class LocalServer {
   // senders); the scene is told so the message badge follows.
   static void Update();
 
+  // A friend's best score on a stage of these star points: one that earns
+  // these stars and sits below the next, a little different for each player.
+  static int RankScore(int starPoint1, int starPoint2, int starPoint3, const std::string& uid, int stars);
+
   // How many friend answers are still to come (tests and the bot).
   static int PendingAnswers();
   // Forgets the in-memory state (tests); the stored state stays.
