@@ -66,6 +66,10 @@ void BT_Login::Click_Button() {
   if (auto* bt = mBT_Facebook.get()) bt->Click_Button();
 }
 
+void BT_LogOut::Click_Button() {
+  if (auto* bt = mBT_Facebook.get()) bt->Click_LoginLogout();
+}
+
 void BT_Login::SetVisible(bool isView) {
   if (auto* img = Img.get()) img->SetActive(isView);
 }

@@ -2,7 +2,8 @@
 // The title's social buttons. BT_Facebook shows for a player who is not
 // logged in while the internet is reachable: its click starts the client,
 // logs in, or (logged in) asks for the game data. BT_Login and BT_LogOut on a
-// settings popup pass their clicks to it.
+// settings popup pass their clicks to it: the login button as a play click,
+// the logout button as a login-or-logout click, so that it does log out.
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
 
@@ -39,4 +40,7 @@ class BT_Login : public engine::Component {
   void SetVisible(bool isView);
 };
 
-class BT_LogOut : public BT_Login {};
+class BT_LogOut : public BT_Login {
+ public:
+  void Click_Button();
+};
