@@ -5,9 +5,11 @@
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
 #include "app/records/RecordValue.h"
+#include "app/records/StageRecords.h"
 #include "blockpuzzle/BlockAnswerRecords.h"
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockProtocol.h"
+#include "blockpuzzle/BlockSocial.h"
 #include "blockpuzzle/BlockStagePopups.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GamePlayDatas.h"
@@ -21,8 +23,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/toolkit/Clickable.h"
+#include "platform/toolkit/Layout.h"
+#include "platform/toolkit/ScrollArea.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
+#include "social/BT_Facebook.h"
+#include "social/FacebookManager.h"
+#include "worldmap/WorldMap_Friend_slot.h"
 
 namespace blockpuzzle {
 
@@ -157,6 +164,11 @@ void Popup_RankAndStage::ShowPopup(int _stageNum, int starCount, bool, bool, boo
   SetClearConditions(_stageNum);
   if (Switch) ::GamePlay::RefreshAllSceneText(Switch);
   if (mWorldMap_Popup_RankAndStage_Items) mWorldMap_Popup_RankAndStage_Items->SetItems(CurrentStageNum);
+  // Friends' rankings are a social player's; a guest has none to show.
+  const bool social = BlockSocialPlay();
+  Show(BT_Rank, social);
+  if (Panel_Scroll) Show(Panel_Scroll->gameObject()->parent(), social);
+  if (social) SetFriendList();
 }
 
 void Popup_RankAndStage::SetStarCount(int starCount) {
@@ -182,7 +194,40 @@ void Popup_RankAndStage::PlayGame() {
   if (mGameStartManager) mGameStartManager->GameStart(CurrentStageNum);
 }
 
-void Popup_RankAndStage::ReturnWorldMap() { Show(Switch, false); }
+void Popup_RankAndStage::ReturnWorldMap() {
+  if (Content) {
+    for (GameObject* child : Content->gameObject()->children()) GameObject::Destroy(child);
+    Content->Clear();
+  }
+  Show(Switch, false);
+}
+
+void Popup_RankAndStage::SetFriendList() {
+  if (!Content || !Prefab_Friend_slot) return;
+  Content->Clear(true);
+  const std::vector<RANK>* ranks = StageRanks(CurrentStageNum);
+  if (!ranks) return;
+  for (const RANK& r : *ranks) {
+    WorldMap_Friend_slot* row = Prefab_Friend_slot(Content->gameObject());
+    Content->Add(row->gameObject(), RankItemLength);
+    const Vec3 p = row->gameObject()->localPosition();
+    row->gameObject()->SetLocalPosition({p.x, p.y, -1});
+    row->gameObject()->SetLocalScale({1, 1, 1});
+    // The line puzzle's ranking row: rank, face, name, best score, life button.
+    WX_RANK entry;
+    entry.uid = r.uid;
+    entry.gid = r.gid;
+    entry.best_score = r.best_score;
+    entry.star_point = r.star_point;
+    entry.rank = r.rank;
+    row->SetDatas(entry, ParseTolerant<int>(r.rank, 0));
+  }
+  if (Panel_Scroll) Panel_Scroll->ScrollTo(0);
+}
+
+void Popup_RankAndStage::OpenRank() {
+  if (mPopup_Rank) mPopup_Rank->ShowPopup(CurrentStageNum);
+}
 
 void Popup_RankAndStage::BuyItem_Laddle() { Protocol_Exchange_Credit::Request("item", "1", ObjectName); }
 void Popup_RankAndStage::BuyItem_Champagne() { Protocol_Exchange_Credit::Request("item", "2", ObjectName); }
@@ -280,11 +325,13 @@ void BT_EffectOnOff::SetType(bool isOnOff) {
   if (mLabel) mLabel->SetText(isOnOff ? "EffectSound On" : "EffectSound Off");
 }
 
-void SettingPopUp::ShowPopUp(bool) {
+void SettingPopUp::ShowPopUp(bool isFacebookLogin) {
   Show(Img, true);
   if (mBT_EffectOnOff) mBT_EffectOnOff->SetType(StaticSet::IS_EFFECT_SOUND);
   if (mBT_SoundOnOff) mBT_SoundOnOff->SetType(StaticSet::IS_MUSIC_SOUND);
   Show(BT_SettingPopUpClose, true);
+  if (mBT_Login) mBT_Login->SetVisible(!isFacebookLogin);
+  if (mBT_LogOut) mBT_LogOut->SetVisible(isFacebookLogin);
 }
 void SettingPopUp::ClosePopUp() { Show(Img, false); }
 
@@ -415,6 +462,22 @@ void BlockWorldMap::BuildScene(engine::Scene& scene) {
     rows->Label_ItemCount[k] = K::Lbl(*targets[k], "Label_ItemCount_" + std::to_string(k + 1), "0", 18, {28, -28, -0.3f});
     (*targets[k])->SetActive(false);
   }
+  // The stage's ranking: a strip of rows under the panel, and the top three.
+  {
+    GameObject* strip = K::Spr(f.main, "Panel_Ranking", "ui/Popup_Inner", {560, 148}, {0, -398, 0.4f}, 20);
+    GameObject* areaObj = K::Obj(strip, "Panel_Scroll", {0, 0, -0.1f});
+    popup->Panel_Scroll = areaObj->AddComponent<engine::ScrollArea>(Vec2{540, 140}, engine::Axis::Horizontal);
+    areaObj->AddComponent<engine::BoxCollider>(Vec2{540, 140});
+    popup->Content =
+        popup->Panel_Scroll->content()->AddComponent<engine::ListLayout>(engine::Axis::Horizontal, 4.0f);
+    popup->Content->SetPadding(6, 6);
+    popup->Prefab_Friend_slot = &WorldMap_Friend_slot::Make;
+    strip->SetActive(false);
+    popup->BT_Rank = K::Btn(f.main, "BT_Rank", "ui/Button_Round", {72, 72}, {222, 226, -1}, "", 0,
+                            [popup] { popup->OpenRank(); });
+    K::Spr(popup->BT_Rank, "Icon", "friends/Icon_Friends", {40, 40}, {0, 3, -0.1f});
+    popup->BT_Rank->SetActive(false);
+  }
   K::Btn(f.main, "BT_Play", "ui/Button_Long", {240, 86}, {-125, -270, -1}, "Play", 32, [popup] { popup->PlayGame(); });
   K::Btn(f.main, "BT_Close", "ui/Button_Long_Orange", {200, 86}, {135, -270, -1}, "Close", 30,
          [popup] { popup->ReturnWorldMap(); });
@@ -433,26 +496,58 @@ void BlockWorldMap::BuildScene(engine::Scene& scene) {
     self->mBuyItem = p;
   }
 
+  // The top-three ranking popup, over the stage popup.
+  self->mPopup_Rank = Popup_Rank::Build(root);
+  popup->mPopup_Rank = self->mPopup_Rank;
+
+  // The friend panel: the first three friends of the block data.
+  {
+    GameObject* panel = K::Obj(root, "FriendInfoPanel");
+    auto* friends = panel->AddComponent<FriendInfoPanel>();
+    friends->Friend_1 = K::Obj(panel, "Friend_1")->AddComponent<Friend_X>();
+    friends->Friend_2 = K::Obj(panel, "Friend_2")->AddComponent<Friend_X>();
+    friends->Friend_3 = K::Obj(panel, "Friend_3")->AddComponent<Friend_X>();
+  }
+
   // The settings popup, behind the header's settings button.
   {
     K::Frame s = K::MakeFrame(root, "SettingPopUp", -120);
     auto* p = s.root->AddComponent<SettingPopUp>();
     p->Img = s.sw;
-    K::Panel(s.main, {460, 400}, "Settings", 170);
-    GameObject* snd = K::Btn(s.main, "BT_SoundOnOff", "ui/Button_Long_Blue", {320, 80}, {0, 50, -1}, "", 26, [] {});
+    K::Panel(s.main, {460, 500}, "Settings", 220);
+    // Login and logout go through the title's social button, kept here
+    // unseen: it shows the login button only while nobody is logged in.
+    GameObject* login = K::Btn(s.main, "BT_Login", "ui/Button_Long", {320, 80}, {0, -110, -1}, "Log in", 26, [] {});
+    GameObject* logout =
+        K::Btn(s.main, "BT_LogOut", "ui/Button_Long_Orange", {320, 80}, {0, -110, -1}, "Log out", 26, [] {});
+    auto* title = K::Obj(s.root, "BT_Facebook")->AddComponent<BT_Facebook>();
+    title->Img = login;
+    p->mBT_Login = login->AddComponent<BT_Login>();
+    p->mBT_Login->Img = login;
+    p->mBT_Login->mBT_Facebook = title;
+    p->mBT_LogOut = logout->AddComponent<BT_LogOut>();
+    p->mBT_LogOut->Img = logout;
+    p->mBT_LogOut->mBT_Facebook = title;
+    auto* loginBt = p->mBT_Login;
+    auto* logoutBt = p->mBT_LogOut;
+    login->GetComponent<engine::Clickable>()->AddListener([loginBt] { loginBt->Click_Button(); });
+    logout->GetComponent<engine::Clickable>()->AddListener([logoutBt] { logoutBt->Click_Button(); });
+    logout->SetActive(false);
+    GameObject* snd = K::Btn(s.main, "BT_SoundOnOff", "ui/Button_Long_Blue", {320, 80}, {0, 90, -1}, "", 26, [] {});
     p->mBT_SoundOnOff = snd->AddComponent<BT_SoundOnOff>();
     p->mBT_SoundOnOff->mLabel = K::Lbl(snd, "Label", "Music On", 26, {0, 5, -0.1f});
     auto* sndBt = p->mBT_SoundOnOff;
     snd->GetComponent<engine::Clickable>()->AddListener([sndBt] { sndBt->ClickButton(); });
-    GameObject* eff = K::Btn(s.main, "BT_EffectOnOff", "ui/Button_Long_Blue", {320, 80}, {0, -50, -1}, "", 26, [] {});
+    GameObject* eff = K::Btn(s.main, "BT_EffectOnOff", "ui/Button_Long_Blue", {320, 80}, {0, -10, -1}, "", 26, [] {});
     p->mBT_EffectOnOff = eff->AddComponent<BT_EffectOnOff>();
     p->mBT_EffectOnOff->mLabel = K::Lbl(eff, "Label", "EffectSound On", 26, {0, 5, -0.1f});
     auto* effBt = p->mBT_EffectOnOff;
     eff->GetComponent<engine::Clickable>()->AddListener([effBt] { effBt->ClickButton(); });
-    p->BT_SettingPopUpClose = K::Btn(s.main, "BT_SettingPopUpClose", "ui/Button_Close", {70, 70}, {200, 150, -1}, "", 20,
+    p->BT_SettingPopUpClose = K::Btn(s.main, "BT_SettingPopUpClose", "ui/Button_Close", {70, 70}, {200, 200, -1}, "", 20,
                                      [p] { p->ClosePopUp(); });
     self->mSettings = p;
-    BlockButton(top, "BT_Setting", "blockui/BT_Setting", {54, 54}, {190, 365, 0}, [p] { p->ShowPopUp(false); });
+    BlockButton(top, "BT_Setting", "blockui/BT_Setting", {54, 54}, {190, 365, 0},
+                [p] { p->ShowPopUp(FacebookManager::IsLoggedIn()); });
   }
 
   for (Stage_X* node : nodes) node->Setup();
@@ -461,6 +556,7 @@ void BlockWorldMap::BuildScene(engine::Scene& scene) {
 }
 
 void BlockWorldMap::Start() {
+  social_ = FacebookManager::Find();
   ZRSceneManager::NoteFirstScene(kSceneName);
   if (auto* m = WX_SceneManager::FindInstance()) {
     // Reached from the start-up: its cover goes once the map is built.
@@ -472,6 +568,20 @@ void BlockWorldMap::Start() {
     PendingStage = 0;
     mGameStartManager->GameStart(stage);
   }
+}
+
+void BlockWorldMap::Update() {
+  FacebookManager* fb = social_.get();
+  // The block data names its player only in social play.
+  const bool dataSocial = !GamePlayDatas::MyFBID.empty();
+  if (!fb || reloading_ || fb->isLogin == dataSocial) return;
+  ZRSceneManager* m = ZRSceneManager::Find();
+  if (!m) return;
+  reloading_ = true;
+  spdlog::info("block map: {}; the block data comes again", fb->isLogin ? "logged in" : "logged out");
+  // Nothing is lost: the stand-in builds the data from what is stored.
+  GamePlayDatas::GAMEINFOs.reset();
+  m->MoveToScene(kSceneName);
 }
 
 void ResetBlockGame() {

@@ -5,9 +5,11 @@
 // switches and the settings popup. The stage popup's play button starts a
 // stage through the start manager.
 #include <any>
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
 
 namespace engine {
@@ -18,9 +20,19 @@ class TextMesh;
 }  // namespace engine
 
 class HeartManager;
+class BT_Login;
+class BT_LogOut;
+class FacebookManager;
+class WorldMap_Friend_slot;
+
+namespace engine {
+class ListLayout;
+class ScrollArea;
+}  // namespace engine
 
 namespace blockpuzzle {
 
+class Popup_Rank;
 class Popup_RankAndStage;
 class WorldMap_Popup_BuyItem;
 class UI_Coin;
@@ -112,6 +124,14 @@ class Popup_RankAndStage : public engine::Component {
   WorldMap_Popup_RankAndStage_Items* mWorldMap_Popup_RankAndStage_Items = nullptr;
   UI_Coin* mUI_Coin = nullptr;
   UI_Ruby* mUI_Ruby = nullptr;
+  // The stage's ranking rows, in social play.
+  std::function<WorldMap_Friend_slot*(engine::GameObject* parent)> Prefab_Friend_slot;
+  engine::ScrollArea* Panel_Scroll = nullptr;
+  engine::ListLayout* Content = nullptr;
+  // The top-three popup and the button that opens it (social play only).
+  Popup_Rank* mPopup_Rank = nullptr;
+  engine::GameObject* BT_Rank = nullptr;
+  static constexpr float RankItemLength = 98;
 
   void ShowPopup(int _stageNum, int starCount, bool clearScoreSwitch, bool clearMoveSwitch, bool clearDestroySwitch,
                  bool clearMaterialSwitch, bool clearCollectSurgar);
@@ -119,6 +139,8 @@ class Popup_RankAndStage : public engine::Component {
   void SetClearConditions(int _stageNum);
   void PlayGame();
   void ReturnWorldMap();
+  void SetFriendList();
+  void OpenRank();
   void BuyItem_Laddle();
   void BuyItem_Champagne();
   void BuyItem_ColorPot();
@@ -166,6 +188,8 @@ class BT_EffectOnOff : public engine::Component {
 
 class SettingPopUp : public engine::Component {
  public:
+  BT_Login* mBT_Login = nullptr;
+  BT_LogOut* mBT_LogOut = nullptr;
   engine::GameObject* Img = nullptr;
   engine::GameObject* BT_SettingPopUpClose = nullptr;
   BT_EffectOnOff* mBT_EffectOnOff = nullptr;
@@ -190,9 +214,17 @@ class BlockWorldMap : public engine::Component {
   Img_UserArrow* mArrow = nullptr;
   engine::GameObject* Panel_Stage = nullptr;
   SettingPopUp* mSettings = nullptr;
+  Popup_Rank* mPopup_Rank = nullptr;
 
   void Start() override;
+  // A login or logout since the map was built brings the block data again
+  // (with or without friends) and the map anew.
+  void Update() override;
   Stage_X* Node(int stageNum) const;
+
+ private:
+  engine::ComponentRef<FacebookManager> social_;
+  bool reloading_ = false;
 };
 
 // Every static of the block game back to its value at start, for tests.

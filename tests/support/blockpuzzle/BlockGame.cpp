@@ -21,8 +21,10 @@ namespace block_test {
 
 using namespace blockpuzzle;
 
-BlockGame::BlockGame(const std::filesystem::path& dataDir, int stage, const Tweak& tweak, std::uint64_t seed) {
+BlockGame::BlockGame(const std::filesystem::path& dataDir, int stage, const Tweak& tweak, std::uint64_t seed,
+                     const std::filesystem::path& socialProfile) {
   engine::EngineOptions o;
+  o.socialProfile = socialProfile;
   o.seed = seed;
   o.dataDir = dataDir;
   o.mute = true;

@@ -21,9 +21,11 @@ namespace block_test {
 class BlockGame {
  public:
   // stage 0: the block map; stage N: block stage N, started from the map.
-  // tweak, when given, changes our block data before the game reads it.
+  // tweak, when given, changes our block data before the game reads it;
+  // with a social profile the game starts logged in as its player.
   using Tweak = std::function<void(blockpuzzle::ZESTREL&)>;
-  BlockGame(const std::filesystem::path& dataDir, int stage, const Tweak& tweak = {}, std::uint64_t seed = 1);
+  BlockGame(const std::filesystem::path& dataDir, int stage, const Tweak& tweak = {}, std::uint64_t seed = 1,
+            const std::filesystem::path& socialProfile = {});
   ~BlockGame();
   BlockGame(const BlockGame&) = delete;
   BlockGame& operator=(const BlockGame&) = delete;
