@@ -19,6 +19,7 @@
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockMap.h"
 #include "blockpuzzle/BlockRules.h"
+#include "blockpuzzle/BlockSocial.h"
 #include "blockpuzzle/BlockStagePopups.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GameClearManager.h"
@@ -36,6 +37,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/sound/Sound.h"
+#include "platform/toolkit/Layout.h"
+#include "platform/toolkit/TextMesh.h"
 
 namespace bot {
 
@@ -252,10 +255,11 @@ bool PickTap(const BlockProfile& p, std::mt19937_64& rng, const GameClearManager
   return true;
 }
 
-void StartEngine(const fs::path& data, std::uint64_t seed, int stage) {
+void StartEngine(const fs::path& data, std::uint64_t seed, int stage, const fs::path& friends = {}) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine::EngineOptions eo;
+  eo.socialProfile = friends;
   eo.headless = true;
   eo.seed = seed;
   eo.dataDir = data;
@@ -449,6 +453,48 @@ bool WriteBlockTable(const fs::path& file, const BlockResults& results, int runs
 
 namespace {
 
+// The stage popup's ranking as a player sees it: in social play a row for
+// each ranking entry of the stage and the top-three popup, opened and
+// closed again, each of its rows named and the player's own entry under
+// them once the player has a score; a guest sees neither.
+void CheckRanking(Popup_RankAndStage& popup, bool social, std::vector<std::string>& problems) {
+  const int n = popup.CurrentStageNum;
+  const std::string head = "stage popup " + std::to_string(n) + ": ";
+  Step();
+  if (!social) {
+    if (Shown(popup.BT_Rank) || popup.Content->Count() > 0) problems.push_back(head + "a guest sees a ranking");
+    return;
+  }
+  const std::vector<RANK>* ranks = StageRanks(n);
+  const int entries = ranks ? static_cast<int>(ranks->size()) : 0;
+  if (popup.Content->Count() != entries)
+    problems.push_back(head + std::to_string(popup.Content->Count()) + " ranking rows for " +
+                       std::to_string(entries) + " entries");
+  std::string why;
+  if (!Shown(popup.BT_Rank) || !TapObject(popup.BT_Rank, why)) {
+    problems.push_back(head + "the ranking popup did not open: " + why);
+    return;
+  }
+  Popup_Rank& rank = *popup.mPopup_Rank;
+  if (!Shown(rank.Switch)) problems.push_back(head + "the ranking popup is not showing");
+  for (int i = 0; i < 8; ++i) Step();
+  bool own = false;
+  for (int k = 1; k <= 3; ++k) {
+    Friend_Item_X* row = rank.Row(k);
+    const bool ranked = k <= entries;
+    if (row->gameObject()->activeSelf() != ranked)
+      problems.push_back(head + "ranking row " + std::to_string(k) + (ranked ? " is missing" : " shows no one"));
+    else if (ranked && (row->Label_Name->text().empty() || row->Label_Name->text() == "Loading.."))
+      problems.push_back(head + "ranking row " + std::to_string(k) + " has no name");
+  }
+  if (ranks)
+    for (const RANK& r : *ranks) own = own || r.uid == GamePlayDatas::MyFBID;
+  if (rank.mMySlot->gameObject()->activeSelf() != own)
+    problems.push_back(head + (own ? "the player's own entry is missing" : "an own entry shows with no score"));
+  if (!TapObject(rank.Switch->FindChild("BT_Close"), why) || Shown(rank.Switch))
+    problems.push_back(head + "the ranking popup did not close: " + why);
+}
+
 // Runs fn in a child process (each launch of the game gets a fresh process),
 // passing its problem lines back; a crash is a problem too.
 std::vector<std::string> InChild(const std::function<std::vector<std::string>()>& fn, int& played, int& cleared) {
@@ -490,7 +536,9 @@ std::vector<std::string> InChild(const std::function<std::vector<std::string>()>
 
 }  // namespace
 
-BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::path& dataDir, bool verbose) {
+BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::path& dataDir, bool verbose,
+                                   const fs::path& friends) {
+  const bool social = !friends.empty();
   BlockSessionResult result;
   std::error_code ec;
   fs::path data = dataDir;
@@ -506,7 +554,7 @@ BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::pat
       [&] {
         std::vector<std::string> problems;
         std::mt19937_64 rng(seed);
-        StartEngine(data, seed, 0);
+        StartEngine(data, seed, 0, friends);
         if (!StepUntil([] { return BlockWorldMap::Find() != nullptr; }, 30 * kFps)) {
           StopEngine();
           return std::vector<std::string>{"the block map never showed"};
@@ -522,6 +570,7 @@ BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::pat
             problems.push_back("map: stage " + std::to_string(n) + ": " + why);
             break;
           }
+          CheckRanking(*map->mPopup, social, problems);
           if (!TapObject(map->mPopup->Switch->FindChild("BT_Play"), why)) {
             problems.push_back("stage popup " + std::to_string(n) + ": " + why);
             break;
@@ -571,7 +620,7 @@ BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::pat
   std::vector<std::string> again = InChild(
       [&] {
         std::vector<std::string> problems;
-        StartEngine(data, seed, 0);
+        StartEngine(data, seed, 0, friends);
         if (!StepUntil([] { return BlockWorldMap::Find() != nullptr; }, 30 * kFps)) {
           StopEngine();
           return std::vector<std::string>{"after a restart the block map never showed"};
@@ -593,6 +642,15 @@ BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::pat
         }
         if (Stage_X* node = map->Node(open); node && map->mArrow->gameObject()->parent() != node->gameObject())
           problems.push_back("after a restart the marker is not on stage " + std::to_string(open));
+        // The first stage's ranking again, the player's entry kept.
+        std::string why;
+        if (Stage_X* first = map->Node(1); first && TapObject(first->gameObject(), why)) {
+          CheckRanking(*map->mPopup, social, problems);
+          if (!TapObject(map->mPopup->Switch->FindChild("BT_Close"), why))
+            problems.push_back("after a restart the stage popup did not close: " + why);
+        } else {
+          problems.push_back("after a restart stage 1 did not open: " + why);
+        }
         StopEngine();
         return problems;
       },

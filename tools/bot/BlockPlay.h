@@ -40,8 +40,10 @@ struct BlockSessionResult {
   std::vector<std::string> problems;
 };
 // Plays `stages` stages from the block map on dataDir (a fresh folder when
-// empty), then launches again and checks the stars and the open stage.
+// empty), then launches again and checks the stars and the open stage. With
+// a social profile (friends) it plays logged in and opens each stage's
+// ranking popup; a guest's popup has no ranking to open.
 BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const std::filesystem::path& dataDir,
-                                   bool verbose);
+                                   bool verbose, const std::filesystem::path& friends = {});
 
 }  // namespace bot

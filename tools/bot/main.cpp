@@ -67,9 +67,10 @@ std::vector<int> ParseList(const std::string& text, std::string& error) {
 // The block puzzle's runs: stages through --block-stage N, or a session on
 // its map.
 int RunBlock(bool all, const std::string& stageList, int runs, unsigned long long seed, int jobs, int session,
-             const std::string& dataDir, const std::string& table, const std::string& profileName, bool quiet) {
+             const std::string& dataDir, const std::string& table, const std::string& profileName, bool quiet,
+             const std::string& friends) {
   if (session > 0) {
-    const bot::BlockSessionResult r = bot::RunBlockSession(session, seed, dataDir, !quiet);
+    const bot::BlockSessionResult r = bot::RunBlockSession(session, seed, dataDir, !quiet, friends);
     for (const std::string& p : r.problems) std::fprintf(stderr, "%s\n", p.c_str());
     std::printf("block session: %d stages played, %d won, %zu problems\n", r.played, r.cleared, r.problems.size());
     return r.problems.empty() ? 0 : 1;
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
   app.add_flag("--block", block,
                "The block puzzle: its stages (with --all, --stages, --runs, --table), or with --session its map");
   CLI11_PARSE(app, argc, argv);
-  if (block) return RunBlock(all, stageList, runs, seed, jobs, session, dataDir, table, profileName, quiet);
+  if (block) return RunBlock(all, stageList, runs, seed, jobs, session, dataDir, table, profileName, quiet, friends);
   const bot::Profile* profile = bot::FindProfile(profileName);
   if (!profile) {
     std::fprintf(stderr, "tool_bot: no profile \"%s\" (%s)\n", profileName.c_str(), bot::ProfileNames().c_str());
