@@ -216,6 +216,7 @@ bool SessionPlayer::Launch() {
   LevelEvents(o_.dataDir / engine::AnalyticsRecorder::kFileName, 0, &analyticsAtLaunch_);
   engine::Engine::Start();
   CountLives();
+  SeeBalances();
   openGates_ = OpenGates();
   launched_ = true;
   screen_.clear();
@@ -231,6 +232,7 @@ bool SessionPlayer::Launch() {
   if (expected > 0 && Frontier() != expected)
     Problem("launch: the game kept frontier stage " + std::to_string(Frontier()) + ", the last session reached " +
             std::to_string(expected));
+  CheckBalances();
   return true;
 }
 
@@ -242,6 +244,7 @@ void SessionPlayer::Close() {
     std::ofstream out(o_.dataDir / kMarker);
     out << Frontier() << "\n";
   }
+  SaveBalances();
   auto& sinks = spdlog::default_logger()->sinks();
   sinks.erase(std::remove(sinks.begin(), sinks.end(), errors_), sinks.end());
   engine::Engine::Shutdown();
@@ -431,12 +434,19 @@ int SessionPlayer::NavigateTo(int stage) {
         continue;
       }
       why = "the map's lesson " + lesson->gameObject()->name() + " points at what cannot be tapped: " + why;
+    } else if (RewardRound()) {
+      continue;
     } else if (WX_ChapterMover::IsTouch()) {
       CloseMapPopup(why);
     } else if (result_.played >= 1 && !packTried_) {
       // Once a session, with the map free: a pack of jewels bought as a player would.
       packTried_ = true;
       BuyOnePackFromTheMap();
+    } else if (WheelDue()) {
+      // A new game day's free spin, from the map's wheel button.
+      if (!Press("BT_MagicSpin")) break;
+      Wait(0.6);
+      continue;
     } else if (!messagesDone && WX_SceneManager::CurrentSceneName == "WorldMap") {
       // Free of the queue's popups: the messages before the next stage.
       messagesDone = true;
@@ -470,6 +480,7 @@ int SessionPlayer::NavigateTo(int stage) {
 void SessionPlayer::ClearMapPopups() {
   std::string why;
   for (int i = 0; i < 8 && WX_ChapterMover::IsTouch(); ++i) {
+    if (RewardRound()) continue;
     WatchAd();
     if (!CloseMapPopup(why)) StepUntil([] { return false; }, 0.3);
   }

@@ -24,6 +24,9 @@
 namespace engine {
 class GameObject;
 }
+class Popup_DailyBonus;
+class Popup_MagicSpin;
+class WX_Popup_MessageCenter;
 
 namespace spdlog::sinks {
 class sink;
@@ -218,6 +221,29 @@ class SessionPlayer {
   void UseFriendHelp(int stage);
   // Presses the picker's send button; how many friends will answer.
   int SendFromPicker(const char* picker);
+  // The rewards of social play (RewardPlay.cpp): the calendar's day when it
+  // hands one out and the wheel's free spin when it is offered; true when
+  // one of them was on screen and taken.
+  bool RewardRound();
+  // The game day's free spin is there and the map's wheel button shows.
+  bool WheelDue() const;
+  void CollectDailyBonus(Popup_DailyBonus& calendar);
+  void SpinWheel(Popup_MagicSpin& wheel);
+  // The calendar's notes in the message center, each confirmed and its
+  // reward checked in the balances.
+  void ConfirmBonusNotes(WX_Popup_MessageCenter& center);
+  // The balances at the end, compared with what the next launch on the same
+  // data finds.
+  void SaveBalances() const;
+  void CheckBalances();
+  // The balances and the lives' refill time, as
+  // last seen with no calendar open.
+  void SeeBalances();
+  std::map<std::string, int> seenCounts_;
+  std::int64_t seenFeed_ = 0;
+  // The game dates ("YYYY-MM-DD") of the last free spin and calendar day,
+  // kept across restarts.
+  std::string spunOn_, bonusOn_;
   bool TapNamed(engine::GameObject* under, const std::string& name);
   void Wait(double seconds);
   int askedGate_ = -1;

@@ -337,6 +337,52 @@ TEST(GameSession, TheMapIsDraggedToANodeOutOfView) {
   EXPECT_EQ(lines, (std::vector<std::string>{"from chapter 1", "shown", "moved up"}));
 }
 
+TEST(GameSession, InSocialPlayTheWheelAndTheCalendarPayOnceAGameDayAndTheirPrizesStay) {
+  // Each launch checks the balances the last one left and the days its
+  // free spin and calendar day were taken on: any difference is a problem.
+  const fs::path dir = fs::temp_directory_path() / ("wobblix-session-rewards-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  auto rewards = [](SessionPlayer& p, std::vector<std::string>& out) {
+    // The wheel's prize is the seeded draw's: only that it was won counts here.
+    for (const auto& l : p.Run(false).lines)
+      if (const auto won = l.find(" won "); l.starts_with("reward: "))
+        out.push_back(won == std::string::npos ? l : l.substr(0, won + 5));
+  };
+  auto on = [](const char* day, int stages) {
+    SessionOptions o;
+    o.friends = "tests/support/social/friends.json";
+    o.clockStart = WX_DateTime::Parse(day)->ToTimePoint();
+    o.stages = stages;
+    return o;
+  };
+  const std::string wheel = "reward: wheel: free spin, won ";
+  const struct {
+    const char* what;
+    const char* clock;
+    int stages;
+    std::vector<std::string> want;
+  } launches[] = {
+      // A new player goes straight into stage 1; the wheel is on the map after it.
+      {"the first launch", "2026-01-05T12:00:00", 2, {wheel}},
+      {"a restart the same day", "2026-01-05T13:00:00", 1,
+       {"reward: daily bonus day 1: 60 coins; 1 note to confirm", "reward: daily bonus note confirmed: +60 coins"}},
+      {"the next day", "2026-01-06T12:00:00", 1,
+       {wheel, "reward: daily bonus day 2: 70 coins; 1 note to confirm", "reward: daily bonus note confirmed: +70 coins"}},
+      {"the clock set back a day", "2026-01-05T12:00:00", 1, {}},
+      // The calendar waits for the next launch; the wheel is free again at once.
+      {"a session past midnight", "2026-01-06T23:59:30", 6, {wheel}},
+  };
+  for (const auto& l : launches) {
+    const auto lines = InGame(rewards, dir, on(l.clock, l.stages));
+    EXPECT_EQ(Problems(lines), std::vector<std::string>{}) << l.what;
+    std::vector<std::string> got;
+    for (const auto& line : lines)
+      if (!line.starts_with("problem: ")) got.push_back(line);
+    EXPECT_EQ(got, l.want) << l.what;
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 
 }  // namespace bot

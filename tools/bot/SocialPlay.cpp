@@ -149,6 +149,8 @@ void SessionPlayer::MessageRound() {
       Problem("message center: accepted lives raised the count to " +
               std::to_string(WX_PreferenceManager::GetHeartCount()) + ", above " + std::to_string(MaxLives()));
   }
+  // The calendar's notes come below the friends' rows.
+  if (center->IsOn()) ConfirmBonusNotes(*center);
   if (center->IsOn()) TapNamed(center->gameObject(), "BT_Close");
   const std::string after = label ? label->GetComponent<engine::TextMesh>()->text() : "";
   if (after != std::to_string(MessageCount()))
