@@ -121,7 +121,8 @@ void GamePlay_BT_Item_Champagin_Excute::Reset() {
 }
 
 void GamePlay_BT_Item_Champagin_Excute::ClickChampagin() {
-  if (!isShoot || !mGamePlay_PopUp_UseItem || !mParts) return;
+  // Not into a settle, nor over the rocket's aim.
+  if (!isShoot || !mGamePlay_PopUp_UseItem || !mParts || BlockTouchManager::IsTouch()) return;
   if (Img_Bottle) Img_Bottle->SetActive(false);
   if (Itm_Champagne) Itm_Champagne->SetActive(true);
   SetPosPointImg(0, mParts->viewer->StartPosY);
@@ -178,8 +179,9 @@ void UI_Rocket::ShowAim(bool on) {
 }
 
 void UI_Rocket::Click_Shoot() {
-  // A shot into a settle or an open popup would cut into it.
-  if (BlockTouchManager::IsTouch() || IsAiming()) return;
+  // A shot into a settle, a popup or the aiming popup would cut into it.
+  const engine::GameObject* aim = mGamePlay_PopUp_UseItem ? mGamePlay_PopUp_UseItem->Switch : nullptr;
+  if (BlockTouchManager::IsTouch() || IsAiming() || (aim && aim->activeSelf())) return;
   BlockTouchManager::AddTouch(kHold);
   Click_TouchPoint(4);
   if (BT_Shoot) BT_Shoot->SetActive(false);

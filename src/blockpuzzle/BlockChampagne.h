@@ -84,6 +84,8 @@ class UI_Rocket : public engine::Component {
   // Shown with the column buttons: the bar that holds OK and cancel.
   engine::GameObject* Img_RocketBar = nullptr;
   BlockBoardParts* mParts = nullptr;
+  // The bottle's and the colour pot's aim; the rocket waits while it is open.
+  GamePlay_PopUp_UseItem* mGamePlay_PopUp_UseItem = nullptr;
   int selectLine = 5;
 
   void ReadyShoot();

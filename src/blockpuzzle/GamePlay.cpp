@@ -239,6 +239,7 @@ void GamePlay::BuildScene(engine::Scene& scene) {
     auto* rocket = panel->AddComponent<UI_Rocket>();
     rocket->mParts = &parts;
     rocket->mChampaginPointChecker = self->mChampaginPointChecker;
+    rocket->mGamePlay_PopUp_UseItem = useItem;
     self->mChampaginPointChecker->mUI_Rocket = rocket;
     rocket->BT_Shoot = BlockButton(panel, "BT_Shoot", "blockui/BT_Rocket", {64, 64}, {-82, 262, 0},
                                    [rocket] { rocket->Click_Shoot(); });

@@ -237,6 +237,15 @@ TEST(BlockRocket, OfferedWhenTheGaugeArmsAimedByAColumnAndFiredWithoutAMove) {
   game.TapObject("BT_Cancel");
   EXPECT_TRUE(aiming(false));
   EXPECT_TRUE(gauge.isReadyChampagin);
+  // Neither aim opens over the other.
+  stage->mGamePlay_BT_Item_Champagin_Excute->ClickChampagin();
+  game.TapObject("BT_Shoot");
+  EXPECT_FALSE(rocket.IsAiming());
+  stage->mUseItem->ClickCancel();
+  game.TapObject("BT_Shoot");
+  stage->mGamePlay_BT_Item_Champagin_Excute->ClickChampagin();
+  EXPECT_FALSE(stage->mUseItem->Switch->activeSelf());
+  game.TapObject("BT_Cancel");
 
   game.TapObject("BT_Shoot");
   game.TapCell(0, 5);
