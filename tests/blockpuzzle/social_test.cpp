@@ -7,6 +7,7 @@
 
 #include "app/WX_NoticeBanner.h"
 #include "blockpuzzle/BlockGame.h"
+#include "blockpuzzle/BlockGuestAnswers.h"
 #include "blockpuzzle/BlockMap.h"
 #include "blockpuzzle/BlockSocial.h"
 #include "blockpuzzle/GamePlayDatas.h"
@@ -117,6 +118,13 @@ TEST(BlockSocial, FriendsAreRankedOnTheStagePopupAndTheTopThreeNamedWithTheirPic
   game.eng().Step(2);
   EXPECT_FALSE(top->mMySlot->gameObject()->activeSelf());
   EXPECT_NE(top->Row(1)->uid, "100001");
+
+  // A clear of stage 2 with the best score ranks the player first there.
+  ASSERT_EQ(BlockGuestAnswers::GameEnd("2", "success", "999999").result, "success");
+  ranks = StageRanks(2);
+  ASSERT_TRUE(ranks && !ranks->empty());
+  EXPECT_EQ((*ranks)[0].uid, "100001");
+  for (std::size_t i = 0; i < ranks->size(); ++i) EXPECT_EQ((*ranks)[i].rank, std::to_string(i + 1));
 }
 
 TEST(BlockSocial, AGuestHasNoRankingAndALoginWithoutAProfileSaysSo) {
