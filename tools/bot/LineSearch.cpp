@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/WX_JubbetDragManager.h"
+#include "board/WX_Jubbet_Checker.h"
 #include "platform/base/Random.h"
 
 namespace bot {
@@ -40,11 +41,25 @@ class Searcher {
           // Around the piece it stands on: a line there changes what that
           // piece can join when it has no partner of its colour.
           for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -2; dy <= 0; ++dy) {
-              const int nx = x + dx, ny = y - 1 + dy;
-              if ((dx || dy) && nx >= 0 && ny >= 0 && nx < kW && ny < kH)
+            for (int ny = y - 2; ny <= y; ++ny) {
+              const int nx = x + dx;
+              if ((dx || ny == y - 2) && nx >= 0 && ny >= 0 && nx < kW && ny < kH)
                 weight_[Index(nx, ny)] += kBesideIceCream + nearer / 2;
             }
+          // On a hole or a piece that holds still it can only slide aside,
+          // once the two cells of a neighbouring column beside and below it
+          // clear together: those count as under it.
+          if (y > 0 && WX_Jubbet_Checker::IsIceCreamBlocker(board[x][y - 1]))
+            for (int side : {-1, 1}) {
+              const int sx = x + side;
+              if (sx < 0 || sx >= kW || WX_Jubbet_Checker::IsIceCreamBlocker(board[sx][y]) ||
+                  WX_Jubbet_Checker::IsIceCreamBlocker(board[sx][y - 1]))
+                continue;
+              weight_[Index(sx, y)] += under;
+              weight_[Index(sx, y - 1)] += under;
+            }
+        } else if (board[x][y].JubbetType() == WX_DefType::JUBBET_TYPE::EMPTY_1) {
+          under = 0;  // nothing cleared under a hole brings it down
         } else if (under) {
           weight_[Index(x, y)] += under;
         }
@@ -65,6 +80,9 @@ class Searcher {
   }
 
   LineChoice Run(int budget, int goodEnough) {
+    // A glance that sees an ice cream looks for a line under it: the bar of
+    // a good-enough line rises by the most a cell under one is worth.
+    if (goodEnough > 0) goodEnough += *std::max_element(std::begin(weight_), std::end(weight_));
     std::vector<int> starts;
     for (int i = 0; i < kCells; ++i)
       if (start_[i] && count_[i] > 0) starts.push_back(i);

@@ -176,6 +176,8 @@ TEST(LineSearch, PrefersTheLineUnderTheIceCreams) {
       {"three under two ice creams beat four elsewhere", {"d.d....", "rrr....", "...bbbb"}, "r", 3, 3},
       {"three with one under an ice cream beat six elsewhere", {"d......", "r..bbbb", ".rr.bb."}, "r", 3, 3},
       {"with no ice cream the longest", {"rrr....", "...bbbb"}, "b", 4, 4},
+      // It cannot fall through a hole, only slide aside into the column beside.
+      {"on a hole the line beside it beats one under the hole", {"rd.....", "r#.....", "rbbbb.."}, "r", 3, 3},
   };
   for (const Case& c : cases)
     for (int goodEnough : {0, 6}) {
@@ -188,6 +190,21 @@ TEST(LineSearch, PrefersTheLineUnderTheIceCreams) {
       const auto& first = g[got.cells[0].PosX][got.cells[0].PosY];
       EXPECT_EQ(first.JubbetColor == JC::RED ? "r" : "b", c.colour) << c.name;
     }
+}
+
+// A casual glance takes the first line of six, unless an ice cream is on the
+// board: then a line under it, wherever the search starts.
+TEST(LineSearch, TheCasualGlanceLooksUnderTheIceCream) {
+  // Two snakes, each with one end under the ice cream: from the other end
+  // six pieces come before one under it.
+  const Grid g = Board({"d......", "rrrrbbb", "bbbbrrr"});
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    std::mt19937_64 rng(seed);
+    LineChoice got = LineSearch::FindLongest(g, 100000, rng, 6);
+    ASSERT_EQ(Drawable(g, got.cells), "") << "seed " << seed;
+    const bool under = std::ranges::any_of(got.cells, [](const Data_JubbetPos& p) { return p.PosX == 0 && p.PosY < 2; });
+    EXPECT_TRUE(under) << "seed " << seed << ": a line of " << got.cells.size() << " beside the ice cream's";
+  }
 }
 
 TEST(LineSearch, FindsTheLongestLineOnSmallBoards) {
