@@ -199,7 +199,9 @@ std::string Table(const std::vector<StageInfo>& stages, const ProfileRuns& resul
     << "Every stage played " << run.runsPerStage << " times by each profile, from seeds " << run.seed << " to "
     << last << ", every line drawn with the pointer. Profiles:\n\n";
   for (const Profile& p : Profiles()) o << "- " << ProfileText(p) << ".\n";
-  o << "\nBoth weigh a line by its length, a piece under an ice cream counting for more the lower the ice cream stands.\n";
+  o << "\nBoth weigh a line by its length, a piece under an ice cream counting for more the lower the ice cream stands; "
+       "with an ice cream on the board the casual profile's first line is one worth six pieces and a piece under the "
+       "lowest ice cream.\n";
   o << "\nWon, 2 stars and 3 stars are shares of all runs (the stars the game keeps for a won stage); moves left "
        "are the means of the won runs; the score is the mean of all runs, after the end parade of a won stage.\n\n";
 
