@@ -237,13 +237,14 @@ void GamePlay_PopUp_LevelFailed::ShowPopup() {
 void GamePlay_PopUp_LevelFailed::ClosePopup() { Show(Switch, false); }
 
 void GamePlay_PopUp_LevelFailed::RetryGame() {
-  ClosePopup();
   if (!mHeartManager) mHeartManager = BlockHearts(gameObject());
   if (!mHeartManager->UseHeart()) {
-    // The board stays held; the pause popup's exit leads to the map.
+    // The popup stays, so the player is not left on a held board: its Map
+    // button leads on until the refill brings a life.
     spdlog::info("block stage {}: no life left to retry", GamePlayDatas::GameStageNum);
     return;
   }
+  ClosePopup();
   Protocol_GameStart::Request("GamePlay_PopUp_LevelFailed", std::to_string(GamePlayDatas::GameStageNum), "0", "0",
                               "0", "0");
 }
@@ -286,8 +287,9 @@ engine::GameObject* BlockButton(engine::GameObject* parent, const std::string& n
 
 HeartManager* BlockHearts(engine::GameObject* owner) {
   if (HeartManager* h = HeartManager::Find()) return h;
+  // Switched on, so that its refill step brings lives back with the game
+  // clock where no map of the line puzzle runs.
   auto* go = engine::GameObject::Create(HeartManager::ObjectName, owner);
-  go->SetActive(false);
   auto* h = go->AddComponent<HeartManager>();
   h->Init();
   return h;

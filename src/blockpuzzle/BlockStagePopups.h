@@ -180,8 +180,8 @@ class UI_Ruby : public engine::Component {
 engine::GameObject* BlockButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                 engine::Vec2 size, engine::Vec3 pos, std::function<void()> fn);
 
-// The lives of the block game: the map's manager, else one of its own
-// (switched off: no labels, no refill routine) under owner.
+// The lives of the block game: the map's manager, else one of its own under
+// owner (no labels; it refills lives as the map's does).
 HeartManager* BlockHearts(engine::GameObject* owner);
 
 }  // namespace blockpuzzle

@@ -1,7 +1,7 @@
 // A block stage played as a player plays it, from the launch's --block-stage
 // through taps on the board: to a clear whose stars and open stage the map
 // shows after a restart, and to a loss through the +5 moves offer, its
-// purchase, the level-failed popup and the retry.
+// purchase, the level-failed popup and the retry, and out of lives.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,7 +20,9 @@
 #include "blockpuzzle/GameScoreManager.h"
 #include "blockpuzzle/ZRPreferenceManager.h"
 #include "blockpuzzle/ZRSceneManager.h"
+#include "app/WX_DateTime.h"
 #include "app/WX_PreferenceManager.h"
+#include "economy/HeartManager.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/core/GameObject.h"
 #include "platform/stores/TempDataDir.h"
@@ -145,6 +147,49 @@ TEST(BlockStageFlow, AStageIsLostThroughTapsAndPlaysOnWithFiveMovesBoughtThenRet
   ASSERT_TRUE(game.WaitStarted());
   EXPECT_GT(game.PlayToEnd(true, 1), 0);
   EXPECT_EQ(stage->mGameMoveManager->currentMoves, 7);
+}
+
+// Lives run out in the block game as in the line puzzle, and come back with
+// the game clock while the block map or stage is all that runs.
+TEST(BlockStageFlow, WithNoLifePlayAndRetryWaitForOneTheClockRefills) {
+  TempDataDir data;
+  {
+    // A stage lost with no life left: Retry keeps the failed popup up,
+    // whose Map button still leads out.
+    BlockGame game(data.Path(), 1, [](ZESTREL& tree) {
+      tree.GAMEINFO->GAMEs[0].clearScore = "150000";
+      tree.GAMEINFO->GAMEs[0].moveCount = "3";
+    });
+    ASSERT_NE(BlockGame::Stage(), nullptr);
+    ASSERT_TRUE(game.WaitStarted());
+    WX_PreferenceManager::SetHeartCount(0);
+    WX_PreferenceManager::SetLastHeartTime(WX_DateTime::UtcNow());
+    game.PlayToEnd(true);
+    game.TapObject("BT_NoThanks");
+    ASSERT_TRUE(Shown(GamePlay_PopUp_LevelFailed::ObjectName));
+    game.TapObject("BT_Retry");
+    game.eng().Step(30);
+    EXPECT_TRUE(Shown(GamePlay_PopUp_LevelFailed::ObjectName));
+    EXPECT_EQ(BlockGame::Stage()->mGameMoveManager->currentMoves, 0) << "not replayed";
+    EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 0);
+    game.TapObject("BT_WorldMap");
+    EXPECT_TRUE(game.eng().StepUntil([] { return BlockGame::Map() != nullptr; }, 300));
+  }
+  // Launched again with none: Play waits for the refill, then spends it.
+  BlockGame game(data.Path(), 0);
+  ASSERT_EQ(WX_PreferenceManager::GetHeartCount(), 0);
+  const std::int64_t almost = std::int64_t{HeartManager::FeedHeartTimeSec() - 1} * WX_DateTime::kTicksPerSecond;
+  WX_PreferenceManager::SetLastHeartTime(WX_DateTime{WX_DateTime::UtcNow().Ticks - almost});
+  BlockGame::Map()->Node(1)->ClickStage();
+  ASSERT_TRUE(Shown(Popup_RankAndStage::ObjectName));
+  game.TapObject("BT_Play");
+  game.eng().Step(30);
+  EXPECT_EQ(BlockGame::Stage(), nullptr) << "no life: no stage";
+  game.eng().RunSeconds(2);
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 1);
+  game.TapObject("BT_Play");
+  ASSERT_TRUE(game.eng().StepUntil([] { return BlockGame::Stage() != nullptr; }, 300));
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 0);
 }
 
 }  // namespace
