@@ -89,12 +89,12 @@ void HeartManager::AddHeart_Full() {
   WX_PreferenceManager::SetHeartCount(std::max(WX_PreferenceManager::GetHeartCount(), maxHeartCount));
 }
 
-bool HeartManager::AddHeartUpToMax() {
+int HeartManager::AddHeartsUpToMax(int n) {
   const int count = WX_PreferenceManager::GetHeartCount();
   const int max = std::max(maxHeartCount, WX_PreferenceManager::GetMaxHeartCount());
-  if (count >= max) return false;
-  WX_PreferenceManager::SetHeartCount(count + 1);
-  return true;
+  const int taken = std::clamp(max - count, 0, std::max(n, 0));
+  if (taken > 0) WX_PreferenceManager::SetHeartCount(count + taken);
+  return taken;
 }
 
 void HeartManager::SetMaxHeartPlus3() {

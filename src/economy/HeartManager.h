@@ -60,9 +60,8 @@ class HeartManager : public engine::Component {
   void AddHeart_20() { Add(20); }
   void AddHeart_25() { Add(25); }
   void AddHeart_Full();
-  // A life from a friend: never above the maximum; false when the lives
-  // were full already.
-  bool AddHeartUpToMax();
+  // Lives from friends: never above the maximum; how many of n were taken.
+  int AddHeartsUpToMax(int n);
   void SetMaxHeartPlus3();
   int GetCurrentHeartCount() const;
   void ViewHeartCount();

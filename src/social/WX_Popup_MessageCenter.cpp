@@ -161,13 +161,13 @@ void WX_Popup_MessageCenter::SetRatingSize() {
   if (auto* area = Panel_Scroll.get()) area->SetContentLength(area->contentLength() + RatingShift);
 }
 
-int WX_Popup_MessageCenter::Drop(const std::vector<std::string>& types) {
+int WX_Popup_MessageCenter::Drop(const std::vector<std::string>& types, int most) {
   WOBBLIX* tree = GamePlayDatasLink::Tree();
   if (!tree || !tree->MESSAGEINFO || !tree->MESSAGEINFO->MESSAGEs) return 0;
   MessageList kept;
   int dropped = 0;
   for (auto& m : *tree->MESSAGEINFO->MESSAGEs) {
-    const bool go = m.type && std::find(types.begin(), types.end(), *m.type) != types.end();
+    const bool go = dropped < most && m.type && std::find(types.begin(), types.end(), *m.type) != types.end();
     if (go) ++dropped;
     else kept.push_back(std::move(m));
   }
@@ -261,29 +261,28 @@ void WX_Popup_MessageCenter::Click_RecvLife_AcceptSend(const MessageList& list) 
   else UncoverNow();
 }
 
-namespace {
-// Lives from friends fill up to the maximum and no further.
-void TakeLives(int n) {
+// Lives from friends fill up to the maximum and no further; the gifts that
+// find no room stay in the list for later.
+void WX_Popup_MessageCenter::TakeLives(const std::string& type) {
+  const int n = static_cast<int>(OfType(type).size());
   auto* hearts = HeartManager::Find();
   if (!hearts) {
-    spdlog::warn("message center: no HeartManager for {} lives", n);
+    spdlog::warn("message center: no HeartManager for {} lives; the gifts stay", n);
     return;
   }
-  int taken = 0;
-  for (int i = 0; i < n; ++i)
-    if (hearts->AddHeartUpToMax()) ++taken;
-  if (taken < n) spdlog::info("message center: lives full, {} of {} taken", taken, n);
+  const int taken = hearts->AddHeartsUpToMax(n);
+  Drop({type}, taken);
+  if (taken < n) spdlog::info("message center: lives full, {} of {} taken, the rest kept", taken, n);
   hearts->ViewHeartCount();
 }
-}  // namespace
 
 void WX_Popup_MessageCenter::FacebookSendComplete_RecvLife_AcceptSend() {
-  TakeLives(Drop({"normal"}));
+  TakeLives("normal");
   Finish();
 }
 
 void WX_Popup_MessageCenter::FacebookSendComplete_RecvLife() {
-  TakeLives(Drop({"response"}));
+  TakeLives("response");
   Finish();
 }
 

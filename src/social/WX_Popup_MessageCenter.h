@@ -5,6 +5,7 @@
 // order. A row's button accepts or answers; each flow ends in a completion
 // that credits, drops the handled messages, rebuilds the rows and refreshes
 // the map's badge.
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,8 +101,11 @@ class WX_Popup_MessageCenter : public PopupBase {
   void SetDailyBonus();
   void SetNormalSendMessage();
   void SetRatingSize();
-  // Keeps the messages not of these types; returns how many went.
-  int Drop(const std::vector<std::string>& types);
+  // Keeps the messages not of these types, and those beyond the first `most`
+  // of them; returns how many went.
+  int Drop(const std::vector<std::string>& types, int most = INT_MAX);
+  // Takes the lives of the messages of this type that fit under the maximum.
+  void TakeLives(const std::string& type);
   // The common end: rows rebuilt, badge, cover down, closed when empty.
   void Finish();
   void SendAllBatch();

@@ -119,7 +119,7 @@ TEST(MessageCenter, RowsComeInTheirFixedOrderWithTheirTextsAndButtons) {
   EXPECT_EQ(center->RowObjects().size(), want.size() - 1);
 }
 
-TEST(MessageCenter, AcceptedLivesStopAtTheMaximumAndCoinsAddToTheBalance) {
+TEST(MessageCenter, AcceptedLivesStopAtTheMaximumKeepingTheRestAndCoinsAddToTheBalance) {
   TempDataDir dir;
   auto game = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
   ASSERT_TRUE(game);
@@ -132,6 +132,15 @@ TEST(MessageCenter, AcceptedLivesStopAtTheMaximumAndCoinsAddToTheBalance) {
   ASSERT_EQ(rows.size(), 3u);  // coins, answered lives, send to all
   game->Tap(rows[1]->GetComponent<MessageSlot>()->ShownButton());
   EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 5);
+  // The two that found no room wait for it; a tap while full takes none.
+  EXPECT_EQ(CountOf("response"), 2);
+  ASSERT_EQ(center->RowObjects().size(), 3u);
+  game->Tap(center->RowObjects()[1]->GetComponent<MessageSlot>()->ShownButton());
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 5);
+  EXPECT_EQ(CountOf("response"), 2);
+  WX_PreferenceManager::SetHeartCount(2);
+  game->Tap(center->RowObjects()[1]->GetComponent<MessageSlot>()->ShownButton());
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 4);
   EXPECT_EQ(CountOf("response"), 0);
   EXPECT_EQ(CountOf("coin"), 2);
 
@@ -156,6 +165,8 @@ TEST(SocialFlows, FriendsAskedForLivesSendThemAMinuteLaterAndTheBadgeShowsThem) 
   auto game = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
   ASSERT_TRUE(game);
   SetMessages({});
+  // Out of lives, as a player who asks is: there is room for all five.
+  WX_PreferenceManager::SetHeartCount(0);
   auto* shop = Find<PopUp_Heart>(PopUp_Heart::ObjectName);
   ASSERT_NE(shop, nullptr);
   shop->ClickAskFriends();
@@ -180,6 +191,7 @@ TEST(SocialFlows, FriendsAskedForLivesSendThemAMinuteLaterAndTheBadgeShowsThem) 
   auto* center = OpenCenter(*game);
   game->Tap(center->RowObjects()[0]->GetComponent<MessageSlot>()->ShownButton());
   ASSERT_TRUE(game->eng().StepUntil([] { return CountOf("normal") == 0; }, 30));
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 5);
   EXPECT_EQ(badge->GetComponent<engine::TextMesh>()->text(), "0");
   game->eng().RunSeconds(LocalServer::AnswerDelaySeconds + 1);
   EXPECT_EQ(CountOf("coin"), 5);
@@ -229,6 +241,7 @@ TEST(SocialFlows, FriendsGiftsAndThanksComeOnceADayWhateverTheClockDoes) {
     EXPECT_EQ(CountOf("coin"), c.days > 0 ? 1 : 0);
     ASSERT_NO_FATAL_FAILURE(AcceptCoins(game));
     SetMessages({});
+    WX_PreferenceManager::SetHeartCount(0);
     Find<PopUp_Heart>(PopUp_Heart::ObjectName)->ClickAskFriends();
     game.eng().RunSeconds(0.5f);
     game.Tap(engine::GameObject::Find("Popup_AskLives")->FindChild("btn_play"));
