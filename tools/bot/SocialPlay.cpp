@@ -1,6 +1,7 @@
 // The session's social side: the message center's rows, asking friends for
 // lives and gate keys, and the friend's help in a stage, each as a player
 // presses them, with one line per action.
+#include <algorithm>
 #include <cstdio>
 
 #include "SessionPlayer.h"
@@ -103,12 +104,15 @@ void SessionPlayer::MessageRound() {
     return;
   }
   Wait(0.5);
+  // Rows of lives that found no room: left for a later round.
+  std::vector<MessageSlot::ItemType> kept;
   for (int round = 0; round < 12 && center->IsOn(); ++round) {
     MessageSlot* slot = nullptr;
     for (auto* row : center->RowObjects()) {
       auto* s = row->GetComponent<MessageSlot>();
       if (!s || !s->ShownButton()) continue;
       if (s->itemType == MessageSlot::ItemType::GIVE_LIFE && !sendAll) continue;
+      if (std::find(kept.begin(), kept.end(), s->itemType) != kept.end()) continue;
       slot = s;
       break;
     }
@@ -126,6 +130,8 @@ void SessionPlayer::MessageRound() {
     const int gotLives = WX_PreferenceManager::GetHeartCount() - lives;
     using K = MessageSlot::ItemType;
     std::string line;
+    const bool full = (kind == K::RECV_LIFE || kind == K::ACCEPTRECV_LIFE) && gotLives == 0 &&
+                      static_cast<int>(center->RowObjects().size()) == rows;
     switch (kind) {
       case K::RECV_LIFE:
         line = "accepted " + Lives(gotLives) + " from " + Friends(n) + " and sent lives back";
@@ -144,10 +150,12 @@ void SessionPlayer::MessageRound() {
         visitsSinceSendAll_ = 0;
         break;
     }
+    if (full) line = "lives full: " + Lives(n) + " kept for later";
     Report("social: " + line, print_);
     if (WX_PreferenceManager::GetHeartCount() > std::max(lives, MaxLives()))
       Problem("message center: accepted lives raised the count to " +
               std::to_string(WX_PreferenceManager::GetHeartCount()) + ", above " + std::to_string(MaxLives()));
+    if (full) kept.push_back(kind);
   }
   // The calendar's notes come below the friends' rows.
   if (center->IsOn()) ConfirmBonusNotes(*center);
