@@ -20,6 +20,7 @@ class BackendRenderer : public Renderer {
   Vec2 MeasureText(const std::string& text, const std::string& font, int size, float wrapWidth) override {
     return backend_->MeasureText(text, font, size, wrapWidth);
   }
+  const RenderBackend& Backend() const { return *backend_; }
 
  private:
   explicit BackendRenderer(std::unique_ptr<RenderBackend> b) : backend_(std::move(b)) {}

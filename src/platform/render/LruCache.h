@@ -4,7 +4,8 @@
 // and texts stay bounded in long runs whatever sizes they hold. The newest
 // entry is always kept, even alone over the budget. After Protect(), what was
 // used since is kept too, until the next Protect(): a renderer that looks up a
-// whole frame before drawing it keeps every entry it was handed valid.
+// whole frame before drawing it keeps every entry it was handed valid, and
+// can let go of what that frame did not use (DropUnused).
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -57,6 +58,19 @@ class LruCache {
   }
 
   void Protect() { ++epoch_; }
+
+  // Forgets every entry not used since the last Protect().
+  void DropUnused() {
+    for (auto it = order_.begin(); it != order_.end();) {
+      if (it->epoch == epoch_) {
+        ++it;
+        continue;
+      }
+      cost_ -= Cost()(it->value);
+      index_.erase(it->key);
+      it = order_.erase(it);
+    }
+  }
 
   void Clear() {
     index_.clear();

@@ -321,9 +321,8 @@ struct RenderBackend::Impl {
       StretchKey key{img.id, src.x, src.y, src.w, src.h, d.w, d.h};
       sdl::Surface* s = stretched.Find(key);
       if (!s) {
-        sdl::Surface made(SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, SDL_PIXELFORMAT_ABGR8888));
-        SDL_Rect all{0, 0, d.w, d.h};
-        if (!made || SDL_SoftStretchLinear(img.pixels, &src, made.get(), &all) != 0) return false;
+        sdl::Surface made = Stretch(img.pixels, src, d.w, d.h);
+        if (!made) return false;
         s = &stretched.Put(key, std::move(made));
       }
       from = s->get();
@@ -332,8 +331,31 @@ struct RenderBackend::Impl {
     }
     if (sdlPending) SDL_RenderFlush(renderer.get());
     sdlPending = false;
+    if (from->h == 1) {  // one row, or a stretch whose rows are all alike
+      for (int y = 0; y < shown.h; ++y)
+        softblit::Draw(from, sx, 0, target.get(), shown.x, shown.y + y, shown.w, 1, img.opaque);
+      return true;
+    }
     softblit::Draw(from, sx, sy, target.get(), shown.x, shown.y, shown.w, shown.h, img.opaque);
     return true;
+  }
+
+  // Part of a raster stretched to w x h as SDL's linear stretch makes it.
+  // Panels stretch their middles and side edges over much of the screen,
+  // where every row comes out alike: then only the first row is kept.
+  static sdl::Surface Stretch(SDL_Surface* from, SDL_Rect src, int w, int h) {
+    sdl::Surface made(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888));
+    SDL_Rect all{0, 0, w, h};
+    if (!made || SDL_SoftStretchLinear(from, &src, made.get(), &all) != 0) return nullptr;
+    const auto* px = static_cast<const std::uint8_t*>(made->pixels);
+    std::size_t row = std::size_t(w) * 4;
+    for (int y = 1; y < h; ++y)
+      if (std::memcmp(px, px + std::ptrdiff_t(y) * made->pitch, row) != 0) return made;
+    if (h == 1) return made;
+    sdl::Surface one(SDL_CreateRGBSurfaceWithFormat(0, w, 1, 32, SDL_PIXELFORMAT_ABGR8888));
+    if (!one) return made;
+    std::memcpy(one->pixels, px, row);
+    return one;
   }
 
   // Art of one opaque colour is never rasterised: only its part on screen is
@@ -851,6 +873,12 @@ std::vector<std::uint32_t> RenderBackend::Pixels() const {
     std::memcpy(out.data() + std::size_t(y) * std::size_t(t->w), static_cast<const std::uint8_t*>(t->pixels) + y * t->pitch,
                 std::size_t(t->w) * 4);
   return out;
+}
+
+RenderBackend::Held RenderBackend::HeldNow() const {
+  const Impl& i = *impl_;
+  return {i.sprites->CachedRasters(), i.texts->CachedTexts(), i.stretched.Size(),
+          i.sprites->CachedRasterBytes() + i.texts->CachedTextBytes() + i.stretched.TotalCost()};
 }
 
 void RenderBackend::Render(DrawList& list, Color clear) {

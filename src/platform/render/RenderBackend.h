@@ -1,6 +1,7 @@
 #pragma once
 // Draws a DrawList with SDL2: into a window, or headless into a 640x960
 // software surface. Everything the scene sees is in design space.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -52,6 +53,14 @@ class RenderBackend {
   long long LastDrawnPixels() const;
   // The frame on screen, ARGB8888 row by row, when drawn in software; else empty.
   std::vector<std::uint32_t> Pixels() const;
+
+  // What is kept for drawing: textures of rasters and texts, stretched
+  // slices, and the bytes of their pixels.
+  struct Held {
+    std::size_t rasters = 0, texts = 0, slices = 0, bytes = 0;
+    bool operator==(const Held&) const = default;
+  };
+  Held HeldNow() const;
 
   struct Impl;
 

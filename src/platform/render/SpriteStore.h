@@ -65,6 +65,7 @@ class SpriteStore {
   static Vec2 SizedRaster(Vec2 natural, float width, float height);
 
   std::size_t CachedRasters() const { return rasters_.Size(); }
+  std::size_t CachedRasterBytes() const { return rasters_.TotalCost(); }
 
  private:
   // A texture with, when the software target can take them directly, its pixels.

@@ -34,8 +34,13 @@ class TextRenderer {
   // At most `capacity` texts of `bytes` in all are kept as textures.
   TextRenderer(SDL_Renderer* renderer, std::size_t capacity, std::size_t bytes);
 
-  // A new frame: what it is handed stays valid until the next one.
-  void BeginFrame() { texts_.Protect(); }
+  // A new frame: what it is handed stays valid until the next one. Texts the
+  // last frame did not draw are let go: a timer's or a counter's old values
+  // never come back, and a closed popup's texts are soon made again.
+  void BeginFrame() {
+    texts_.DropUnused();
+    texts_.Protect();
+  }
 
   // nullopt for empty text or when no font can be had.
   std::optional<Drawable> Get(const std::string& text, const Style& style);
@@ -46,6 +51,7 @@ class TextRenderer {
   static int ShadowPixels(int pixelSize);
 
   std::size_t CachedTexts() const { return texts_.Size(); }
+  std::size_t CachedTextBytes() const { return texts_.TotalCost(); }
 
  private:
   TTF_Font* Font(const std::string& name, int pixelSize, int outline);

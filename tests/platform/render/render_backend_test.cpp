@@ -310,6 +310,64 @@ TEST_F(RenderTest, SlicedKeepsItsCornersUnscaled) {
   });
 }
 
+// A panel stretched over most of the screen: its middle and side edges come
+// out as rows all alike, and only a row of each is kept, drawn down to the
+// bottom and cut by a clip as the whole stretch would be. A label the frame
+// no longer draws is let go.
+TEST_F(RenderTest, StretchedPanelsKeepARowOfTheirMiddleAndUndrawnTextsGo) {
+  // A see-through middle that shades from left to right, on blue borders.
+  Write("shaded.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='30'><defs><linearGradient id='g'>"
+        "<stop offset='0' stop-color='#ff0000'/><stop offset='1' stop-color='#00ff00' stop-opacity='0.5'/>"
+        "</linearGradient></defs><rect width='30' height='30' fill='#0000ff'/>"
+        "<rect x='10' y='10' width='10' height='10' fill='url(#g)'/></svg>");
+  // mark: a small fill on the bottom border, so the next frame is drawn again
+  // in part, over the panel's edge.
+  auto frame = [](bool label, bool mark) {
+    DrawList list;
+    list.Add(FillAt({0, 0}, {640, 960}, {255, 255, 255, 255}, 10));
+    DrawCommand panel = SpriteAt("test/shaded", {0, 0});
+    panel.kind = Kind::Sliced;
+    panel.size = {600, 900};
+    panel.borderL = panel.borderT = panel.borderR = panel.borderB = 10;
+    list.Add(panel);
+    if (mark) list.Add(FillAt({-200, -442}, {20, 4}, {255, 255, 0, 255}, -1));
+    if (label) {
+      DrawCommand text;
+      text.kind = Kind::Text;
+      text.text = "09:59";
+      text.center = {0, 300};
+      list.Add(text);
+    }
+    return list;
+  };
+  auto same = [](Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  DrawList first = frame(true, false);
+  auto s = Shot(first);
+  const Rgba top = At(s, -200, 400);
+  EXPECT_TRUE(same(top, At(s, -200, -439.5f))) << "the middle's last row as its first";
+  EXPECT_GT(top.r, 150);
+  const Rgba right = At(s, 250, -430);
+  EXPECT_GT(right.g, right.r);
+  ExpectPixels(s, {{-295, -445, 0, 0, 255}, {295, 0, 0, 0, 255}, {0, -447, 0, 0, 255}, {0, 470, 255, 255, 255}});
+  RenderBackend::Held held = backend->HeldNow();
+  EXPECT_EQ(held.texts, 1u);
+  EXPECT_LT(held.bytes, 600u * 900 * 4 / 20) << "kept for a panel of 600x900";
+
+  // The label the first frame drew is kept through the next, which might
+  // still draw it, then goes.
+  for (std::size_t texts : {1u, 0u}) {
+    SCOPED_TRACE(texts);
+    DrawList marked = frame(false, texts == 1);
+    s = Shot(marked);
+    EXPECT_GT(backend->LastDrawnPixels(), 0);
+    EXPECT_LT(backend->LastDrawnPixels(), 640 * 960 / 2) << "drawn again in part";
+    EXPECT_TRUE(same(At(s, -200, -439.5f), top));
+    ExpectPixels(s, {{-200, -442, texts == 1 ? 255 : 0, texts == 1 ? 255 : 0, texts == 1 ? 0 : 255}});
+    EXPECT_EQ(backend->HeldNow().texts, texts);
+  }
+}
+
 // Opaque art may be copied instead of blended, and plain copies are drawn
 // straight into the headless screen: see-through parts, fades, tints and clips
 // must still come out as blending would make them.

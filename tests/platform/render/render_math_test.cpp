@@ -134,6 +134,33 @@ TEST(LruCache, KeepsWhatWasUsedSinceProtectUntilTheNext) {
   EXPECT_NE(cache.Find(1), nullptr);
 }
 
+// A frame's leftovers go at the next one: what was not used since Protect(),
+// with its cost; an entry put before any Protect() counts as used.
+TEST(LruCache, DropUnusedForgetsWhatWasNotUsedSinceProtect) {
+  struct Len {
+    std::size_t operator()(const std::string& s) const { return s.size(); }
+  };
+  engine::LruCache<int, std::string, std::hash<int>, Len> cache(10);
+  cache.Put(1, "a");
+  cache.DropUnused();
+  EXPECT_EQ(cache.Size(), 1u);
+  cache.Protect();
+  cache.Put(2, "bb");
+  cache.Put(3, "ccc");
+  cache.Protect();
+  ASSERT_NE(cache.Find(2), nullptr);
+  cache.Put(4, "dddd");
+  cache.DropUnused();
+  EXPECT_EQ(cache.Find(1), nullptr);
+  EXPECT_EQ(cache.Find(3), nullptr);
+  EXPECT_EQ(cache.Size(), 2u);
+  EXPECT_EQ(cache.TotalCost(), 6u);
+  cache.Protect();
+  cache.DropUnused();  // a frame that used nothing
+  EXPECT_EQ(cache.Size(), 0u);
+  EXPECT_EQ(cache.TotalCost(), 0u);
+}
+
 // The list reuses its commands from frame to frame: a reused one must come
 // back as a fresh command, and the sort must keep equal depths in order.
 TEST(DrawList, ReusedCommandsAreFreshAndTheSortIsStable) {
