@@ -106,7 +106,7 @@ void WebClient::Send(Pending& p) {
   if (LocalServer::Active()) {
     // The local social mode's server: answered in the next frame, as a
     // quick network would.
-    local_.push_back({ticket, LocalServer::Answer(p.request.ApiURL, p.request.PostData)});
+    local_.push_back(ticket);
     return;
   }
   Transport().PostForm(p.request.ApiURL, p.request.PostData,
@@ -160,10 +160,15 @@ void WebClient::Update(double deltaSeconds) {
 }
 
 void WebClient::DeliverLocalAnswers() {
-  auto answers = std::move(local_);
+  auto tickets = std::move(local_);
   local_.clear();
-  for (auto& [ticket, body] : answers) {
-    if (body) {
+  for (const std::uint64_t ticket : tickets) {
+    auto it = std::find_if(pending_.begin(), pending_.end(), [ticket](const Pending& p) { return p.ticket == ticket; });
+    if (it == pending_.end()) continue;
+    // The server acts on the request as its answer is taken in, in one
+    // frame: a program closed in between has neither, never a free spin
+    // used up on the server with its prize lost on the way.
+    if (auto body = LocalServer::Answer(it->request.ApiURL, it->request.PostData)) {
       engine::HttpResponse r;
       r.status = 200;
       r.body = std::move(*body);
@@ -172,10 +177,6 @@ void WebClient::DeliverLocalAnswers() {
     }
     // No such endpoint here: the requester's failure path at once, no
     // reconnect popup, since retrying cannot help.
-    // A copy: clang before 16 lets no lambda capture a structured binding.
-    const auto id = ticket;
-    auto it = std::find_if(pending_.begin(), pending_.end(), [id](const Pending& p) { return p.ticket == id; });
-    if (it == pending_.end()) continue;
     Pending p = std::move(*it);
     pending_.erase(it);
     if (p.coverShown) ProtocolHost::HideLoadingForce();

@@ -100,8 +100,8 @@ class WebClient {
 
   Hooks hooks_;
   std::list<Pending> pending_;
-  // Answers of the local social mode's server, delivered in the next Update.
-  std::vector<std::pair<std::uint64_t, std::optional<std::string>>> local_;
+  // Requests to the local social mode's server, answered in the next Update.
+  std::vector<std::uint64_t> local_;
   std::optional<Data_Network> retry_;
   bool reconnectShown_ = false;
   engine::HttpFields lastForm_;

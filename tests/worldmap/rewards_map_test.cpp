@@ -2,7 +2,8 @@
 // profile meets them on the map: the entry queue's wheel and calendar, the
 // prize in the balances, the calendar's note confirmed in the message
 // center, all of it after a restart, and the next game day's bonus and free
-// spin, and none again on a clock set back. A guest has none of it.
+// spin, and none again on a clock set back; a program closed right after a
+// spin keeps its prize or its cost. A guest has none of it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "economy/DailyBonus.h"
 #include "economy/MagicSpin.h"
 #include "platform/core/Clock.h"
+#include "platform/stores/StoreDatabase.h"
 #include "platform/stores/TempDataDir.h"
 #include "social/MessageSlot.h"
 #include "social/SocialFixture.h"
@@ -215,4 +217,45 @@ TEST(RewardsMap, APaidSpinTheServerRefusesGivesTheJewelsBack) {
   EXPECT_TRUE(social_test::NothingWaits());
   game.Tap(wheel->Main->FindChild("BT_Close"));
   EXPECT_FALSE(wheel->IsShown());
+}
+
+TEST(RewardsMap, AProgramClosedRightAfterASpinKeepsEitherItsPrizeOrWhatItCost) {
+  // Closed any frame from the tap to the wheel turning: on the next launch
+  // the prize is there and the cost gone, or neither; the day's free spin
+  // is used only with its prize.
+  const auto profile = social_test::RepoProfile();
+  for (const bool paid : {false, true})
+    for (int frames = 0; frames <= 3; ++frames) {
+      const std::string what =
+          std::string(paid ? "a paid" : "the free") + " spin closed " + std::to_string(frames) + " frames after its tap";
+      TempDataDir dir;
+      SaveLevel(dir.Path(), profile);
+      Balances before{}, atClose{};
+      bool answered = false;
+      {
+        MapGame game(dir.Path(), 1, profile);
+        ASSERT_TRUE(game.StepUntilMapSettled()) << what;
+        Popup_MagicSpin* wheel = MapGame::Map()->mPopup_MagicSpin.get();
+        ASSERT_TRUE(wheel->IsShown()) << what;
+        game.eng().RunSeconds(0.3f);
+        if (paid) {
+          GamePlayDatasLink::Tree()->dailyspin = "0";
+          wheel->SetPay();
+        }
+        before = Now();
+        // The press and the release, then no frame more than `frames`.
+        game.eng().TapObject(paid ? wheel->Btn_spin_cash.get() : wheel->Btn_spin_free.get());
+        ASSERT_EQ(Popup_MagicSpin::FSMState, Popup_MagicSpin::FSMStateType::Spin) << what;
+        game.eng().Step(frames);
+        answered = wheel->spinCount > 0;
+        atClose = Now();
+        // The program's exit writes what the store holds, saved or not.
+        engine::StoreDatabase::Close();
+      }
+      MapGame game(dir.Path(), 1, profile);
+      ASSERT_TRUE(game.StepUntilMapSettled()) << what;
+      const auto& built = MapGame::Queue()->LastBuilt();
+      EXPECT_EQ(!built.empty() && built[0] == P::MagicSpin, paid || !answered) << what;
+      EXPECT_EQ(Now(), answered ? atClose : before) << what;
+    }
 }
