@@ -153,7 +153,9 @@ int main(int argc, char** argv) {
       std::vector<char*> rest{argv[0]};
       for (int k = 1; k < argc; ++k)
         if (k != i) rest.push_back(argv[k]);
-      return bot::RunSelfTest(static_cast<int>(rest.size()), rest.data());
+      // Ended by a null as main's own: the test flags' parser moves past it.
+      rest.push_back(nullptr);
+      return bot::RunSelfTest(static_cast<int>(rest.size() - 1), rest.data());
     }
 
   CLI::App app{"The Wobblix bot: plays stages through the pointer"};
