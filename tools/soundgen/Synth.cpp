@@ -120,20 +120,20 @@ float Buffer::Normalise(float peak) {
   return before;
 }
 
-bool WriteWav(const std::filesystem::path& file, const std::vector<float>& samples) {
-  std::ofstream out(file, std::ios::binary);
-  if (!out) return false;
+std::string WavBytes(const std::vector<float>& samples) {
+  std::string out;
   auto u32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
   };
   auto u16 = [&](std::uint16_t v) {
-    out.put(static_cast<char>(v & 0xff));
-    out.put(static_cast<char>(v >> 8));
+    out.push_back(static_cast<char>(v & 0xff));
+    out.push_back(static_cast<char>(v >> 8));
   };
   const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-  out.write("RIFF", 4);
+  out.reserve(44 + dataBytes);
+  out += "RIFF";
   u32(36 + dataBytes);
-  out.write("WAVEfmt ", 8);
+  out += "WAVEfmt ";
   u32(16);
   u16(1);  // PCM
   u16(1);  // mono
@@ -141,12 +141,20 @@ bool WriteWav(const std::filesystem::path& file, const std::vector<float>& sampl
   u32(kRate * 2);
   u16(2);
   u16(16);
-  out.write("data", 4);
+  out += "data";
   u32(dataBytes);
   for (float s : samples) {
     const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
     u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
   }
+  return out;
+}
+
+bool WriteWav(const std::filesystem::path& file, const std::vector<float>& samples) {
+  std::ofstream out(file, std::ios::binary);
+  if (!out) return false;
+  const std::string bytes = WavBytes(samples);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 

@@ -55,7 +55,9 @@ class Buffer {
 
 float Midi(float note);  // 69 = A4 = 440 Hz
 
-// 16-bit mono PCM; false when the file cannot be written.
+// 16-bit mono PCM, the whole file's bytes.
+std::string WavBytes(const std::vector<float>& samples);
+// The same written to a file; false when it cannot be written.
 bool WriteWav(const std::filesystem::path& file, const std::vector<float>& samples);
 
 }  // namespace soundgen

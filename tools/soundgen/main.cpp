@@ -2,6 +2,8 @@
 // Deterministic: the same build writes the same bytes, so the committed files
 // only change when a recipe does.
 //   tool_soundgen [output folder]
+//   tool_soundgen --check   (each committed file against its recipe)
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "Synth.h"
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Random.h"
 
@@ -663,13 +666,16 @@ std::vector<Recipe> Recipes() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool check = argc == 2 && std::string(argv[1]) == "--check";
   if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
-    std::puts("usage: tool_soundgen [output folder]   (default: the assets folder's sounds/)");
+    std::puts("usage: tool_soundgen [output folder]   (default: the assets folder's sounds/)\n"
+              "       tool_soundgen --check           every committed sound matches its recipe");
     return argc > 2 ? 2 : 0;
   }
-  const std::filesystem::path out = argc == 2 ? std::filesystem::path(argv[1]) : engine::Paths::AssetsDir() / "sounds";
+  const std::filesystem::path out =
+      argc == 2 && !check ? std::filesystem::path(argv[1]) : engine::Paths::AssetsDir() / "sounds";
   std::error_code ec;
-  std::filesystem::create_directories(out, ec);
+  if (!check) std::filesystem::create_directories(out, ec);
   std::uintmax_t total = 0;
   int failures = 0;
   int index = 0;
@@ -679,6 +685,18 @@ int main(int argc, char** argv) {
     Buffer b = r.make();
     b.Normalise(r.peak);
     const auto file = out / (r.id + ".wav");
+    if (check) {
+      // A committed file that differs means a recipe or the shared synthesis
+      // (the generator's mapping, a helper) changed without regenerating.
+      const std::string want = WavBytes(b.Samples());
+      const auto have = engine::Files::Read(file, want.size() + 1);
+      if (!have || have->size() != want.size() || !std::equal(have->begin(), have->end(), want.begin(),
+                                                               [](std::uint8_t a, char c) { return a == static_cast<std::uint8_t>(c); })) {
+        std::fprintf(stderr, "%s differs from its recipe: run tool_soundgen\n", file.filename().string().c_str());
+        ++failures;
+      }
+      continue;
+    }
     if (!WriteWav(file, b.Samples())) {
       std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
       ++failures;
@@ -686,6 +704,10 @@ int main(int argc, char** argv) {
     }
     total += std::filesystem::file_size(file, ec);
     std::printf("%-28s %6.2f s  peak %.2f\n", r.id.c_str(), b.Seconds(), b.Peak());
+  }
+  if (check) {
+    std::printf("%d sounds checked, %d differ\n", index, failures);
+    return failures == 0 ? 0 : 1;
   }
   std::printf("%d sounds, %.2f MB\n", index - failures, static_cast<double>(total) / (1024.0 * 1024.0));
   return failures == 0 ? 0 : 1;
