@@ -78,6 +78,10 @@ std::optional<std::string> WX_PreferenceManager::LastHeartTimeKey() {
   return ByMode("LastHeartTimeGuest", "LastHeartTimeFacebook" + Id());
 }
 
+std::optional<std::string> WX_PreferenceManager::AdFreeNextTimeKey() {
+  return ByMode("AdFreeNextTimeGuest", "AdFreeNextTimeFacebook" + Id());
+}
+
 void WX_PreferenceManager::SetIsEffectSound(bool on) {
   StaticSet::IS_EFFECT_SOUND = on;
   SetFlag("IsEffectSound", on);
@@ -206,20 +210,26 @@ int WX_PreferenceManager::GetItem_1_OnOff() { return PlayerPrefs::GetInt("Item_1
 int WX_PreferenceManager::GetItem_2_OnOff() { return PlayerPrefs::GetInt("Item_2", 0); }
 int WX_PreferenceManager::GetItem_3_OnOff() { return PlayerPrefs::GetInt("Item_3", 0); }
 
-void WX_PreferenceManager::SetLastHeartTime(WX_DateTime date) {
-  if (auto key = LastHeartTimeKey()) PlayerPrefs::SetString(*key, date.ToTickText());
+namespace {
+void SetTime(const std::optional<std::string>& key, WX_DateTime date) {
+  if (key) PlayerPrefs::SetString(*key, date.ToTickText());
 }
-WX_DateTime WX_PreferenceManager::GetLastHeartTime() {
+WX_DateTime GetTime(const std::optional<std::string>& key, const char* what) {
   const WX_DateTime now = WX_DateTime::UtcNow();
-  auto key = LastHeartTimeKey();
   if (!key) return now;
   auto when = WX_DateTime::FromTickText(PlayerPrefs::GetString(*key, now.ToTickText()));
   if (!when) {
-    spdlog::warn("GetLastHeartTime: {} is not a tick count; using now", *key);
+    spdlog::warn("{}: {} is not a tick count; using now", what, *key);
     return now;
   }
   return *when;
 }
+}  // namespace
+
+void WX_PreferenceManager::SetLastHeartTime(WX_DateTime date) { SetTime(LastHeartTimeKey(), date); }
+WX_DateTime WX_PreferenceManager::GetLastHeartTime() { return GetTime(LastHeartTimeKey(), "GetLastHeartTime"); }
+void WX_PreferenceManager::SetAdFreeNextTime(WX_DateTime date) { SetTime(AdFreeNextTimeKey(), date); }
+WX_DateTime WX_PreferenceManager::GetAdFreeNextTime() { return GetTime(AdFreeNextTimeKey(), "GetAdFreeNextTime"); }
 
 void WX_PreferenceManager::SetUpdatePopUpTimer(const std::string& tick) { PlayerPrefs::SetString("UpdatePopUpTimer", tick); }
 std::string WX_PreferenceManager::GetUpdatePopUpTimer() { return PlayerPrefs::GetString("UpdatePopUpTimer", ""); }

@@ -17,6 +17,7 @@ class WX_PreferenceManager {
   static std::optional<std::string> FreeTimeCheckKey(int stageNum);
   static std::optional<std::string> GetFreeKeyKey(int level);
   static std::optional<std::string> LastHeartTimeKey();
+  static std::optional<std::string> AdFreeNextTimeKey();
 
   static void SetIsEffectSound(bool on);
   static bool GetIsEffectSound();
@@ -85,6 +86,10 @@ class WX_PreferenceManager {
   static void SetLastHeartTime(WX_DateTime date);
   // "Now" when the key is missing, unreadable or the mode is None.
   static WX_DateTime GetLastHeartTime();
+  // The map's free video reward: when it is next offered; read like the
+  // heart time.
+  static void SetAdFreeNextTime(WX_DateTime date);
+  static WX_DateTime GetAdFreeNextTime();
 
   static void SetUpdatePopUpTimer(const std::string& tick);
   static std::string GetUpdatePopUpTimer();

@@ -3,9 +3,25 @@
 #include <cstdio>
 
 #include "app/UserDataManager.h"
+#include "app/WX_PreferenceManager.h"
 #include "app/WX_SoundManager.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/stores/PlayerPrefs.h"
 #include "services/AdNetworkManager.h"
+
+void AdFreeCoinJewelManager::Awake() {
+  const auto now = engine::Clock::Now();
+  const auto latest = now + std::chrono::seconds(DelaySecond);
+  auto next = WX_PreferenceManager::GetAdFreeNextTime().ToTimePoint();
+  if (next > latest) {
+    spdlog::warn("AdFreeCoinJewelManager: the saved reward time lies ahead of the clock; it is taken as now");
+    next = latest;
+    WX_PreferenceManager::SetAdFreeNextTime(WX_DateTime::FromTimePoint(next));
+    engine::PlayerPrefs::Save();
+  }
+  _nextTime.SetValue(next);
+}
 
 void AdFreeCoinJewelManager::Show(std::function<void()> rewardCallBack) {
   if (!Enabled()) return;
@@ -18,6 +34,7 @@ void AdFreeCoinJewelManager::Show(std::function<void()> rewardCallBack) {
 
 void AdFreeCoinJewelManager::OnReward() {
   _nextTime.SetValue(engine::Clock::Now() + std::chrono::seconds(DelaySecond));
+  WX_PreferenceManager::SetAdFreeNextTime(WX_DateTime::FromTimePoint(_nextTime.Value()));
   auto& user = UserDataManager::Instance();
   if (_isJewel.Value()) user.SetJewel(engine::SatAdd(user.Jewel(), RewardJewel));
   else user.SetCoin(engine::SatAdd(user.Coin(), RewardCoin));

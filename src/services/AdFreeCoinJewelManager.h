@@ -1,7 +1,8 @@
 #pragma once
 // A small free reward for a watched video, at most once every three
-// minutes, alternating 3 jewels and 200 coins (jewels first). Kept in memory
-// only: each launch starts with the offer open and jewels next.
+// minutes, alternating 3 jewels and 200 coins (jewels first). The next-free
+// time is saved with the player's state so a restart keeps the wait; the
+// alternation lives in memory, each launch offering jewels next.
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -18,7 +19,9 @@ class AdFreeCoinJewelManager : public Singleton<AdFreeCoinJewelManager> {
   static constexpr int RewardJewel = 3;
   static constexpr int RewardCoin = 200;
 
-  void Awake() override { _nextTime.SetValue(engine::Clock::Now()); }
+  // A saved time further ahead than one wait (the clock was set back) counts
+  // from now, as the lives' refill time does.
+  void Awake() override;
 
   const engine::ReactiveProperty<engine::Clock::TimePoint>& NextTime() const { return _nextTime; }
   const engine::ReactiveProperty<bool>& IsJewel() const { return _isJewel; }

@@ -51,6 +51,7 @@ TEST_F(PreferenceKeys, PlayModeKeysInEachMode) {
       {"free time", [] { return PM::FreeTimeCheckKey(4); }, "FreeTimeCheck_Guest4", "4FreeTimeCheck_Facebook_77"},
       {"free keys", [] { return PM::GetFreeKeyKey(4); }, "GuestSetGetFreeKey4", "77SetGetFreeKey4"},
       {"heart time", [] { return PM::LastHeartTimeKey(); }, "LastHeartTimeGuest", "LastHeartTimeFacebook77"},
+      {"free video", [] { return PM::AdFreeNextTimeKey(); }, "AdFreeNextTimeGuest", "AdFreeNextTimeFacebook77"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

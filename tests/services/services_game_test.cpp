@@ -19,6 +19,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Paths.h"
 #include "platform/core/BackendRenderer.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/crypto/Crypto.h"
@@ -210,6 +211,50 @@ TEST(ServicesInTheGame, AWatchedVideoGivesTheFreeRewardAndAFreeLifeWhenOutOfLive
   EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 1);
   EXPECT_FALSE(video->activeInHierarchy()) << "with a life the video is not offered";
   EXPECT_EQ(engine::PlayerPrefs::GetInt("HeartAds_Count", 5), 4);
+}
+
+TEST(ServicesInTheGame, TheFreeRewardsWaitOutlastsARestartAndAClockSetBackWaitsOneDelayAtMost) {
+  TempDataDir dir;
+  engine::Clock::TimePoint next;
+  {
+    MapGame game(dir.Path());
+    ASSERT_NO_FATAL_FAILURE(PastStageOne(game));
+    game.Tap(engine::GameObject::Find("BtnAdFreeCoinJewel"));
+    ASSERT_EQ(AdStandIn::Showing(), Kind::Reward);
+    CloseAd(game);
+    game.eng().Step(2);
+    next = AdFreeCoinJewelManager::Instance()->NextTime().Value();
+  }
+  using std::chrono::seconds;
+  const struct {
+    const char* when;
+    engine::Clock::TimePoint launch;
+    int waitMinutes;  // 0: offered at once
+  } cases[] = {
+      {"a minute into the wait", next - seconds(120), 2},
+      {"the wait over", next + seconds(1), 0},
+      {"the clock set back an hour", next - seconds(3600), 3},
+      {"and again: the shortened wait was kept", next - seconds(3600) + seconds(60), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    MapGame game(dir.Path(), 1, {}, false, "Loader", c.launch);
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    const auto left = AdFreeCoinJewelManager::Instance()->NextTime().Value() - engine::Clock::Now();
+    const bool offered = c.waitMinutes == 0;
+    EXPECT_EQ(AdFreeCoinJewelManager::Instance()->Enabled(), offered);
+    if (!offered) {
+      // The launch itself takes a few game seconds.
+      EXPECT_LE(left, seconds(c.waitMinutes * 60));
+      EXPECT_GT(left, seconds(c.waitMinutes * 60 - 15));
+    }
+    auto* button = engine::GameObject::Find("BtnAdFreeCoinJewel");
+    ASSERT_TRUE(button);
+    game.eng().RunSeconds(0.5f);
+    EXPECT_EQ(button->FindChild("LabelBox")->activeSelf(), !offered);
+    game.Tap(button);
+    EXPECT_EQ(AdStandIn::Showing() == Kind::Reward, offered) << "a video only once the wait is over";
+  }
 }
 
 TEST(ServicesInTheGame, AJewelPackIsBoughtThroughTheStoresConfirmationAndACancelBuysNothing) {
