@@ -221,7 +221,11 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
   life->BT_message = Obj(f.main, "BT_message", {130, -230, 0});
   life->BT_Ad = Btn(life->BT_message.get(), "BT_Ad", "ui/Button_Long_Orange", {240, 88}, {}, "FREE LIFE", 24,
                     [life] { life->ShowAds(); });
-  life->Label_AdNum = Lbl(life->BT_Ad.get(), "Label_AdNum", "5", 20, {96, 30, -0.2f});
+  // The videos left, on a badge inside the button's right end; the label moves
+  // over to leave it room.
+  if (auto* label = life->BT_Ad->FindChild("BT_Ad_Label")) label->SetLocalPosition({-16, 5, -0.1f});
+  auto* adBadge = Spr(life->BT_Ad.get(), "Img_AdNumBack", "ui/Badge", {38, 38}, {88, 5, -0.2f});
+  life->Label_AdNum = Lbl(adBadge, "Label_AdNum", "5", 20, {0, 1, -0.1f});
   life->BT_Ad_Disable = Spr(life->BT_message.get(), "BT_Ad_Disable", "ui/Button_Long", {240, 88}, {});
   life->BT_Ad_Disable->GetComponent<engine::Sprite>()->SetColor({170, 170, 170, 160});
   Lbl(life->BT_Ad_Disable.get(), "Label", "FREE LIFE", 24, {0, 5, -0.1f}, {220, 220, 220, 255});

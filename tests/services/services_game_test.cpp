@@ -197,6 +197,7 @@ TEST(ServicesInTheGame, AWatchedVideoGivesTheFreeRewardAndAFreeLifeWhenOutOfLive
   auto* video = engine::GameObject::Find("BT_Ad");
   ASSERT_TRUE(video && video->activeInHierarchy());
   EXPECT_EQ(engine::GameObject::Find("Label_AdNum")->GetComponent<engine::TextMesh>()->text(), "5");
+  Shot(game, "lives_shop_video");
   game.Tap(video);
   game.eng().RunSeconds(11);  // the next video has loaded since the last one closed
   if (!AdStandIn::Showing()) game.Tap(video);
