@@ -29,6 +29,10 @@ struct Popup {
   engine::GameObject* content;  // "Content", the panel that slides
   engine::GameObject* ribbon;   // the title ribbon on the panel
 };
+// The lobby's full panels are this tall: their ribbon then lies over the level
+// grid's title, so no title of the screen behind shows above a panel.
+inline constexpr float kPanelHeight = 740;
+
 // A popup hidden under parent: a dimmed blocker over the whole screen and
 // its panel with a title ribbon and a close button (BtnCloseTarget on it).
 Popup MakePopup(engine::GameObject* parent, const std::string& name, float z, engine::Vec2 size,

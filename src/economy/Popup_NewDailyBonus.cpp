@@ -69,7 +69,7 @@ void Popup_NewDailyBonus::Close() { BtnCloseTarget::CloseTarget(gameObject()); }
 
 Popup_NewDailyBonus* Popup_NewDailyBonus::Build(GameObject* parent, float z, WX_RewardVideo& video) {
   using namespace LobbyKit;
-  LobbyKit::Popup frame = MakePopup(parent, "Popup_NewDailyBonus", z, {540, 560}, "DAILY BONUS");
+  LobbyKit::Popup frame = MakePopup(parent, "Popup_NewDailyBonus", z, {540, LobbyKit::kPanelHeight}, "DAILY BONUS");
   auto* popup = frame.root->AddComponent<Popup_NewDailyBonus>();
   popup->mVideo = &video;
   GameObject* content = frame.content;

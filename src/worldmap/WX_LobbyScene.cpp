@@ -40,8 +40,8 @@ constexpr float kStagePanelZ = -10;
 constexpr float kResultZ = -12;
 // The stage panel's size: the result panels open in its place and cover the
 // grid's title as it does.
-constexpr Vec2 kStagePanelSize{560, 740};
-constexpr Vec2 kResultSize{540, 740};
+constexpr Vec2 kStagePanelSize{560, LobbyKit::kPanelHeight};
+constexpr Vec2 kResultSize{540, LobbyKit::kPanelHeight};
 constexpr float kDailyBonusZ = -30;
 constexpr float kShopZ = -40;
 constexpr float kQuitZ = -55;
@@ -212,7 +212,7 @@ GameObject* ShopRow(GameObject* content, const std::string& name, float y, const
 }
 
 GameObject* CoinShop(GameObject* root) {
-  auto frame = LobbyKit::MakePopup(root, "Popup_LobbyCoins", kShopZ, {560, 600}, "COINS");
+  auto frame = LobbyKit::MakePopup(root, "Popup_LobbyCoins", kShopZ, kStagePanelSize, "COINS");
   Balance(frame.content, "hud/Jewel", TextCoinJewel::eType::Jewel, {-140, 200, 0});
   Balance(frame.content, "hud/Coin", TextCoinJewel::eType::Coin, {100, 200, 0});
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
@@ -233,7 +233,7 @@ GameObject* CoinShop(GameObject* root) {
 }
 
 GameObject* JewelShop(GameObject* root) {
-  auto frame = LobbyKit::MakePopup(root, "Popup_LobbyJewels", kShopZ - 5, {560, 700}, "JEWELS");
+  auto frame = LobbyKit::MakePopup(root, "Popup_LobbyJewels", kShopZ - 5, kStagePanelSize, "JEWELS");
   Balance(frame.content, "hud/Jewel", TextCoinJewel::eType::Jewel, {0, 250, 0});
   const eStoreType packs[] = {eStoreType::jewel_30, eStoreType::jewel_50, eStoreType::jewel_110,
                               eStoreType::jewel_235};
