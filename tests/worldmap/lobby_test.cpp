@@ -481,7 +481,16 @@ TEST(LobbyScreens, TheGridThePanelsAndThePopupsRenderWithAllTheirArt) {
     EXPECT_GT(std::filesystem::file_size(file), 20000u) << name;
   };
   auto* lobby = WX_LobbyScene::Loaded();
+  // A popup's title ribbon lies over the grid's, never below it with the
+  // grid's showing above.
+  auto coversTitle = [&](engine::GameObject* popup, const char* name) {
+    const auto* grid = lobby->gameObject()->FindChild("Ribbon");
+    const auto* own = popup->FindChild("Content")->FindChild("Ribbon");
+    ASSERT_TRUE(grid && own) << name;
+    EXPECT_GE(own->position().y, grid->position().y - 10) << name;
+  };
   shot("daily_bonus");
+  coversTitle(lobby->dailyBonus->gameObject(), "daily bonus");
   game.Tap(lobby->dailyBonus->gameObject()->FindChild("BT_Collect"));
   shot("grid");
   game.Tap(Cell(3)->btnPlay->gameObject());
@@ -491,9 +500,11 @@ TEST(LobbyScreens, TheGridThePanelsAndThePopupsRenderWithAllTheirArt) {
   UI()->CloseAllPopup();
   UI()->PopupBuyCoins();
   shot("coin_shop");
+  coversTitle(UI()->_buyCoins.get(), "coin shop");
   BtnCloseTarget::CloseTarget(UI()->_buyCoins.get());
   UI()->PopupBuyJewels();
   shot("jewel_shop");
+  coversTitle(UI()->_buyJewels.get(), "jewel shop");
   BtnCloseTarget::CloseTarget(UI()->_buyJewels.get());
   ASSERT_TRUE(game.Play(3));
   game.WinCurrentStage(2);
