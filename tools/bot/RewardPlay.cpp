@@ -13,6 +13,7 @@
 #include "app/UserDataManager.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
+#include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/DailyBonus.h"
 #include "economy/MagicSpin.h"
@@ -34,14 +35,6 @@ template <class T>
 T* Find(const char* name) {
   auto* go = engine::GameObject::Find(name);
   return go ? go->GetComponent<T>() : nullptr;
-}
-
-int Number(const RecordText& t) {
-  try {
-    return t ? std::stoi(*t) : 0;
-  } catch (...) {
-    return 0;
-  }
 }
 
 // What a prize names, as a player reads it.
@@ -143,10 +136,10 @@ void SessionPlayer::CollectDailyBonus(Popup_DailyBonus& calendar) {
   if (day.WX_REWARDs)
     for (const WX_REWARD& r : *day.WX_REWARDs) {
       const std::string type = r.reward_type.value_or(""), index = r.reward_index.value_or("");
-      prizes += (prizes.empty() ? "" : ", ") + Prize(type, index, Number(r.reward_amount));
+      prizes += (prizes.empty() ? "" : ", ") + Prize(type, index, ParseLenient(r.reward_amount));
       // Lives at once, the rest when its note is confirmed.
-      if (type == "life") want.Add(type, index, Number(r.reward_amount));
-      else owed.push_back({type, index, Number(r.reward_amount)});
+      if (type == "life") want.Add(type, index, ParseLenient(r.reward_amount));
+      else owed.push_back({type, index, ParseLenient(r.reward_amount)});
     }
   // It hands out, then closes by itself.
   if (!StepUntil([&calendar] { return !calendar.IsShown(); }, 6)) {
@@ -189,13 +182,13 @@ void SessionPlayer::SpinWheel(Popup_MagicSpin& wheel) {
   const WX_DAILYBONUSREWARD* won = nullptr;
   if (rows)
     for (const auto& row : *rows)
-      if (Number(row.rid) == wheel.reward_idx) won = &row;
+      if (ParseLenient(row.rid) == wheel.reward_idx) won = &row;
   if (!won) {
     Problem("wheel: the spin stopped on prize " + std::to_string(wheel.reward_idx) + ", which the wheel does not show");
     return;
   }
   const std::string type = won->r_type.value_or(""), index = won->r_index.value_or("");
-  const int n = Number(won->r_amount);
+  const int n = ParseLenient(won->r_amount);
   Counts want = before;
   want.Add(type, index, n);
   if (const std::string off = want.Against(Counts::Now(), WX_PreferenceManager::GetLastHeartTime().Ticks != fed);
