@@ -129,7 +129,7 @@ void RankAndStage::OnClickPlay() {
 }
 
 void LevelSuccess::Start() {
-  if (auto* b = _buttonOK.get()) ok_ = b->Subscribe([this] { OnClick(); }, this);
+  if (auto* b = _buttonOK.get()) ok_ = b->Subscribe([this] { OnPressOK(); }, this);
 }
 
 void LevelSuccess::OnEnable() {
@@ -140,7 +140,7 @@ void LevelSuccess::OnEnable() {
   SetText(_textCoin, WX_Utils::AddComma(D::RewardCoins));
 }
 
-void LevelSuccess::OnClick() {
+void LevelSuccess::OnPressOK() {
   BtnCloseTarget::CloseTarget(gameObject());
   WX_SoundManager::PlaySound_ButtonClick();
   if (UserDataManager::Instance().PossiblePlayLevel(stage_ + 1)) OpenStagePanel(stage_ + 1);

@@ -77,7 +77,7 @@ class LevelSuccess : public engine::Component {
 
   void OnEnable() override;
   void Start() override;
-  void OnClick();
+  void OnPressOK();
 
  private:
   int stage_ = 0;

@@ -36,7 +36,7 @@ engine::ComponentRef<engine::ui::Image>* MapRowCellView::Icon(int ballType) {
 }
 
 void MapRowCellView::Start() {
-  if (auto* b = btnPlay.get()) click_ = b->Subscribe([this] { OnClick(); }, this);
+  if (auto* b = btnPlay.get()) click_ = b->Subscribe([this] { OnPressPlay(); }, this);
 }
 
 void MapRowCellView::OnEnable() {
@@ -70,7 +70,7 @@ void MapRowCellView::InvalidView() {
     if (auto* s = arrGoStar[look.stars - 1].get()) s->SetActive(true);
 }
 
-void MapRowCellView::OnClick() {
+void MapRowCellView::OnPressPlay() {
   WX_SoundManager::PlaySound_ButtonClick();
   if (!UserDataManager::Instance().PossiblePlayLevel(Level)) return;
   if (auto* ui = UIManager::FindInstance()) ui->SelectLevel(Level);

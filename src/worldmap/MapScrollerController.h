@@ -39,7 +39,7 @@ class MapRowCellView : public engine::Component {
 
   void SetData(int level);
   void InvalidView();
-  void OnClick();
+  void OnPressPlay();
 
   void Start() override;
   void OnEnable() override;
