@@ -1,8 +1,10 @@
 #include "platform/base/Settings.h"
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 
+#include "platform/base/JsonDepth.h"
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 
@@ -14,17 +16,24 @@ std::optional<nlohmann::json>& Tree() {
 }
 
 nlohmann::json ReadFile(const std::filesystem::path& p, bool required) {
-  std::ifstream in(p);
+  std::ifstream in(p, std::ios::binary);
   if (!in) {
     if (required) spdlog::error("settings file missing: {}", p.filename().string());
     return nlohmann::json::object();
   }
-  try {
-    auto j = nlohmann::json::parse(in);
-    if (j.is_object()) return j;
-    spdlog::error("settings file {} is not an object; ignored", p.filename().string());
-  } catch (const std::exception&) {
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  // Merging a tree nested thousands deep would overflow the stack.
+  if (!JsonDepthWithin(text)) {
+    spdlog::error("settings file {} is nested deeper than {} levels; ignored", p.filename().string(), kJsonMaxDepth);
+    return nlohmann::json::object();
+  }
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
     spdlog::error("settings file {} is not valid JSON; ignored", p.filename().string());
+  } else if (j.is_object()) {
+    return j;
+  } else {
+    spdlog::error("settings file {} is not an object; ignored", p.filename().string());
   }
   return nlohmann::json::object();
 }

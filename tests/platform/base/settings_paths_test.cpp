@@ -8,9 +8,11 @@
 
 #include <unistd.h>
 
+#include "platform/base/JsonDepth.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Random.h"
 #include "platform/base/Settings.h"
+#include "platform/core/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +50,46 @@ TEST(Settings, PlayerCopyOverridesKeyByKey) {
   engine::Settings::Reload();
   EXPECT_EQ(engine::Settings::GetString("server.base"), "a");
   engine::Settings::Reset();
+}
+
+TEST(Settings, APlayersFileNestedTooDeepIsRefusedWithOneLineAndTheShippedOnesStand) {
+  TempDir assets, data;
+  Write(assets.path / "settings.json", R"({"server":{"base":"a"}})");
+  engine::Paths::SetAssetsDir(assets.path);
+  engine::Paths::SetDataDir(data.path);
+  const std::string deep(50000, '['), shut(50000, ']');
+  for (const std::string& text : {R"({"server":{"base":)" + deep + shut + "}}", deep + shut}) {
+    Write(data.path / "settings.json", text);
+    engine::test::LogCapture log;
+    engine::Settings::Reload();
+    EXPECT_EQ(engine::Settings::GetString("server.base"), "a");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("settings.json is nested deeper than"), std::string::npos) << log.Lines()[0];
+  }
+  engine::Settings::Reset();
+}
+
+TEST(JsonDepth, CountsArraysAndObjectsButNotBracketsInStrings) {
+  struct Case {
+    std::string text;
+    int max;
+    bool within;
+  } cases[] = {
+      {"{}", 1, true},
+      {"[[]]", 1, false},
+      {R"({"a":[{"b":1}]})", 3, true},
+      {R"({"a":[{"b":1}]})", 2, false},
+      {R"({"a":"[[[[[["})", 1, true},
+      {R"({"a":"\\"}, [[[]]])", 2, false},  // an escaped backslash ends no string
+      {R"({"a":"\"[[[[["})", 1, true},       // an escaped quote ends no string
+      {"]]]][[", 2, true},                     // not JSON: stray closers give no credit
+      {"]]]][[[", 2, false},
+      {"", 0, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(engine::JsonDepthWithin(c.text, c.max), c.within) << c.text;
+  EXPECT_TRUE(engine::ParseJsonBounded(std::string(200, '[') + std::string(200, ']')).is_discarded());
+  EXPECT_TRUE(engine::ParseJsonBounded("{nope").is_discarded());
+  EXPECT_EQ(engine::ParseJsonBounded(R"({"a":[1]})")["a"][0], 1);
 }
 
 TEST(Resources, LoadTextAndRefuseEscapes) {
