@@ -18,7 +18,7 @@
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
-#include "platform/toolkit/ClipRect.h"
+#include "platform/core/ClipRect.h"
 #include "platform/toolkit/Sprite.h"
 
 namespace blockpuzzle {

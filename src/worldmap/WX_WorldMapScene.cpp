@@ -18,7 +18,7 @@
 #include "economy/SettingsPopups.h"
 #include "economy/WalletShops.h"
 #include "platform/toolkit/AnimClip.h"
-#include "platform/toolkit/ClipRect.h"
+#include "platform/core/ClipRect.h"
 #include "worldmap/WX_MapButtons.h"
 #include "social/SocialScene.h"
 #include "social/WX_FriendPicker.h"

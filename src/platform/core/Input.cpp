@@ -6,6 +6,7 @@
 
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
+#include "platform/core/ClipRect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -79,6 +80,14 @@ std::size_t ComponentPlace(const BoxCollider* c) {
 
 // Later in tree order: a descendant after its ancestor, and on one object the
 // component added later.
+bool InsideClip(const GameObject* o, Vec2 worldPoint) {
+  const Camera& camera = *Camera::Main();
+  auto clip = ClipRect::For(o, camera);
+  if (!clip) return true;
+  Vec2 d = camera.WorldToDesign({worldPoint.x, worldPoint.y, 0});
+  return std::fabs(d.x - clip->center.x) <= clip->size.x / 2 && std::fabs(d.y - clip->center.y) <= clip->size.y / 2;
+}
+
 bool Later(const BoxCollider* a, const std::vector<std::size_t>& pa, const BoxCollider* b,
            const std::vector<std::size_t>& pb) {
   if (a->gameObject() == b->gameObject()) return ComponentPlace(a) > ComponentPlace(b);
@@ -101,6 +110,9 @@ BoxCollider* Input::Pick(Vec2 p, float maxDistance) {
     // does too; only the distance counts.
     if (std::fabs(z - camZ) > maxDistance) continue;
     if (best && z > bestZ) continue;
+    // A row scrolled out of its list's clip is not there to be touched; the
+    // item that shows at that point may be picked instead.
+    if (!InsideClip(o, p)) continue;
     if (scenes.empty()) scenes = SceneManager::AllScenes();
     std::vector<std::size_t> place = TreePlace(o, scenes);
     if (place.empty()) continue;  // in a scene that is not loaded

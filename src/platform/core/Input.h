@@ -25,7 +25,8 @@ class Input {
 
   // The topmost clickable collider under a world point: the smallest z wins,
   // ties go to the later one in tree order. Only colliders within maxDistance
-  // of the camera (in depth) count.
+  // of the camera (in depth) count, and none whose clip (ClipRect) leaves the
+  // point outside.
   static BoxCollider* Pick(Vec2 worldPoint, float maxDistance = 2500);
 
   // Off: pointer callbacks (OnPointerDown/Up, OnClick) are not delivered; the

@@ -1,11 +1,6 @@
 #include "platform/toolkit/Clickable.h"
 
-#include <cmath>
-
-#include "platform/core/Camera.h"
-#include "platform/core/Input.h"
 #include "platform/core/Messages.h"
-#include "platform/toolkit/ClipRect.h"
 
 namespace engine {
 
@@ -77,12 +72,6 @@ void Clickable::Release() {
 
 void Clickable::OnPointerDown() {
   if (!interactable_) return;
-  // Scrolled out of its clip (a list row out of view): not really there.
-  if (auto clip = ClipRect::For(gameObject(), *Camera::Main())) {
-    Vec2 p = Input::PointerDesignPosition();
-    if (std::fabs(p.x - clip->center.x) > clip->size.x / 2 || std::fabs(p.y - clip->center.y) > clip->size.y / 2)
-      return;
-  }
   pressed_ = true;
   armed_ = true;
   cancelled_ = false;

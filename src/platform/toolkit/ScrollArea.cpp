@@ -5,7 +5,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
-#include "platform/toolkit/ClipRect.h"
+#include "platform/core/ClipRect.h"
 
 namespace engine {
 

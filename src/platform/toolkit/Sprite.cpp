@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/toolkit/ClipRect.h"
+#include "platform/core/ClipRect.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
+#include "platform/core/ClipRect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/Input.h"
@@ -81,6 +82,42 @@ TEST(Pick, TreeOrderNotCreationOrderBreaksTies) {
   GameObject::Destroy(early);
   eng.Step();
   EXPECT_EQ(Input::Pick({0, 0})->gameObject()->name(), "Far") << "the colliders left after a destroy are all found";
+}
+
+// A list's rows scrolled out of its clip keep their colliders but are not
+// there to be touched: the button that shows at that point takes the tap, and
+// a row half out of view answers only on its shown half.
+std::string PickedAt(Vec2 p) {
+  BoxCollider* c = Input::Pick(p);
+  return c ? c->gameObject()->name() : "";
+}
+
+TEST(Pick, NothingOutsideItsClipIsPicked) {
+  test::HeadlessEngine eng;
+  eng.Start();
+  GameObject* list = GameObject::Create("List");
+  list->AddComponent<ClipRect>(Vec2{200, 200});
+  GameObject* content = GameObject::Create("Content", list);
+  GameObject* send = MakeButton("Send", {0, 300, -5});
+  GameObject* below = MakeButton("RowBelow", {0, 300, -10}, {100, 100}, content);
+  GameObject* edge = MakeButton("RowAtEdge", {0, 100, -10}, {100, 100}, content);
+  (void)below;
+  EXPECT_EQ(PickedAt({0, 300}), send->name());
+  EXPECT_EQ(PickedAt({0, 80}), edge->name());
+  EXPECT_EQ(PickedAt({0, 120}), "");
+  // Nested clips cut each other: an inner clip reaching past the outer one
+  // does not let its rows be touched there.
+  GameObject* inner = GameObject::Create("Inner", content);
+  inner->AddComponent<ClipRect>(Vec2{600, 600});
+  GameObject* deep = MakeButton("DeepRow", {80, 0, -10}, {100, 100}, inner);
+  EXPECT_EQ(PickedAt({90, 0}), deep->name());
+  EXPECT_EQ(PickedAt({120, 0}), "");
+  // Scrolled into view, the row answers.
+  content->SetLocalPosition({0, -300, 0});
+  EXPECT_EQ(PickedAt({0, 0}), below->name());
+  EXPECT_EQ(PickedAt({0, -200}), "");
+  list->GetComponent<ClipRect>()->SetEnabled(false);
+  EXPECT_EQ(PickedAt({0, -200}), edge->name()) << "a switched-off clip cuts nothing";
 }
 
 TEST(Pointer, ClickNeedsDownAndUpOnTheSameObject) {

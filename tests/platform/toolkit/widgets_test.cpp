@@ -7,7 +7,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/toolkit/ToolkitDemo.h"
 #include "platform/toolkit/Clickable.h"
-#include "platform/toolkit/ClipRect.h"
+#include "platform/core/ClipRect.h"
 #include "platform/toolkit/ScreenAnchor.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Sprite.h"

@@ -1,4 +1,4 @@
-#include "platform/toolkit/ClipRect.h"
+#include "platform/core/ClipRect.h"
 
 #include <algorithm>
 #include <cmath>
