@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/base/JsonDepth.h"
 #include "platform/base/Settings.h"
 #include "services/crosspromo/BrindleplayCrossPromo.h"
 #include "services/crosspromo/CacheManager.h"
@@ -74,6 +75,13 @@ bool GamePromo::exist_mediafile() const { return CacheManager::IsFileExist(file)
 namespace {
 using nlohmann::json;
 
+// Refused unparsed when nested past any promotion file's depth.
+json ParseOutside(const std::string& text) {
+  json doc = engine::ParseJsonBounded(text);
+  if (doc.is_discarded()) throw std::runtime_error("the promotion file is not JSON, or nested too deep");
+  return doc;
+}
+
 const json& Array(const json& doc) {
   if (!doc.is_array()) throw std::runtime_error("the promotion file is not a JSON array");
   return doc;
@@ -88,7 +96,7 @@ void Take(const json& o, const char* key, T& field) {
 
 std::vector<GamePromo> JsonHelper::GamesFromJsonArray(const std::string& text) {
   std::vector<GamePromo> games;
-  const json doc = json::parse(text);  // kept: the loop runs over it
+  const json doc = ParseOutside(text);  // kept: the loop runs over it
   for (const json& o : Array(doc)) {
     if (!o.is_object()) throw std::runtime_error("a promoted game is not a JSON object");
     GamePromo g;
@@ -107,7 +115,7 @@ std::vector<GamePromo> JsonHelper::GamesFromJsonArray(const std::string& text) {
 
 std::vector<GamePromoPer> JsonHelper::PercentsFromJsonArray(const std::string& text) {
   std::vector<GamePromoPer> per;
-  const json doc = json::parse(text);
+  const json doc = ParseOutside(text);
   for (const json& o : Array(doc)) {
     if (!o.is_object()) throw std::runtime_error("a weight is not a JSON object");
     GamePromoPer p;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/WX_DateTime.h"
+#include "platform/base/JsonDepth.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/services/AddressOpener.h"
@@ -26,8 +27,8 @@ void MoreGameInfo::OpenLink() { engine::AddressOpener::Open(Link); }
 std::string MoreGameMng::PictureFile(int id) { return "MoreGame_img_" + std::to_string(id) + ".jpg"; }
 
 std::vector<MoreGameJson> MoreGameMng::ReadList(const std::string& text) {
-  const auto doc = nlohmann::json::parse(text);
-  if (!doc.is_array()) throw std::runtime_error("the more-games list is not a JSON array");
+  const auto doc = engine::ParseJsonBounded(text);
+  if (!doc.is_array()) throw std::runtime_error("the more-games list is not a JSON array (or nested too deep)");
   std::vector<MoreGameJson> list;
   for (const auto& o : doc) {
     if (!o.is_object()) throw std::runtime_error("a more-games entry is not a JSON object");
