@@ -293,7 +293,8 @@ int CountStartBlocks(const BlockGrid& grid) {
 }
 
 std::optional<DefType::BlockColor> DrawDropColor(const std::vector<Data_DropBlock>& table, int r) {
-  int sum = 0;
+  // Wide enough for any table: a weight near the int limit must not wrap.
+  std::int64_t sum = 0;
   for (const Data_DropBlock& row : table) {
     sum += row.DropPer;
     if (sum >= r) return row.BlockColor;

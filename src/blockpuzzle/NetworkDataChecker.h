@@ -24,10 +24,15 @@ struct BlockStageLists {
   int Height() const { return static_cast<int>(colors.size() / 9); }
 };
 
-// The lists of a record, or nullopt with the reason when the board cannot
-// be built from it safely: maps that are not whole rows of 9 or shorter than
-// the view's nine rows, a type list shorter than the colour list, an entry
-// that is not a whole number, a drop table with a bad entry.
+// The lists of a record, or nullopt with the reason when the stage cannot
+// be played safely to its end (the limits are BlockStageLimits): maps that
+// are not whole rows of 9, fewer rows than the view or too many, a short
+// type map, cells that are no number, of an unknown colour or type or an
+// empty cell with a cover; a move count, goal, star point or reward that is
+// no number or out of range, goals above what the board can give, star
+// points that do not rise; a drop table with a bad entry (a bad entry
+// refuses the whole table: a table cut short would change the stage's
+// colours unseen) or weights above 100 %; a first view with nothing to tap.
 std::optional<BlockStageLists> ReadStageLists(const GAME& record, std::string& why);
 
 // Splits at every separator; an empty text gives one empty entry.

@@ -41,7 +41,7 @@ TEST(BlockSounds, AStagePlaysItsEffectsAndMusicByTheSwitches) {
     // Stars out of reach, so a pop is the last sound of a tap.
     BlockGame game(data.Path(), 1, [](ZESTREL& tree) {
       GAME& g = tree.GAMEINFO->GAMEs[0];
-      g.star_point_1 = g.star_point_2 = g.star_point_3 = "100000000";
+      g.star_point_1 = g.star_point_2 = g.star_point_3 = "1000000";
     });
     ASSERT_TRUE(game.WaitStarted());
     game.eng().Step();

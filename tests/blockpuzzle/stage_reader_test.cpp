@@ -18,6 +18,9 @@ using block_test::BlockStage;
 using block_test::Rows;
 
 const Rows kNine(9, "B B G G R R Y Y B");
+const Rows kChecker = {"B G B G B G B G B", "G B G B G B G B G", "B G B G B G B G B",
+                       "G B G B G B G B G", "B G B G B G B G B", "G B G B G B G B G",
+                       "B G B G B G B G B", "G B G B G B G B G", "B G B G B G B G B"};
 
 TEST(BlockStageReader, BuildsTheStageOfItsNumberFromTheMatchingRecord) {
   BlockStage s;
@@ -44,7 +47,9 @@ TEST(BlockStageReader, BuildsTheStageOfItsNumberFromTheMatchingRecord) {
 
 TEST(BlockStageReader, AppliesGoalsMovesAndTheDropTable) {
   BlockStage s;
-  GAME r = BlockStage::Record(kNine);
+  Rows sugared = kNine;
+  sugared[0] = "Q Q Q Q R R Y Y B";
+  GAME r = BlockStage::Record(sugared);
   r.clearScore = "1500.5";
   r.collectMaterial = "0";
   r.removeCubePer = "70";
@@ -123,6 +128,69 @@ TEST(BlockStageReader, RefusesARecordTheBoardCannotBeBuiltFrom) {
       {"a cell that is no number",
        [](GAME& g) { g.cube_map_image = "x" + g.cube_map_image->substr(1); },
        "cell 1 of its maps is not a whole number"},
+      // Stages a player could start and never finish, or that break play.
+      {"a board thousands of rows tall", [](GAME& g) { g = BlockStage::Record(Rows(2000, kNine[0])); },
+       "its colour map has 2000 rows, more than 40"},
+      {"an unknown colour", [](GAME& g) { g.cube_map_image = "13" + g.cube_map_image->substr(1); },
+       "cell 1 of its maps has the unknown colour 13"},
+      {"an unknown type", [](GAME& g) { g.cube_map_type = "0" + g.cube_map_type->substr(1); },
+       "cell 1 of its maps has the unknown type 0"},
+      {"a cover on an empty cell",
+       [](GAME& g) {
+         g.cube_map_image = "-1" + g.cube_map_image->substr(1);
+         g.cube_map_type = "7" + g.cube_map_type->substr(1);
+       },
+       "cell 1 of its maps is an empty cell with a cover"},
+      {"a negative move count", [](GAME& g) { g.moveCount = "-3"; }, "its move count -3 is outside 0 to 999"},
+      {"an absurd move count", [](GAME& g) { g.moveCount = "2147483647"; },
+       "its move count 2147483647 is outside 0 to 999"},
+      {"a score goal of nan", [](GAME& g) { g.clearScore = "nan"; }, "its score goal \"nan\" is not a number"},
+      {"a score goal of inf", [](GAME& g) { g.clearScore = "inf"; }, "its score goal \"inf\" is not a number"},
+      {"a share of 1000 %", [](GAME& g) { g.removeCubePer = "1000"; }, "its share goal 1000 is outside 0 to 100"},
+      {"an absurd ingredient goal", [](GAME& g) { g.collectMaterial = "2147483647"; },
+       "its ingredient goal 2147483647 is outside 0 to 999"},
+      {"more ingredients than the board has", [](GAME& g) { g.collectMaterial = "3"; },
+       "its ingredient goal 3 is above the 0 ingredients on its board"},
+      {"a sugar goal that is no number", [](GAME& g) { g.pollutionRemoveGoal = "many"; },
+       "its sugar-cube goal \"many\" is not a whole number"},
+      {"star points that fall",
+       [](GAME& g) {
+         g.star_point_1 = "3000";
+         g.star_point_3 = "1000";
+       },
+       "its star points 3000, 2000, 1000 do not rise to a third above 0"},
+      {"a star point of inf", [](GAME& g) { g.star_point_3 = "inf"; }, "its star point 3 \"inf\" is not a number"},
+      {"a negative reward", [](GAME& g) { g.star_reward_1 = "-5"; }, "its star reward 1 -5 is outside 0 to 100000"},
+      {"a drop weight that overflows the running sum",
+       [](GAME& g) {
+         g.isDrop = "1";
+         g.cubeImage = "1,2";
+         g.imagePer = "50,2147483647";
+       },
+       "entry 2 of its drop table weighs 2147483647, outside 0 to 100"},
+      {"drop weights above 100 %",
+       [](GAME& g) {
+         g.isDrop = "1";
+         g.cubeImage = "1,2";
+         g.imagePer = "60,60";
+       },
+       "its drop weights add up to 120, above 100"},
+      {"a drop of no block",
+       [](GAME& g) {
+         g.isDrop = "1";
+         g.cubeImage = "-1";
+         g.imagePer = "50";
+       },
+       "entry 1 of its drop table drops the colour -1, no block"},
+      {"a start board with no group", [](GAME& g) { g = BlockStage::Record(kChecker); },
+       "its first view has no group to tap"},
+      {"groups only below the first view",
+       [](GAME& g) {
+         Rows rows = kChecker;
+         rows.push_back("B B B B B B B B B");
+         g = BlockStage::Record(rows);
+       },
+       "its first view has no group to tap"},
   };
   for (const auto& c : cases) {
     BlockStage s;
@@ -137,6 +205,17 @@ TEST(BlockStageReader, RefusesARecordTheBoardCannotBeBuiltFrom) {
     EXPECT_FALSE(s.flow.goals.ClearScoreSwitch) << c.name;
     EXPECT_EQ(s.ViewsOut(), 0) << c.name;
   }
+}
+
+TEST(BlockStageReader, TakesARandomCellBesideABlockAsAGroupToTap) {
+  // A random cell takes a colour found on the board, so it may pair with a
+  // neighbour; with ingredients on the board their goal may ask for them all.
+  Rows rows = kChecker;
+  rows[8] = "? G B G B G B G M";
+  GAME r = BlockStage::Record(rows);
+  r.collectMaterial = "1";
+  std::string why;
+  EXPECT_TRUE(ReadStageLists(r, why)) << why;
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "blockpuzzle/BlockRules.h"
-#include "blockpuzzle/GameBlockSetter.h"
 #include "blockpuzzle/NetworkDataChecker.h"
 
 namespace blockbuild {
@@ -58,41 +56,18 @@ std::vector<std::string> CheckStage(const StageSource& s) {
     p.push_back("stars must rise from above 0");
   for (int r : s.rewards)
     if (r <= 0) p.push_back("rewards must be above 0");
-  if (s.score < 0) p.push_back("score goal below 0");
-  if (s.share < 0 || s.share > 100) p.push_back("share goal outside 1 to 100");
-  bool dropsSugar = false;
-  int weights = 0;
   for (const auto& d : s.drops) {
     if (ColourCode(d.colour).empty()) p.push_back("drop colour \"" + d.colour + "\" unknown");
     if (d.weight <= 0) p.push_back("drop weight of " + d.colour + " must be above 0");
-    dropsSugar |= d.colour == "sugar";
-    weights += d.weight;
   }
   if (s.drop && s.drops.empty()) p.push_back("drop stage without a drop table");
-  if (weights > 100) p.push_back("drop weights add up to " + std::to_string(weights) + ", above 100");
-  if (s.ingredients > Count(s, 'M'))
-    p.push_back("ingredient goal " + std::to_string(s.ingredients) + " above the " + std::to_string(Count(s, 'M')) +
-                " ingredients on the board");
   if (Count(s, 'M') && !s.ingredients) p.push_back("ingredients on the board without an ingredient goal");
-  if (!dropsSugar && s.sugar > Count(s, 'Q'))
-    p.push_back("sugar goal " + std::to_string(s.sugar) + " above the " + std::to_string(Count(s, 'Q')) +
-                " sugar cubes on the board");
   if (!boardReadable) return p;
 
-  // The game's own reader and board build.
+  // The game's own reader holds the rest: the limits of BlockStageLimits,
+  // goals the board can give, and a first view with a group to tap.
   std::string why;
-  auto lists = blockpuzzle::ReadStageLists(MakeStageRecord(s), why);
-  if (!lists) {
-    p.push_back("the game refuses it: " + why);
-    return p;
-  }
-  if (!Count(s, '?')) {
-    blockpuzzle::BlockGrid grid(9, lists->Height());
-    blockpuzzle::GameBlockSetter::FillCells(grid, lists->colors, lists->types);
-    const int top = lists->Height() - 1;
-    if (!blockpuzzle::BlockRules::Check2UpMatchBlock(grid, {0, top - 8, 8, top}))
-      p.push_back("no group to tap in the first view");
-  }
+  if (!blockpuzzle::ReadStageLists(MakeStageRecord(s), why)) p.push_back("the game refuses it: " + why);
   return p;
 }
 
