@@ -85,13 +85,22 @@ int Check(sqlite3* db, OpenFailure& failure) {
   return SQLITE_OK;
 }
 
+// Why the system refuses writes to the file or to its folder (where the side
+// files go): a read-only disk says EROFS, a missing right EACCES.
+int WriteRefusal(const char* file) {
+  if (!file || !*file) return EACCES;
+  if (access(file, W_OK) != 0) return errno;
+  if (access(fs::path(file).parent_path().c_str(), W_OK) != 0) return errno;
+  return EACCES;
+}
+
 // Integrity check, journal settings and tables.
 int SetUp(sqlite3* db, OpenFailure& failure, int busyMs) {
   sqlite3_busy_timeout(db, busyMs);
   // SQLite quietly opens a file it may not write for reading only.
   if (sqlite3_db_readonly(db, "main") == 1) {
     failure = Failure(db, SQLITE_READONLY);
-    failure.sysErrno = EACCES;
+    failure.sysErrno = WriteRefusal(sqlite3_db_filename(db, "main"));
     failure.why = "the file is read-only";
     return SQLITE_READONLY;
   }
@@ -174,32 +183,6 @@ SqliteHandle OpenForReading(const fs::path& path) {
   return nullptr;
 }
 
-// A few words for the player about why nothing can be saved.
-std::string PlayerReason(const OpenFailure& f) {
-  switch (f.rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "another copy of the game is using its save file";
-    case SQLITE_FULL: return "the disk is full";
-    default: break;
-  }
-  switch (f.sysErrno) {
-    case EACCES:
-    case EPERM: return "the game may not write to its data folder";
-    case EROFS: return "the data folder is on a read-only disk";
-    case ENOSPC: return "the disk is full";
-    case ENOENT:
-    case ENOTDIR: return "the data folder cannot be reached";
-    default: break;
-  }
-  switch (f.rc & 0xff) {
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_AUTH: return "the game may not write to its data folder";
-    default: break;
-  }
-  return std::string("the save file cannot be opened (") + sqlite3_errstr(f.rc) + ")";
-}
-
 // Renames the file (and its WAL and shared-memory files) to the first free
 // "<name>.corrupt-N", so that SQLite could still open the copy with its WAL.
 std::optional<fs::path> MoveAside(const fs::path& path) {
@@ -226,6 +209,31 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
 }
 
 }  // namespace
+
+std::string PlayerReason(const OpenFailure& f) {
+  switch (f.rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "another copy of the game is using its save file";
+    case SQLITE_FULL: return "the disk is full";
+    default: break;
+  }
+  switch (f.sysErrno) {
+    case EACCES:
+    case EPERM: return "the game may not write to its data folder";
+    case EROFS: return "the data folder is on a read-only disk";
+    case ENOSPC: return "the disk is full";
+    case ENOENT:
+    case ENOTDIR: return "the data folder cannot be reached";
+    default: break;
+  }
+  switch (f.rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "the game may not write to its data folder";
+    default: break;
+  }
+  return std::string("the save file cannot be opened (") + sqlite3_errstr(f.rc) + ")";
+}
 
 // ---- KvTable ----
 
@@ -477,6 +485,7 @@ bool StoreState::SalvageDamaged(const fs::path& path, const OpenFailure& failure
 }
 
 bool StoreState::ReadOnly(const fs::path& path, const OpenFailure& failure) {
+  writeFailing = true;  // said here; the flushes that fail until it mends say nothing more
   if (unavailable.empty()) unavailable = PlayerReason(failure);
   spdlog::warn("store database {} cannot be written ({}: {}); playing with the stored data, changes stay in memory",
                path.filename().string(), unavailable, failure.why);
@@ -508,9 +517,10 @@ sqlite3* StoreState::Db(bool retry) {
     // stays as it is, and nothing is logged again.
     OpenFailure ignored;
     SqliteHandle handle;
-    // No waiting on another copy's lock here: this runs at every save.
-    if (LockFolder(file) && TryOpen(file, handle, ignored, 0) == SQLITE_OK && UseWritable(std::move(handle)) && db)
-      spdlog::info("store database {} can be written again", file.filename().string());
+    // No waiting on another copy's lock here: this runs at every save. Said
+    // to be writable again only once a flush went through: a full disk
+    // opens well and fails the write.
+    if (LockFolder(file) && TryOpen(file, handle, ignored, 0) == SQLITE_OK) UseWritable(std::move(handle));
   }
   return db.get();
 }
@@ -521,7 +531,8 @@ bool StoreState::Flush(KvTable& table, const char* what) {
   if (!d) return false;
   OpenFailure f;
   if (table.FlushTo(d, merger, f)) {
-    writeFailing = false;
+    if (std::exchange(writeFailing, false))
+      spdlog::info("store database {} can be written again", file.filename().string());
     return true;
   }
   if (!writeFailing) spdlog::error("{} not written ({}); kept in memory for the next save", what, f.why);

@@ -118,6 +118,9 @@ struct StoreState {
 
 StoreState& State();
 
+// A few words for the player about why nothing can be saved.
+std::string PlayerReason(const OpenFailure& failure);
+
 // Numbers are kept as their shortest exact text; a text that is not wholly a
 // number gives `def`.
 template <typename T>

@@ -1,5 +1,6 @@
 // A file cut short, a full disk, and a second copy of the game on the same
 // folder: what the stores keep and what the player is told.
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -125,8 +126,17 @@ TEST(StoreSalvage, AFullDiskSaysSoAndTheSaveAfterSpaceReturnsSucceeds) {
   EXPECT_TRUE(log.Contains("full")) << "the log names SQLite's own reason";
   EXPECT_EQ(PlayerPrefs::GetString("big").size(), 200000u);  // kept for the next save
 
+  // Still full: the file opens afresh, the write fails again, and nothing
+  // claims that it can be written.
+  db = engine::detail::State().Db(true);
+  ASSERT_NE(db, nullptr);
+  Exec(db, "PRAGMA max_page_count = " + std::to_string(fs::file_size(dir.DbFile()) / 4096 + 1));
+  EXPECT_FALSE(PlayerPrefs::Save());
+  EXPECT_FALSE(log.Contains("can be written again"));
+
   // The next save opens the file afresh, and the disk has room again.
   EXPECT_TRUE(PlayerPrefs::Save());
+  EXPECT_TRUE(log.Contains("can be written again"));
   dir.Reopen();
   EXPECT_EQ(PlayerPrefs::GetString("big").size(), 200000u);
   EXPECT_EQ(PlayerPrefs::GetString("small"), "x");
@@ -190,4 +200,51 @@ TEST(StoreSalvage, ASaveMergesTheRowsItsMergerKnowsWithWhatTheFileHolds) {
   dir.Reopen();
   EXPECT_EQ(PlayerPrefs::GetInt("grow_level"), 59);
   EXPECT_EQ(PlayerPrefs::GetInt("coins"), 400);  // no rule: this copy's value
+}
+
+TEST(StoreSalvage, ThePlayerIsToldWhyNothingIsSaved) {
+  using engine::detail::OpenFailure;
+  struct Case {
+    int rc, sysErrno;
+    const char* told;
+  } cases[] = {
+      {SQLITE_READONLY, EROFS, "the data folder is on a read-only disk"},
+      {SQLITE_READONLY, EACCES, "the game may not write to its data folder"},
+      {SQLITE_READONLY, 0, "the game may not write to its data folder"},
+      {SQLITE_CANTOPEN, EROFS, "the data folder is on a read-only disk"},
+      {SQLITE_FULL, 0, "the disk is full"},
+      {SQLITE_IOERR_WRITE, ENOSPC, "the disk is full"},
+      {SQLITE_BUSY, 0, "another copy of the game is using its save file"},
+      {SQLITE_CANTOPEN, ENOENT, "the data folder cannot be reached"},
+  };
+  for (const auto& c : cases) {
+    OpenFailure f;
+    f.rc = c.rc;
+    f.sysErrno = c.sysErrno;
+    EXPECT_EQ(engine::detail::PlayerReason(f), c.told) << c.rc << " " << c.sysErrno;
+  }
+}
+
+TEST(StoreSalvage, AFileOnAReadOnlyDiskIsReadAndThePlayerToldSo) {
+  TempDataDir dir;
+  StoreDatabase::Close();
+  const std::string failed = storefiles::WithReadOnlyDisk(
+      dir.Path(),
+      [&] {
+        StoreDatabase::Reset();
+        StoreDatabase::Open(dir.DbFile());
+        PlayerPrefs::SetInt("level", 56);
+        StoreDatabase::Close();
+      },
+      [&]() -> std::string {
+        StoreDatabase::Reset();
+        if (StoreDatabase::Open(dir.DbFile())) return "a read-only disk took writes";
+        if (PlayerPrefs::GetInt("level") != 56) return "the stored rows were not read";
+        const auto notices = StoreDatabase::TakeNotices();
+        if (notices.size() != 1 || notices[0].detail != "the data folder is on a read-only disk")
+          return "told: " + (notices.empty() ? std::string("nothing") : notices[0].detail);
+        return "";
+      });
+  if (failed == storefiles::kNoPrivateMount) GTEST_SKIP() << failed;
+  EXPECT_EQ(failed, "");
 }

@@ -1,6 +1,8 @@
 #include "platform/stores/StoreFiles.h"
 
 #include <sqlite3.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,19 +106,15 @@ std::string Listing(const fs::path& folder) {
   return out;
 }
 
-std::string WithFolderReadOnly(const fs::path& folder, const std::function<std::string()>& body) {
-  // Readable by everyone, so that nobody can read what root wrote.
-  for (const auto& e : fs::directory_iterator(folder)) chmod(e.path().c_str(), 0644);
-  chmod(folder.c_str(), 0555);
+namespace {
+// Runs `body` in a child process and hands back what it returned.
+std::string InChild(const std::function<std::string()>& body) {
   int fds[2];
   if (pipe(fds) != 0) return "no pipe";
   pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
-    std::string result;
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) result = "could not drop root";
-    if (result.empty() && access(folder.c_str(), W_OK) == 0) result = "the folder is still writable";
-    if (result.empty()) result = body();
+    const std::string result = body();
     if (write(fds[1], result.data(), result.size()) < 0) _exit(2);
     _exit(0);  // no exit handlers: the parent's stores must not be flushed here
   }
@@ -127,9 +125,34 @@ std::string WithFolderReadOnly(const fs::path& folder, const std::function<std::
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  chmod(folder.c_str(), 0755);
   if (!WIFEXITED(status)) return "the child ended by signal " + std::to_string(WTERMSIG(status)) + "; " + result;
   return result;
+}
+}  // namespace
+
+std::string WithFolderReadOnly(const fs::path& folder, const std::function<std::string()>& body) {
+  // Readable by everyone, so that nobody can read what root wrote.
+  for (const auto& e : fs::directory_iterator(folder)) chmod(e.path().c_str(), 0644);
+  chmod(folder.c_str(), 0555);
+  const std::string result = InChild([&]() -> std::string {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return "could not drop root";
+    if (access(folder.c_str(), W_OK) == 0) return "the folder is still writable";
+    return body();
+  });
+  chmod(folder.c_str(), 0755);
+  return result;
+}
+
+std::string WithReadOnlyDisk(const fs::path& folder, const std::function<void()>& fill,
+                             const std::function<std::string()>& body) {
+  return InChild([&]() -> std::string {
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8m") != 0)
+      return kNoPrivateMount;
+    fill();
+    if (mount("tmpfs", folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return "could not make it read-only";
+    return body();
+  });
 }
 
 }  // namespace storefiles

@@ -35,4 +35,12 @@ std::string Listing(const std::filesystem::path& folder);
 // body returns what went wrong, empty when all was well; so does this.
 std::string WithFolderReadOnly(const std::filesystem::path& folder, const std::function<std::string()>& body);
 
+// Runs `body` in a child process that sees `folder` as a small disk of its
+// own mounted read-only, after `fill` has written it (a private mount, which
+// needs root). Returns what went wrong, empty when all was well, or
+// kNoPrivateMount when the machine allows no such mount.
+inline constexpr const char* kNoPrivateMount = "no private mount on this machine";
+std::string WithReadOnlyDisk(const std::filesystem::path& folder, const std::function<void()>& fill,
+                             const std::function<std::string()>& body);
+
 }  // namespace storefiles
