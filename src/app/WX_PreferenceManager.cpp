@@ -1,6 +1,7 @@
 #include "app/WX_PreferenceManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
@@ -27,18 +28,30 @@ std::optional<std::string> ByMode(const std::string& guest, const std::string& f
   return std::nullopt;
 }
 
-std::string Id() { return GamePlayDatasLink::MyFBID(); }
+// Set while a key is built again for the log, which masks the player's id.
+bool gMaskId = false;
+std::string Id() { return gMaskId ? std::string("***") : GamePlayDatasLink::MyFBID(); }
+
+using KeyOf = std::function<std::optional<std::string>()>;
+std::string ForLog(const KeyOf& keyOf) {
+  gMaskId = true;
+  const auto key = keyOf();
+  gMaskId = false;
+  return key.value_or("");
+}
 
 void SetFlag(const std::string& key, bool on) { PlayerPrefs::SetInt(key, on ? 1 : 0); }
 bool GetFlag(const std::string& key, int def) { return PlayerPrefs::GetInt(key, def) == 1; }
 
 // A stored count outside what the game holds reads as the nearer end, so
 // that sums and additions over it stay in range.
-int Held(const std::string& key, int value, int lo, int hi) {
+// `keyOf` builds `key` again for the log.
+int Held(const std::string& key, int value, int lo, int hi, const KeyOf& keyOf = {}) {
   const int held = std::clamp(value, lo, hi);
   if (held != value)
-    engine::Log::WarnOnce("prefs.range." + key, "preference " + key + " holds " + std::to_string(value) +
-                                                    ", out of range; read as " + std::to_string(held));
+    engine::Log::WarnOnce("prefs.range." + key, "preference " + (keyOf ? ForLog(keyOf) : key) + " holds " +
+                                                    std::to_string(value) + ", out of range; read as " +
+                                                    std::to_string(held));
   return held;
 }
 constexpr int kMaxLives = 9999;
@@ -103,7 +116,7 @@ bool WX_PreferenceManager::GetIsNotification() { return StaticSet::IS_NOTIFICATI
 void WX_PreferenceManager::SetStarCount(int stageNum, int starCount) { SetModeInt(StarCountKey(stageNum), starCount); }
 int WX_PreferenceManager::GetStarCount(int stageNum) {
   auto key = StarCountKey(stageNum);
-  return key ? Held(*key, GetModeInt(key, 0), 0, 3) : 0;
+  return key ? Held(*key, GetModeInt(key, 0), 0, 3, [stageNum] { return StarCountKey(stageNum); }) : 0;
 }
 
 void WX_PreferenceManager::SetNotification_Life(bool isOn) { SetFlag("Notification_Life", isOn); }
@@ -127,7 +140,7 @@ float WX_PreferenceManager::GetLastWordMapPosition_Facebook() {
 void WX_PreferenceManager::SetLastClearStageNum(int stageNum) { SetModeInt(LastClearStageNumKey(), stageNum); }
 int WX_PreferenceManager::GetLastClearStageNum() {
   auto key = LastClearStageNumKey();
-  return key ? Held(*key, GetModeInt(key, 0), 0, UserData::kMaxLevel) : 0;
+  return key ? Held(*key, GetModeInt(key, 0), 0, UserData::kMaxLevel, &LastClearStageNumKey) : 0;
 }
 
 void WX_PreferenceManager::SetMaxHeartCount(int count) { SaveStore::Save(std::string("MaxHeartCount") + kEncrypt, count); }
@@ -147,7 +160,7 @@ void WX_PreferenceManager::SetHeartCount(int count) {
 int WX_PreferenceManager::GetHeartCount() {
   auto key = HeartCountKey();
   if (!key) return 0;
-  return SaveStore::KeyExists(*key) ? Held(*key, SaveStore::LoadInt(*key, 5), 0, kMaxLives) : 5;
+  return SaveStore::KeyExists(*key) ? Held(*key, SaveStore::LoadInt(*key, 5), 0, kMaxLives, &HeartCountKey) : 5;
 }
 
 void WX_PreferenceManager::SetSendHeart(const std::string& uid) {
@@ -200,7 +213,7 @@ std::optional<std::string> WX_PreferenceManager::GetFreeTimeCheck(int stageNum) 
 void WX_PreferenceManager::SetGetFreeKey(int level, int count) { SetModeInt(GetFreeKeyKey(level), count); }
 int WX_PreferenceManager::GetGetFreeKey(int level) {
   auto key = GetFreeKeyKey(level);
-  return key ? Held(*key, GetModeInt(key, 0), 0, 3) : 0;
+  return key ? Held(*key, GetModeInt(key, 0), 0, 3, [level] { return GetFreeKeyKey(level); }) : 0;
 }
 
 void WX_PreferenceManager::SetItem_1_OnOff(int isOn) { PlayerPrefs::SetInt("Item_1", isOn); }
@@ -214,12 +227,13 @@ namespace {
 void SetTime(const std::optional<std::string>& key, WX_DateTime date) {
   if (key) PlayerPrefs::SetString(*key, date.ToTickText());
 }
-WX_DateTime GetTime(const std::optional<std::string>& key, const char* what) {
+WX_DateTime GetTime(const KeyOf& keyOf, const char* what) {
   const WX_DateTime now = WX_DateTime::UtcNow();
+  const auto key = keyOf();
   if (!key) return now;
   auto when = WX_DateTime::FromTickText(PlayerPrefs::GetString(*key, now.ToTickText()));
   if (!when) {
-    spdlog::warn("{}: {} is not a tick count; using now", what, *key);
+    spdlog::warn("{}: {} is not a tick count; using now", what, ForLog(keyOf));
     return now;
   }
   return *when;
@@ -227,9 +241,9 @@ WX_DateTime GetTime(const std::optional<std::string>& key, const char* what) {
 }  // namespace
 
 void WX_PreferenceManager::SetLastHeartTime(WX_DateTime date) { SetTime(LastHeartTimeKey(), date); }
-WX_DateTime WX_PreferenceManager::GetLastHeartTime() { return GetTime(LastHeartTimeKey(), "GetLastHeartTime"); }
+WX_DateTime WX_PreferenceManager::GetLastHeartTime() { return GetTime(&LastHeartTimeKey, "GetLastHeartTime"); }
 void WX_PreferenceManager::SetAdFreeNextTime(WX_DateTime date) { SetTime(AdFreeNextTimeKey(), date); }
-WX_DateTime WX_PreferenceManager::GetAdFreeNextTime() { return GetTime(AdFreeNextTimeKey(), "GetAdFreeNextTime"); }
+WX_DateTime WX_PreferenceManager::GetAdFreeNextTime() { return GetTime(&AdFreeNextTimeKey, "GetAdFreeNextTime"); }
 
 void WX_PreferenceManager::SetUpdatePopUpTimer(const std::string& tick) { PlayerPrefs::SetString("UpdatePopUpTimer", tick); }
 std::string WX_PreferenceManager::GetUpdatePopUpTimer() { return PlayerPrefs::GetString("UpdatePopUpTimer", ""); }

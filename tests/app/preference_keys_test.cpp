@@ -9,6 +9,8 @@
 #include "app/SyncManager.h"
 #include "app/WX_DateTime.h"
 #include "app/WX_PreferenceManager.h"
+#include "platform/base/Log.h"
+#include "platform/core/LogCapture.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/SaveStore.h"
 #include "platform/stores/TempDataDir.h"
@@ -206,4 +208,23 @@ TEST_F(PreferenceKeys, StoredCountsOutOfRangeReadAsTheNearerEnd) {
   EXPECT_EQ(WX_PreferenceManager::GetChapterStarCount(1), 30);  // no overflowing sum
   EXPECT_EQ(WX_PreferenceManager::GetGetFreeKey(1), 3);
   EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 9999);
+}
+
+TEST_F(PreferenceKeys, WarningsAboutAStoredValueMaskThePlayersIdInItsKey) {
+  SyncManager::CurrentGameState = Mode::Facebook;
+  GamePlayDatasLink::SetMyFBIDForTest("1234567");
+  engine::Log::ResetOnce();
+  engine::test::LogCapture log;
+  PlayerPrefs::SetInt("StarCountFacebook_123456712", 9);
+  EXPECT_EQ(PM::GetStarCount(12), 3);
+  PlayerPrefs::SetString("LastHeartTimeFacebook1234567", "not ticks");
+  PM::GetLastHeartTime();
+  PlayerPrefs::SetInt("LastClearStageNumFacebook1234567", -4);
+  EXPECT_EQ(PM::GetLastClearStageNum(), 0);
+  ASSERT_EQ(log.Lines().size(), 3u);
+  EXPECT_TRUE(log.Contains("preference StarCountFacebook_***12 holds 9"));
+  EXPECT_TRUE(log.Contains("GetLastHeartTime: LastHeartTimeFacebook*** is not a tick count"));
+  EXPECT_TRUE(log.Contains("preference LastClearStageNumFacebook*** holds -4"));
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.find("1234567"), std::string::npos) << line;
+  EXPECT_EQ(PM::StarCountKey(12), "StarCountFacebook_123456712") << "the key itself is as stored";
 }
