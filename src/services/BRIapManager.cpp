@@ -24,6 +24,16 @@ std::vector<std::string> Credited() {
       if (t.is_string()) out.push_back(t.get<std::string>());
   return out;
 }
+// A store forgets a finished transaction, so only a credit that reached the
+// file may finish it. One that did not is handed over again at the next
+// start; the mark, once some later save takes it, keeps it from counting twice.
+void FinishOnceSaved(const std::string& tx) {
+  if (engine::PlayerPrefs::Save()) {
+    engine::StoreStandIn::FinishTransaction(tx);
+    return;
+  }
+  spdlog::warn("IapOfficial: transaction {} is not saved yet; the store keeps it for the next start", tx);
+}
 void MarkCredited(const std::string& tx) {
   auto list = Credited();
   list.push_back(tx);
@@ -141,13 +151,13 @@ void IapOfficial::OnPurchaseCompleted(const std::string& storeId, const std::str
   const auto credited = Credited();
   if (std::find(credited.begin(), credited.end(), transactionId) != credited.end()) {
     spdlog::warn("IapOfficial: transaction {} was credited before; nothing added", transactionId);
-    engine::StoreStandIn::FinishTransaction(transactionId);
+    FinishOnceSaved(transactionId);
     return;
   }
   // Marked before the credit so that the balance save carries both.
   if (id) MarkCredited(transactionId);
   PurchaseResult(id, true);
-  engine::StoreStandIn::FinishTransaction(transactionId);
+  FinishOnceSaved(transactionId);
 }
 
 void IapOfficial::OnPurchaseFailed(const std::string& storeId, const std::string& reason) {

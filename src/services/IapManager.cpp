@@ -2,6 +2,7 @@
 
 #include "app/Indicator.h"
 #include "app/UserDataManager.h"
+#include "app/WX_NoticeBanner.h"
 #include "app/WX_SceneManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -9,6 +10,7 @@
 #include "platform/services/Toast.h"
 #include "protocol/PurchaseRequests.h"
 #include "services/BRIapManager.h"
+#include "services/ServiceWaits.h"
 
 namespace {
 std::optional<std::vector<StoreData>>& Catalogue() {
@@ -116,6 +118,15 @@ void IapManager::SetInfoOfficial() {
 }
 
 void IapManager::Purchase(eStoreType id, std::function<void(bool success)> callback) {
+  // A pack that would not fit whole under the balance's limit is refused
+  // before the store takes any payment.
+  const int jewels = JewelsOf(id);
+  if (jewels > 0 && UserDataManager::Instance().Jewel() > UserData::kMaxBalance - jewels) {
+    spdlog::info("purchases: {} refused, the jewels would pass the balance's limit", StoreData::Name(id));
+    WX_NoticeBanner::Tell(FullPurseText, WX_NoticeBanner::ShowSeconds);
+    if (callback) StartRoutine(ServiceWaits::Get().NextFrame([callback] { callback(false); }));
+    return;
+  }
   Indicator::Inc();
   BRLib::Iap::BRIapManager::Instance()->Purchase(StoreData::Name(id), [callback = std::move(callback)](bool ok) {
     Indicator::Dec();

@@ -37,6 +37,9 @@ class IapManager : public Singleton<IapManager> {
   static int JewelsOf(eStoreType product);
   static std::string ProductId(eStoreType product) { return StoreData::Name(product); }
 
+  // Told instead of a purchase that the balance could not hold.
+  static constexpr const char* FullPurseText =
+      "Your jewels are at the game's limit.\nSpend some before you buy more.";
   void Purchase(eStoreType id, std::function<void(bool success)> callback);
   void Restore();
   engine::ReactiveProperty<std::string>& ObsLocalizedPrice(eStoreType id);

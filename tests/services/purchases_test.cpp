@@ -16,6 +16,7 @@
 #include "platform/core/Input.h"
 #include "platform/services/StoreStandIn.h"
 #include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/StoreDatabase.h"
 #include "platform/stores/TempDataDir.h"
 #include "services/IapManager.h"
 #include "services/WX_ServicesForApp.h"
@@ -164,6 +165,66 @@ TEST_F(PurchasesTest, ASuccessForAProductOutsideTheCatalogueCreditsAndSavesNothi
   IapManager::CallbackSuccess("jewel_9999");
   EXPECT_EQ(Jewels(), 99);
   EXPECT_EQ(SavedJewels(), 10);
+}
+
+TEST_F(PurchasesTest, APackBoughtWhileNothingCanBeSavedStaysWithTheStoreTillItsCreditIsSaved) {
+  // A later launch: what this one could not save is gone, the store hands
+  // over what it still holds.
+  auto relaunch = [&] {
+    dir.Reopen();
+    UserDataManager::Reset();
+    UserDataManager::RuntimeInit();
+  };
+  engine::StoreDatabase::SetWritesFailForTest(true);
+  StoreStandIn::ScriptAnswers({Answer::Buy});
+  Buy(eStoreType::jewel_110);
+  const std::string first = StoreStandIn::LastTransaction();
+  EXPECT_EQ(Jewels(), 120) << "this run shows the pack";
+  EXPECT_EQ(StoreStandIn::UnfinishedTransactions(), std::vector<std::string>{first});
+  // The disk mends before the program ends: its last flush saves the credit
+  // and its mark, and the store still holds the transaction.
+  engine::StoreDatabase::SetWritesFailForTest(false);
+  relaunch();
+  EXPECT_EQ(SavedJewels(), 120);
+  EXPECT_EQ(StoreStandIn::UnfinishedTransactions(), std::vector<std::string>{first});
+  StoreStandIn::DeliverAgain("jubbet_jewel_110", first);
+  EXPECT_EQ(Jewels(), 120) << "credited once, though delivered again";
+  EXPECT_TRUE(StoreStandIn::UnfinishedTransactions().empty());
+
+  // Nothing reaches the file this time: the store delivers it at the next
+  // launch, and it comes.
+  engine::StoreDatabase::SetWritesFailForTest(true);
+  StoreStandIn::ScriptAnswers({Answer::Buy});
+  Buy(eStoreType::jewel_50);
+  const std::string second = StoreStandIn::LastTransaction();
+  EXPECT_EQ(Jewels(), 170);
+  relaunch();
+  engine::StoreDatabase::SetWritesFailForTest(false);
+  EXPECT_EQ(Jewels(), 120) << "the unsaved credit went with the run";
+  StoreStandIn::DeliverAgain("jubbet_jewel_50", second);
+  EXPECT_EQ(Jewels(), 170);
+  EXPECT_EQ(SavedJewels(), 170);
+  EXPECT_TRUE(StoreStandIn::UnfinishedTransactions().empty());
+}
+
+TEST_F(PurchasesTest, APackTheBalanceCouldNotHoldIsRefusedBeforeAnyPayment) {
+  for (const int below : {30, 29}) {
+    heard.clear();
+    UserDataManager::Instance().SetJewel(UserData::kMaxBalance - below);
+    const int asked = StoreStandIn::Purchases();
+    StoreStandIn::ScriptAnswers({Answer::Buy});
+    Buy(eStoreType::jewel_30);
+    eng.Step(2);
+    if (below == 30) {
+      EXPECT_EQ(Jewels(), UserData::kMaxBalance) << "a pack that fits whole is sold";
+      continue;
+    }
+    EXPECT_EQ(StoreStandIn::Purchases(), asked) << "the store was not asked";
+    EXPECT_EQ(Jewels(), UserData::kMaxBalance - 29);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].rfind("false", 0), 0u);
+    EXPECT_TRUE(engine::Input::UIEnabled());
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/GamePlayDatasLink.h"
 #include "app/UserDataManager.h"
 #include "app/records/WOBBLIX.h"
+#include "app/WX_NoticeBanner.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
@@ -30,10 +31,12 @@
 #include "platform/services/Toast.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/StoreFiles.h"
 #include "platform/stores/TempDataDir.h"
 #include "protocol/PurchaseRequests.h"
 #include "services/AdFreeCoinJewelManager.h"
 #include "services/BrindleAnalytics.h"
+#include "services/IapManager.h"
 #include "services/RatingManager.h"
 #include "social/SocialFixture.h"
 #include "stage/WX_GameStartManager.h"
@@ -283,6 +286,64 @@ TEST(ServicesInTheGame, AJewelPackIsBoughtThroughTheStoresConfirmationAndACancel
   EXPECT_EQ(user.Jewel(), jewels + 110);
   EXPECT_FALSE(engine::StoreStandIn::Asking());
   EXPECT_TRUE(engine::Input::UIEnabled()) << "the busy indicator is down";
+}
+
+// The map's jewel shop, open.
+void OpenJewelShop(MapGame& game) {
+  game.Tap(engine::GameObject::Find("BT_GemTab"));
+  game.eng().RunSeconds(0.4f);
+}
+void TapPack(MapGame& game, const char* slot) { game.Tap(engine::GameObject::Find(slot)->FindChild("BT_Buy")); }
+
+TEST(ServicesInTheGame, APackBoughtOnAFolderThatTakesNoWritesArrivesAtTheNextStart) {
+  TempDataDir dir;
+  int jewels = 0;
+  {
+    MapGame game(dir.Path());
+    ASSERT_NO_FATAL_FAILURE(PastStageOne(game));
+    UserDataManager::Instance().Save();
+    jewels = UserDataManager::Instance().Jewel();
+  }
+  const std::string failed = storefiles::WithFolderReadOnly(dir.Path(), [&]() -> std::string {
+    MapGame game(dir.Path());
+    if (!game.StepUntilMapSettled()) return "the map did not settle";
+    // The player reads that nothing is saved, and taps it away.
+    auto* banner = engine::GameObject::Find(WX_NoticeBanner::ObjectName);
+    if (banner->GetComponent<WX_NoticeBanner>()->Shown().find("Progress cannot be saved") == std::string::npos)
+      return "the player was not told that nothing is saved";
+    game.Tap(banner);
+    OpenJewelShop(game);
+    TapPack(game, "JewelShop003");
+    if (!engine::StoreStandIn::Asking()) return "the store did not ask";
+    game.Tap(engine::GameObject::Find("BT_StoreBuy"));
+    game.eng().Step(2);
+    if (UserDataManager::Instance().Jewel() != jewels + 110) return "the pack is not in this run's balance";
+    if (engine::StoreStandIn::UnfinishedTransactions().size() != 1) return "the store let go of the unsaved pack";
+    return "";  // the program ends with nothing saved
+  });
+  ASSERT_EQ(failed, "");
+  for (const char* when : {"delivered again", "and only once"}) {
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilMapSettled()) << when;
+    EXPECT_EQ(UserDataManager::Instance().Jewel(), jewels + 110) << when;
+    EXPECT_TRUE(engine::StoreStandIn::UnfinishedTransactions().empty()) << when;
+    EXPECT_FALSE(std::filesystem::exists(engine::Paths::ServicesDir())) << "nothing kept beside the data folder";
+  }
+}
+
+TEST(ServicesInTheGame, AtTheBalancesLimitTheShopRefusesAPackBeforeTheStoreAsks) {
+  TempDataDir dir;
+  MapGame game(dir.Path());
+  ASSERT_NO_FATAL_FAILURE(PastStageOne(game));
+  UserDataManager::Instance().SetJewel(UserData::kMaxBalance - 10);
+  OpenJewelShop(game);
+  TapPack(game, "JewelShop001");
+  game.eng().Step(2);
+  EXPECT_FALSE(engine::StoreStandIn::Asking());
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), UserData::kMaxBalance - 10);
+  auto* banner = engine::GameObject::Find(WX_NoticeBanner::ObjectName)->GetComponent<WX_NoticeBanner>();
+  EXPECT_EQ(banner->Shown(), IapManager::FullPurseText);
+  EXPECT_TRUE(engine::Input::UIEnabled());
 }
 
 // The map's read-back at the end of its entry queue sends the event log in

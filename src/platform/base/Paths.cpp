@@ -63,6 +63,14 @@ fs::path DownloadCacheDir() {
   return DataOverride() ? Created(*DataOverride() / "cache", "cache") : CacheDir();
 }
 
+fs::path ServicesDir(const fs::path& dataDir) {
+  fs::path data = dataDir.lexically_normal();
+  if (!data.has_filename()) data = data.parent_path();
+  return data.parent_path() / (data.filename().string() + "-services");
+}
+
+fs::path ServicesDir() { return ServicesDir(DataDir()); }
+
 void SetDataDir(const fs::path& dir) { DataOverride() = dir; }
 
 }  // namespace engine::Paths

@@ -16,6 +16,13 @@ void SetAssetsDir(const std::filesystem::path& dir);
 std::filesystem::path DataDir();
 void SetDataDir(const std::filesystem::path& dir);
 
+// Where the stand-ins of outside services keep what those services would keep
+// on their own side (a store's records of purchases) while the data folder
+// takes no writes: "<data folder>-services", beside it. Made by the first
+// write.
+std::filesystem::path ServicesDir();
+std::filesystem::path ServicesDir(const std::filesystem::path& dataDir);
+
 // What can be made again (rasterised art): $XDG_CACHE_HOME/wobblix, else
 // ~/.cache/wobblix. Created on first use.
 std::filesystem::path CacheDir();

@@ -50,22 +50,31 @@ StoreStandIn::Answer SettingsAnswer() {
   return StoreStandIn::Answer::Ask;
 }
 
-std::filesystem::path File() { return Paths::DataDir() / StoreStandIn::kFileName; }
+// Where the records go when the data folder takes no writes: a store keeps
+// them on its own side, whatever becomes of the game's folder.
+std::filesystem::path SpareFile() { return Paths::ServicesDir() / StoreStandIn::kFileName; }
+
+void ReadTransactions(const std::filesystem::path& file, std::vector<Transaction>& out) {
+  const auto bytes = Files::Read(file, 1 << 20);
+  if (!bytes) return;
+  const auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (!j.is_array()) {
+    spdlog::warn("purchase store (local stand-in): {} is unreadable; no transactions kept", StoreStandIn::kFileName);
+    return;
+  }
+  for (const auto& t : j) {
+    if (!t.is_object() || t.value("transaction", "") == "" || t.value("product", "") == "") continue;
+    Transaction tx{t["transaction"].get<std::string>(), t["product"].get<std::string>()};
+    if (std::none_of(out.begin(), out.end(), [&](const Transaction& o) { return o.id == tx.id; })) out.push_back(tx);
+  }
+}
 
 // The store's own records, read once per run.
 std::vector<Transaction>& Unfinished() {
   if (S().loaded) return S().unfinished;
   S().loaded = true;
-  const auto bytes = Files::Read(File(), 1 << 20);
-  if (!bytes) return S().unfinished;
-  const auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  if (!j.is_array()) {
-    spdlog::warn("purchase store (local stand-in): {} is unreadable; no transactions kept", StoreStandIn::kFileName);
-    return S().unfinished;
-  }
-  for (const auto& t : j)
-    if (t.is_object() && t.value("transaction", "") != "" && t.value("product", "") != "")
-      S().unfinished.push_back({t["transaction"].get<std::string>(), t["product"].get<std::string>()});
+  ReadTransactions(StoreStandIn::File(), S().unfinished);
+  ReadTransactions(SpareFile(), S().unfinished);
   return S().unfinished;
 }
 
@@ -76,8 +85,19 @@ void SaveUnfinished() {
   const std::string text = j.dump() + "\n";
   std::string error;
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-  if (!Files::WriteWhole(File(), bytes, error))
-    Log::WarnOnce("store.write", "purchase store (local stand-in): cannot keep its transactions: " + error);
+  std::error_code ec;
+  if (Files::WriteWhole(StoreStandIn::File(), bytes, error)) {
+    // Its rows are in the data folder again.
+    if (std::filesystem::remove(SpareFile(), ec)) std::filesystem::remove(Paths::ServicesDir(), ec);
+    return;
+  }
+  std::string spareError;
+  if (Files::WriteWhole(SpareFile(), bytes, spareError)) {
+    Log::WarnOnce("store.spare", "purchase store (local stand-in): the data folder takes no writes (" + error +
+                                     "); its transactions are kept beside it");
+    return;
+  }
+  Log::WarnOnce("store.write", "purchase store (local stand-in): cannot keep its transactions: " + spareError);
 }
 
 void ClosePanel() {
@@ -136,6 +156,8 @@ void Ask(const StoreStandIn::Product& p) {
 }
 
 }  // namespace
+
+std::filesystem::path StoreStandIn::File() { return Paths::DataDir() / kFileName; }
 
 bool StoreStandIn::Init(Listener* listener) {
   S().listener = listener;

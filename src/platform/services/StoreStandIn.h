@@ -5,14 +5,16 @@
 // Cancel fails it. It reports to its listener as a store would, keeps each
 // completed transaction until the game finishes it, and logs what it was
 // asked. Like a store's own records, the unfinished transactions outlive the
-// program (store_transactions.json in the data folder): a purchase paid for
-// while the game ended before crediting it is delivered again at the next
-// start.
+// program (store_transactions.json in the data folder, or beside it in
+// Paths::ServicesDir while the data folder takes no writes): a purchase paid
+// for while the game ended, or could not save, before crediting it is
+// delivered again at the next start.
 //
 // Settings ("services.store"): "products" (store id -> {"title", "price"}),
 // "answer" ("ask", the default; "refuse": every purchase fails at once;
 // "never": no answer ever comes), "starts" (false: the store fails to start).
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +48,8 @@ class StoreStandIn {
   // unfinished comes to the listener again, once in this run.
   static void DeliverUnfinished();
   static constexpr const char* kFileName = "store_transactions.json";
+  // The records in the data folder.
+  static std::filesystem::path File();
 
   // The confirmation panel.
   static bool Asking();

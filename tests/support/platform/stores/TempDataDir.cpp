@@ -27,6 +27,8 @@ TempDataDir::~TempDataDir() {
   engine::Settings::Reload();
   std::error_code ec;
   fs::remove_all(path_, ec);
+  // What the service stand-ins kept beside it.
+  fs::remove_all(engine::Paths::ServicesDir(path_), ec);
 }
 
 fs::path TempDataDir::DbFile() const { return path_ / engine::StoreDatabase::kFileName; }
