@@ -4,7 +4,6 @@
 
 #include "blockpuzzle/Block.h"
 #include "blockpuzzle/GamePlayDatas.h"
-#include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 
@@ -25,12 +24,11 @@ int BlockTouchManager::HoldCount(std::string_view name) {
 }
 
 void BlockTouchManager::Update() {
-  if (!engine::Input::GetPointerDown()) return;
-  const engine::Vec3 p = engine::Input::PointerPosition();
-  engine::BoxCollider* hit = engine::Input::Pick({p.x, p.y}, 2500);
-  if (!hit) return;
-  engine::GameObject* go = hit->gameObject();
-  if (go->name().find("Block") == std::string::npos) return;
+  // What lay under the finger as it went down: a press that a popup button
+  // took stays that button's, even when its popup closed in this frame and
+  // bared the block behind it.
+  engine::GameObject* go = engine::Input::PointerDownObject();
+  if (!go || !go->activeInHierarchy() || go->name().find("Block") == std::string::npos) return;
   if (auto* view = go->GetComponent<Block>()) view->ClickBlock();
 }
 

@@ -28,11 +28,10 @@ void WX_JubbetTouchManager::Update() {
   using B = WX_BoardBoosters::Booster;
   WX_BoardBoosters& boosters = mJoin.Boosters();
   auto tapPiece = [&boosters](B booster) {
-    if (!engine::Input::GetPointerDown()) return;
-    engine::Vec3 p = engine::Input::PointerPosition();
-    engine::BoxCollider* hit = engine::Input::Pick({p.x, p.y}, 2500);
-    if (!hit) return;
-    engine::GameObject* go = hit->gameObject();
+    // The piece under the finger as it went down, not one a popup that
+    // took the press bared in this frame.
+    engine::GameObject* go = engine::Input::PointerDownObject();
+    if (!go || !go->activeInHierarchy()) return;
     if (go->name().find("Jubbet") != std::string::npos) {
       if (auto* view = go->GetComponent<WX_Jubbet>())
         boosters.BoosterTouchJubbet(booster, view->PosX, view->PosY);

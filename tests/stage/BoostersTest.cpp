@@ -15,6 +15,9 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_MagicJubbetManager.h"
+#include "platform/core/BoxCollider.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Input.h"
 #include "platform/core/Messages.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "protocol/ProtocolGame.h"
@@ -96,6 +99,31 @@ TEST_F(BoostersTest, TheHammerStrikesTheTappedPieceInABoosterTurnThatEnds) {
   EXPECT_EQ(s.Moves().CurrentMoves, moves);
   EXPECT_FALSE(b().hammer->isTouchJubbet);
   EXPECT_EQ(D::mGameEndLogData->ingameitem1, 1);
+}
+
+TEST_F(BoostersTest, AQuickTapOnThePausedSettingsContinueNeverStrikesThePieceBehindIt) {
+  Enter();
+  Press(b().hammer);
+  ASSERT_TRUE(b().hammer->isActive);
+  s.eng.Key("Escape");
+  s.eng.Step(2);
+  engine::GameObject* settings = engine::GameObject::Find("Popup_Setting_Ingame");
+  ASSERT_NE(settings, nullptr);
+  engine::GameObject* cont = settings->FindChild("BT_Continue");
+  ASSERT_TRUE(cont && cont->activeInHierarchy());
+  s.eng.RunSeconds(0.5f);  // slid in, though the stage stands still
+  const engine::Vec2 at = engine::Camera::Main()->WorldToDesign(cont->position());
+  // Pressed and released in one frame: Continue takes it and the popup goes.
+  s.eng.TapSameFrame(at);
+  s.eng.Step(2);
+  EXPECT_FALSE(settings->FindChild("Switch")->activeSelf());
+  const engine::Vec3 w = engine::Camera::Main()->DesignToWorld(at);
+  engine::BoxCollider* behind = engine::Input::Pick({w.x, w.y});
+  ASSERT_TRUE(behind && behind->gameObject()->name().find("Jubbet") != std::string::npos)
+      << "a piece lies where the finger was";
+  EXPECT_TRUE(b().hammer->isActive) << "the hammer still waits for its piece";
+  EXPECT_FALSE(b().hammer->isTouchJubbet);
+  EXPECT_EQ(Count(eIngameItem::Hammer), 3);
 }
 
 TEST_F(BoostersTest, AHammerTapOnACandyDishIsRefusedAndTheNextTapIsTaken) {

@@ -20,6 +20,7 @@ struct State {
   Vec2 design;
   std::set<std::string, std::less<>> keysDown, keysHeld;
   ObjectRef pressed;
+  ObjectRef downPick;
   bool ui = true;
   bool quit = false;
   bool hadEvents = false;
@@ -46,6 +47,7 @@ GameObject* PickAt(Vec2 design) {
 }  // namespace
 
 bool Input::GetPointerDown() { return S().down; }
+GameObject* Input::PointerDownObject() { return S().down ? S().downPick.get() : nullptr; }
 bool Input::GetPointer() { return S().held; }
 bool Input::GetPointerUp() { return S().up; }
 Vec3 Input::PointerPosition() { return Camera::Main()->DesignToWorld(S().design); }
@@ -142,6 +144,7 @@ bool IsOverlay(GameObject* o) {
 void Input::Dispatch() {
   auto& s = S();
   s.down = s.up = false;
+  s.downPick = {};
   s.keysDown.clear();
   auto events = std::move(s.queue);
   s.queue.clear();
@@ -153,6 +156,7 @@ void Input::Dispatch() {
         s.held = s.down = true;
         s.design = e.position;
         GameObject* o = PickAt(s.design);
+        s.downPick = o;
         if (!s.ui && !IsOverlay(o)) break;
         s.pressed = o;
         Deliver(o, "OnPointerDown", [](Component* c) { c->OnPointerDown(); });

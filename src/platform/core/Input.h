@@ -11,10 +11,16 @@
 namespace engine {
 
 class BoxCollider;
+class GameObject;
 
 class Input {
  public:
   static bool GetPointerDown();  // went down this frame
+  // What the pointer went down on this frame, picked as it went down,
+  // before any callback ran: a button that took the press and closed its
+  // popup in the same frame stays the one pressed, so what the popup
+  // covered never gets that press. Null when nothing clickable was there.
+  static GameObject* PointerDownObject();
   static bool GetPointer();      // held
   static bool GetPointerUp();    // went up this frame
   static Vec3 PointerPosition();        // world units

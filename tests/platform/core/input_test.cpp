@@ -152,6 +152,34 @@ TEST(Pointer, ClickNeedsDownAndUpOnTheSameObject) {
   }
 }
 
+// A popup's button that closes the popup on its click: a press and release
+// within one frame must leave the press with the button, so whatever the
+// popup covered (a board taking taps in its Update) never gets it.
+struct Closer : Component {
+  GameObject* popup = nullptr;
+  void OnClick() override { popup->SetActive(false); }
+};
+
+TEST(Pointer, APressTakenByAButtonStaysItsOwnThoughItsPopupClosesInThatFrame) {
+  test::HeadlessEngine eng;
+  eng.Start();
+  MakeButton("Board", {0, 0, 0}, {400, 400});
+  GameObject* popup = GameObject::Create("Popup");
+  GameObject* close = MakeButton("Close", {0, 0, -10}, {100, 100}, popup);
+  close->AddComponent<Closer>()->popup = popup;
+  eng.TapSameFrame({0, 0});
+  EXPECT_FALSE(popup->activeSelf()) << "the click was delivered";
+  EXPECT_TRUE(Input::GetPointerDown());
+  EXPECT_EQ(Input::PointerDownObject(), close);
+  EXPECT_EQ(PickedAt({0, 0}), "Board") << "what lies there now";
+  eng.Step();
+  EXPECT_EQ(Input::PointerDownObject(), nullptr) << "only in the frame it went down";
+  eng.TapSameFrame({0, 0});
+  EXPECT_EQ(Input::PointerDownObject()->name(), "Board");
+  eng.TapSameFrame({300, 300});
+  EXPECT_EQ(Input::PointerDownObject(), nullptr) << "down on nothing";
+}
+
 TEST(Pointer, PositionIsInWorldUnitsThroughTheCamera) {
   test::HeadlessEngine eng;
   GameObject* camObj = GameObject::Create("Main Camera");

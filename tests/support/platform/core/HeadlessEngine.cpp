@@ -66,6 +66,12 @@ void HeadlessEngine::Tap(Vec2 p) {
   Step();
 }
 
+void HeadlessEngine::TapSameFrame(Vec2 p) {
+  PointerDown(p);
+  PointerUp(p);
+  Step();
+}
+
 void HeadlessEngine::TapObject(GameObject* obj) { Tap(Camera::Main()->WorldToDesign(obj->position())); }
 
 }  // namespace engine::test

@@ -31,6 +31,9 @@ class HeadlessEngine {
   void Key(const std::string& name);
   // Down in one frame, up in the next.
   void Tap(Vec2 design);
+  // Down and up within one frame, as a quick finger or a mouse click may
+  // land, then that frame.
+  void TapSameFrame(Vec2 design);
   // Taps the design point over an object's world position.
   void TapObject(GameObject* obj);
 
