@@ -140,3 +140,10 @@ void GuestProgress::Restore(WOBBLIX& tree) {
   if (key.empty() || !engine::PlayerPrefs::HasKey(key)) return;
   Apply(tree, engine::PlayerPrefs::GetString(key, ""));
 }
+
+int GuestProgress::StoredLevelZone() {
+  const std::string key = CurrentKey();
+  if (key.empty() || !engine::PlayerPrefs::HasKey(key)) return 0;
+  const auto c = ParseGameInfo(engine::PlayerPrefs::GetString(key, ""));
+  return c ? ParseLenient(c->level_zone) : 0;
+}

@@ -41,4 +41,7 @@ class GuestProgress {
   static void Store();
   // The current mode's stored changes over the tree, when there are any.
   static void Restore(WOBBLIX& tree);
+  // The chapter reached in the current mode's stored changes; 0 when they
+  // are absent or cannot be read.
+  static int StoredLevelZone();
 };

@@ -26,7 +26,7 @@ const ProgressMerge& ProgressMerge::Instance() {
 std::optional<std::string> ProgressMerge::Merge(std::string_view table, const std::string& key,
                                                 const std::string& mine, const std::string& stored) const {
   if (table != "prefs") return std::nullopt;
-  if (key == UserDataManager::Key) {
+  if (key == UserDataManager::Key || key == UserDataManager::LastGoodKey) {
     auto m = UserData::FromJson(mine);
     auto s = UserData::FromJson(stored);
     if (!m.complete || !s.complete) return std::nullopt;

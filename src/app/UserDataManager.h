@@ -15,6 +15,9 @@ class UserDataManager {
   static constexpr const char* Key = "userdata";
   // Where an unreadable "userdata" text is kept so nothing is lost.
   static constexpr const char* UnreadableKey = "userdata_unreadable";
+  // A copy of the record written by every save, under a key that sorts far
+  // from "userdata" so that one damaged page seldom takes both.
+  static constexpr const char* LastGoodKey = "LastGoodUserData";
 
   // Start-up hook before the first scene: creates the instance.
   static void RuntimeInit();
@@ -39,8 +42,13 @@ class UserDataManager {
   bool PossiblePlayLevel(int level) const;
   int GetStarCount(int stageNum) const;
 
-  // Writes the record to "userdata" and flushes the preference store.
-  void Save();
+  // Writes the record to "userdata" and its copy, and flushes the
+  // preference store; false when that did not reach the file.
+  bool Save();
+
+  // What the player should hear of balances that were read back from a
+  // damaged record, once; empty when there is nothing to tell.
+  static std::string TakeNotice();
 
   int InGameItemCount(eIngameItem item) const;
   // By item id "5", "6" or "7"; any other id gives 0.
@@ -58,5 +66,10 @@ class UserDataManager {
   const UserData& Data() const { return _userData; }
 
  private:
+  // The stored record could not be had: its copy, then what the player's
+  // other rows say of the level.
+  void Recover(const UserDataParse& damaged, bool stored);
+
   UserData _userData;
+  std::string notice_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/UserDataManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Time.h"
@@ -66,11 +67,13 @@ WX_NoticeBanner* WX_NoticeBanner::Create(GameObject* parent) {
 }
 
 void WX_NoticeBanner::Update() {
-  auto notices = engine::StoreDatabase::TakeNotices();
-  if (!notices.empty()) {
+  std::vector<std::string> told;
+  for (const auto& n : engine::StoreDatabase::TakeNotices()) told.push_back(Text(n));
+  if (auto balances = UserDataManager::TakeNotice(); !balances.empty()) told.push_back(std::move(balances));
+  if (!told.empty()) {
     // A notice that comes while another shows joins it.
     std::string text = IsShowing() ? text_->text() : "";
-    for (const auto& n : notices) text += (text.empty() ? "" : "\n\n") + Text(n);
+    for (const auto& t : told) text += (text.empty() ? "" : "\n\n") + t;
     Show(text);
     return;
   }

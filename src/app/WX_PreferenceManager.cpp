@@ -8,6 +8,7 @@
 #include "app/SyncManager.h"
 #include "app/UserData.h"
 #include "platform/base/Log.h"
+#include "platform/base/Numbers.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/SaveStore.h"
 
@@ -117,6 +118,17 @@ void WX_PreferenceManager::SetStarCount(int stageNum, int starCount) { SetModeIn
 int WX_PreferenceManager::GetStarCount(int stageNum) {
   auto key = StarCountKey(stageNum);
   return key ? Held(*key, GetModeInt(key, 0), 0, 3, [stageNum] { return StarCountKey(stageNum); }) : 0;
+}
+
+int WX_PreferenceManager::GetHighestStarredStage() {
+  const auto prefix = ByMode("StarCountGuest_", "StarCountFacebook_" + Id());
+  if (!prefix) return 0;
+  int highest = 0;
+  for (const auto& key : PlayerPrefs::KeysStartingWith(*prefix)) {
+    const auto stage = engine::ParseNumber<int>(key.substr(prefix->size()));
+    if (stage && *stage > highest && *stage <= UserData::kMaxLevel && GetStarCount(*stage) > 0) highest = *stage;
+  }
+  return highest;
 }
 
 void WX_PreferenceManager::SetNotification_Life(bool isOn) { SetFlag("Notification_Life", isOn); }

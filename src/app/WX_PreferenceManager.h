@@ -28,6 +28,8 @@ class WX_PreferenceManager {
 
   static void SetStarCount(int stageNum, int starCount);
   static int GetStarCount(int stageNum);
+  // The highest stage the player has stars for; 0 when none.
+  static int GetHighestStarredStage();
 
   static void SetNotification_Life(bool isOn);
   static bool GetNotification_Life();

@@ -97,6 +97,35 @@ TEST_F(StoreNotices, ADamagedFileSaysOnTheFirstScreenWhatWasReset) {
   EXPECT_FALSE(Banner()->IsShowing());
 }
 
+TEST_F(StoreNotices, BalancesCutInHalfInTheFileComeBackFromTheirCopyAndThePlayerIsTold) {
+  auto& user = UserDataManager::Instance();
+  user.SetCoin(4321);
+  user.SetJewel(77);
+  user.SetGameLevel(56);
+  ASSERT_TRUE(user.Save());
+  engine::StoreDatabase::Close();
+  {
+    // The row cut short in the file itself.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.DbFile().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = substr(value, 1, length(value) / 2) WHERE key = 'userdata'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  UserDataManager::Reset();
+  engine::StoreDatabase::Reset();
+  engine.Start();
+  engine.Step(30);
+  EXPECT_EQ(UserDataManager::Instance().Coin(), 4321);
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 77);
+  EXPECT_EQ(UserDataManager::Instance().GameLevel(), 56);
+  EXPECT_TRUE(Drawn("Your saved coins and jewels were damaged and have been restored from their copy."));
+  engine.TapObject(engine::GameObject::Find(WX_NoticeBanner::ObjectName));
+  engine.Step();
+  EXPECT_FALSE(Banner()->IsShowing());
+}
+
 TEST_F(StoreNotices, AFolderThatTakesNoWritesGivesTheStoredBalancesAndSaysSoOnce) {
   UserData stored;
   stored.Coin = 4321;

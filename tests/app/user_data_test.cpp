@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/GamePlayDatasLink.h"
@@ -190,4 +191,79 @@ TEST_F(Balances, HugeStoredNumbersAreHeldInRangeAndAdditionsSaturate) {
   EXPECT_EQ(m.GameLevel(), UserData::kMaxLevel);
   EXPECT_EQ(m.IncInGameItemCount(eIngameItem::Hammer, 5), UserData::kMaxBalance);
   EXPECT_EQ(engine::SatAdd(-2147483647, -20), -2147483647 - 1);
+}
+
+TEST_F(Balances, ADamagedRecordComesBackFromItsCopyOrFromWhatTheOtherRowsSay) {
+  // A guest at stage 56 with 4321 coins and 77 jewels, as the last save left them.
+  auto player = [] {
+    PlayerPrefs::DeleteAll();
+    auto& m = UserDataManager::Instance();
+    m.SetCoin(4321);
+    m.SetJewel(77);
+    m.SetGameLevel(56);
+    ASSERT_TRUE(m.Save());
+    for (int s = 1; s <= 55; ++s) PlayerPrefs::SetInt("StarCountGuest_" + std::to_string(s), 1 + s % 3);
+    PlayerPrefs::SetInt("LastClearStageNumGuest", 56);
+    PlayerPrefs::SetString("GuestTreeChanges", R"(<QUENLOR level_zone="6"/>)");
+    UserDataManager::Reset();
+  };
+  const std::string cut = [] {
+    UserData d;
+    d.Coin = 4321;
+    const std::string full = d.ToJson();
+    return full.substr(0, full.size() / 2);
+  }();
+  constexpr const char* restored = "Your saved coins and jewels were damaged and have been restored from their copy.";
+  constexpr const char* reset = "Your saved coins and jewels were damaged and have been reset.";
+  constexpr const char* levelBack = "\nYour level was recovered from your stages.";
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    int coin, level;
+    std::string told;
+  } cases[] = {
+      {"cut in half", [&] { PlayerPrefs::SetString("userdata", cut); }, 4321, 56, restored},
+      {"lost with its page", [] { PlayerPrefs::DeleteKey("userdata"); }, 4321, 56, restored},
+      {"cut, and its copy garbage",
+       [&] {
+         PlayerPrefs::SetString("userdata", cut);
+         PlayerPrefs::SetString(UserDataManager::LastGoodKey, "\x01\x02garbage");
+       },
+       1000, 56, std::string(reset) + levelBack},
+      {"both lost, and the level last recorded",
+       [] {
+         PlayerPrefs::DeleteKey("userdata");
+         PlayerPrefs::DeleteKey(UserDataManager::LastGoodKey);
+         PlayerPrefs::DeleteKey("LastClearStageNumGuest");
+       },
+       1000, 55, std::string(reset) + levelBack},  // the stars: one stage lower
+      {"only the chapter reached is left",
+       [&] {
+         PlayerPrefs::SetString("userdata", "garbage");
+         PlayerPrefs::DeleteKey(UserDataManager::LastGoodKey);
+         PlayerPrefs::DeleteKey("LastClearStageNumGuest");
+         for (int s = 1; s <= 55; ++s) PlayerPrefs::DeleteKey("StarCountGuest_" + std::to_string(s));
+       },
+       1000, 51, std::string(reset) + levelBack},
+      {"a new player", [] { PlayerPrefs::DeleteAll(); }, 1000, 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    player();
+    c.damage();
+    UserDataManager::RuntimeInit();
+    auto& m = UserDataManager::Instance();
+    EXPECT_EQ(m.Coin(), c.coin);
+    EXPECT_EQ(m.Jewel(), c.coin == 4321 ? 77 : 10);
+    EXPECT_EQ(m.GameLevel(), c.level);
+    EXPECT_EQ(UserDataManager::TakeNotice(), c.told);
+    EXPECT_EQ(UserDataManager::TakeNotice(), "") << "told once";
+    // Mended at once: the next launch reads the same player, and says nothing.
+    dir.Reopen();
+    UserDataManager::Reset();
+    EXPECT_EQ(UserDataManager::Instance().Coin(), c.coin);
+    EXPECT_EQ(UserDataManager::Instance().GameLevel(), c.level);
+    EXPECT_EQ(UserDataManager::TakeNotice(), "");
+    UserDataManager::Reset();
+  }
 }

@@ -41,6 +41,14 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Table().Find(key) != nullptr; }
 
+std::vector<std::string> PlayerPrefs::KeysStartingWith(const std::string& prefix) {
+  std::vector<std::string> out;
+  const auto& rows = Table().Rows();
+  for (auto it = rows.lower_bound(prefix); it != rows.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
+    out.push_back(it->first);
+  return out;
+}
+
 void PlayerPrefs::DeleteKey(const std::string& key) { Table().Erase(key); }
 
 void PlayerPrefs::DeleteAll() { Table().Clear(); }

@@ -4,6 +4,7 @@
 // the store closes; a failed write stays pending for the next Save().
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ class PlayerPrefs {
   static void SetString(const std::string& key, const std::string& value);
 
   static bool HasKey(const std::string& key);
+  // The keys that begin with `prefix`, in order.
+  static std::vector<std::string> KeysStartingWith(const std::string& prefix);
   static void DeleteKey(const std::string& key);
   // Every preference; the save store is not touched.
   static void DeleteAll();
