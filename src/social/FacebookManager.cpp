@@ -257,7 +257,7 @@ void FacebookManager::CheckPermissions() {
   if (const auto* me = Network().Player()) StaticSet::GetAllPermissions = me->permissions;
 }
 
-bool FacebookManager::ShowPermissionCheckPopup() {
+bool FacebookManager::ShowPermissionCheckPopup(std::function<void()> onClosed) {
   if (SyncManager::CurrentGameState != SyncManager::DefCurrentGameState::Facebook) return false;
   if (StaticSet::GetAllPermissions) return false;
   auto* go = engine::GameObject::Find(Popup_Permission::ObjectName);
@@ -272,5 +272,6 @@ bool FacebookManager::ShowPermissionCheckPopup() {
     StaticSet::GetAllPermissions = true;
     popup->ClosePopup();
   });
+  popup->mWX_CallBackDelegate = std::move(onClosed);
   return true;
 }

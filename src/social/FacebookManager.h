@@ -76,8 +76,10 @@ class FacebookManager : public engine::Component {
   void Feed_FreeCoin_GetKey();
   void Feed_FreeCoin_OpenBoost();
   void CheckPermissions();
-  // True when it opened the permission popup and the caller must stop.
-  bool ShowPermissionCheckPopup();
+  // True when it opened the permission popup and the caller must stop; the
+  // caller's closed callback then runs when the permission popup closes, so
+  // a queue that opened the caller goes on.
+  bool ShowPermissionCheckPopup(std::function<void()> onClosed = {});
 
   // The sendtype of each app request, as the local server reads it.
   struct SendType {

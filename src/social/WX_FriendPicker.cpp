@@ -73,9 +73,10 @@ std::string WX_Popup_AskLives::EventScene() const {
 }
 
 void WX_FriendPicker::ShowPopup(WX_CallBackDelegate callback) {
-  permissionCheck_ = true;
   auto stored = std::move(callback);
-  if (CheckPermissionFirst() && FacebookManager::Find() && FacebookManager::Find()->ShowPermissionCheckPopup()) return;
+  // The permission popup takes the closed callback over: a queue that
+  // opened this picker goes on when that popup closes.
+  if (auto* fb = FacebookManager::Find(); CheckPermissionFirst() && fb && fb->ShowPermissionCheckPopup(stored)) return;
   WX_SoundManager::PlaySound_PopUpOpenClose();
   mapLock->AddTouch(gameObject()->name());
   mWX_CallBackDelegate = std::move(stored);

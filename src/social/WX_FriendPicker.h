@@ -130,7 +130,6 @@ class WX_FriendPicker : public engine::Component {
   void StopPoll(FListType tab);
   void PlaceEntry(FListType tab, const FB_Friends_Data& entry);
   void SelectTab(FListType tab);
-  bool permissionCheck_ = true;
 };
 
 class WX_Popup_AskLives : public WX_FriendPicker {

@@ -22,6 +22,10 @@
 #include "social/FacebookManager.h"
 #include "social/SocialFixture.h"
 #include "worldmap/MapGame.h"
+#include "worldmap/WX_GatePopups.h"
+#include "worldmap/WX_WorldMap_StartPoint.h"
+#include "app/WX_PreferenceManager.h"
+#include "platform/stores/PlayerPrefs.h"
 
 namespace {
 
@@ -170,6 +174,36 @@ TEST(SocialMode, WithoutThePermissionsThePermissionPopupComesFirst) {
   shop->ClickAskFriends();
   game->eng().RunSeconds(0.5f);
   EXPECT_TRUE(picker->IsOpen());
+}
+
+// The entry queue's invite entry meets the permission popup: once that
+// popup closes, the queue goes on to the new chapter that the keys opened.
+TEST(SocialMode, ThePermissionPopupOfTheEntryQueueLetsTheQueueGoOn) {
+  TempDataDir dir;
+  const auto profile = social_test::WriteProfile(dir.Path(), 3, R"(, "permissions": false)");
+  {
+    // At the first gate with all its star keys.
+    MapGame first(dir.Path(), 1, profile);
+    first.eng().Step(3);
+    UserDataManager::Instance().SetGameLevel(11);
+    for (int s = 1; s <= 10; ++s) WX_PreferenceManager::SetStarCount(s, 3);
+    GamePlayDatasLink::Tree()->level_zone = "2";
+    WX_PreferenceManager::SetCheckKeyBoxLock("-1");
+    UserDataManager::Instance().Save();
+    engine::PlayerPrefs::Save();
+  }
+  MapGame game(dir.Path(), 1, profile);
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  // The daily spin and bonus first; the queue's closer knows no permission popup.
+  game.FinishQueue();
+  auto* permission = social_test::Find<Popup_Permission>(Popup_Permission::ObjectName);
+  auto* newChapter = social_test::Find<Popup_NewStageUnlock>("Popup_NewStageUnlock");
+  ASSERT_TRUE(permission->IsOn());
+  EXPECT_FALSE(newChapter->IsShown());
+  game.Tap(permission->Switch->FindChild("BT_Later"));
+  game.eng().RunSeconds(0.6f);
+  EXPECT_FALSE(permission->IsOn());
+  EXPECT_TRUE(newChapter->IsShown()) << "the queue's next entry";
 }
 
 }  // namespace
