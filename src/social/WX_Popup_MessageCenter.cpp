@@ -357,6 +357,21 @@ void WX_Popup_MessageCenter::FacebookSendComplete_RecvBoost(const MessageList& l
 }
 
 void WX_Popup_MessageCenter::FacebookSendComplete_RecvBoost_Send() {
-  Drop({"booster_respond"});
+  CreditBonusMoves(Drop({"booster_respond"}));
   Finish();
+}
+
+// Each friend who gave bonus moves gives the bonus-moves boost one more use,
+// kept with the balances (Finish saves them) and shown by the boost panel.
+void WX_Popup_MessageCenter::CreditBonusMoves(int gifts) {
+  WOBBLIX* tree = GamePlayDatasLink::Tree();
+  if (gifts <= 0 || !tree || !tree->ITEMINFO || !tree->ITEMINFO->ITEMs) return;
+  for (auto& item : *tree->ITEMINFO->ITEMs) {
+    if (item.iid != "4") continue;
+    auto& user = UserDataManager::Instance();
+    user.SetBonusMoves(user.BonusMoves(ParseLenient(item.leftCount)) + gifts);
+    item.leftCount = std::to_string(user.BonusMoves(0));
+    spdlog::info("message center: {} bonus moves from friends, {} now", gifts, *item.leftCount);
+    return;
+  }
 }

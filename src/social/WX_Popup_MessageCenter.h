@@ -104,6 +104,7 @@ class WX_Popup_MessageCenter : public PopupBase {
   // Keeps the messages not of these types, and those beyond the first `most`
   // of them; returns how many went.
   int Drop(const std::vector<std::string>& types, int most = INT_MAX);
+  void CreditBonusMoves(int gifts);
   // Takes the lives of the messages of this type that fit under the maximum.
   void TakeLives(const std::string& type);
   // The common end: rows rebuilt, badge, cover down, closed when empty.
