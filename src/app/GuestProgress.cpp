@@ -1,5 +1,6 @@
 #include "app/GuestProgress.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/GamePlayDatasLink.h"
@@ -29,6 +30,12 @@ void ApplyList(const std::optional<Info>& saved, std::optional<Info>& to, Record
     for (Rec& r : *((*to).*list))
       if (same(r, s)) give(r, s);
 }
+const WX_RANK* OwnRank(const WX_GAME& stage, const std::string& uid) {
+  if (!stage.RANKINFO || !stage.RANKINFO->RANKs) return nullptr;
+  for (const WX_RANK& r : *stage.RANKINFO->RANKs)
+    if (r.uid == uid) return &r;
+  return nullptr;
+}
 }  // namespace
 
 std::string GuestProgress::Capture(const WOBBLIX& tree) {
@@ -52,6 +59,17 @@ std::string GuestProgress::Capture(const WOBBLIX& tree) {
     return i;
   });
   c.MESSAGEINFO = tree.MESSAGEINFO;
+  // A social player's own best scores, which only the game end recorded.
+  if (tree.uid && !tree.uid->empty() && tree.GAMEINFO && tree.GAMEINFO->GAMEs)
+    for (const WX_GAME& stage : *tree.GAMEINFO->GAMEs) {
+      const WX_RANK* own = OwnRank(stage, *tree.uid);
+      if (!own) continue;
+      if (!c.GAMEINFO) c.GAMEINFO.emplace().GAMEs.emplace();
+      WX_GAME g;
+      g.gid = stage.gid;
+      g.RANKINFO.emplace().RANKs.emplace(1, *own);
+      c.GAMEINFO->GAMEs->push_back(std::move(g));
+    }
   return WriteRecordDocument(c, false);
 }
 
@@ -78,6 +96,21 @@ bool GuestProgress::Apply(WOBBLIX& tree, const std::string& record) {
         if (saved.leftCount) item.leftCount = saved.leftCount;
       });
   if (c->MESSAGEINFO) tree.MESSAGEINFO = c->MESSAGEINFO;
+  if (c->GAMEINFO && c->GAMEINFO->GAMEs && tree.GAMEINFO && tree.GAMEINFO->GAMEs)
+    for (const WX_GAME& saved : *c->GAMEINFO->GAMEs) {
+      const WX_RANK* own = saved.RANKINFO && saved.RANKINFO->RANKs && !saved.RANKINFO->RANKs->empty()
+                               ? &saved.RANKINFO->RANKs->front()
+                               : nullptr;
+      if (!own || !own->uid) continue;
+      for (WX_GAME& stage : *tree.GAMEINFO->GAMEs) {
+        if (stage.gid != saved.gid) continue;
+        auto& rows = stage.RANKINFO ? stage.RANKINFO->RANKs : stage.RANKINFO.emplace().RANKs;
+        if (!rows) rows.emplace();
+        auto mine = std::find_if(rows->begin(), rows->end(), [&](const WX_RANK& r) { return r.uid == own->uid; });
+        if (mine == rows->end()) rows->push_back(*own);
+        else if (ParseLenient(own->best_score) > ParseLenient(mine->best_score)) mine->best_score = own->best_score;
+      }
+    }
   return true;
 }
 

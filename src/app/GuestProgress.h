@@ -1,7 +1,7 @@
 #pragma once
 // What a guest's play changes in the game-data tree: the chapter reached
 // (level_zone), the gates opened and their keys, the item counts, the
-// messages and the daily spin. The tree itself is rebuilt from "GameInfo"
+// messages, the daily spin and a social player's own best scores. The tree itself is rebuilt from "GameInfo"
 // at every launch, so new content shows; these changes are kept in a
 // preference record of their own and laid over it after the guest patches.
 #include <optional>

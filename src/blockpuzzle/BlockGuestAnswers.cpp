@@ -81,6 +81,7 @@ void AddFriendsAndRanks(ZESTREL& tree) {
   tree.fb_name = me->name;
   tree.FRIENDSINFO.emplace();
   for (const engine::SocialFriend& f : net.Friends()) {
+    if (!f.plays) continue;  // a friend without the game has no place or score
     FRIENDS row;
     row.uid = f.id;
     row.fb_name = f.name;
@@ -95,7 +96,7 @@ void AddFriendsAndRanks(ZESTREL& tree) {
   for (GAME& g : tree.GAMEINFO->GAMEs) {
     const int stage = Int(g.game_level);
     for (const engine::SocialFriend& f : net.Friends()) {
-      if (stage >= f.level && f.StarsOf(stage) <= 0) continue;
+      if (!f.plays || (stage >= f.level && f.StarsOf(stage) <= 0)) continue;
       const int stars = std::max(1, f.StarsOf(stage));
       if (!g.RANKINFO) g.RANKINFO.emplace();
       RANK r;

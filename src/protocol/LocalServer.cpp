@@ -42,6 +42,7 @@ struct State {
   std::vector<Owed> owed;
   long long askedDay = -1;  // the last game day friends asked for help
   std::map<std::string, long long> thanked;  // friend -> day of their last thank-you gift
+  std::map<std::string, long long> collected;  // friend -> day their coin bonus was last collected
 };
 
 State& S() {
@@ -75,15 +76,17 @@ void Load() {
     if (o.is_object())
       S().owed.push_back({o.value("at", 0LL), o.value("type", ""), o.value("uid", ""), o.value("box", "")});
   S().askedDay = j.value("asked_day", -1LL);
-  if (auto t = j.find("thanked"); t != j.end() && t->is_object())
-    for (const auto& [uid, day] : t->items())
-      if (day.is_number_integer()) S().thanked[uid] = day.get<long long>();
+  for (auto [name, days] : {std::pair{"thanked", &S().thanked}, std::pair{"collected", &S().collected}})
+    if (auto t = j.find(name); t != j.end() && t->is_object())
+      for (const auto& [uid, day] : t->items())
+        if (day.is_number_integer()) (*days)[uid] = day.get<long long>();
 }
 
 void Store() {
   nlohmann::json owed = nlohmann::json::array();
   for (const auto& o : S().owed) owed.push_back({{"at", o.at}, {"type", o.type}, {"uid", o.uid}, {"box", o.box}});
-  nlohmann::json j{{"owed", owed}, {"asked_day", S().askedDay}, {"thanked", S().thanked}};
+  nlohmann::json j{
+      {"owed", owed}, {"asked_day", S().askedDay}, {"thanked", S().thanked}, {"collected", S().collected}};
   engine::PlayerPrefs::SetString(StateKey(), j.dump());
   engine::PlayerPrefs::Save();
 }
@@ -94,17 +97,43 @@ std::string Field(const engine::HttpFields& form, const std::string& name) {
   return "";
 }
 
-// The friends a request dialog reached: {"to": [ids]}, friends only.
+// A friend who has the game: only they answer what they are sent or asked.
+const SocialFriend* Player(const std::string& id) {
+  const SocialFriend* f = Net().FindFriend(id);
+  return f && f->plays ? f : nullptr;
+}
+
+std::vector<const SocialFriend*> Players() {
+  std::vector<const SocialFriend*> out;
+  for (const auto& f : Net().Friends())
+    if (f.plays) out.push_back(&f);
+  return out;
+}
+
+// The friends a request dialog reached: {"to": [ids]}, or the form the key
+// send makes of it, "id=box&id=box"; friends only.
 std::vector<std::string> Recipients(const std::string& recvURL) {
   std::vector<std::string> ids;
   auto j = nlohmann::json::parse(recvURL, nullptr, false);
-  if (!j.is_object() || !j.contains("to") || !j["to"].is_array()) return ids;
-  for (const auto& id : j["to"])
-    if (id.is_string() && Net().FindFriend(id.get<std::string>())) ids.push_back(id.get<std::string>());
+  if (j.is_object() && j.contains("to") && j["to"].is_array()) {
+    for (const auto& id : j["to"])
+      if (id.is_string() && Net().FindFriend(id.get<std::string>())) ids.push_back(id.get<std::string>());
+    return ids;
+  }
+  if (!j.is_discarded()) return ids;
+  for (std::size_t start = 0; start < recvURL.size();) {
+    const auto amp = recvURL.find('&', start);
+    const std::string pair = recvURL.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
+    const std::string id = pair.substr(0, pair.find('='));
+    if (!id.empty() && Net().FindFriend(id)) ids.push_back(id);
+    if (amp == std::string::npos) break;
+    start = amp + 1;
+  }
   return ids;
 }
 
 void Owe(const std::string& type, const std::string& uid, const std::string& box = "") {
+  if (!Player(uid)) return;  // without the game there is nobody to answer
   // A friend answers one ask of a kind once; asking again while they are due adds nothing.
   for (const auto& o : S().owed)
     if (o.type == type && o.uid == uid && o.box == box) return;
@@ -160,7 +189,7 @@ bool AddKeySender(WOBBLIX& tree, const std::string& box, const std::string& uid)
 // The friends' own asks of a new game day: one asks for a life, one for a
 // key, one for a booster, and one sends coins, taking turns day by day.
 void DailyAsks(WOBBLIX& tree) {
-  const auto& friends = Net().Friends();
+  const auto friends = Players();
   const long long day = Today();
   // Only a later day: a clock set back brings no second round of asks and gifts.
   if (friends.empty() || S().askedDay >= day) return;
@@ -168,7 +197,7 @@ void DailyAsks(WOBBLIX& tree) {
   const std::size_t n = friends.size();
   const char* kinds[] = {"request", "key_request", "booster_request", "coin"};
   for (std::size_t k = 0; k < 4 && k < n + 3; ++k) {
-    const SocialFriend& f = friends[(static_cast<std::size_t>(day) + k) % n];
+    const SocialFriend& f = *friends[(static_cast<std::size_t>(day) + k) % n];
     if (HasMessage(tree, kinds[k], f.id)) continue;
     const int friendGate = std::max(0, (f.level - 1) / 10);
     AddMessage(tree, Message(kinds[k], f, k == 1 ? std::to_string(friendGate) : ""));
@@ -186,6 +215,13 @@ std::string LastSeen(std::size_t index) {
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
   return buf;
+}
+
+// Each friend's coin bonus waits every other day, half the friends one day
+// and half the next, until it is collected.
+bool BonusWaits(std::size_t index, const std::string& uid) {
+  const long long day = Today();
+  return (day + static_cast<long long>(index)) % 2 == 0 && S().collected[uid] < day;
 }
 
 int StarSum(const SocialFriend& f) {
@@ -213,16 +249,25 @@ int RankScore(const WX_GAME& stage, const std::string& uid, int stars) {
 }
 
 // The friends and each stage's ranking: the friends who reached it and the player.
+// The player's own best score on a stage, as the game recorded it, when it has.
+std::optional<std::string> KeptBest(const WX_GAME& stage, const std::string& myId) {
+  if (!stage.RANKINFO || !stage.RANKINFO->RANKs) return std::nullopt;
+  for (const auto& r : *stage.RANKINFO->RANKs)
+    if (r.uid == myId && r.best_score) return r.best_score;
+  return std::nullopt;
+}
+
+// The friends who play and each stage's ranking, and the friends to invite.
 void AddFriendsAndRanks(WOBBLIX& tree, ProtocolGame& game) {
   const auto* me = Net().Player();
-  const auto& friends = Net().Friends();
+  const auto friends = Players();
   tree.uid = me->id;
   tree.fb_name = me->name;
   tree.friends_count = std::to_string(friends.size());
   if (!tree.FRIENDSINFO) tree.FRIENDSINFO.emplace();
   auto& rows = tree.FRIENDSINFO->FRIENDSs.emplace();
   for (std::size_t i = 0; i < friends.size(); ++i) {
-    const auto& f = friends[i];
+    const auto& f = *friends[i];
     WX_FRIENDS r;
     r.uid = f.id;
     r.fb_name = f.name;
@@ -233,7 +278,7 @@ void AddFriendsAndRanks(WOBBLIX& tree, ProtocolGame& game) {
     r.level_zone = std::to_string(std::max(1, (f.level - 1) / 10 + 1));
     r.wdate = LastSeen(i);
     r.sendable = "true";
-    r.waiting = "false";
+    r.waiting = BonusWaits(i, f.id) ? "0" : "-1";
     rows.push_back(std::move(r));
   }
   // The player stands among them, as the board ranks everyone.
@@ -250,7 +295,7 @@ void AddFriendsAndRanks(WOBBLIX& tree, ProtocolGame& game) {
     r.level_zone = tree.level_zone;
     r.wdate = LastSeen(0);
     r.sendable = "false";
-    r.waiting = "false";
+    r.waiting = "-1";
     rows.push_back(std::move(r));
   }
   // Best first, by stage level and then stars, as the board expects them.
@@ -258,23 +303,47 @@ void AddFriendsAndRanks(WOBBLIX& tree, ProtocolGame& game) {
     const int la = ParseLenient(a.game_level), lb = ParseLenient(b.game_level);
     return la != lb ? la > lb : ParseLenient(a.star_point) > ParseLenient(b.star_point);
   });
+  // The friends without the game are the ones to invite; the shipped list is
+  // nobody's friend.
+  tree.INVITEINFO.reset();
+  for (const auto& f : Net().Friends()) {
+    if (f.plays) continue;
+    if (!tree.INVITEINFO) tree.INVITEINFO.emplace().INVITEs.emplace();
+    WX_Invite inv;
+    inv.uid = f.id;
+    inv.first_name = f.name;
+    tree.INVITEINFO->INVITEs->push_back(std::move(inv));
+  }
   if (!tree.GAMEINFO || !tree.GAMEINFO->GAMEs) return;
   for (auto& stage : *tree.GAMEINFO->GAMEs) {
     const int gid = ParseLenient(stage.gid);
     std::vector<WX_RANK> ranks;
-    auto row = [&](const std::string& uid, int stars) {
+    auto row = [&](const std::string& uid, int stars, std::string score) {
       WX_RANK r;
-      r.hid = std::to_string(ranks.size() + 1);
       r.uid = uid;
       r.gid = stage.gid;
       r.star_point = std::to_string(stars);
-      r.best_score = std::to_string(RankScore(stage, uid, stars));
+      r.best_score = std::move(score);
       ranks.push_back(std::move(r));
     };
-    for (const auto& f : friends)
-      if (gid < f.level || f.StarsOf(gid) > 0) row(f.id, std::max(1, f.StarsOf(gid)));
-    if (const int mine = game.GetStarCount(gid); mine > 0) row(me->id, mine);
+    for (const auto* f : friends)
+      if (gid < f->level || f->StarsOf(gid) > 0) {
+        const int stars = std::max(1, f->StarsOf(gid));
+        row(f->id, stars, std::to_string(RankScore(stage, f->id, stars)));
+      }
+    // A stage shows its best ten: a crowd of friends sends only its best.
+    const auto score = [](const WX_RANK& r) { return ParseLenient(r.best_score); };
+    if (ranks.size() > LocalServer::RankRowsPerStage) {
+      std::partial_sort(ranks.begin(), ranks.begin() + LocalServer::RankRowsPerStage, ranks.end(),
+                        [&](const WX_RANK& a, const WX_RANK& b) { return score(a) > score(b); });
+      ranks.resize(LocalServer::RankRowsPerStage);
+    }
+    // The player's best as the game recorded it; a guess from the stars only
+    // for a stage played before scores were kept.
+    if (const int mine = game.GetStarCount(gid); mine > 0)
+      row(me->id, mine, KeptBest(stage, me->id).value_or(std::to_string(RankScore(stage, me->id, mine))));
     if (ranks.empty()) continue;
+    for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i].hid = std::to_string(i + 1);
     if (!stage.RANKINFO) stage.RANKINFO.emplace();
     stage.RANKINFO->RANKs = std::move(ranks);
   }
@@ -310,6 +379,34 @@ void Sent(WOBBLIX* tree, const std::string& sendtype, const std::vector<std::str
 }
 
 std::string Empty() { return std::string("<?xml version=\"1.0\"?><") + RecordDocument::kRootName + "/>"; }
+
+// An invite reaches the friends who have not the game yet.
+std::optional<std::string> Invite(const engine::HttpFields& form) {
+  int reached = 0;
+  for (const auto& id : Recipients(Field(form, "recvURL")))
+    if (!Player(id)) ++reached;
+  spdlog::info("local server: an invite reached {} friends", reached);
+  return Empty();
+}
+
+// A friend's coin bonus, once, while it waits.
+std::optional<std::string> CollectBonus(const engine::HttpFields& form) {
+  const std::string uid = Field(form, "target_uid");
+  QUENLOR_Collect_Friend_Bonus b;
+  b.collect_reward = "0";
+  const auto friends = Players();
+  for (std::size_t i = 0; i < friends.size(); ++i) {
+    if (friends[i]->id != uid) continue;
+    if (BonusWaits(i, uid)) {
+      S().collected[uid] = Today();
+      Store();
+      b.collect_reward = std::to_string(LocalServer::FriendBonusCoins);
+    }
+    break;
+  }
+  if (b.collect_reward == "0") spdlog::info("local server: no coin bonus waits from that friend");
+  return WriteRecordDocument(b);
+}
 
 std::optional<std::string> ItemSend(ProtocolGame& game, const engine::HttpFields& form) {
   const std::string sendtype = Field(form, "sendtype");
@@ -409,12 +506,8 @@ std::optional<std::string> LocalServer::Answer(const std::string& apiURL, const 
   if (is("m_action_booster_send")) return BoosterSend(game, form);
   if (is("m_action_booster_accept")) return BoosterAccept(game);
   if (is("m_xml_accept_gift")) return AcceptGift(game, form);
-  if (is("m_invite")) return Empty();
-  if (is("m_xml_collect_friend_bonus")) {
-    QUENLOR_Collect_Friend_Bonus b;
-    b.collect_reward = std::to_string(FriendBonusCoins);
-    return WriteRecordDocument(b);
-  }
+  if (is("m_invite")) return Invite(form);
+  if (is("m_xml_collect_friend_bonus")) return CollectBonus(form);
   if (is("m_xml_check_free_key")) return CheckFreeKey(game);
   if (is("m_xml_daily_card"))
     return LocalRewards::DailyCard(game, form, Protocol_Daily_Card::SendGameObjectName, S().player);

@@ -24,6 +24,8 @@ class LocalServer {
   static constexpr int GiftCoins = 100;
   static constexpr int FriendBonusCoins = 50;
   static constexpr const char* StateKeyPrefix = "SocialServer_";
+  // Friends' rows a stage's ranking brings at most, the best ones.
+  static constexpr std::size_t RankRowsPerStage = 30;
 
   // The local social mode: social play with the stand-in logged in.
   static bool Active();

@@ -167,7 +167,9 @@ void WX_FriendPicker::GetFriendsResponse_WobblixFriends() {
   play.isFind = false;
   FB_Friends list;
   if (const WOBBLIX* tree = GamePlayDatasLink::Tree(); tree && tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs)
-    for (const auto& f : *tree->FRIENDSINFO->FRIENDSs) list.data.push_back({f.fb_name.value_or(""), f.uid.value_or("")});
+    for (const auto& f : *tree->FRIENDSINFO->FRIENDSs)
+      // The player stands among the friends for the board, not here.
+      if (f.uid != WX_GamePlayDatas::MyFBID) list.data.push_back({f.fb_name.value_or(""), f.uid.value_or("")});
   play.GetFriendsResponse_Coroutine_Type = 1;
   StartPage(FListType::WobblixFriends, list.ToJson(), true);
 }

@@ -238,12 +238,12 @@ void WorldMapNavigatorList::ManagedStart(NaviListLoadEndDelegate naviListLoadEnd
   mNaviListLoadEndDelegate = std::move(naviListLoadEndDelegate);
   const int zone = WorldMapLoader::CorrectChapter(Zone());
   if (const WOBBLIX* tree = GamePlayDatasLink::Tree(); tree && tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs)
-    for (const auto& f : *tree->FRIENDSINFO->FRIENDSs)
-      if (auto c = f.level_zone ? RecordValue::ParseNumber<int>(*f.level_zone) : std::nullopt) {
-        auto& list = mFriendsDictionary[*c];
-        if (std::find_if(list.begin(), list.end(), [&](const WX_FRIENDS& g) { return g.uid == f.uid; }) == list.end())
-          list.push_back(f);
-      }
+    for (const auto& f : *tree->FRIENDSINFO->FRIENDSs) {
+      // The player stands among the friends for the board, not here.
+      if (f.uid == WX_GamePlayDatas::MyFBID) continue;
+      if (auto c = f.level_zone ? RecordValue::ParseNumber<int>(*f.level_zone) : std::nullopt)
+        if (mFriendsAdded.insert(std::to_string(*c) + ":" + f.uid.value_or("")).second) mFriendsDictionary[*c].push_back(f);
+    }
   if (WX_SceneManager::BeforeSceneName == "GamePlay") {
     if (auto* m = gameObject()->GetComponent<WorldMapNavigatorManager>()) m->SetTotalStarCount();
     AdjustNavigationChapter(zone);

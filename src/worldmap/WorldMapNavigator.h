@@ -5,6 +5,7 @@
 // panel holds the map's touch lock ("WorldMapNave") while it is open.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,5 +128,6 @@ class WorldMapNavigatorList : public engine::Component {
 
   std::map<int, engine::ComponentRef<ChapterNaviButton>> mChapterObjectDictionary;
   std::map<int, std::vector<WX_FRIENDS>> mFriendsDictionary;
+  std::set<std::string> mFriendsAdded;  // "chapter:uid" of each friend in the dictionary
   NaviListLoadEndDelegate mNaviListLoadEndDelegate;
 };

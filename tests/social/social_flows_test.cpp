@@ -257,6 +257,71 @@ TEST(SocialFlows, FriendsGiftsAndThanksComeOnceADayWhateverTheClockDoes) {
   }
 }
 
+// Keys sent for friends' asks bring their thank-you like lives do, and the
+// bonus moves friends gave are the player's, kept over a restart.
+TEST(SocialFlows, KeysSentBringThanksAndBonusMovesFromFriendsAreCredited) {
+  TempDataDir dir;
+  auto game = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
+  ASSERT_TRUE(game);
+  SetMessages({{"key_request", "200001"}, {"booster_respond", "200002"}, {"booster_respond", "200003"}});
+  const int moves = UserDataManager::Instance().BonusMoves(0);
+  auto* center = OpenCenter(*game);
+  auto* keys = RowOf(center, "1 friends have\nrequested a key.");
+  ASSERT_NE(keys, nullptr);
+  game->Tap(keys->GetComponent<MessageSlot>()->ShownButton());
+  ASSERT_TRUE(game->eng().StepUntil([] { return CountOf("key_request") == 0; }, 30));
+  auto* boosts = RowOf(center, "2 friends gave\nyou bonus moves.");
+  ASSERT_NE(boosts, nullptr);
+  game->Tap(boosts->GetComponent<MessageSlot>()->ShownButton());
+  ASSERT_TRUE(game->eng().StepUntil([] { return CountOf("booster_respond") == 0; }, 30));
+  EXPECT_EQ(UserDataManager::Instance().BonusMoves(0), moves + 2);
+  game->eng().RunSeconds(LocalServer::AnswerDelaySeconds + 1);
+  EXPECT_TRUE(social_test::NothingWaits());
+  const WOBBLIX* tree = GamePlayDatasLink::Tree();
+  int thanks = 0;
+  for (const auto& m : *tree->MESSAGEINFO->MESSAGEs) thanks += m.type == "coin" && m.senduid == "200001";
+  EXPECT_EQ(thanks, 1) << "the friend who got a key thanks";
+  game.reset();
+  MapGame again(dir.Path(), 1, social_test::RepoProfile());
+  ASSERT_TRUE(again.StepUntilMapSettled());
+  EXPECT_EQ(UserDataManager::Instance().BonusMoves(0), moves + 2);
+}
+
+// The player stands among the friends for the board only: the pickers'
+// tab of friends who play, and its search, never list them.
+TEST(FriendPickers, ThePlayerIsNoRowOfTheirOwnPickers) {
+  TempDataDir dir;
+  auto game = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
+  ASSERT_TRUE(game);
+  WX_PreferenceManager::SetHeartCount(0);
+  game->Tap(engine::GameObject::Find("BT_HeartTab"));
+  game->eng().RunSeconds(0.5f);
+  game->Tap(engine::GameObject::Find("Popup_BuyLives")->FindChild("BT_AskFriends"));
+  game->eng().RunSeconds(0.5f);
+  auto* picker = Find<WX_Popup_AskLives>(WX_Popup_AskLives::ObjectName);
+  ASSERT_TRUE(picker->IsOpen());
+  game->Tap(picker->Main->FindChild("BT_WobblixFriends"));
+  game->eng().RunSeconds(0.5f);
+  auto uids = [&] {
+    std::vector<std::string> out;
+    for (auto* row : picker->Rows(WX_FriendPicker::FListType::WobblixFriends)) {
+      auto* b = row->GetComponent<WX_FriendNameCheck_Item_B>();
+      if (b->ShownA()) out.push_back(b->uid_A);
+      if (b->ShownB()) out.push_back(b->uid_B);
+    }
+    return out;
+  };
+  const auto playing = uids();
+  EXPECT_EQ(playing.size(), 5u) << "the five friends who play";
+  EXPECT_EQ(std::count(playing.begin(), playing.end(), "100001"), 0);
+  game->Tap(picker->Main->FindChild("BT_Search"));
+  ASSERT_NE(picker->keyboard.get(), nullptr);
+  picker->keyboard->Type("Robin");
+  picker->keyboard->Finish();
+  game->eng().RunSeconds(0.5f);
+  EXPECT_TRUE(uids().empty());
+}
+
 // A picker over N friends, with only the first page placed: every id goes
 // out with check-all in force, in batches of at most 50.
 TEST(FriendPickers, IdsGoOutInBatchesOfAtMostFifty) {

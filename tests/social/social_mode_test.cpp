@@ -86,14 +86,20 @@ TEST(SocialMode, WithAProfileTheGameIsLoggedInAndTheMapKnowsTheFriends) {
   EXPECT_EQ(WX_GamePlayDatas::MyFBID, "100001");
   auto* fb = FacebookManager::Find();
   ASSERT_NE(fb, nullptr);
-  EXPECT_EQ(fb->Friends().size(), 5u);
+  EXPECT_EQ(fb->Friends().size(), 6u);
   EXPECT_EQ(fb->MyName(), "Robin Quill");
 
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
   ASSERT_TRUE(tree && tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs);
-  // The friends and the player, best first as the board ranks them.
+  // The friends who play and the player, best first as the board ranks
+  // them; the friend without the game is the one to invite.
   const auto& rows = *tree->FRIENDSINFO->FRIENDSs;
   ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const WX_FRIENDS& f) { return f.uid == "200006"; }), 0);
+  ASSERT_TRUE(tree->INVITEINFO && tree->INVITEINFO->INVITEs);
+  ASSERT_EQ(tree->INVITEINFO->INVITEs->size(), 1u);
+  EXPECT_EQ(tree->INVITEINFO->INVITEs->front().uid, "200006");
+  EXPECT_EQ(tree->INVITEINFO->INVITEs->front().first_name, "Fay Tumble");
   EXPECT_EQ(rows.front().fb_name, "Cy Dunmore");
   EXPECT_EQ(rows.front().game_level, "22");
   EXPECT_EQ(rows[1].fb_name, "Ann Marlow");

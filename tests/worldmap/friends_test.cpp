@@ -20,7 +20,9 @@
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "platform/toolkit/Sprite.h"
+#include "protocol/LocalServer.h"
 #include "social/FriendImageFrame.h"
+#include "social/WX_FriendNameCheck_Item.h"
 #include "social/WX_FriendPicker.h"
 #include "social/SocialFixture.h"
 #include "social/WX_Popup_MessageCenter.h"
@@ -112,7 +114,15 @@ TEST_F(SocialMap, TheBoardRanksTheFriendsAndShowsTheirPictures) {
   EXPECT_EQ(rows[5]->Frame->spriteName(), "frame_user");
   EXPECT_FALSE(Shown(rows[5]->IMG_sendLife)) << "no life for oneself";
   EXPECT_EQ(rows[0]->Frame->spriteName(), "frame_friend");
-  EXPECT_TRUE(Shown(rows[0]->BT_Life));
+  // A friend shows their coin bonus while it waits, their life button otherwise.
+  int waiting = 0;
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    const bool bonus = Shown(rows[i]->IMG_sendCoin);
+    EXPECT_NE(bonus, Shown(rows[i]->IMG_sendLife)) << names[i];
+    waiting += bonus;
+  }
+  EXPECT_GE(waiting, 2) << "half the friends' bonuses wait on a day";
+  EXPECT_LE(waiting, 3);
   // Pictures from the profile, PNG and GIF; Dee and Eli keep the face.
   for (int i : {0, 1, 2, 5}) {
     EXPECT_TRUE(rows[i]->Picture()) << names[i];
@@ -135,17 +145,32 @@ TEST_F(SocialMap, TheBoardRanksTheFriendsAndShowsTheirPictures) {
   EXPECT_TRUE(rankBoard->isBoardShow);
   EXPECT_FLOAT_EQ(rankBoard->MovingSlide->localPosition().y, hidden + 130);
 
-  // The board's invite button opens the invite picker.
+  // The board's invite button opens the invite picker: the friends without
+  // the game, whom SEND reaches.
   game->Tap(GameObject::Find("WorldMap_Invite_btn"));
   game->eng().RunSeconds(1);
-  EXPECT_TRUE(GameObject::Find(WX_Popup_InviteFriends::ObjectName)->GetComponent<WX_Popup_InviteFriends>()->IsOpen());
+  auto* invite = GameObject::Find(WX_Popup_InviteFriends::ObjectName)->GetComponent<WX_Popup_InviteFriends>();
+  ASSERT_TRUE(invite->IsOpen());
+  const auto inviteRows = invite->Rows(WX_FriendPicker::FListType::AllFriends);
+  ASSERT_EQ(inviteRows.size(), 1u);
+  EXPECT_EQ(inviteRows[0]->GetComponent<WX_FriendNameCheck_Item_B>()->name_A, "Fay Tumble");
+  engine::test::LogCapture log;
+  game->Tap(invite->btn_play.get());
+  game->eng().RunSeconds(1);
+  EXPECT_TRUE(log.Contains("an invite reached 1 friends"));
+  EXPECT_FALSE(invite->IsOpen());
+  EXPECT_FALSE(CoverUp());
 }
 
-TEST_F(SocialMap, AFriendsCoinBonusIsCollectedAndALifeGoesBack) {
-  // Ann has a bonus waiting; Bo has one too but already got a life today.
-  WX_PreferenceManager::SetSendHeart("200002");
-  for (auto& f : *GamePlayDatasLink::Tree()->FRIENDSINFO->FRIENDSs)
-    if (f.uid == "200001" || f.uid == "200002") f.waiting = "0";
+// The server lets some friends' bonuses wait; each is collected once.
+TEST_F(SocialMap, AFriendsCoinBonusIsCollectedOnceAndALifeGoesBack) {
+  std::vector<std::string> waiting;
+  for (const auto& f : *GamePlayDatasLink::Tree()->FRIENDSINFO->FRIENDSs)
+    if (f.waiting == "0") waiting.push_back(*f.uid);
+  ASSERT_GE(waiting.size(), 2u);
+  waiting.resize(2);
+  // The second one already got a life today.
+  WX_PreferenceManager::SetSendHeart(waiting[1]);
   auto* board = map()->mWX_WorldMap_Ranking_Board.get();
   board->ResetFriend();
   game->eng().RunSeconds(1);
@@ -155,7 +180,7 @@ TEST_F(SocialMap, AFriendsCoinBonusIsCollectedAndALifeGoesBack) {
     return nullptr;
   };
   auto& user = UserDataManager::Instance();
-  for (const char* uid : {"200001", "200002"}) {
+  for (const auto& uid : waiting) {
     auto* r = row(uid);
     ASSERT_TRUE(r);
     EXPECT_TRUE(Shown(r->IMG_sendCoin)) << uid;
@@ -163,17 +188,26 @@ TEST_F(SocialMap, AFriendsCoinBonusIsCollectedAndALifeGoesBack) {
     const int coins = user.Coin();
     game->Tap(r->IMG_sendCoin.get());
     game->eng().RunSeconds(1);
-    EXPECT_GT(user.Coin(), coins) << uid;
+    EXPECT_EQ(user.Coin(), coins + LocalServer::FriendBonusCoins) << uid;
     EXPECT_FALSE(Shown(r->IMG_sendCoin)) << uid;
     EXPECT_TRUE(Shown(r->IMG_sendLife)) << uid;
     EXPECT_TRUE(WX_PreferenceManager::CheckSendHeart(uid)) << uid << ": a life went out, or had today";
     EXPECT_TRUE(Shown(r->Img_LifeCheck)) << uid;
     EXPECT_FALSE(CoverUp()) << uid;
   }
-  for (const auto& f : *GamePlayDatasLink::Tree()->FRIENDSINFO->FRIENDSs) {
-    if (f.uid != "200001" && f.uid != "200002") continue;
-    EXPECT_EQ(f.waiting, "-1");
-  }
+  auto stillWaiting = [&] {
+    int n = 0;
+    for (const auto& f : *GamePlayDatasLink::Tree()->FRIENDSINFO->FRIENDSs)
+      n += (f.uid == waiting[0] || f.uid == waiting[1]) && f.waiting != "-1";
+    return n;
+  };
+  EXPECT_EQ(stillWaiting(), 0);
+  // The server remembers: the same day after a restart nothing waits from them.
+  UserDataManager::Instance().Save();
+  game.reset();
+  game = std::make_unique<MapGame>(dir.Path(), 1, social_test::RepoProfile());
+  ASSERT_TRUE(game->StepUntilMapSettled());
+  EXPECT_EQ(stillWaiting(), 0) << "the same day after a restart";
 }
 
 TEST_F(SocialMap, TheStagePopupRanksTheStageWithTheStandInsAndPinsThePlayer) {
@@ -215,10 +249,21 @@ TEST_F(SocialMap, TheStagePopupRanksTheStageWithTheStandInsAndPinsThePlayer) {
 
   // A life to a friend of the ranking: the server's answer marks it sent,
   // takes the cover down and has the board rebuild.
+  // One whose coin bonus does not wait, so the board shows their life mark.
+  auto waits = [](const std::string& uid) {
+    for (const auto& f : *GamePlayDatasLink::Tree()->FRIENDSINFO->FRIENDSs)
+      if (f.uid == uid) return f.waiting == "0";
+    return false;
+  };
   WorldMap_Friend_slot* friendRow = nullptr;
-  for (auto* row : rows)
-    if (!friendRow && !WX_RankingRules::IsDummy(row->uid)) friendRow = row;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < rows.size() && !friendRow; ++i)
+    if (!WX_RankingRules::IsDummy(rows[i]->uid) && !waits(rows[i]->uid)) friendRow = rows[at = i];
   ASSERT_TRUE(friendRow);
+  // Scrolled into view: a row out of the list's clip takes no tap.
+  auto* scroll = list->Panel_Scroll.get();
+  scroll->ScrollTo(std::min(scroll->MaxPosition(), at * WX_Bottom_Friend::ItemLength));
+  game->eng().Step(2);
   const std::string uid = friendRow->uid;
   game->Tap(friendRow->BT_Life.get());
   game->eng().RunSeconds(1);
@@ -227,6 +272,8 @@ TEST_F(SocialMap, TheStagePopupRanksTheStageWithTheStandInsAndPinsThePlayer) {
   EXPECT_FALSE(Shown(friendRow->BT_Life));
   EXPECT_FALSE(CoverUp());
   // A stand-in's life button invites friends instead.
+  scroll->ScrollTo(0);
+  game->eng().Step(2);
   for (auto* row : rows)
     if (row->uid == "AI_1") game->Tap(row->BT_Life.get());
   game->eng().RunSeconds(1);
@@ -266,12 +313,24 @@ TEST_F(SocialMap, ALowerRowNeverLowersTheStarsAndAPlayMovesThePlayersScore) {
     }
   }
   EXPECT_EQ(mine, 1) << "one row of the player, the friends' rows kept";
+
+  // A restart brings the player's real best score back, not one made up from the stars.
+  auto best = [] {
+    for (const auto& row : *(*WX_GamePlayDatas::GAMEINFOs->GAMEINFO->GAMEs)[1].RANKINFO->RANKs)
+      if (row.uid == WX_GamePlayDatas::MyFBID) return row.best_score.value_or("");
+    return std::string("none");
+  };
+  const std::string played = best();
+  game.reset();
+  game = std::make_unique<MapGame>(dir.Path(), 1, social_test::RepoProfile());
+  ASSERT_TRUE(game->StepUntilMapSettled());
+  EXPECT_EQ(best(), played);
 }
 
 TEST_F(SocialMap, TheNavigatorShowsTheFacesOfTheFriendsInEachChapter) {
   auto* list = map()->mNavigatorList.get();
   ASSERT_TRUE(list);
-  // Chapter 2 holds Ann (14); chapter 1 Bo, Dee, Eli and the player; chapter 3 Cy.
+  // Chapter 2 holds Ann (14); chapter 1 Bo, Dee and Eli; chapter 3 Cy.
   auto pictures = [&](int chapter) {
     int n = 0;
     if (auto* b = list->Button(chapter))
@@ -280,8 +339,8 @@ TEST_F(SocialMap, TheNavigatorShowsTheFacesOfTheFriendsInEachChapter) {
   };
   EXPECT_EQ(list->Button(2)->FriendCount(), 1);
   EXPECT_EQ(pictures(2), 1);
-  EXPECT_EQ(list->Button(1)->FriendCount(), 4);
-  EXPECT_EQ(pictures(1), 2) << "Bo's GIF and the player's PNG; Dee and Eli have none";
+  EXPECT_EQ(list->Button(1)->FriendCount(), 3) << "the player is no friend of their own";
+  EXPECT_EQ(pictures(1), 1) << "Bo's GIF; Dee and Eli have none";
 }
 
 TEST_F(SocialMap, FriendHelpShowsTheSupportersFace) {

@@ -73,6 +73,7 @@ std::optional<SocialProfile> ParseSocialProfile(const std::string& text, const s
       if (auto st = f.find("stars"); st != f.end() && st->is_array())
         for (const auto& s : *st) fr.stars.push_back(s.is_number_integer() ? std::clamp(s.get<int>(), 0, 3) : 0);
       fr.picture = Picture(f, baseDir);
+      if (auto plays = f.find("plays"); plays != f.end() && plays->is_boolean()) fr.plays = plays->get<bool>();
       p.friends.push_back(std::move(fr));
     }
   }

@@ -6,9 +6,10 @@
 // Profile file (JSON):
 //   {"id": "...", "name": "...", "token": "...", "permissions": true, "picture": "me.png",
 //    "friends": [{"id": "...", "name": "...", "level": 14, "stars": [3, 2],
-//                 "picture": "pics/ann.png"}]}
-// "token", "picture", "level" and "stars" may be left out; a picture path is
-// taken from the profile file's folder. Ids and tokens are never logged.
+//                 "picture": "pics/ann.png", "plays": false}]}
+// "token", "picture", "level", "stars" and "plays" (true) may be left out; a
+// picture path is taken from the profile file's folder. A friend who does
+// not play yet is one to invite. Ids and tokens are never logged.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct SocialFriend {
   int level = 1;                 // the stage the friend has reached
   std::vector<int> stars;        // stars of stages 1, 2, ... (0 to 3)
   std::filesystem::path picture; // empty: no picture
+  bool plays = true;             // false: has not the game yet, may be invited
 
   // Stars of a stage, 0 where the list says nothing.
   int StarsOf(int stage) const;

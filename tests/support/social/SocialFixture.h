@@ -6,7 +6,8 @@
 
 namespace social_test {
 
-// tests/support/social/friends.json: a player and five friends.
+// tests/support/social/friends.json: a player, five friends who play and one
+// who does not.
 std::filesystem::path RepoProfile();
 
 // A profile of `friends` friends "Friend 1" ... with ids "3001" ... in dir.
