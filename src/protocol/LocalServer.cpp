@@ -43,6 +43,7 @@ struct State {
   long long askedDay = -1;  // the last game day friends asked for help
   std::map<std::string, long long> thanked;  // friend -> day of their last thank-you gift
   std::map<std::string, long long> collected;  // friend -> day their coin bonus was last collected
+  int invitesReached = 0;
 };
 
 State& S() {
@@ -385,6 +386,7 @@ std::optional<std::string> Invite(const engine::HttpFields& form) {
   int reached = 0;
   for (const auto& id : Recipients(Field(form, "recvURL")))
     if (!Player(id)) ++reached;
+  S().invitesReached += reached;
   spdlog::info("local server: an invite reached {} friends", reached);
   return Empty();
 }
@@ -565,6 +567,8 @@ int LocalServer::PendingAnswers() {
   Load();
   return static_cast<int>(S().owed.size());
 }
+
+int LocalServer::InvitesReached() { return S().invitesReached; }
 
 void LocalServer::Reset() {
   S() = State{};

@@ -49,6 +49,8 @@ class LocalServer {
 
   // How many friend answers are still to come (tests and the bot).
   static int PendingAnswers();
+  // Friends that invites reached in this run (tests and the bot).
+  static int InvitesReached();
   // Forgets the in-memory state (tests); the stored state stays.
   static void Reset();
 };

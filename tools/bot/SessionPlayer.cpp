@@ -451,6 +451,7 @@ int SessionPlayer::NavigateTo(int stage) {
       // Free of the queue's popups: the messages before the next stage.
       messagesDone = true;
       MessageRound();
+      InviteFromBoard();
       // Friends take a minute to answer: a social player asks them once few
       // lives are left, as the player who then only plays to win; what they
       // send is taken before the stage.

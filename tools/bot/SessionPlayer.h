@@ -219,8 +219,13 @@ class SessionPlayer {
   bool AskFriendsForKeys(int gate);
   // In a stage: the friend's help when it is offered.
   void UseFriendHelp(int stage);
-  // Presses the picker's send button; how many friends will answer.
-  int SendFromPicker(const char* picker);
+  // Presses the picker's send button; false (a problem told) when the
+  // picker did not open or stayed open.
+  bool SendFromPicker(const char* picker);
+  // Once a session, from the friend board's invite button: the friends who
+  // do not play yet are invited.
+  void InviteFromBoard();
+  bool invited_ = false;
   // The rewards of social play (RewardPlay.cpp): the calendar's day when it
   // hands one out and the wheel's free spin when it is offered; true when
   // one of them was on screen and taken.

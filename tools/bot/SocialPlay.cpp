@@ -21,6 +21,7 @@
 #include "social/WX_Popup_MessageCenter.h"
 #include "worldmap/WX_ChapterMover.h"
 #include "worldmap/WX_GatePopups.h"
+#include "worldmap/WX_MapSocialButtons.h"
 
 namespace bot {
 
@@ -69,21 +70,39 @@ bool SessionPlayer::TapNamed(engine::GameObject* under, const std::string& name)
   return ok;
 }
 
-int SessionPlayer::SendFromPicker(const char* name) {
+bool SessionPlayer::SendFromPicker(const char* name) {
   auto* picker = Find<WX_FriendPicker>(name);
   if (!picker || !StepUntil([picker] { return picker->IsOpen() && !engine::Tween::IsTweening(picker->Main.get()); }, 3)) {
     Problem(std::string("the picker ") + name + " did not open");
-    return 0;
+    return false;
   }
   // Its first page placed: the names come one a frame.
   Wait(1.0);
-  const int before = LocalServer::PendingAnswers();
-  if (!TapNamed(picker->gameObject(), "btn_play")) return 0;
+  if (!TapNamed(picker->gameObject(), "btn_play")) return false;
   if (!StepUntil([picker] { return !picker->IsOpen(); }, 5)) {
     Problem(std::string("the picker ") + name + " stayed open after its send");
     TapNamed(picker->gameObject(), "BT_Close");
+    return false;
   }
-  return LocalServer::PendingAnswers() - before;
+  return true;
+}
+
+void SessionPlayer::InviteFromBoard() {
+  auto* board = Find<RankBoard>("RankBoard");
+  if (invited_ || !board || !board->gameObject()->activeInHierarchy()) return;
+  invited_ = true;
+  // The board slides up to show its buttons, and back down after.
+  const bool wasUp = board->isBoardShow;
+  if (!wasUp && !Press("Board_Tab")) return;
+  Wait(RankBoard::SlideSeconds + 0.1);
+  const int before = LocalServer::InvitesReached();
+  if (Press("WorldMap_Invite_btn") && SendFromPicker(WX_Popup_InviteFriends::ObjectName)) {
+    const int reached = LocalServer::InvitesReached() - before;
+    Report("social: invited " + Friends(reached) + " who do not play yet", print_);
+    if (reached == 0) Problem("the invite picker's send reached nobody");
+  }
+  if (!wasUp && !WX_ChapterMover::IsTouch()) Press("Board_Tab");
+  Wait(RankBoard::SlideSeconds + 0.1);
 }
 
 void SessionPlayer::MessageRound() {
@@ -120,6 +139,7 @@ void SessionPlayer::MessageRound() {
     const auto kind = slot->itemType;
     const int n = static_cast<int>(slot->fList.size());
     const int lives = WX_PreferenceManager::GetHeartCount(), coins = UserDataManager::Instance().Coin();
+    const int moves = UserDataManager::Instance().BonusMoves(0);
     const int rows = static_cast<int>(center->RowObjects().size());
     if (!driver_->Tap(slot->ShownButton(), &why)) {
       Problem("message center: a row's button took no tap: " + why);
@@ -144,7 +164,14 @@ void SessionPlayer::MessageRound() {
       case K::REQ_LIFE: line = "sent lives to " + Friends(n) + " who asked"; break;
       case K::REQ_KEY: line = "sent keys to " + Friends(n) + " who asked"; break;
       case K::REQ_BOOST: line = "sent boosters to " + Friends(n) + " who asked"; break;
-      case K::ACCEPTRECV_BOOST: line = "took bonus moves from " + Friends(n) + " and sent some back"; break;
+      case K::ACCEPTRECV_BOOST: {
+        const int credited = UserDataManager::Instance().BonusMoves(0) - moves;
+        line = "took bonus moves from " + Friends(n) + ", " + std::to_string(credited) +
+               " bonus moves credited, and sent some back";
+        if (credited != n)
+          Problem("message center: bonus moves from " + Friends(n) + " credited " + std::to_string(credited));
+        break;
+      }
       case K::GIVE_LIFE:
         line = "sent lives to all " + Friends(FacebookManager::Find() ? static_cast<int>(FacebookManager::Find()->Friends().size()) : 0);
         visitsSinceSendAll_ = 0;
@@ -175,7 +202,9 @@ bool SessionPlayer::AskFriendsForLives() {
   Wait(0.4);
   auto* shop = engine::GameObject::Find("Popup_BuyLives");
   if (!TapNamed(shop, "BT_AskFriends")) return false;
-  const int asked = SendFromPicker(WX_Popup_AskLives::ObjectName);
+  const int pending = LocalServer::PendingAnswers();
+  SendFromPicker(WX_Popup_AskLives::ObjectName);
+  const int asked = LocalServer::PendingAnswers() - pending;
   TapNamed(shop, "BT_Close");
   Report("social: asked " + Friends(asked) + " for lives", print_);
   if (asked == 0) return false;
@@ -194,7 +223,9 @@ bool SessionPlayer::AskFriendsForKeys(int gate) {
   auto* popup = Find<WX_Popup_UnlockNextStage>(WX_Popup_UnlockNextStage::ObjectName);
   if (!popup || !popup->btn_AskFriends || !popup->btn_AskFriends->activeInHierarchy()) return false;
   if (!TapNamed(popup->gameObject(), "btn_AskFriends")) return false;
-  const int asked = SendFromPicker(WX_Popup_AskKeys::ObjectName);
+  const int pending = LocalServer::PendingAnswers();
+  SendFromPicker(WX_Popup_AskKeys::ObjectName);
+  const int asked = LocalServer::PendingAnswers() - pending;
   Report("social: asked " + Friends(asked) + " for the keys of gate " + std::to_string(gate), print_);
   if (popup->IsShown()) TapNamed(popup->gameObject(), "BT_Close");
   if (asked == 0) return false;
