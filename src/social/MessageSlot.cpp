@@ -1,5 +1,7 @@
 #include "social/MessageSlot.h"
 
+#include <algorithm>
+
 #include "app/StaticSet.h"
 #include "app/WX_SoundManager.h"
 #include "platform/base/Log.h"
@@ -77,11 +79,21 @@ void MessageSlot::SetSlotInfo(const std::string& messageText, const MessageList&
 void MessageSlot::SetFriendImageList(const MessageList& list) {
   auto* parent = FriendImageList.get();
   if (!parent || !FriendImageFrame) return;
-  for (std::size_t i = 0; i < list.size(); ++i) {
+  // Pictures past the row's room would run over its button.
+  const std::size_t slots = static_cast<std::size_t>(std::max(1, FriendImageSlots));
+  const std::size_t shown = list.size() <= slots ? list.size() : slots - 1;
+  for (std::size_t i = 0; i < shown; ++i) {
     auto* pic = FriendImageFrame(parent, list[i]);
-    pic->SetLocalPosition({80.0f * static_cast<float>(i), 0, 0});
+    pic->SetLocalPosition({PictureStep * static_cast<float>(i), 0, 0});
     pic->SetLocalScale({1, 1, 1});
     pic->SetActive(true);
+  }
+  if (auto* more = Label_More.get()) {
+    more->gameObject()->SetActive(shown < list.size());
+    if (shown < list.size()) {
+      more->SetText("+" + std::to_string(list.size() - shown));
+      more->gameObject()->SetLocalPosition({PictureStep * static_cast<float>(shown), 0, -0.1f});
+    }
   }
 }
 

@@ -17,6 +17,11 @@ class MessageSlot : public engine::Component {
   engine::ObjectRef FriendImageList;
   // Makes one sender's picture under the list, for that message.
   std::function<engine::GameObject*(engine::GameObject* parent, const WX_MESSAGE& message)> FriendImageFrame;
+  // The pictures' places, 80 apart, that the row has left of its button;
+  // with more senders the last place reads "+N" for the ones not shown.
+  static constexpr float PictureStep = 80;
+  int FriendImageSlots = 3;
+  engine::ComponentRef<engine::TextMesh> Label_More;
   engine::ComponentRef<engine::TextMesh> Label_Name;
   ItemType itemType = ItemType::GIVE_LIFE;
   MessageList fList;

@@ -54,6 +54,11 @@ GameObject* MessageRow(GameObject* parent) {
   slot->Label_Name = label;
   slot->FriendImageList = Obj(row, "FriendImageList", {-140, -36, -0.2f});
   slot->FriendImageFrame = &SenderPicture;
+  // Three places between the frame and the button (which starts at x 110).
+  slot->FriendImageSlots = 3;
+  auto* more = Lbl(slot->FriendImageList.get(), "Label_More", "", 24, {}, kInk, std::nullopt);
+  more->gameObject()->SetActive(false);
+  slot->Label_More = more;
   auto button = [row, slot](const char* name, const char* sprite, const char* text) {
     auto* b = PopupKit::Btn(row, name, sprite, {160, 72}, {190, 0, -0.2f}, text, 20, [slot] { slot->Click_Send(); });
     b->SetActive(false);

@@ -105,11 +105,12 @@ TEST(MessageCenter, RowsComeInTheirFixedOrderWithTheirTextsAndButtons) {
       EXPECT_EQ(slot->ShownButton()->name(), want[i].button) << i;
     }
   }
-  // The coin row's twelve pictures, 80 apart; every row below the rating row moved down.
+  // The coin row's twelve senders: two pictures 80 apart and "+10" where a
+  // third would go (the row's room is shown whole below); every row below
+  // the rating row moved down.
   auto* coinRow = rows[2]->GetComponent<MessageSlot>();
-  const auto& pics = coinRow->FriendImageList->children();
-  ASSERT_EQ(pics.size(), 12u);
-  EXPECT_FLOAT_EQ(pics.back()->localPosition().x, 880);
+  EXPECT_EQ(coinRow->Label_More->text(), "+10");
+  EXPECT_FLOAT_EQ(coinRow->Label_More->gameObject()->localPosition().x, 160);
   EXPECT_LT(rows[1]->localPosition().y, rows[0]->localPosition().y - WX_Popup_MessageCenter::RatingShift);
 
   // The rating row's button drops both "Rate" messages.
@@ -214,6 +215,44 @@ void AcceptCoins(MapGame& game) {
   ASSERT_TRUE(game.eng().StepUntil([] { return CountOf("coin") == 0; }, 30));
   if (center->IsOn()) center->ClosePopup();
   game.eng().RunSeconds(0.5f);
+}
+
+// However many friends sent coins, their pictures stay left of the row's
+// button: those with no room are counted in a "+N".
+TEST(MessageCenter, ManySendersFitTheRowWithACountOfTheRest) {
+  TempDataDir dir;
+  auto game = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
+  ASSERT_TRUE(game);
+  struct Case {
+    int senders, pictures;
+    std::string more;
+  };
+  for (const Case& c : {Case{1, 1, ""}, Case{3, 3, ""}, Case{4, 2, "+2"}, Case{12, 2, "+10"}}) {
+    SCOPED_TRACE(c.senders);
+    std::vector<std::pair<std::string, std::string>> gifts;
+    for (int i = 0; i < c.senders; ++i) gifts.push_back({"coin", std::to_string(200001 + i % 5)});
+    SetMessages(gifts);
+    auto* center = OpenCenter(*game);
+    auto* row = RowOf(center, std::to_string(c.senders) + " friends gave\nyou coins.");
+    ASSERT_NE(row, nullptr);
+    auto* slot = row->GetComponent<MessageSlot>();
+    const float buttonLeft = slot->ShownButton()->position().x - 80;
+    int pictures = 0;
+    for (auto* pic : slot->FriendImageList->children()) {
+      if (pic->name() != "FriendImageFrame") continue;
+      ++pictures;
+      EXPECT_LT(pic->position().x + 22, buttonLeft);
+    }
+    EXPECT_EQ(pictures, c.pictures);
+    auto* more = slot->Label_More.get();
+    EXPECT_EQ(more->gameObject()->activeSelf(), !c.more.empty());
+    if (!c.more.empty()) {
+      EXPECT_EQ(more->text(), c.more);
+      EXPECT_LT(more->gameObject()->position().x + 30, buttonLeft);
+    }
+    game->Tap(center->Main->FindChild("BT_Close"));
+    game->eng().RunSeconds(0.5f);
+  }
 }
 
 // Each launch sets the game clock, counts the friends' coin gift of the day,
