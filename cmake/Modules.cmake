@@ -215,6 +215,14 @@ function(wx_tools)
                      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
             set_tests_properties(tool_${n}_${tname} PROPERTIES
               ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WOBBLIX_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+            # A test that runs N processes of its own ("--jobs N") takes N of
+            # ctest's slots, so ctest -j runs no more busy processes than asked.
+            list(FIND parts "--jobs" jobs_at)
+            if(jobs_at GREATER -1)
+              math(EXPR jobs_at "${jobs_at} + 1")
+              list(GET parts ${jobs_at} jobs)
+              set_tests_properties(tool_${n}_${tname} PROPERTIES PROCESSORS ${jobs})
+            endif()
           endforeach()
         endif()
       endif()
