@@ -265,6 +265,7 @@ void StartEngine(const fs::path& data, std::uint64_t seed, int stage, const fs::
   eo.dataDir = data;
   eo.logLevel = "error";
   eo.mute = true;
+  eo.drawOnlyForPictures = true;
   eo.firstScene = WX_GameApp::BlockEntry(stage);
   engine::Engine::Init(eo);
   engine::Sound::Init(true);

@@ -204,6 +204,7 @@ bool SessionPlayer::Launch() {
   eo.dataDir = o_.dataDir;
   eo.logLevel = std::getenv("BOT_LOG") ? std::getenv("BOT_LOG") : "error";
   eo.mute = true;
+  eo.drawOnlyForPictures = true;
   eo.clockStart = o_.clockStart;
   eo.socialProfile = o_.friends;
   if (o_.lobby) eo.firstScene = WX_GameApp::FirstScene("Lobby");

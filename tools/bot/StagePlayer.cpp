@@ -134,6 +134,7 @@ StageRun StagePlayer::PlayHere(const PlayOptions& options) {
   eo.dataDir = data;
   eo.logLevel = "error";
   eo.mute = true;
+  eo.drawOnlyForPictures = true;
   eo.stage = options.stage;
   engine::Engine::Init(eo);
   engine::Sound::Init(true);

@@ -35,6 +35,7 @@ struct State {
   bool paused = false;
   int rendered = 0;
   bool drewLastFrame = false;
+  bool drawOwed = false;  // a changed frame left undrawn (drawOnlyForPictures)
   Color clear = Color::Black();
   DrawList list;  // kept, so each frame reuses the last one's commands
 };
@@ -55,6 +56,7 @@ void RenderFrame() {
   S().renderer->Render(list, S().clear);
   ++S().rendered;
   S().drewLastFrame = true;
+  S().drawOwed = false;
   detail::World::ClearDirty();
 }
 }  // namespace
@@ -114,7 +116,14 @@ void Engine::StepWithDelta(double seconds) {
   Routines::ResumeDue();
   Tween::StepAll(Time::deltaTime(), Time::unscaledDeltaTime());
   detail::World::RunLateUpdates();
-  if (detail::World::Dirty()) RenderFrame();
+  if (detail::World::Dirty()) {
+    if (!S().options.drawOnlyForPictures) {
+      RenderFrame();
+    } else {
+      S().drawOwed = true;
+      detail::World::ClearDirty();
+    }
+  }
   int frame = Time::frameCount();
   auto hooks = S().frameHooks;
   for (auto& h : hooks) detail::World::Safe("frame hook", [&] { h(frame); });
@@ -208,7 +217,10 @@ void Engine::SetClearColor(Color c) {
   detail::World::MarkDirty();
 }
 
-bool Engine::SaveScreenshot(const std::filesystem::path& png) { return S().renderer->SaveScreenshot(png); }
+bool Engine::SaveScreenshot(const std::filesystem::path& png) {
+  if (S().drawOwed) RenderFrame();
+  return S().renderer->SaveScreenshot(png);
+}
 
 void Engine::Reset() {
   SceneManager::Reset();  // destroys every object first

@@ -39,6 +39,9 @@ struct EngineOptions {
   // With fixedFrames, game time runs this many times the clock (a long
   // scripted session measured in less time).
   double speed = 1;
+  // A run nobody watches (a bot's): a changed frame is drawn only when its
+  // picture is taken (SaveScreenshot), not walked into a list nobody reads.
+  bool drawOnlyForPictures = false;
 };
 
 enum class Phase { BeforeFirstScene, AfterFirstScene };
@@ -94,6 +97,7 @@ class Engine {
   // Something on screen changed or moves; the window redraws only then.
   static void MarkDirty();
   static bool Dirty();
+  // Frames drawn; with drawOnlyForPictures, only those whose picture was taken.
   static int RenderedFrames();
   static void SetClearColor(Color c);
   static bool SaveScreenshot(const std::filesystem::path& png);

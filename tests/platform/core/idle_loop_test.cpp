@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
@@ -107,3 +109,53 @@ TEST(IdleLoop, AScriptedWindowStepsFixedFramesAtTheClocksPace) {
 
 }  // namespace
 
+
+namespace {
+
+// Takes the picture of whatever list it was last handed.
+class PictureRenderer : public WaitingRenderer {
+ public:
+  std::vector<std::size_t> pictures;  // commands in the list each picture showed
+  bool SaveScreenshot(const std::filesystem::path&) override {
+    pictures.push_back(Last().size());
+    return true;
+  }
+};
+
+class Mark : public Component {
+ public:
+  void Render(DrawList& list, const Camera&) override { list.Emplace().kind = DrawCommand::Kind::Fill; }
+};
+
+TEST(IdleLoop, ARunNobodyWatchesDrawsOnlyTheFramesWhosePictureIsTaken) {
+  EngineOptions options;
+  options.drawOnlyForPictures = true;
+  test::HeadlessEngine eng(options);
+  auto owned = std::make_unique<PictureRenderer>();
+  PictureRenderer* r = owned.get();
+  Engine::SetRenderer(std::move(owned));
+  eng.Start();
+  GameObject* piece = GameObject::Create("Piece");
+  piece->AddComponent<Mark>();
+  Tween::MoveTo(piece, {100, 0, 0}, 1.0f);
+  eng.Step(30);
+  EXPECT_EQ(r->frames, 0) << "every frame changed, none was drawn";
+
+  GameObject::Create("Second")->AddComponent<Mark>();
+  eng.Step();
+  EXPECT_TRUE(Engine::SaveScreenshot("unused.png"));
+  EXPECT_EQ(r->frames, 1) << "the picture's frame is drawn when it is taken";
+  ASSERT_EQ(r->pictures.size(), 1u);
+  EXPECT_EQ(r->pictures[0], 2u) << "with what that frame holds";
+  EXPECT_TRUE(Engine::SaveScreenshot("unused.png"));
+  EXPECT_EQ(r->frames, 1) << "a second picture of the same frame draws nothing again";
+
+  Tween::StopAll(piece);
+  piece->SetActive(false);
+  eng.Step();
+  EXPECT_TRUE(Engine::SaveScreenshot("unused.png"));
+  EXPECT_EQ(Engine::RenderedFrames(), 2);
+  EXPECT_EQ(r->pictures.back(), 1u);
+}
+
+}  // namespace
