@@ -247,6 +247,8 @@ std::vector<Component*> World::on_;
 bool World::onStale_ = true;
 std::uint64_t World::deletions_ = 0;
 std::uint64_t World::compacted_ = 0;
+std::uint64_t World::onChanges_ = 0;
+World::Pass World::updates_, World::lateUpdates_;
 std::vector<GameObject*> World::destroyQueue_;
 bool World::dirty_ = true;
 int World::objects_ = 0;
@@ -304,10 +306,12 @@ std::vector<Component*>::iterator World::OnPlace(const Component* c) {
 }
 
 void World::SwitchedOn(Component* c) {
+  ++onChanges_;
   if (!onStale_) on_.insert(OnPlace(c), c);
 }
 
 void World::SwitchedOff(Component* c) {
+  ++onChanges_;
   if (onStale_) return;
   auto it = OnPlace(c);
   if (it != on_.end() && *it == c) on_.erase(it);
@@ -315,23 +319,31 @@ void World::SwitchedOff(Component* c) {
 }
 
 template <class F>
-void World::EachStartedOn(const char* what, bool Component::Quiet::*quiet, F call) {
-  // A copy: callbacks switch components on and off. Kept, to spare an allocation a pass.
-  static std::vector<Component*> list;
-  list = OnComponents();
+void World::EachStartedOn(const char* what, Pass& pass, bool Component::Quiet::*quiet, F call) {
+  // A copy, since callbacks switch components on and off, made again only
+  // when some were switched (most frames switch none) and without those
+  // whose class leaves this callback empty.
+  if (pass.madeAt != onChanges_) {
+    pass.list.clear();
+    for (Component* c : OnComponents())
+      if (!(c->quiet_.*quiet)) pass.list.push_back(c);
+    pass.madeAt = onChanges_;
+  }
   const std::uint64_t deletions = deletions_;
-  for (Component* c : list) {
+  for (Component* c : pass.list) {
     if (deletions != deletions_) return;  // a scene was torn down under us
-    if (!(c->quiet_.*quiet) && c->started_ && c->isActiveAndEnabled()) Safe(what, [&] { call(c); });
+    if (!c->started_ || !c->isActiveAndEnabled()) continue;
+    Safe(what, [&] { call(c); });
+    if (c->quiet_.*quiet) ++onChanges_;  // left out from now on
   }
 }
 
 void World::RunUpdates() {
-  EachStartedOn("Update", &Component::Quiet::update, [](Component* c) { c->Update(); });
+  EachStartedOn("Update", updates_, &Component::Quiet::update, [](Component* c) { c->Update(); });
 }
 
 void World::RunLateUpdates() {
-  EachStartedOn("LateUpdate", &Component::Quiet::lateUpdate, [](Component* c) { c->LateUpdate(); });
+  EachStartedOn("LateUpdate", lateUpdates_, &Component::Quiet::lateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 void World::RefreshComponent(Component* c) {
@@ -466,6 +478,7 @@ void World::DestroyAll() {
   toStart_.clear();
   on_.clear();
   onStale_ = true;
+  ++onChanges_;
   destroyQueue_.clear();
   dirty_ = true;
 }

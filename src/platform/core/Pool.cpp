@@ -1,5 +1,6 @@
 #include "platform/core/Pool.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,9 @@ namespace {
 // object, so a reused one can be put back the way its template made it.
 struct PartState {
   ComponentRef<Component> part;
+  // The part as the kinds a reuse puts back, found once (alive while part is).
+  Tinted* tinted = nullptr;
+  BoxCollider* box = nullptr;
   bool enabled = true;
   Color color;
   Vec3 center;
@@ -42,9 +46,10 @@ std::vector<NodeState> Capture(GameObject* root) {
     NodeState n{o, o->name(), o->tag(), o->layer(), o->activeSelf(), o->localPosition(), o->localScale(),
                 o->localRotationZ(), {}};
     for (auto& c : o->components()) {
-      PartState p{c.get(), c->enabled(), {}, {}, {}, true};
-      if (auto* t = dynamic_cast<Tinted*>(c.get())) p.color = t->color();
-      if (auto* b = dynamic_cast<BoxCollider*>(c.get())) p.center = b->center(), p.size = b->size(), p.clickable = b->clickable();
+      PartState p{c.get(), dynamic_cast<Tinted*>(c.get()), dynamic_cast<BoxCollider*>(c.get()), c->enabled(), {}, {},
+                  {}, true};
+      if (p.tinted) p.color = p.tinted->color();
+      if (p.box) p.center = p.box->center(), p.size = p.box->size(), p.clickable = p.box->clickable();
       n.parts.push_back(p);
     }
     nodes.push_back(std::move(n));
@@ -67,21 +72,20 @@ bool Intact(const std::vector<NodeState>& nodes) {
 void Restore(const std::vector<NodeState>& nodes) {
   for (const NodeState& n : nodes) {
     GameObject* o = n.obj.get();
-    o->SetName(n.name);
-    o->SetTag(n.tag);
+    if (o->name() != n.name) o->SetName(n.name);
+    if (o->tag() != n.tag) o->SetTag(n.tag);
     o->SetLayer(n.layer);
     o->SetLocalPosition(n.pos);
     o->SetLocalScale(n.scale);
     o->SetLocalRotationZ(n.rot);
     for (const PartState& p : n.parts) {
-      Component* c = p.part.get();
-      if (auto* t = dynamic_cast<Tinted*>(c)) t->SetColor(p.color);
-      if (auto* b = dynamic_cast<BoxCollider*>(c)) {
-        b->SetCenter(p.center);
-        b->SetSize(p.size);
-        b->SetClickable(p.clickable);
+      if (p.tinted) p.tinted->SetColor(p.color);
+      if (p.box) {
+        p.box->SetCenter(p.center);
+        p.box->SetSize(p.size);
+        p.box->SetClickable(p.clickable);
       }
-      c->SetEnabled(p.enabled);
+      p.part->SetEnabled(p.enabled);
     }
   }
 }
@@ -91,7 +95,15 @@ struct Entry {
   std::string pool;
   bool out = false;
   std::vector<NodeState> fresh;  // fresh[0] is the instance itself
+  std::vector<const GameObject*> members;  // fresh's objects, sorted
 };
+
+std::vector<const GameObject*> Members(const std::vector<NodeState>& nodes) {
+  std::vector<const GameObject*> m;
+  for (const NodeState& n : nodes) m.push_back(n.obj.get());
+  std::sort(m.begin(), m.end());
+  return m;
+}
 struct State {
   std::unordered_map<GameObject*, Entry> entries;
   std::map<std::string, std::vector<GameObject*>, std::less<>> free;
@@ -130,11 +142,8 @@ GameObject* Root() {
 void Reclaim(const Entry& e) {
   std::vector<GameObject*> extra;
   for (const NodeState& n : e.fresh) {
-    for (GameObject* child : n.obj->children()) {
-      bool known = false;
-      for (const NodeState& m : e.fresh) known = known || m.obj.get() == child;
-      if (!known) extra.push_back(child);
-    }
+    for (GameObject* child : n.obj->children())
+      if (!std::binary_search(e.members.begin(), e.members.end(), child)) extra.push_back(child);
   }
   for (GameObject* x : extra) {
     if (Pool::IsSpawned(x)) {
@@ -171,7 +180,8 @@ GameObject* Pool::Spawn(std::string_view poolName, GameObject* parent) {
   if (!o) {
     o = Templates::Instantiate(poolName, nullptr);
     if (!o) return nullptr;
-    e = &(S().entries[o] = Entry{o, std::string(poolName), false, Capture(o)});
+    e = &(S().entries[o] = Entry{o, std::string(poolName), false, Capture(o), {}});
+    e->members = Members(e->fresh);
   } else {
     Reclaim(*e);
   }

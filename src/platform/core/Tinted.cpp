@@ -18,14 +18,17 @@ Color Tinted::ColorOf(const GameObject* obj) {
   return Color::White();
 }
 
+// Animation tracks set these every frame: no list of the parts is made.
 void Tinted::SetColorOf(GameObject* obj, Color c) {
   if (!obj) return;
-  for (Tinted* t : obj->GetComponents<Tinted>()) t->SetColor(c);
+  for (auto& part : obj->components())
+    if (auto* t = dynamic_cast<Tinted*>(part.get())) t->SetColor(c);
 }
 
 void Tinted::SetAlphaOf(GameObject* obj, float alpha01) {
   if (!obj) return;
-  for (Tinted* t : obj->GetComponents<Tinted>()) t->SetAlpha(alpha01);
+  for (auto& part : obj->components())
+    if (auto* t = dynamic_cast<Tinted*>(part.get())) t->SetAlpha(alpha01);
 }
 
 }  // namespace engine

@@ -54,10 +54,17 @@ class World {
   static std::vector<Component*>::iterator OnPlace(const Component* c);  // where c stands in on_, by slot
   static void SwitchedOn(Component* c);
   static void SwitchedOff(Component* c);
+  // What a per-frame pass calls, as of the on list's onChanges_ madeAt.
+  struct Pass {
+    std::vector<Component*> list;
+    std::uint64_t madeAt = ~std::uint64_t(0);
+  };
   template <class F>
-  static void EachStartedOn(const char* what, bool Component::Quiet::*quiet, F call);
+  static void EachStartedOn(const char* what, Pass& pass, bool Component::Quiet::*quiet, F call);
   static std::vector<Component*> on_;  // OnEnable delivered, in slot order; rebuilt when stale
   static bool onStale_;
+  static std::uint64_t onChanges_;  // counts every change to on_, and each callback found empty
+  static Pass updates_, lateUpdates_;
   static std::uint64_t deletions_, compacted_;
   static std::vector<GameObject*> destroyQueue_;
   static bool dirty_;

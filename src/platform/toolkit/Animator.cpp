@@ -41,6 +41,7 @@ bool Animator::Play(std::string_view name) {
     return false;
   }
   current_ = std::string(name);
+  state_ = FindState(current_);
   playing_ = true;
   time_ = 0;
   eventsFrom_ = -1;
@@ -51,32 +52,35 @@ bool Animator::Play(std::string_view name) {
 void Animator::Stop() { playing_ = false; }
 
 void Animator::ApplyNow() {
-  const AnimState* s = FindState(current_);
+  const AnimState* s = state_;
   if (s && s->clip) binder_.Apply(gameObject(), *s->clip, static_cast<float>(time_));
 }
 
 void Animator::FireEvents(const AnimState& s, double from, double to) {
+  auto due = [&](const AnimEvent& e) { return e.time > from && e.time <= to + kEps; };
+  if (std::none_of(s.events.begin(), s.events.end(), due)) return;  // most frames
   // Copied: a handler may play another state.
   auto events = s.events;
-  std::string state = current_;
+  const AnimState* state = state_;
   for (const AnimEvent& e : events) {
-    if (e.time <= from || e.time > to + kEps) continue;
+    if (!due(e)) continue;
     if (e.call) e.call();
     if (!e.method.empty()) SendMessage(gameObject(), e.method);
-    if (current_ != state || !playing_) return;
+    if (state_ != state || !playing_) return;
   }
 }
 
 void Animator::Update() {
   if (!playing_) return;
-  AnimState* s = FindState(current_);
+  AnimState* s = state_;
   if (!s) {
     playing_ = false;
     return;
   }
   double dt = (unscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime()) * s->speed;
   double len = s->Length();
-  std::string state = current_;
+  // Names the state while a handler may play another (states are never removed).
+  const AnimState* state = s;
   time_ += dt;
   if (s->loop) {
     if (len <= 0) {
@@ -86,13 +90,13 @@ void Animator::Update() {
     // Each pass fires its events once.
     while (time_ >= len - kEps) {
       FireEvents(*s, eventsFrom_, len);
-      if (current_ != state || !playing_) return;
+      if (state_ != state || !playing_) return;
       time_ -= len;
       if (time_ < 0) time_ = 0;
       eventsFrom_ = -1;
     }
     FireEvents(*s, eventsFrom_, time_);
-    if (current_ != state || !playing_) return;
+    if (state_ != state || !playing_) return;
     eventsFrom_ = time_;
     ApplyNow();
     return;
@@ -101,14 +105,15 @@ void Animator::Update() {
   if (ended) time_ = len;
   ApplyNow();
   FireEvents(*s, eventsFrom_, time_);
-  if (current_ != state || !playing_) return;
+  if (state_ != state || !playing_) return;
   eventsFrom_ = time_;
   if (!ended) return;
   playing_ = false;
   std::string next = s->next;
+  const std::string name = current_;
   for (auto& fn : std::vector(onEnd_)) {
-    fn(state);
-    if (current_ != state || playing_) return;  // the handler moved on
+    fn(name);
+    if (state_ != state || playing_) return;  // the handler moved on
   }
   if (!next.empty()) Play(next);
 }

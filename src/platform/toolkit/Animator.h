@@ -66,6 +66,7 @@ class Animator : public Component {
 
   std::unordered_map<std::string, AnimState> states_;
   std::string current_;
+  AnimState* state_ = nullptr;  // current_'s; map nodes stay put as states are added
   bool playing_ = false;
   double time_ = 0;
   double eventsFrom_ = -1;  // events after this time are still due
