@@ -704,7 +704,8 @@ struct RenderBackend::Impl {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.get());  // the bars
+    const SDL_Rect all{0, 0, target ? target->w : 0, target ? target->h : 0};
+    if (!target || !SDL_RectEquals(&viewport, &all)) SDL_RenderClear(renderer.get());  // the bars
     SDL_SetRenderDrawColor(renderer.get(), clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRect(renderer.get(), &viewport);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);

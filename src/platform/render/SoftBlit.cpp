@@ -33,44 +33,74 @@ void CopyRow(const std::uint32_t* s, std::uint32_t* d, int n) {
 }
 
 #ifdef WX_SOFTBLIT_X86
-__attribute__((target("avx2"))) void BlendRowAvx2(const std::uint32_t* s, std::uint32_t* d, int n) {
+// Eight pixels of BlendOne at once.
+__attribute__((target("avx2"))) inline __m256i Blend8(__m256i sv, __m256i dv, __m256i a, __m256i clear) {
   const __m256i rb = _mm256_set1_epi32(0x00ff00ff), g = _mm256_set1_epi32(0x0000ff00);
   const __m256i ag = _mm256_set1_epi32(int(0xff00ff00u)), ff = _mm256_set1_epi32(0xff);
-  const __m256i zero = _mm256_setzero_si256();
+  __m256i s1 = _mm256_and_si256(sv, rb);
+  s1 = _mm256_or_si256(_mm256_srli_epi32(s1, 16), _mm256_and_si256(_mm256_slli_epi32(s1, 16), rb));
+  __m256i d1 = _mm256_and_si256(dv, rb);
+  d1 = _mm256_and_si256(
+      _mm256_add_epi32(d1, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(s1, d1), a), 8)), rb);
+  __m256i sg = _mm256_and_si256(sv, g), dg = _mm256_and_si256(dv, g);
+  dg = _mm256_and_si256(
+      _mm256_add_epi32(dg, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(sg, dg), a), 8)), g);
+  __m256i da = _mm256_add_epi32(
+      a, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(dv, 24), _mm256_xor_si256(a, ff)), 8));
+  __m256i out = _mm256_or_si256(_mm256_or_si256(d1, dg), _mm256_slli_epi32(da, 24));
+  out = _mm256_blendv_epi8(out, _mm256_or_si256(_mm256_and_si256(sv, ag), s1), _mm256_cmpeq_epi32(a, ff));
+  return _mm256_blendv_epi8(out, dv, clear);
+}
+
+// Lanes below n (n < 8) on, for the pixels past the last whole eight.
+__attribute__((target("avx2"))) inline __m256i Lanes(int n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// ABGR to ARGB: what a blend of an opaque pixel comes to.
+__attribute__((target("avx2"))) inline __m256i Swap8(__m256i sv) {
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,  //
+                                         2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+  return _mm256_shuffle_epi8(sv, order);
+}
+
+__attribute__((target("avx2"))) void BlendRowAvx2(const std::uint32_t* s, std::uint32_t* d, int n) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(0xff);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
     __m256i a = _mm256_srli_epi32(sv, 24);
     __m256i clear = _mm256_cmpeq_epi32(a, zero);
     if (_mm256_movemask_epi8(clear) == -1) continue;  // nothing to draw here
+    // The inside of most art is opaque: what is under it does not matter.
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, full)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), Swap8(sv));
+      continue;
+    }
     __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-    __m256i s1 = _mm256_and_si256(sv, rb);
-    s1 = _mm256_or_si256(_mm256_srli_epi32(s1, 16), _mm256_and_si256(_mm256_slli_epi32(s1, 16), rb));
-    __m256i d1 = _mm256_and_si256(dv, rb);
-    d1 = _mm256_and_si256(
-        _mm256_add_epi32(d1, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(s1, d1), a), 8)), rb);
-    __m256i sg = _mm256_and_si256(sv, g), dg = _mm256_and_si256(dv, g);
-    dg = _mm256_and_si256(
-        _mm256_add_epi32(dg, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(sg, dg), a), 8)), g);
-    __m256i da = _mm256_add_epi32(
-        a, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(dv, 24), _mm256_xor_si256(a, ff)), 8));
-    __m256i out = _mm256_or_si256(_mm256_or_si256(d1, dg), _mm256_slli_epi32(da, 24));
-    out = _mm256_blendv_epi8(out, _mm256_or_si256(_mm256_and_si256(sv, ag), s1), _mm256_cmpeq_epi32(a, ff));
-    out = _mm256_blendv_epi8(out, dv, clear);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), Blend8(sv, dv, a, clear));
   }
-  BlendRow(s + i, d + i, n - i);
+  if (i == n) return;
+  // The tail in the same registers: lanes past the row are neither read nor written.
+  __m256i lanes = Lanes(n - i);
+  __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes);
+  __m256i a = _mm256_srli_epi32(sv, 24);
+  __m256i clear = _mm256_cmpeq_epi32(a, zero);
+  if (_mm256_movemask_epi8(clear) == -1) return;
+  __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), lanes);
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), lanes, Blend8(sv, dv, a, clear));
 }
 
 __attribute__((target("avx2"))) void CopyRowAvx2(const std::uint32_t* s, std::uint32_t* d, int n) {
-  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,  //
-                                         2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_shuffle_epi8(sv, order));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), Swap8(sv));
   }
-  CopyRow(s + i, d + i, n - i);
+  if (i == n) return;
+  __m256i lanes = Lanes(n - i);
+  __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes);
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), lanes, Swap8(sv));
 }
 
 const bool kAvx2 = __builtin_cpu_supports("avx2");
