@@ -46,8 +46,10 @@ void Block::SetBlockImgPos() {
     return;
   }
   Show(ImgBlockColor, true);
-  // A colour without a sprite keeps the one shown before.
-  const std::string_view sprite = ColorSprite(BlockColor);
+  // A colour without a sprite keeps the one shown before. Ice shows the
+  // hits it has taken.
+  const Data_Block* cell = BlockColor == C::IceBlock ? GamePlayDatas::Cell(PosX, PosY) : nullptr;
+  const std::string_view sprite = cell ? IceSprite(cell->CurrentHitCount) : ColorSprite(BlockColor);
   if (ImgBlockColor && !sprite.empty()) ImgBlockColor->SetSprite(std::string(GameBlockSetter::kSprites) + "/" + std::string(sprite));
 }
 

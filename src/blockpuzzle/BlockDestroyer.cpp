@@ -124,7 +124,9 @@ void BlockDestroyer::SubtractHitForIceBlock(const std::vector<Data_BlockPos>& bl
   BlockList broken;
   for (const Data_BlockPos& p : blocks) {
     Data_Block* c = GamePlayDatas::Cell(p.PosX, p.PosY);
-    if (c && --c->CurrentHitCount == 0) broken.push_back(c);
+    if (!c) continue;
+    if (--c->CurrentHitCount == 0) broken.push_back(c);
+    else if (c->BlockClass) c->BlockClass->SetBlockImgPos();
   }
   DestroyBlocks(broken);
 }

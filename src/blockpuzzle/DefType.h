@@ -103,4 +103,12 @@ constexpr std::string_view ColorSprite(BlockColor c) {
   }
 }
 
+// Ice by the hits it has left: whole at three, then cracked once and twice.
+// Ice that no landing can break (no hits to lose) shows whole.
+constexpr std::string_view IceSprite(int hitsLeft) {
+  if (hitsLeft == 2) return "Ice_Crack_1";
+  if (hitsLeft == 1) return "Ice_Crack_2";
+  return "Ice";
+}
+
 }  // namespace blockpuzzle

@@ -163,6 +163,26 @@ TEST(BlockSettle, AFallOntoIceCracksIt) {
   EXPECT_EQ(Bottom(t, 2), (Rows{"B . . . . . . . .", "G . . . . . . . ."}));
 }
 
+TEST(BlockSettle, IceShowsEachLandingUntilTheThirdBreaksIt) {
+  BlockStage s;
+  // One column: pairs stacked on the ice, each tap lands the next on it.
+  s.Place({"G . . . . . . . .", "Y . . . . . . . .", "Y . . . . . . . .", "R . . . . . . . .",
+           "R . . . . . . . .", "B . . . . . . . .", "B . . . . . . . .", "I . . . . . . . .",
+           "G . . . . . . . ."});
+  const auto ice = [&] { return s.Cell(0, 1).BlockClass->ImgBlockColor->spriteName(); };
+  EXPECT_EQ(ice(), "Ice");
+  for (const char* after : {"Ice_Crack_1", "Ice_Crack_2"}) {
+    s.Tap(0, 2);
+    ASSERT_TRUE(s.Settle());
+    EXPECT_EQ(s.Cell(0, 1).BlockColor, C::IceBlock);
+    EXPECT_EQ(ice(), after);
+  }
+  s.Tap(0, 2);
+  ASSERT_TRUE(s.Settle());
+  EXPECT_NE(s.Cell(0, 1).BlockColor, C::IceBlock);
+  EXPECT_EQ(ViewsAt(s, 0, 1), 0);
+}
+
 TEST(BlockCovers, APopHitsTheCoversBesideEachBlock) {
   BlockStage s;
   // The cover touches two blocks of the group; the crust touches one.
