@@ -42,7 +42,6 @@ void GamePlay_Img_Goals::CheckGoals() {
 
 void GamePlay_Img_Goals::SetGoals(DefGoalType type) {
   goalType = type;
-  const int stage = GamePlayDatas::GameStageNum;
   switch (type) {
     case DefGoalType::GetA1Star:
       Show(Img_Star, true);
@@ -57,8 +56,10 @@ void GamePlay_Img_Goals::SetGoals(DefGoalType type) {
       SetGuage(0);
       break;
     case DefGoalType::CollectMat:
-      Show(Img_Carrot, stage >= 1 && stage <= 10);
-      Show(Img_Apple, stage >= 11 && stage <= 20);
+      // The board's ingredient is a carrot on every stage, so the panel
+      // shows the carrot on every stage; the apple stays hidden.
+      Show(Img_Carrot, true);
+      Show(Img_Apple, false);
       if (Label_Info) Label_Info->gameObject()->SetActive(true);
       SetMatGuage();
       break;

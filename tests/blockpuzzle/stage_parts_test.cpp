@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "app/StaticSet.h"
 #include "blockpuzzle/BlockAnswerRecords.h"
@@ -73,6 +74,46 @@ int CountInView(const GameViewer& view, BlockColor color) {
     for (int y = view.StartPosY; y <= view.EndPosY; ++y)
       if (const Data_Block* c = GamePlayDatas::Cell(x, y); c && c->BlockColor == color) ++n;
   return n;
+}
+
+// Our stages' goal panels: each stage's main goal with its picture; the
+// board's ingredient is a carrot on every stage, so the panel's is too.
+TEST(BlockGoalPanel, EveryStageShowsItsGoalAndEveryIngredientStageTheCarrot) {
+  std::vector<int> stages;
+  int ingredientStages = 0;
+  {
+    TempDataDir data;
+    BlockGame map(data.Path(), 0);
+    const auto& games = GamePlayDatas::GAMEINFOs->GAMEINFO->GAMEs;
+    std::set<std::string> kinds;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+      const GAME& g = games[i];
+      const std::string kind = g.removeCubePer != "0" ? "share" : g.collectMaterial != "0" ? "carrots"
+                               : g.pollutionRemoveGoal != "0" ? "sugar" : "score";
+      // Every ingredient stage, the first of each other kind.
+      if (kind == "carrots" || kinds.insert(kind).second) stages.push_back(static_cast<int>(i) + 1);
+      ingredientStages += kind == "carrots";
+    }
+  }
+  ASSERT_GE(ingredientStages, 3);
+  for (int n : stages) {
+    SCOPED_TRACE("stage " + std::to_string(n));
+    TempDataDir data;
+    BlockGame game(data.Path(), n);
+    ASSERT_TRUE(game.WaitStarted());
+    const GAME& g = *StageRecordAt(n);
+    const GamePlay_Img_Goals& panel = *BlockGame::Stage()->mGameClearManager->mGamePlay_Img_Goals;
+    const bool carrots = g.removeCubePer == "0" && g.collectMaterial != "0";
+    const bool sugar = g.removeCubePer == "0" && !carrots && g.pollutionRemoveGoal != "0";
+    EXPECT_EQ(panel.Img_Carrot->activeSelf(), carrots);
+    EXPECT_FALSE(panel.Img_Apple->activeSelf());
+    EXPECT_EQ(panel.Img_IceBlock->activeSelf(), sugar);
+    EXPECT_EQ(panel.Label_GoalCount->gameObject()->activeSelf(), g.removeCubePer != "0");
+    const std::string info = carrots ? "0 / " + *g.collectMaterial
+                             : sugar ? "0 / " + *g.pollutionRemoveGoal
+                             : g.removeCubePer == "0" ? "Get a 1 star" : panel.Label_Info->text();
+    EXPECT_EQ(panel.Label_Info->text(), info);
+  }
 }
 
 TEST(BlockScore, ActionsScoreTheSquareAndLightTheLampsAndTheEndPopupCountsStarsByItsOwnRule) {
