@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Regenerates assets/BLOCK_STAGES.md: a release build of the bot, then every
-# block stage played by both block profiles. Arguments go on to tool_bot
+# block stage played by every block profile. Arguments go on to tool_bot
 # (--runs N, --jobs N).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,18 +6,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "app/WX_PreferenceManager.h"
-#include "app/records/RecordDocument.h"
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockChampagne.h"
 #include "blockpuzzle/BlockGuestAnswers.h"
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockMap.h"
+#include "blockpuzzle/BlockPercentChecker.h"
 #include "blockpuzzle/BlockRules.h"
 #include "blockpuzzle/BlockSocial.h"
 #include "blockpuzzle/BlockStagePopups.h"
@@ -46,7 +47,11 @@ namespace fs = std::filesystem;
 using namespace blockpuzzle;
 
 const std::vector<BlockProfile>& BlockProfiles() {
-  static const std::vector<BlockProfile> all = {{"expert", 0, 2}, {"casual", 3, 1}};
+  // Random: one group glanced at is the group tapped, the floor any stage
+  // must stand above.
+  // Expert: a person's judgement, not a calculator's, so taps within a tenth
+  // of the best seem as good.
+  static const std::vector<BlockProfile> all = {{"expert", 0, 2, 10}, {"casual", 3, 1, 0}, {"random", 1, 1, 0}};
   return all;
 }
 
@@ -110,148 +115,193 @@ std::string Holds() {
   return out;
 }
 
-// ---- the look ahead: the view as colours, with falls
+// ---- the look ahead: a copy of the board, settled at once by the game's own
+// planning rules (ice hits and the view's moves left out)
 
-struct Sim {
-  // View-local [x][y]; -1 empty, -2 fixed, else the colour.
-  int cell[9][9];
-};
-
-Sim FromBoard(const ViewWindow& view) {
-  Sim s{};
-  for (int x = 0; x < 9; ++x)
-    for (int y = 0; y < 9; ++y) {
-      const Data_Block* c = GamePlayDatas::Cell(view.StartPosX + x, view.StartPosY + y);
-      if (!c || c->IsEmpty()) s.cell[x][y] = -1;
-      else if (IsFixed(c->BlockColor)) s.cell[x][y] = -2;
-      else s.cell[x][y] = static_cast<int>(c->BlockColor);
-    }
-  return s;
-}
-
+// Board cells, x and y.
 using Cells = std::vector<std::pair<int, int>>;
 
-// Colours that pop in groups: the basic ones and sugar cubes.
-bool Groups(BlockColor c) { return IsBasic(c) || c == BlockColor::Pollution; }
+// What one tap removes: a group, or a bomb with its blast and the bombs it
+// sets off.
+struct Tap {
+  int x = 0, y = 0;
+  Cells cells;
+  bool bomb = false;
+};
 
-// What a group does for the goals a player keeps an eye on: sugar cubes
+// Every group and every bomb of the view, once each.
+std::vector<Tap> Taps(const BlockGrid& grid, const ViewWindow& view) {
+  std::vector<Tap> out;
+  std::vector<bool> seen(static_cast<std::size_t>(grid.Width() * grid.Height()));
+  const auto mark = [&](int x, int y) { return seen[static_cast<std::size_t>(x * grid.Height() + y)]; };
+  for (int x = view.StartPosX; x <= view.EndPosX; ++x)
+    for (int y = view.StartPosY; y <= view.EndPosY; ++y) {
+      const Data_Block* c = grid.At(x, y);
+      if (!c || mark(x, y)) continue;
+      Tap t{x, y, {}, c->BlockColor == BlockColor::Bomb};
+      if (t.bomb) {
+        // The chain: every bomb the blast reaches blasts in turn.
+        std::set<std::pair<int, int>> gone{{x, y}};
+        for (std::vector<std::pair<int, int>> bombs{{x, y}}; !bombs.empty();) {
+          auto [bx, by] = bombs.back();
+          bombs.pop_back();
+          for (const Data_Block* n : BlockRules::BombNeighbours(grid, view, bx, by))
+            if (gone.insert({n->PosX, n->PosY}).second && n->BlockColor == BlockColor::Bomb)
+              bombs.push_back({n->PosX, n->PosY});
+        }
+        t.cells.assign(gone.begin(), gone.end());
+      } else {
+        for (const Data_Block* m : BlockRules::CheckPoint(grid, view, x, y)) {
+          seen[static_cast<std::size_t>(m->PosX * grid.Height() + m->PosY)] = true;
+          t.cells.push_back({m->PosX, m->PosY});
+        }
+      }
+      if (!t.cells.empty()) out.push_back(std::move(t));
+    }
+  return out;
+}
+
+std::unique_ptr<BlockGrid> Copy(const BlockGrid& grid) {
+  auto out = std::make_unique<BlockGrid>(grid.Width(), grid.Height());
+  for (int x = 0; x < grid.Width(); ++x)
+    for (int y = 0; y < grid.Height(); ++y) {
+      auto cell = std::make_shared<Data_Block>(*grid.At(x, y));
+      cell->BlockGameObject = {};
+      cell->BlockClass = nullptr;
+      out->Slot(x, y) = std::move(cell);
+    }
+  return out;
+}
+
+void Empty(Data_Block& c) {
+  c.PosX = c.PosY = -1;
+  c.BlockColor = BlockColor::NoBlock;
+  c.isTouch = c.isMove = false;
+  c.CurrentHitCount = 0;
+}
+
+// A cover's hit: off at its last.
+void HitCover(Data_Block* c) {
+  if (c && (c->BlockType == BlockType::Ripped || c->BlockType == BlockType::Pollution) && --c->CurrentHitCount == 0)
+    c->BlockType = BlockType::Basic;
+}
+
+// The tap on the copy, then its settle; the ingredients it brings out.
+int Play(BlockGrid& grid, const ViewWindow& view, const Tap& tap) {
+  for (auto [x, y] : tap.cells) {
+    Data_Block* c = grid.At(x, y);
+    if (!tap.bomb)
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) HitCover(grid.At(x + dx, y + dy));
+    if (c->BlockType == BlockType::Ripped) HitCover(c);
+    else Empty(*c);
+  }
+  int taken = 0;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Data_DownMove& m : BlockRules::CheckAllHowDoMoveDown(grid, view)) {
+      grid.Swap(m.PosX, m.PosY - m.MoveCount, m.PosX, m.PosY);
+      grid.At(m.PosX, m.PosY - m.MoveCount)->PosY = m.PosY - m.MoveCount;
+      grid.At(m.PosX, m.PosY)->PosY = m.PosY;
+      moved = true;
+    }
+    for (Data_Block* c : BlockRules::CheckGetMaterial(grid, view)) {
+      Empty(*c);
+      ++taken;
+      moved = true;
+    }
+    if (moved) continue;
+    for (const Data_LeftMove& m : BlockRules::CheckAllHowDoMoveLeft(grid, view)) {
+      grid.Swap(m.PosX - m.MoveCount, m.PosY, m.PosX, m.PosY);
+      grid.At(m.PosX - m.MoveCount, m.PosY)->PosX = m.PosX - m.MoveCount;
+      grid.At(m.PosX, m.PosY)->PosX = m.PosX;
+      moved = true;
+    }
+  }
+  return taken;
+}
+
+// How high the ingredients of the view stand, in rows summed.
+int MaterialRows(const BlockGrid& grid, const ViewWindow& view) {
+  int rows = 0;
+  for (int x = view.StartPosX; x <= view.EndPosX; ++x)
+    for (int y = view.StartPosY; y <= view.EndPosY; ++y)
+      if (const Data_Block* c = grid.At(x, y); c && c->BlockColor == BlockColor::ZR_Material) rows += y;
+  return rows;
+}
+
+double Squared(const Tap& t) { return static_cast<double>(t.cells.size() * t.cells.size()); }
+
+// The best that `depth` more taps score, by the square of their sizes.
+double Value(const BlockGrid& grid, const ViewWindow& view, int depth) {
+  if (depth <= 0) return 0;
+  double best = 0;
+  for (const Tap& t : Taps(grid, view)) {
+    double v = Squared(t);
+    if (depth > 1) {
+      auto next = Copy(grid);
+      Play(*next, view, t);
+      v += Value(*next, view, depth - 1);
+    }
+    best = std::max(best, v);
+  }
+  return best;
+}
+
+// What a tap does for the goals a player keeps an eye on: sugar cubes
 // taken or uncovered, and blocks cleared from under an ingredient.
-double GoalBonus(const GameClearManager& clear, const ViewWindow& view, const Cells& cells) {
+double GoalBonus(const GameClearManager& clear, const BlockGrid& grid, const ViewWindow& view, const Tap& tap) {
   double bonus = 0;
   if (clear.goals.ClearSugarSwitch && clear.CurrentCollectSugar < clear.goals.CollectSugar)
-    for (auto [x, y] : cells) {
-      const Data_Block* c = GamePlayDatas::Cell(view.StartPosX + x, view.StartPosY + y);
+    for (auto [x, y] : tap.cells) {
+      const Data_Block* c = grid.At(x, y);
       if (c && c->BlockColor == BlockColor::Pollution) bonus += 60;
       for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        if (const Data_Block* n = GamePlayDatas::Cell(view.StartPosX + x + dx, view.StartPosY + y + dy);
-            n && n->BlockType == BlockType::Pollution)
-          bonus += 30;
+        if (const Data_Block* n = grid.At(x + dx, y + dy); n && n->BlockType == BlockType::Pollution) bonus += 30;
     }
   if (clear.goals.ClearMaterialSwitch && clear.CurrentCollectMaterial < clear.goals.CollectMaterial)
-    for (int x = 0; x < 9; ++x)
-      for (int y = 0; y < 9; ++y) {
-        const Data_Block* c = GamePlayDatas::Cell(view.StartPosX + x, view.StartPosY + y);
+    for (int x = view.StartPosX; x <= view.EndPosX; ++x)
+      for (int y = view.StartPosY; y <= view.EndPosY; ++y) {
+        const Data_Block* c = grid.At(x, y);
         if (!c || c->BlockColor != BlockColor::ZR_Material) continue;
-        for (auto [gx, gy] : cells)
+        for (auto [gx, gy] : tap.cells)
           if (gx == x && gy < y) bonus += 40;
       }
   return bonus;
 }
 
-std::vector<Cells> SimGroups(const Sim& s) {
-  bool seen[9][9] = {};
-  std::vector<Cells> out;
-  for (int x = 0; x < 9; ++x)
-    for (int y = 0; y < 9; ++y) {
-      const int c = s.cell[x][y];
-      if (seen[x][y] || c < 0 || !Groups(static_cast<BlockColor>(c))) continue;
-      Cells g{{x, y}};
-      seen[x][y] = true;
-      for (std::size_t i = 0; i < g.size(); ++i)
-        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-          const int nx = g[i].first + dx, ny = g[i].second + dy;
-          if (nx < 0 || ny < 0 || nx > 8 || ny > 8 || seen[nx][ny] || s.cell[nx][ny] != c) continue;
-          seen[nx][ny] = true;
-          g.push_back({nx, ny});
-        }
-      if (g.size() >= 2) out.push_back(std::move(g));
-    }
-  return out;
-}
-
-Sim After(Sim s, const Cells& gone) {
-  for (auto [x, y] : gone) s.cell[x][y] = -1;
-  for (int x = 0; x < 9; ++x) {
-    int floor = 0;
-    for (int y = 0; y < 9; ++y) {
-      if (s.cell[x][y] == -2) {
-        floor = y + 1;
-      } else if (s.cell[x][y] >= 0) {
-        const int c = s.cell[x][y];
-        s.cell[x][y] = -1;
-        s.cell[x][floor++] = c;
-      }
-    }
-  }
-  return s;
-}
-
-double Value(const Sim& s, int depth) {
-  if (depth <= 0) return 0;
-  double best = 0;
-  for (const Cells& g : SimGroups(s)) {
-    const double n = static_cast<double>(g.size());
-    best = std::max(best, n * n + Value(After(s, g), depth - 1));
-  }
-  return best;
-}
-
 // The cell to tap, in board coordinates; false when no group is in view.
 bool PickTap(const BlockProfile& p, std::mt19937_64& rng, const GameClearManager& clear, const ViewWindow& view,
              int& tx, int& ty) {
-  struct Candidate {
-    int x, y;
-    Cells cells;
-    double value;
-  };
-  std::vector<Candidate> all;
-  bool seen[9][9] = {};
-  for (int x = 0; x < 9; ++x)
-    for (int y = 0; y < 9; ++y) {
-      if (seen[x][y]) continue;
-      const int bx = view.StartPosX + x, by = view.StartPosY + y;
-      const Data_Block* c = GamePlayDatas::Cell(bx, by);
-      if (!c) continue;
-      Candidate k{bx, by, {}, 0};
-      if (c->BlockColor == BlockColor::Bomb) {
-        for (int dx = -1; dx <= 1; ++dx)
-          for (int dy = -1; dy <= 1; ++dy)
-            if (x + dx >= 0 && x + dx <= 8 && y + dy >= 0 && y + dy <= 8) k.cells.push_back({x + dx, y + dy});
-      } else {
-        for (const Data_Block* m : BlockRules::CheckPoint(*GamePlayDatas::BlockTile, view, bx, by)) {
-          const int lx = m->PosX - view.StartPosX, ly = m->PosY - view.StartPosY;
-          if (lx < 0 || ly < 0 || lx > 8 || ly > 8) continue;
-          seen[lx][ly] = true;
-          k.cells.push_back({lx, ly});
-        }
-      }
-      if (k.cells.empty()) continue;
-      all.push_back(std::move(k));
-    }
+  const BlockGrid& grid = *GamePlayDatas::BlockTile;
+  std::vector<Tap> all = Taps(grid, view);
   if (all.empty()) return false;
   if (p.glance > 0 && static_cast<int>(all.size()) > p.glance) {
     std::shuffle(all.begin(), all.end(), rng);
     all.resize(static_cast<std::size_t>(p.glance));
   }
-  const Sim now = FromBoard(view);
-  for (Candidate& k : all) {
-    const double n = static_cast<double>(k.cells.size());
-    k.value = n * n + GoalBonus(clear, view, k.cells) + Value(After(now, k.cells), p.depth - 1);
+  std::vector<double> value;
+  for (const Tap& t : all) {
+    double v = Squared(t) + GoalBonus(clear, grid, view, t);
+    if (p.depth > 1) {
+      auto next = Copy(grid);
+      const int taken = Play(*next, view, t);
+      // An ingredient brought out is worth a large group, and each row one
+      // comes down a small one.
+      if (clear.goals.ClearMaterialSwitch && clear.CurrentCollectMaterial < clear.goals.CollectMaterial)
+        v += 100.0 * taken + 20.0 * (MaterialRows(grid, view) - MaterialRows(*next, view));
+      v += Value(*next, view, p.depth - 1);
+    }
+    value.push_back(v);
   }
-  const Candidate& best = *std::max_element(all.begin(), all.end(),
-                                            [](const Candidate& a, const Candidate& b) { return a.value < b.value; });
-  tx = best.x;
-  ty = best.y;
+  // Among taps that seem worth the same, any: a player has no reason to
+  // prefer the one nearest the corner.
+  const double top = *std::max_element(value.begin(), value.end());
+  std::vector<const Tap*> best;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (value[i] >= top * (100 - p.nearPercent) / 100) best.push_back(&all[i]);
+  const Tap& pick = *best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(rng)];
+  tx = pick.x;
+  ty = pick.y;
   return true;
 }
 
@@ -310,6 +360,19 @@ void UseItems(GamePlay& stage, StageRun& run, bool& usedWhisk, bool& usedPot) {
   }
 }
 
+// The stage after one tap: its score and the progress of its kind goal
+// (ingredients, sugar cubes or the cleared share in per cent).
+TurnMark Mark(GamePlay& stage, const GameClearManager& clear) {
+  TurnMark m;
+  m.score = stage.mGameScoreManager->currentScore;
+  m.goalsMet = clear.CheckMaterialForClear() && clear.CheckSugarForClear() && clear.CheckPercentForClear();
+  if (clear.goals.ClearMaterialSwitch) m.collected = clear.CurrentCollectMaterial;
+  else if (clear.goals.ClearSugarSwitch) m.collected = clear.CurrentCollectSugar;
+  else if (clear.goals.ClearDestroySwitch)
+    m.collected = static_cast<int>(100 * stage.mGameClearManager->mBlockPercentChecker->CalcDestroyPercent());
+  return m;
+}
+
 // Plays the stage showing to its end popup; the run's results and problems.
 void PlayShownStage(const BlockProfile& p, std::mt19937_64& rng, StageRun& run, bool items = false) {
   const std::string head = "block stage " + std::to_string(run.stage) + " seed " + std::to_string(run.seed) + ": ";
@@ -342,6 +405,7 @@ void PlayShownStage(const BlockProfile& p, std::mt19937_64& rng, StageRun& run, 
       run.problems.push_back(head + "a hold stayed after tap " + std::to_string(run.moves) + ": " + Holds());
       break;
     }
+    run.turns.push_back(Mark(stage, clear));
     if (clear.goals.ClearMoveSwitch && moves.currentMoves != before - 1)
       run.problems.push_back(head + "tap " + std::to_string(run.moves) + " cost " +
                              std::to_string(before - moves.currentMoves) + " moves");
@@ -394,62 +458,6 @@ StageRun PlayBlockHere(const PlayOptions& options) {
   StopEngine();
   fs::remove_all(data, ec);
   return run;
-}
-
-int BlockStageCount(std::string& error) {
-  const char* env = std::getenv("WOBBLIX_ASSETS");
-  const fs::path file = fs::path(env && *env ? env : "assets") / "BlockInfo.xml";
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::optional<ZESTREL> tree = in ? ParseRecordDocument<ZESTREL>(text.str()) : std::nullopt;
-  if (!tree || !tree->GAMEINFO) {
-    error = "cannot read the block stages of " + file.string();
-    return 0;
-  }
-  return static_cast<int>(tree->GAMEINFO->GAMEs.size());
-}
-
-bool WriteBlockTable(const fs::path& file, const BlockResults& results, int runs, std::uint64_t seed,
-                     std::string& error) {
-  std::ostringstream out;
-  out << "# Block stages\n\n"
-      << "How often the bot's two players clear each block stage, and with how many stars, over " << runs
-      << " runs a stage (seeds " << seed << " to " << seed + static_cast<std::uint64_t>(runs) - 1
-      << "). `casual` taps the largest of three groups it glances at; `expert` weighs every group two taps "
-         "ahead. Made by `scripts/block-stage-table.sh`; do not edit by hand.\n\n"
-      << "| stage | casual won | casual 2 stars | casual 3 stars | expert won | expert 2 stars | expert 3 stars |\n"
-      << "|---:|---:|---:|---:|---:|---:|---:|\n";
-  std::map<int, bool> stages;
-  for (const auto& [profile, byStage] : results)
-    for (const auto& [n, list] : byStage) stages[n] = true;
-  const auto percent = [](const std::vector<StageRun>& list, auto pred) {
-    if (list.empty()) return std::string("-");
-    const auto k = std::count_if(list.begin(), list.end(), pred);
-    return std::to_string(static_cast<int>(100.0 * static_cast<double>(k) / static_cast<double>(list.size()) + 0.5)) +
-           " %";
-  };
-  for (const auto& [n, unused] : stages) {
-    out << "| " << n;
-    for (const char* profile : {"casual", "expert"}) {
-      static const std::vector<StageRun> none;
-      const auto pit = results.find(profile);
-      const std::vector<StageRun>* list = &none;
-      if (pit != results.end())
-        if (auto sit = pit->second.find(n); sit != pit->second.end()) list = &sit->second;
-      out << " | " << percent(*list, [](const StageRun& r) { return r.won; }) << " | "
-          << percent(*list, [](const StageRun& r) { return r.won && r.stars >= 2; }) << " | "
-          << percent(*list, [](const StageRun& r) { return r.won && r.stars >= 3; });
-    }
-    out << " |\n";
-  }
-  std::ofstream f(file, std::ios::binary | std::ios::trunc);
-  f << out.str();
-  if (!f) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
 }
 
 namespace {

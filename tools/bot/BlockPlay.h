@@ -5,7 +5,6 @@
 // popup and playing it, and checks the map again after a restart.
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,27 +13,19 @@
 namespace bot {
 
 // How a block player picks a group: `casual` the largest of a few groups
-// glanced at, `expert` the best of every group looking a few taps ahead.
+// glanced at, `expert` the best of every group looking a few taps ahead,
+// `random` any group at all.
 struct BlockProfile {
   std::string name;
-  int glance = 0;  // groups looked at (0: all)
-  int depth = 1;   // taps looked ahead
+  int glance = 0;       // groups looked at (0: all)
+  int depth = 1;        // taps looked ahead
+  int nearPercent = 0;  // taps this close to the best (in per cent) are as good
 };
 const std::vector<BlockProfile>& BlockProfiles();
 const BlockProfile* FindBlockProfile(const std::string& name);
 
 // One block stage from launch to its end popup, in this process.
 StageRun PlayBlockHere(const PlayOptions& options);
-// The number of block stages in our block data; 0, with the reason, when it
-// cannot be read.
-int BlockStageCount(std::string& error);
-
-// The results of every run, by profile and stage.
-using BlockResults = std::map<std::string, std::map<int, std::vector<StageRun>>>;
-// The table of Won, 2 stars and 3 stars per profile, in Markdown.
-bool WriteBlockTable(const std::filesystem::path& file, const BlockResults& results, int runs, std::uint64_t seed,
-                     std::string& error);
-
 struct BlockSessionResult {
   int played = 0, cleared = 0;
   std::vector<std::string> problems;

@@ -56,22 +56,6 @@ std::string Cells(const Summary& s, bool score) {
   return o.str();
 }
 
-// The runs of one stage and profile whose seeds lie in [seed, seed + runs).
-std::vector<const StageRun*> Pick(const ProfileRuns& results, const std::string& profile, int stage,
-                                  unsigned long long seed, int runs) {
-  std::vector<const StageRun*> out;
-  auto p = results.find(profile);
-  if (p == results.end()) return out;
-  auto it = p->second.find(stage);
-  if (it == p->second.end()) return out;
-  for (const StageRun& r : it->second)
-    if (r.seed >= seed && r.seed < seed + static_cast<unsigned long long>(runs)) out.push_back(&r);
-  // Runs come back as they end; the same runs give the same sums in any order.
-  std::sort(out.begin(), out.end(), [](const StageRun* a, const StageRun* b) { return a->seed < b->seed; });
-  return out;
-}
-
-constexpr const char* kCheckHeading = "## Replayed in CI";
 
 std::string ProfileText(const Profile& p) {
   std::string out = "`" + p.name + "`: ";
@@ -86,6 +70,20 @@ std::string ProfileText(const Profile& p) {
 }
 
 }  // namespace
+
+std::vector<const StageRun*> Pick(const ProfileRuns& results, const std::string& profile, int stage,
+                                  unsigned long long seed, int runs) {
+  std::vector<const StageRun*> out;
+  auto p = results.find(profile);
+  if (p == results.end()) return out;
+  auto it = p->second.find(stage);
+  if (it == p->second.end()) return out;
+  for (const StageRun& r : it->second)
+    if (r.seed >= seed && r.seed < seed + static_cast<unsigned long long>(runs)) out.push_back(&r);
+  // Runs come back as they end; the same runs give the same sums in any order.
+  std::sort(out.begin(), out.end(), [](const StageRun* a, const StageRun* b) { return a->seed < b->seed; });
+  return out;
+}
 
 bool ReadStages(const std::string& gameInfoFile, std::vector<StageInfo>& out, std::string& error) {
   pugi::xml_document doc;

@@ -27,6 +27,11 @@ const StageInfo* FindStage(const std::vector<StageInfo>& stages, int number);
 using StageRuns = std::map<int, std::vector<StageRun>>;
 using ProfileRuns = std::map<std::string, StageRuns>;
 
+// The runs of one stage and profile whose seeds lie in [seed, seed + runs),
+// in seed order.
+std::vector<const StageRun*> Pick(const ProfileRuns& results, const std::string& profile, int stage,
+                                  unsigned long long seed, int runs);
+
 struct RunTotals {
   int runs = 0;
   int moves = 0;
@@ -39,6 +44,8 @@ RunTotals Totals(const ProfileRuns& results);
 // The rows CI plays again: these seeds of every profile.
 constexpr unsigned long long kCheckSeed = 1;
 constexpr int kCheckRuns = 5;
+// The heading the CI rows of a table stand under.
+constexpr const char* kCheckHeading = "## Replayed in CI";
 // The stages of those rows: the first of each mission kind but the score.
 std::vector<int> CheckStages(const std::vector<StageInfo>& stages);
 

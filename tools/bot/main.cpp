@@ -15,6 +15,7 @@
 //   tool_bot --session 10 --lobby                   the same in the list lobby
 // Exits 1 when any run broke an expectation (one line each on stderr).
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <unistd.h>
 #include <pugixml.hpp>
 
@@ -32,6 +33,7 @@
 #include "SelfTest.h"
 #include "SessionPlayer.h"
 #include "BlockPlay.h"
+#include "BlockTable.h"
 #include "StagePlayer.h"
 #include "StageTable.h"
 #include "Tune.h"
@@ -62,67 +64,137 @@ std::vector<int> ParseList(const std::string& text, std::string& error) {
   return out;
 }
 
+// The score after every turn, with what the stage's goal counts ("*" once
+// every goal but the score is met).
+void PrintTurns(const bot::StageRun& r) {
+  std::printf("  turns:");
+  for (const auto& t : r.turns) std::printf(" %.0f/%d%s", t.score, t.collected, t.goalsMet ? "*" : "");
+  std::printf("\n");
+}
+
+// A table's CI rows as this build plays them: written into the file with
+// rewrite, else compared with the rows it holds. 0 when they match or were
+// written, 1 when they differ, 2 when the file cannot be written. `script`
+// regenerates the whole table, `again` the rows alone.
+int CheckRows(const std::string& file, const std::string& tableText, const std::string& tableRows,
+              const std::string& now, bool rewrite, const char* script, const std::string& again) {
+  if (rewrite) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bot::ReplaceCheckRows(tableText, now);
+    if (!out) {
+      std::fprintf(stderr, "tool_bot: cannot write %s\n", file.c_str());
+      return 2;
+    }
+  } else if (now != tableRows) {
+    std::fprintf(stderr,
+                 "tool_bot: the CI rows of %s differ from this build's play. When the change of play is meant, "
+                 "regenerate the table (%s) or these rows alone (%s --rewrite).\nIn the table:\n%s\nPlayed "
+                 "now:\n%s",
+                 file.c_str(), script, again.c_str(), tableRows.c_str(), now.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+// The stages of a table's CI rows, with the file's text and those rows;
+// empty after a message when it has none.
+std::vector<int> ReadCheckTable(const std::string& file, std::string& tableText, std::string& rows) {
+  std::ifstream in(file, std::ios::binary);
+  tableText.assign(std::istreambuf_iterator<char>(in), {});
+  std::string error;
+  std::vector<int> stages = bot::ReadCheckStages(tableText, rows, error);
+  if (stages.empty()) std::fprintf(stderr, "tool_bot: %s: %s\n", file.c_str(), error.c_str());
+  return stages;
+}
+
 }  // namespace
 
-// The block puzzle's runs: stages through --block-stage N, or a session on
-// its map.
-int RunBlock(bool all, const std::string& stageList, int runs, unsigned long long seed, int jobs, int session,
-             const std::string& dataDir, const std::string& table, const std::string& profileName, bool quiet,
-             const std::string& friends) {
-  if (session > 0) {
-    const bot::BlockSessionResult r = bot::RunBlockSession(session, seed, dataDir, !quiet, friends);
+// The block puzzle's runs: stages through --block-stage N, their table and
+// its CI rows, or a session on its map.
+struct BlockRun {
+  bool all = false;
+  std::string stageList;
+  int runs = 1;
+  unsigned long long seed = 1;
+  int jobs = 1;
+  int session = 0;
+  std::string dataDir, table, checkTable, profile, friends;
+  bool rewrite = false, quiet = false, turns = false;
+};
+
+int RunBlock(const BlockRun& b) {
+  if (b.session > 0) {
+    const bot::BlockSessionResult r = bot::RunBlockSession(b.session, b.seed, b.dataDir, !b.quiet, b.friends);
     for (const std::string& p : r.problems) std::fprintf(stderr, "%s\n", p.c_str());
     std::printf("block session: %d stages played, %d won, %zu problems\n", r.played, r.cleared, r.problems.size());
     return r.problems.empty() ? 0 : 1;
   }
   std::string error;
-  const int count = bot::BlockStageCount(error);
+  const std::vector<blockpuzzle::GAME> stages = bot::ReadBlockStages(error);
+  const int count = static_cast<int>(stages.size());
   if (count == 0) {
     std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
     return 2;
   }
   std::vector<int> wanted;
-  if (all || !table.empty()) {
+  std::string tableText, checkRows;
+  if (!b.checkTable.empty()) {
+    wanted = ReadCheckTable(b.checkTable, tableText, checkRows);
+    if (wanted.empty()) return 2;
+  } else if (b.all || !b.table.empty()) {
     for (int n = 1; n <= count; ++n) wanted.push_back(n);
-  } else if (!stageList.empty()) {
-    wanted = ParseList(stageList, error);
+  } else if (!b.stageList.empty()) {
+    wanted = ParseList(b.stageList, error);
     if (!error.empty()) {
       std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
       return 2;
     }
-    for (int n : wanted)
-      if (n < 1 || n > count) {
-        std::fprintf(stderr, "tool_bot: there is no block stage %d (1 to %d)\n", n, count);
-        return 2;
-      }
   }
+  for (int n : wanted)
+    if (n < 1 || n > count) {
+      std::fprintf(stderr, "tool_bot: there is no block stage %d (1 to %d)\n", n, count);
+      return 2;
+    }
   if (wanted.empty()) {
-    std::fprintf(stderr, "tool_bot: --block wants --all, --stages, --table or --session\n");
+    std::fprintf(stderr, "tool_bot: --block wants --all, --stages, --table, --check-table or --session\n");
     return 2;
   }
   std::vector<std::string> profiles;
-  if (!table.empty()) {
+  if (!b.table.empty() || !b.checkTable.empty()) {
     for (const bot::BlockProfile& p : bot::BlockProfiles()) profiles.push_back(p.name);
-  } else if (bot::FindBlockProfile(profileName)) {
-    profiles.push_back(profileName);
+  } else if (bot::FindBlockProfile(b.profile)) {
+    profiles.push_back(b.profile);
   } else {
-    std::fprintf(stderr, "tool_bot: no block profile \"%s\"\n", profileName.c_str());
+    std::fprintf(stderr, "tool_bot: no block profile \"%s\"\n", b.profile.c_str());
     return 2;
   }
+  // The seeds of each stage: the run's, and for a table the CI rows' too.
+  std::vector<unsigned long long> seeds;
+  const unsigned long long first = b.checkTable.empty() ? b.seed : bot::kCheckSeed;
+  const int runs = b.checkTable.empty() ? b.runs : bot::kCheckRuns;
+  for (int k = 0; k < runs; ++k) seeds.push_back(first + static_cast<unsigned long long>(k));
+  const std::vector<int> checkStages = bot::BlockCheckStages(stages);
   std::vector<bot::PlayOptions> plan;
   for (const std::string& p : profiles)
-    for (int n : wanted)
-      for (int k = 0; k < runs; ++k) {
+    for (int n : wanted) {
+      std::vector<unsigned long long> these = seeds;
+      if (!b.table.empty() && std::find(checkStages.begin(), checkStages.end(), n) != checkStages.end())
+        for (int k = 0; k < bot::kCheckRuns; ++k)
+          if (const unsigned long long s = bot::kCheckSeed + static_cast<unsigned long long>(k);
+              std::find(these.begin(), these.end(), s) == these.end())
+            these.push_back(s);
+      for (unsigned long long s : these) {
         bot::PlayOptions o;
         o.block = true;
         o.profile = p;
         o.stage = n;
-        o.seed = seed + static_cast<unsigned long long>(k);
+        o.seed = s;
         plan.push_back(o);
       }
+    }
   bot::BlockResults results;
   int problems = 0, won = 0, taps = 0;
-  bot::StagePlayer::PlayMany(plan, jobs, [&](const bot::StageRun& r) {
+  bot::StagePlayer::PlayMany(plan, b.jobs, [&](const bot::StageRun& r) {
     for (const auto& p : r.problems) std::fprintf(stderr, "%s\n", p.c_str());
     problems += static_cast<int>(r.problems.size());
     if (!r.opened && r.problems.empty()) {
@@ -132,18 +204,27 @@ int RunBlock(bool all, const std::string& stageList, int runs, unsigned long lon
     }
     won += r.won ? 1 : 0;
     taps += r.moves;
-    if (!quiet)
+    if (!b.quiet)
       std::printf("block stage %3d seed %llu %s: %s, %d stars, %d taps, %d left, score %.0f\n", r.stage,
                   static_cast<unsigned long long>(r.seed), r.profile.c_str(), r.won ? "won" : "lost", r.stars, r.moves,
                   r.movesLeft, r.score);
+    if (b.turns) PrintTurns(r);
     std::fflush(stdout);
     results[r.profile][r.stage].push_back(r);
   });
-  if (!table.empty() && !bot::WriteBlockTable(table, results, runs, seed, error)) {
-    std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
-    return 2;
-  }
   std::printf("%zu block runs, %d won, %d taps, %d problems\n", plan.size(), won, taps, problems);
+  if (!b.table.empty()) {
+    std::ofstream out(b.table, std::ios::binary | std::ios::trunc);
+    out << bot::BlockTable(stages, results, b.runs, b.seed);
+    if (!out) {
+      std::fprintf(stderr, "tool_bot: cannot write %s\n", b.table.c_str());
+      return 2;
+    }
+  }
+  if (!b.checkTable.empty())
+    if (const int rc = CheckRows(b.checkTable, tableText, checkRows, bot::BlockCheckRows(wanted, results), b.rewrite,
+                                 "scripts/block-stage-table.sh", "tool_bot --block --check-table " + b.checkTable))
+      return rc;
   return problems ? 1 : 0;
 }
 
@@ -173,7 +254,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 100000));
   app.add_option("--seed", seed, "Seed of the first run; run k uses seed + k");
   app.add_option("--runs", runs, "Runs per stage")->check(CLI::Range(1, 100000));
-  app.add_option("--profile", profileName, "The kind of player: " + bot::ProfileNames());
+  app.add_option("--profile", profileName,
+                 "The kind of player: " + bot::ProfileNames() + "; with --block expert, casual or random");
   auto* budgetOption =
       app.add_option("--budget", budget, "Search nodes per line (default: the profile's)")->check(CLI::Range(1, 10000000));
   app.add_option("--jobs", jobs, "Runs played at once")->check(CLI::Range(1, 64));
@@ -200,7 +282,10 @@ int main(int argc, char** argv) {
   app.add_flag("--block", block,
                "The block puzzle: its stages (with --all, --stages, --runs, --table), or with --session its map");
   CLI11_PARSE(app, argc, argv);
-  if (block) return RunBlock(all, stageList, runs, seed, jobs, session, dataDir, table, profileName, quiet, friends);
+  if (block)
+    return RunBlock({.all = all, .stageList = stageList, .runs = runs, .seed = seed, .jobs = jobs,
+                     .session = session, .dataDir = dataDir, .table = table, .checkTable = checkTable,
+                     .profile = profileName, .friends = friends, .rewrite = rewrite, .quiet = quiet, .turns = turns});
   const bot::Profile* profile = bot::FindProfile(profileName);
   if (!profile) {
     std::fprintf(stderr, "tool_bot: no profile \"%s\" (%s)\n", profileName.c_str(), bot::ProfileNames().c_str());
@@ -250,13 +335,8 @@ int main(int argc, char** argv) {
   std::vector<int> wanted;
   std::string tableText, checkRows;
   if (!checkTable.empty()) {
-    std::ifstream in(checkTable, std::ios::binary);
-    tableText.assign(std::istreambuf_iterator<char>(in), {});
-    wanted = bot::ReadCheckStages(tableText, checkRows, error);
-    if (wanted.empty()) {
-      std::fprintf(stderr, "tool_bot: %s: %s\n", checkTable.c_str(), error.c_str());
-      return 2;
-    }
+    wanted = ReadCheckTable(checkTable, tableText, checkRows);
+    if (wanted.empty()) return 2;
   } else if (cover) {
     for (const bot::CoverStage& c : bot::CoverStages(gameInfo, stages, error)) {
       std::string kinds;
@@ -344,11 +424,7 @@ int main(int argc, char** argv) {
       std::printf("stage %3d seed %llu %s: %s, %d stars, %d moves, %d left, score %.0f, %.1f s simulated, %.2f s CPU\n",
                   r.stage, static_cast<unsigned long long>(r.seed), r.profile.c_str(),
                   r.won ? "won" : r.ended ? "lost" : "stopped", r.stars, r.moves, r.movesLeft, r.score, r.simulatedSeconds, r.cpuSeconds);
-    if (turns) {
-      std::printf("  turns:");
-      for (const auto& t : r.turns) std::printf(" %.0f/%d%s", t.score, t.collected, t.goalsMet ? "*" : "");
-      std::printf("\n");
-    }
+    if (turns) PrintTurns(r);
     std::fflush(stdout);
     results[r.profile][r.stage].push_back(r);
   });
@@ -375,23 +451,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (!checkTable.empty()) {
-    const std::string now = bot::CheckRows(wanted, results);
-    if (rewrite) {
-      std::ofstream out(checkTable, std::ios::binary | std::ios::trunc);
-      out << bot::ReplaceCheckRows(tableText, now);
-      if (!out) {
-        std::fprintf(stderr, "tool_bot: cannot write %s\n", checkTable.c_str());
-        return 2;
-      }
-    } else if (now != checkRows) {
-      std::fprintf(stderr,
-                   "tool_bot: the CI rows of %s differ from this build's play. When the change of play is meant, "
-                   "regenerate the table (scripts/stage-table.sh) or these rows alone (tool_bot --check-table %s "
-                   "--rewrite).\nIn the table:\n%s\nPlayed now:\n%s",
-                   checkTable.c_str(), checkTable.c_str(), checkRows.c_str(), now.c_str());
-      return 1;
-    }
-  }
+  if (!checkTable.empty())
+    if (const int rc = CheckRows(checkTable, tableText, checkRows, bot::CheckRows(wanted, results), rewrite,
+                                 "scripts/stage-table.sh", "tool_bot --check-table " + checkTable))
+      return rc;
   return problems ? 1 : 0;
 }
