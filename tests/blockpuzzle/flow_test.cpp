@@ -42,7 +42,14 @@ bool Shown(const char* name) {
 TEST(BlockStageFlow, AStageIsClearedThroughTapsAndTheMapShowsItsStarsAfterARestart) {
   TempDataDir data;
   {
-    BlockGame game(data.Path(), 1);
+    // Marks of the test's own, whatever the stage's tuning.
+    BlockGame game(data.Path(), 1, [](ZESTREL& tree) {
+      GAME& g = tree.GAMEINFO->GAMEs[0];
+      g.moveCount = "25";
+      g.clearScore = g.star_point_1 = "1500";
+      g.star_point_2 = "2500";
+      g.star_point_3 = "3500";
+    });
     GamePlay* stage = BlockGame::Stage();
     ASSERT_NE(stage, nullptr);
     const int lives = WX_PreferenceManager::GetHeartCount();

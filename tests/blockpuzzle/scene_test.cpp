@@ -43,12 +43,14 @@ TEST(BlockStageScene, ATallStagePlaysThroughTapsUntilItsViewWalksDown) {
   ASSERT_TRUE(stage->isReady);
   BlockBoardParts& parts = stage->Parts();
   ASSERT_TRUE(game.WaitStarted());
-  ASSERT_EQ(parts.balance->TileHeight, 12);
+  // Stage 3 is our first tall board; the view starts on its top rows.
+  const int top = parts.balance->TileHeight - 1;
+  ASSERT_GT(top, 8);
   GameViewer& view = *parts.viewer;
-  EXPECT_EQ(view.CurrentTopPos, 11);
+  EXPECT_EQ(view.CurrentTopPos, top);
   const int moves = stage->mGameMoveManager->currentMoves;
   int taps = 0;
-  while (view.CurrentTopPos == 11 && taps < 40) {
+  while (view.CurrentTopPos == top && taps < 40) {
     int gx = -1, gy = -1;
     ASSERT_TRUE(HighestGroup(view, gx, gy)) << "no group left after " << taps << " taps";
     const double score = stage->mGameScoreManager->currentScore;
@@ -57,7 +59,7 @@ TEST(BlockStageScene, ATallStagePlaysThroughTapsUntilItsViewWalksDown) {
     EXPECT_GT(stage->mGameScoreManager->currentScore, score);
     ++taps;
   }
-  EXPECT_LT(view.CurrentTopPos, 11);
+  EXPECT_LT(view.CurrentTopPos, top);
   EXPECT_EQ(stage->mGameMoveManager->currentMoves, moves - taps);
   // The board shows what the data says: every cell's view at its place.
   const BlockGrid& grid = *GamePlayDatas::BlockTile;
@@ -81,7 +83,8 @@ TEST(BlockStageScene, ATallStagePlayedToPictures) {
   ASSERT_TRUE(game.WaitStarted());
   shot("block_start");
   GameViewer& view = *BlockGame::Stage()->Parts().viewer;
-  for (int taps = 0; view.CurrentTopPos == 11 && taps < 40; ++taps) {
+  const int top = view.CurrentTopPos;
+  for (int taps = 0; view.CurrentTopPos == top && taps < 40; ++taps) {
     int gx = -1, gy = -1;
     ASSERT_TRUE(HighestGroup(view, gx, gy));
     game.TapCell(gx, gy);

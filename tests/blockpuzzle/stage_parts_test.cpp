@@ -53,6 +53,7 @@ BlockGame::Tweak Stage1(const Rows& rows = {}) {
     g.star_point_2 = "2000";
     g.star_point_3 = "3000";
     g.clearScore = "1000";
+    g.moveCount = "25";
     // Every item open from stage 1 with three of each.
     for (ITEM& it : tree.ITEMINFO->ITEMs) {
       it.unlock_level = "0";

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "blockpuzzle/NetworkDataChecker.h"
+#include "platform/base/Numbers.h"
 
 namespace blockbuild {
 namespace {
@@ -56,6 +57,11 @@ std::vector<std::string> CheckStage(const StageSource& s) {
     p.push_back("stars must rise from above 0");
   for (int r : s.rewards)
     if (r <= 0) p.push_back("rewards must be above 0");
+  // A clear below the first star would leave the stage on the map starless
+  // while the goals said it was done.
+  if (s.score >= 0 && s.score < s.stars[0])
+    p.push_back("score goal " + engine::FormatNumber(s.score) + " below the first star's " +
+                std::to_string(s.stars[0]));
   for (const auto& d : s.drops) {
     if (ColourCode(d.colour).empty()) p.push_back("drop colour \"" + d.colour + "\" unknown");
     if (d.weight <= 0) p.push_back("drop weight of " + d.colour + " must be above 0");
