@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
@@ -14,6 +15,54 @@ namespace {
 constexpr const char* kDefaultFont = "DejaVuSans-Bold.ttf";
 constexpr const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu";
 constexpr std::size_t kMaxFonts = 48;
+// For characters a label's font lacks (names in Chinese, Japanese, Korean,
+// emoji), tried in order; what none has is drawn as U+FFFD, never as an
+// empty box. Both come with the Debian packages of scripts/setup.sh.
+constexpr const char* kFallbackFonts[] = {
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+};
+constexpr Uint32 kStandIn = 0xFFFD;
+
+// The next character of UTF-8 text at `at`, moving past it; a broken
+// sequence reads as one U+FFFD.
+Uint32 NextChar(const std::string& s, std::size_t& at) {
+  const auto b = static_cast<unsigned char>(s[at]);
+  const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+  if (extra < 0 || at + std::size_t(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+    ++at;
+    return kStandIn;
+  }
+  Uint32 c = extra == 0 ? b : b & (0x3F >> extra);
+  for (int i = 1; i <= extra; ++i) {
+    const auto n = static_cast<unsigned char>(s[at + std::size_t(i)]);
+    if ((n & 0xC0) != 0x80) {
+      ++at;
+      return kStandIn;
+    }
+    c = (c << 6) | (n & 0x3F);
+  }
+  at += std::size_t(extra) + 1;
+  return c;
+}
+
+void AppendUtf8(std::string& out, Uint32 c) {
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | (c >> 6));
+    out += char(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += char(0xE0 | (c >> 12));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xF0 | (c >> 18));
+    out += char(0x80 | ((c >> 12) & 0x3F));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  }
+}
 
 sdl::Surface ToArgb(SDL_Surface* s) {
   return sdl::Surface(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
@@ -112,37 +161,126 @@ TTF_Font* TextRenderer::Font(const std::string& name, int pixelSize, int outline
       return nullptr;
     }
   }
-  auto key = std::make_tuple(*path, pixelSize, outline);
+  return Open(*path, pixelSize, outline);
+}
+
+TTF_Font* TextRenderer::Open(const std::string& path, int pixelSize, int outline) {
+  auto key = std::make_tuple(path, pixelSize, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-  // Window resizes bring new pixel sizes; reopening is cheap, growing is not.
-  if (fonts_.size() >= kMaxFonts) fonts_.clear();
-  sdl::Font f(TTF_OpenFont(path->c_str(), pixelSize));
+  sdl::Font f(TTF_OpenFont(path.c_str(), pixelSize));
   if (!f) {
-    Log::WarnOnce("font-open:" + *path, "font " + *path + " cannot be opened: " + TTF_GetError());
+    Log::WarnOnce("font-open:" + path, "font " + path + " cannot be opened: " + TTF_GetError());
     return nullptr;
   }
   if (outline > 0) TTF_SetFontOutline(f.get(), outline);
   return fonts_.emplace(key, std::move(f)).first->second.get();
 }
 
+std::vector<TextRenderer::Run> TextRenderer::FontRuns(const std::string& text, const std::string& font, int px) {
+  std::vector<Run> runs;
+  TTF_Font* primary = Font(font, px, 0);
+  if (!primary) return runs;
+  auto path = ResolveFont(font);
+  if (!path) path = ResolveFont("");
+  bool mixed = false;
+  for (std::size_t at = 0; at < text.size();) {
+    Uint32 c = NextChar(text, at);
+    std::string source = *path;
+    if (c != '\n' && !TTF_GlyphIsProvided32(primary, c)) {
+      mixed = true;
+      source.clear();
+      for (const char* f : kFallbackFonts)
+        if (TTF_Font* other = std::filesystem::exists(f) ? Open(f, px, 0) : nullptr;
+            other && TTF_GlyphIsProvided32(other, c)) {
+          source = f;
+          break;
+        }
+      if (source.empty()) {
+        source = *path;
+        c = TTF_GlyphIsProvided32(primary, kStandIn) ? kStandIn : '?';
+      }
+    }
+    if (runs.empty() || runs.back().font != source || c == '\n' || runs.back().text == "\n") runs.push_back({source, ""});
+    AppendUtf8(runs.back().text, c);
+  }
+  if (!mixed) runs.clear();
+  return runs;
+}
+
+// Runs of one font each, side by side on a common baseline and line under
+// line as their newlines say; the outline pass draws each run's ring where
+// its body goes, so ring and body meet as TTF's own wrapped text does.
+sdl::Surface TextRenderer::RenderRuns(const std::vector<Run>& runs, int px, int outline, SDL_Color color,
+                                      TextAlign align) {
+  struct Placed {
+    sdl::Surface s;
+    int x = 0, y = 0;
+  };
+  std::vector<Placed> placed;
+  std::vector<std::pair<std::size_t, int>> lineEnds;  // first piece after the line, its width
+  int y = 0, width = 0, lineW = 0, lineAscent = 0, lineDescent = 0;
+  std::size_t lineStart = 0;
+  auto endLine = [&] {
+    for (std::size_t i = lineStart; i < placed.size(); ++i) placed[i].y += y + lineAscent;
+    lineEnds.push_back({placed.size(), lineW});
+    width = std::max(width, lineW);
+    y += std::max(lineAscent + lineDescent, px);
+    lineStart = placed.size();
+    lineW = lineAscent = lineDescent = 0;
+  };
+  for (const Run& r : runs) {
+    if (r.text == "\n") {
+      endLine();
+      continue;
+    }
+    TTF_Font* body = Open(r.font, px, 0);
+    TTF_Font* font = outline > 0 ? Open(r.font, px, outline) : body;
+    if (!body || !font) continue;
+    sdl::Surface s = ToArgb(sdl::Surface(TTF_RenderUTF8_Blended(font, r.text.c_str(), color)).get());
+    if (!s) continue;
+    const int advance = s->w - 2 * outline;
+    lineAscent = std::max(lineAscent, TTF_FontAscent(body));
+    lineDescent = std::max(lineDescent, -TTF_FontDescent(body));
+    placed.push_back({std::move(s), lineW, -TTF_FontAscent(body)});
+    lineW += advance;
+  }
+  endLine();
+  sdl::Surface out = Blank(std::max(1, width + 2 * outline), std::max(1, y + 2 * outline));
+  if (!out) return out;
+  std::size_t piece = 0;
+  for (const auto& [end, w] : lineEnds) {
+    const int shift = align == TextAlign::Left ? 0 : align == TextAlign::Right ? width - w : (width - w) / 2;
+    for (; piece < end; ++piece) Over(out.get(), placed[piece].s.get(), placed[piece].x + shift, placed[piece].y);
+  }
+  return out;
+}
+
 sdl::Surface TextRenderer::RenderSurface(const std::string& text, const Style& style) {
+  // Window resizes bring new pixel sizes; reopening is cheap, growing is not.
+  // Only here, before any font of this text is held.
+  if (fonts_.size() >= kMaxFonts) fonts_.clear();
   int px = std::max(1, style.pixelSize);
   TTF_Font* font = Font(style.font, px, 0);
   if (!font) return nullptr;
   Uint32 wrap = style.wrapPixels > 0 ? Uint32(std::max(1.0f, std::floor(style.wrapPixels))) : 0;
   SDL_Color fg{style.color.r, style.color.g, style.color.b, 255};
-  TTF_SetFontWrappedAlign(font, WrapAlign(style.align));
-  sdl::Surface body = ToArgb(sdl::Surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fg, wrap)).get());
+  // Text the font draws whole wraps as TTF wraps it; text with characters
+  // from other fonts keeps its own lines (names, cut to fit, have one).
+  const std::vector<Run> runs = FontRuns(text, style.font, px);
+  auto render = [&](TTF_Font* f, int outline, SDL_Color c, Uint32 w) {
+    if (!runs.empty()) return RenderRuns(runs, px, outline, c, style.align);
+    TTF_SetFontWrappedAlign(f, WrapAlign(style.align));
+    return ToArgb(sdl::Surface(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, w)).get());
+  };
+  sdl::Surface body = render(font, 0, fg, wrap);
   if (!body) return nullptr;
 
   if (style.outline) {
     int o = OutlinePixels(px);
     TTF_Font* ofont = Font(style.font, px, o);
     if (ofont) {
-      TTF_SetFontWrappedAlign(ofont, WrapAlign(style.align));
       SDL_Color oc{style.outline->r, style.outline->g, style.outline->b, 255};
-      sdl::Surface ring = ToArgb(
-          sdl::Surface(TTF_RenderUTF8_Blended_Wrapped(ofont, text.c_str(), oc, wrap ? wrap + 2 * o : 0)).get());
+      sdl::Surface ring = render(ofont, o, oc, wrap ? wrap + 2 * o : 0);
       if (ring) {
         sdl::Surface both = Blank(std::max(ring->w, body->w + 2 * o), std::max(ring->h, body->h + 2 * o));
         if (both) {

@@ -1,6 +1,7 @@
 #pragma once
 // Text labels through SDL2_ttf: fonts by file name (assets/fonts first, then
-// the DejaVu folder), rendered texts kept as textures in a bounded cache.
+// the DejaVu folder), characters they lack from fallback fonts, rendered
+// texts kept as textures in a bounded cache.
 #include <SDL.h>
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/LruCache.h"
@@ -54,8 +56,18 @@ class TextRenderer {
   std::size_t CachedTextBytes() const { return texts_.TotalCost(); }
 
  private:
+  // A stretch of text that one font draws; "\n" alone ends a line.
+  struct Run {
+    std::string font;  // file path
+    std::string text;
+  };
   TTF_Font* Font(const std::string& name, int pixelSize, int outline);
+  TTF_Font* Open(const std::string& path, int pixelSize, int outline);
   sdl::Surface RenderSurface(const std::string& text, const Style& style);
+  // Empty when the label's font has every character; otherwise the runs,
+  // characters no font has replaced by a stand-in.
+  std::vector<Run> FontRuns(const std::string& text, const std::string& font, int pixelSize);
+  sdl::Surface RenderRuns(const std::vector<Run>& runs, int pixelSize, int outline, SDL_Color color, TextAlign align);
 
   SDL_Renderer* renderer_;
   std::map<std::tuple<std::string, int, int>, sdl::Font> fonts_;

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
@@ -639,6 +640,62 @@ TEST_F(RenderTest, MeasureTextFollowsLengthLinesAndWrap) {
   // An unknown font falls back to the default one.
   EXPECT_EQ(backend->MeasureText("Wobble", "NoSuchFont.ttf", 24, 0), one);
   EXPECT_EQ(backend->MeasureText("Wobble", "../../etc/passwd", 24, 0), one);
+}
+
+// Names in scripts the label's font lacks are drawn from the fallback fonts,
+// each character by the first font that has it, side by side; a character
+// no font has is the stand-in U+FFFD, never the font's empty box. The ink of
+// a label is the ink of its parts as each font draws them alone.
+TEST_F(RenderTest, CharactersTheFontLacksComeFromFallbackFontsNeverAsBoxes) {
+  const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  const std::string cjk = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+  const std::string symbols = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+  constexpr int kSize = 40;
+  auto labelInk = [&](const std::string& text) {
+    DrawList list;
+    DrawCommand label;
+    label.kind = Kind::Text;
+    label.text = text;
+    label.fontSize = kSize;
+    label.color = {255, 255, 255, 255};
+    list.Add(label);
+    auto s = Shot(list);
+    int ink = 0;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) ink += static_cast<const std::uint8_t*>(s->pixels)[y * s->pitch + x * 4] > 128;
+    return ink;
+  };
+  auto fontInk = [&](const std::string& path, const std::string& text) {
+    TTF_Font* font = TTF_OpenFont(path.c_str(), kSize);
+    EXPECT_NE(font, nullptr) << path << " (a package of scripts/setup.sh)";
+    if (!font) return 0;
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    int ink = 0;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) ink += static_cast<const std::uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] > 128;
+    SDL_FreeSurface(s);
+    SDL_FreeSurface(raw);
+    TTF_CloseFont(font);
+    return ink;
+  };
+  struct Case {
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> parts;
+  };
+  const Case cases[] = {
+      {"\u738B\u5C0F\u660E", {{cjk, "\u738B\u5C0F\u660E"}}},
+      {"\U0001F338", {{symbols, "\U0001F338"}}},
+      {"Mia \u738B\U0001F338", {{dejavu, "Mia "}, {cjk, "\u738B"}, {symbols, "\U0001F338"}}},
+      {"Z\U0010FFFD", {{dejavu, "Z\uFFFD"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    int want = 0;
+    for (const auto& [font, part] : c.parts) want += fontInk(font, part);
+    ASSERT_GT(want, 50);
+    EXPECT_NEAR(labelInk(c.text), want, want / 25);
+  }
 }
 
 TEST_F(RenderTest, OutlineAndShadowSurroundTheGlyphs) {
