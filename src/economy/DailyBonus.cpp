@@ -105,18 +105,20 @@ bool DailyBonusManager::CreditMessage(const std::string& type) {
 bool DailyBonusManager::Note(const WX_REWARD& reward, std::string& text, std::string& kind) {
   const std::string type = reward.reward_type.value_or(""), index = reward.reward_index.value_or("");
   const std::string n = reward.reward_amount.value_or("");
+  // "1 life", "2 lives".
+  auto count = [&n](const char* one, const char* many) { return n + " " + (ParseLenient(n) == 1 ? one : many); };
   const char* item = index == "5" ? "a magic hammer" : index == "6" ? "a magic wand" : index == "7" ? "a magic finger" : nullptr;
   if (type == "coin") {
-    text = "You have received\n" + n + " coins from\ndaily bonus.";
+    text = "You have received\n" + count("coin", "coins") + " from\ndaily bonus.";
     kind = "coin";
   } else if (type == "item" && item) {
     text = std::string("You have received\n") + item + " from\ndaily bonus.";
     kind = index == "5" ? "hammer" : index == "6" ? "wand" : "swap";
   } else if (type == "jewel") {
-    text = "You have received\n" + n + " jewels from\ndaily bonus.";
+    text = "You have received\n" + count("jewel", "jewels") + " from\ndaily bonus.";
     kind = "jewel";
   } else if (type == "life") {
-    text = "You have received\n" + n + " lives from\ndaily bonus.";
+    text = "You have received\n" + count("life", "lives") + " from\ndaily bonus.";
     kind = "life";
   } else {
     return false;

@@ -102,7 +102,12 @@ class RewardsTest : public ::testing::Test {
     WX_DateTime::Reset();
   }
   WOBBLIX& Tree() { return *GamePlayDatasLink::Tree(); }
-  const std::vector<WX_MESSAGE>& Notes() { return *Tree().MESSAGEINFO->MESSAGEs; }
+  // The message list, empty while the tree has none.
+  const std::vector<WX_MESSAGE>& Notes() {
+    static const std::vector<WX_MESSAGE> none;
+    const auto& list = Tree().MESSAGEINFO->MESSAGEs;
+    return list ? *list : none;
+  }
   void Relaunch() {
     dir.Reopen();
     UserDataManager::Reset();
@@ -133,7 +138,7 @@ TEST_F(RewardsTest, TheDueDayIsHandedOutAndEachNoteIsCreditedOnceWhenConfirmed) 
   Tree().EVENTDAILYBONUS->WX_HISTORYs = std::vector<WX_HISTORY>{
       Day(1, "1", "0", {Reward("coin", "0", "100")}), Day(2, "1", "0", {Reward("life", "0", "1")}),
       Day(3, "1", "1",
-          {Reward("coin", "0", "300"), Reward("item", "6", "2"), Reward("life", "0", "3"), Reward("jewel", "0", "2")}),
+          {Reward("coin", "0", "300"), Reward("item", "6", "2"), Reward("life", "0", "3"), Reward("jewel", "0", "1")}),
       Day(4, "0", "0", {Reward("coin", "0", "50")})};
   // A note numbered as the list's length would repeat one still listed.
   WX_MESSAGE listed;
@@ -158,7 +163,7 @@ TEST_F(RewardsTest, TheDueDayIsHandedOutAndEachNoteIsCreditedOnceWhenConfirmed) 
       {"DailyBonus_2", "coin", "You have received\n300 coins from\ndaily bonus."},
       {"DailyBonus_3", "wand", "You have received\na magic wand from\ndaily bonus."},
       {"DailyBonus_4", "life", "You have received\n3 lives from\ndaily bonus."},
-      {"DailyBonus_5", "jewel", "You have received\n2 jewels from\ndaily bonus."},
+      {"DailyBonus_5", "jewel", "You have received\n1 jewel from\ndaily bonus."},
   };
   ASSERT_EQ(Notes().size(), 5u);
   for (std::size_t i = 0; i < 4; ++i) {
@@ -200,7 +205,7 @@ TEST_F(RewardsTest, TheDueDayIsHandedOutAndEachNoteIsCreditedOnceWhenConfirmed) 
   const Confirm confirms[] = {
       {"DailyBonus_2", 1300, 10, 3}, {"DailyBonus_2", 1300, 10, 3},  // twice: once
       {"DailyBonus_3", 1300, 10, 5}, {"DailyBonus_4", 1300, 10, 5},  // lives came before
-      {"DailyBonus_5", 1300, 12, 5}, {"DailyBonus_9", 1300, 12, 5},  // no such note
+      {"DailyBonus_5", 1300, 11, 5}, {"DailyBonus_9", 1300, 11, 5},  // no such note
   };
   for (const auto& c : confirms) {
     DailyBonusManager::CreditMessage(c.type);
@@ -212,6 +217,19 @@ TEST_F(RewardsTest, TheDueDayIsHandedOutAndEachNoteIsCreditedOnceWhenConfirmed) 
   Relaunch();
   EXPECT_EQ(UserDataManager::Instance().Coin(), 1300);
   EXPECT_TRUE(DailyBonusLedger::Load().pending.empty());
+}
+
+TEST_F(RewardsTest, ANoteSaysOneOfAKindInTheSingular) {
+  const std::pair<WX_REWARD, const char*> cases[] = {
+      {Reward("coin", "0", "1"), "1 coin from"},   {Reward("coin", "0", "10"), "10 coins from"},
+      {Reward("jewel", "0", "1"), "1 jewel from"}, {Reward("jewel", "0", "3"), "3 jewels from"},
+      {Reward("life", "0", "1"), "1 life from"},   {Reward("life", "0", "2"), "2 lives from"},
+  };
+  for (const auto& [reward, words] : cases) {
+    std::string text, kind;
+    ASSERT_TRUE(DailyBonusManager::Note(reward, text, kind));
+    EXPECT_EQ(text, std::string("You have received\n") + words + "\ndaily bonus.");
+  }
 }
 
 TEST_F(RewardsTest, ViewingHandsNothingOutAndADayOutsideTheCalendarIsRefused) {
