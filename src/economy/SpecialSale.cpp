@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/EventWindow.h"
 #include "app/GamePlayDatasLink.h"
 #include "app/UserDataManager.h"
 #include "app/WX_SoundManager.h"
@@ -29,8 +30,13 @@ int PopupSepcialSummerSale::mGameFailCount = 0;
 
 bool PopupSepcialSummerSale::IsExistEventElement() { return Offer() != nullptr; }
 
+bool PopupSepcialSummerSale::IsOfferOpen() {
+  const WX_SPECIAL_OFFER* offer = Offer();
+  return offer && EventWindow::FromTexts(offer->start_date.value_or(""), offer->end_date.value_or("")).IsOpen();
+}
+
 bool PopupSepcialSummerSale::CheckConditionCommon() {
-  return GameUtility::IsInternetReachable() && IsExistEventElement() &&
+  return GameUtility::IsInternetReachable() && IsOfferOpen() &&
          UserDataManager::Instance().GameLevel() >= LevelOf(mStartShowPopupLevel);
 }
 
@@ -46,6 +52,11 @@ bool PopupSepcialSummerSale::CheckConditionAfterGame() {
 void PopupSepcialSummerSale::ShowPopup(WX_CallBackDelegate callback) {
   const WX_SPECIAL_OFFER* offer = Offer();
   if (!offer) return;
+  if (!IsOfferOpen()) {
+    spdlog::info("special sale: the offer's window is not open; the popup stays shut");
+    if (auto* b = ButtonSepcialSaleScript.get()) b->SetButtonState();
+    return;
+  }
   StartDate = offer->start_date.value_or("");
   EndDate = offer->end_date.value_or("");
   if (auto* t = TextReaminEventTime.get())
@@ -59,6 +70,13 @@ void PopupSepcialSummerSale::ClosePopup() { PopupEventBase::ClosePopup(); }
 
 void PopupSepcialSummerSale::ClickButtonBuy() {
   WX_SoundManager::PlaySound_ButtonClick();
+  // Opened inside the window, the sale may have ended since.
+  if (!IsOfferOpen()) {
+    spdlog::info("special sale: the offer's window closed; nothing is sold");
+    if (auto* t = TextReaminEventTime.get()) t->SetText(EndedText);
+    if (auto* b = ButtonSepcialSaleScript.get()) b->SetButtonState();
+    return;
+  }
   auto* store = UnibillInappManager::GetInstance();
   if (!store) {
     spdlog::error("special sale: no UnibillInappManager to buy through");

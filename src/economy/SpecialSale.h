@@ -2,7 +2,8 @@
 // The special sale: a map button shown while the game data's special offer
 // is open and the player has reached level 25, and the popup it opens with
 // the time left and the bundle to buy. The map's entry queue opens the
-// popup too, after loading and after some stages.
+// popup too, after loading and after some stages. Outside the offer's
+// window the popup neither opens nor sells.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,8 @@ class PopupSepcialSummerSale : public PopupEventBase, public UnibillPurchaseTarg
   static constexpr const char* mStartShowPopupLevel = "25";
 
   static bool IsExistEventElement();
+  // The offer exists and the game clock is inside its window.
+  static bool IsOfferOpen();
   static bool CheckConditionCommon();
   static bool CheckConditionAfterLoading() { return CheckConditionCommon(); }
   // Asked once per return from a stage: it counts the out-of-moves results.
@@ -35,6 +38,7 @@ class PopupSepcialSummerSale : public PopupEventBase, public UnibillPurchaseTarg
   void OnDestroy() override;
 
   static void Reset() { mGameFailCount = 0; }
+  static constexpr const char* EndedText = "THIS SALE HAS ENDED";
 
  private:
   static int mGameFailCount;

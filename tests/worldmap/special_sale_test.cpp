@@ -4,6 +4,7 @@
 // sends the bundle request.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/GamePlayDatasLink.h"
@@ -103,6 +104,52 @@ TEST(SpecialSale, OpensAfterLoadingAndFromItsButtonAndSendsTheBundleRequest) {
   ASSERT_TRUE(button->activeSelf());
   game.eng().RunSeconds(3.5f);
   EXPECT_FALSE(button->activeSelf());
+}
+
+// The shipped offer runs from 2026-01-01 to 2028-01-01. Launched on either
+// side of each edge, the popup opens after loading only inside, and one
+// opened just before the end sells nothing once the end has passed.
+TEST(SpecialSale, OpensAndSellsOnlyInsideItsWindow) {
+  TempDataDir dir;
+  SaveLevel(dir.Path(), 25);
+  using std::chrono::hours;
+  using std::chrono::minutes;
+  const auto start = engine::Clock::HeadlessStart() - hours(4 * 24 + 12);
+  const auto end = engine::Clock::HeadlessStart() + hours(725 * 24 + 12);
+  struct Launch {
+    std::chrono::system_clock::time_point at;
+    const char* what;
+    bool open;
+  };
+  const Launch launches[] = {{start - minutes(1), "a minute before the start", false},
+                             {start + minutes(1), "a minute after the start", true},
+                             {end - minutes(2), "two minutes before the end", true},
+                             {end, "at the end", false}};
+  for (const Launch& l : launches) {
+    MapGame game(dir.Path(), 1, {}, false, "Loader", l.at);
+    ASSERT_TRUE(game.StepUntilMapSettled()) << l.what;
+    auto* sale = MapGame::Map()->mPopupSepcialSummerSale.get();
+    EXPECT_EQ(sale->IsOn(), l.open) << l.what;
+    if (!l.open) {
+      // Nor from its button, which is not there.
+      EXPECT_FALSE(sale->ButtonSepcialSaleScript->gameObject()->activeSelf()) << l.what;
+      sale->ShowPopup();
+      EXPECT_FALSE(sale->IsOn()) << l.what;
+      continue;
+    }
+    if (l.at < end - hours(1)) continue;
+    // The end passes while it is open: Buy asks no store and grants nothing.
+    EXPECT_EQ(sale->TextReaminEventTime->text(), "00 DAYS 00 : 01");
+    game.eng().RunSeconds(120);
+    const int coins = UserDataManager::Instance().Coin();
+    game.Tap(sale->Main->FindChild("BT_Buy"));
+    EXPECT_FALSE(engine::StoreStandIn::Asking());
+    EXPECT_EQ(sale->TextReaminEventTime->text(), PopupSepcialSummerSale::EndedText);
+    EXPECT_EQ(UserDataManager::Instance().Coin(), coins);
+    EXPECT_FALSE(sale->ButtonSepcialSaleScript->gameObject()->activeSelf());
+    game.Tap(sale->Main->FindChild("BT_Close"));
+    EXPECT_FALSE(sale->IsOn());
+  }
 }
 
 // After a stage, from level 25: at exactly 25 every result opens it; above,
