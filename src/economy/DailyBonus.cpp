@@ -13,6 +13,7 @@
 #include "app/WX_MessageBadge.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "protocol/LocalRewards.h"
 
 namespace {
 
@@ -273,7 +274,10 @@ void Popup_DailyBonus::AddMessageCenter(const std::string& day) {
   const int number = ParseLenient(day);
   ledger.days = ledger.month == month ? std::max(ledger.days, number) : number;
   ledger.month = month;
-  ledger.last = DailyBonusLedger::Today();
+  // The day that was due when it was decided, not the date the calendar
+  // opens on: past midnight that would count the next day as taken.
+  const std::string& due = LocalRewards::CalendarDate();
+  ledger.last = due.empty() ? DailyBonusLedger::Today() : due;
   ledger.nextId = nextId_;
   ledger.Store();
   // The notes, the ledger and the lives in one flush.

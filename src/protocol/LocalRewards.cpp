@@ -52,6 +52,10 @@ long long& LaidDay() {
   static long long day = -1;
   return day;
 }
+std::string& LaidDate() {
+  static std::string date;
+  return date;
+}
 
 std::string Field(const engine::HttpFields& form, const std::string& name) {
   for (const auto& [k, v] : form)
@@ -175,6 +179,7 @@ std::string LocalRewards::MonthLabel() {
 void LocalRewards::LayOver(WOBBLIX& tree, const std::string& player) {
   LaidDay() = DayNumber();
   const std::string today = DailyBonusLedger::Today();
+  LaidDate() = today;
   tree.dailyspin = TakenBy(Load(player).freeSpin, today) ? "0" : "1";
 
   // The calendar: the days taken this month, and today's when it is not.
@@ -202,4 +207,9 @@ void LocalRewards::Update(WOBBLIX& tree, const std::string& player) {
   tree.dailyspin = TakenBy(Load(player).freeSpin, DailyBonusLedger::Today()) ? "0" : "1";
 }
 
-void LocalRewards::Reset() { LaidDay() = -1; }
+const std::string& LocalRewards::CalendarDate() { return LaidDate(); }
+
+void LocalRewards::Reset() {
+  LaidDay() = -1;
+  LaidDate().clear();
+}

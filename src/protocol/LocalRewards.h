@@ -39,6 +39,10 @@ class LocalRewards {
   // The day's state over a tree: the free spin, the daily cards' day, the
   // month and the calendar's days.
   static void LayOver(WOBBLIX& tree, const std::string& player);
+  // The date the calendar's due day was laid over for: the day the
+  // calendar records as paid, however late after it the calendar opens.
+  // Empty before the first lay-over.
+  static const std::string& CalendarDate();
   // A new game day while the game runs brings the free spin back.
   static void Update(WOBBLIX& tree, const std::string& player);
   static void Reset();

@@ -30,6 +30,7 @@
 #include "app/WX_AppNeighbours.h"
 #include "platform/stores/TempDataDir.h"
 #include "platform/toolkit/Animator.h"
+#include "protocol/LocalRewards.h"
 #include "protocol/ProtocolGame.h"
 #include "protocol/ProtocolHost.h"
 #include "services/IapManager.h"
@@ -100,6 +101,7 @@ class RewardsTest : public ::testing::Test {
     HeartManager::Reset();
     Popup_MagicSpin::Reset();
     WX_DateTime::Reset();
+    LocalRewards::Reset();
   }
   WOBBLIX& Tree() { return *GamePlayDatasLink::Tree(); }
   // The message list, empty while the tree has none.

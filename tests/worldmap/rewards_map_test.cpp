@@ -179,6 +179,39 @@ TEST(RewardsMap, AClockSetBackBringsNoFreeSpinNorCalendarDayAgain) {
   }
 }
 
+TEST(RewardsMap, ALaunchJustBeforeMidnightAndOneAtTheNextNoonPayTwoCalendarDays) {
+  using namespace std::chrono;
+  struct Case {
+    sys_days day;
+    const char* month;  // the calendar of the second launch
+    int days;           // its days taken
+  };
+  // The next noon is the next day, and across a month's end a new calendar.
+  const Case cases[] = {{sys_days{2026y / 1 / 5}, "JANUARY 2026", 2}, {sys_days{2026y / 1 / 31}, "FEBRUARY 2026", 1}};
+  const auto profile = social_test::RepoProfile();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.month);
+    TempDataDir dir;
+    SaveLevel(dir.Path(), profile);
+    DailyBonusLedger ledger;
+    const system_clock::time_point launches[] = {c.day + hours(23) + minutes(59) + seconds(58),
+                                                 c.day + days(1) + hours(12)};
+    for (const auto at : launches) {
+      MapGame game(dir.Path(), 1, profile, false, "Loader", at);
+      ASSERT_TRUE(game.StepUntilMapSettled());
+      bool calendar = false;
+      for (P p : MapGame::Queue()->LastBuilt()) calendar = calendar || p == P::DailyBonus;
+      EXPECT_TRUE(calendar) << "each launch has its day";
+      // The wheel comes first; its player looks at it over midnight.
+      game.eng().RunSeconds(2);
+      game.FinishQueue(12);
+      ledger = DailyBonusLedger::Load();
+    }
+    EXPECT_EQ(ledger.month, c.month);
+    EXPECT_EQ(ledger.days, c.days);
+  }
+}
+
 TEST(RewardsMap, AGuestHasNoWheelNorCalendar) {
   TempDataDir dir;
   SaveLevel(dir.Path(), {});
