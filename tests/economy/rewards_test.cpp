@@ -21,6 +21,7 @@
 #include "economy/MagicSpin.h"
 #include "economy/PopupMapLock.h"
 #include "economy/RecordingLock.h"
+#include "economy/PlayerBalances.h"
 #include "economy/RewardScene.h"
 #include "economy/WalletShops.h"
 #include "platform/core/HeadlessEngine.h"
@@ -62,6 +63,9 @@ WX_DAILYBONUSREWARD Prize(int rid, const char* type, const char* index, const ch
   r.r_amount = amount;
   return r;
 }
+
+using economy_test::Balances;
+using economy_test::Now;
 
 class RewardsTest : public ::testing::Test {
  protected:
@@ -311,6 +315,69 @@ TEST_F(RewardsTest, TheWheelTurnsThirtyThreeLessTheIndexStepsAndRestsOnThePrize)
     EXPECT_EQ(wheel->spinCount, c.steps);
     const float angle = std::fmod(std::fmod(wheel->Spin->localRotationZ(), 360.0f) + 360.0f, 360.0f);
     EXPECT_NEAR(angle, c.rest, 1e-3);
+    ASSERT_TRUE(eng.StepUntil([] { return Popup_MagicSpin::FSMState == Popup_MagicSpin::FSMStateType::Idle; }, 300));
+    wheel->ClosePopup();
+  }
+}
+
+// For every prize of the table: the slot the pointer stops over shows it,
+// the wheel shows it when it stops, and it is what reaches the player.
+TEST_F(RewardsTest, ThePointerStopsOverThePrizeTheWheelShowsAndPays) {
+  Popup_MagicSpin* wheel = rewards.wheel;
+  Tree().dailyspin = "0";
+  auto& user = UserDataManager::Instance();
+  const auto look = [](engine::GameObject* icon) {
+    auto* title = icon ? icon->FindChild("Label_Title") : nullptr;
+    return icon && title ? icon->GetComponent<engine::Sprite>()->spriteName() + " " +
+                               title->GetComponent<engine::TextMesh>()->text()
+                         : std::string("nothing");
+  };
+  const auto rows = *Tree().DAILYCARDINFO->DAILYBONUSREWARDs;
+  for (const WX_DAILYBONUSREWARD& row : rows) {
+    const int rid = std::stoi(*row.rid), amount = std::stoi(*row.r_amount);
+    SCOPED_TRACE(*row.r_type + " x" + *row.r_amount);
+    user.SetJewel(100);
+    WX_PreferenceManager::SetHeartCount(1);
+    const Balances before = Now();
+    wheel->ShowPopup_Force();
+    eng.RunSeconds(0.3f);
+    eng.TapObject(wheel->Btn_spin_cash.get());
+    eng.Step(2);
+    ASSERT_EQ(Popup_MagicSpin::FSMState, Popup_MagicSpin::FSMStateType::Spin);
+    // The server's answer: the balances after the spin, with coins and jewels won.
+    wheel->PlaySpin_NetworkComplete(SpinAnswer(rid, before.coin + (row.r_type == "coin" ? amount : 0),
+                                               before.jewel - 2 + (row.r_type == "jewel" ? amount : 0)));
+    engine::GameObject* shown = nullptr;
+    ASSERT_TRUE(eng.StepUntil([&] { return (shown = wheel->ShowPos->children().empty() ? nullptr : wheel->ShowPos->children().front()); }, 600));
+
+    // The slot nearest the pointer, wherever the wheel has turned it.
+    const engine::Vec3 pin = wheel->Main->FindChild("Pin")->position();
+    engine::GameObject* under = nullptr;
+    float best = 1e9f;
+    for (auto& slot : wheel->Rewards) {
+      const engine::Vec3 p = slot->position();
+      const float d = std::hypot(p.x - pin.x, p.y - pin.y);
+      if (d < best) best = d, under = slot.get();
+    }
+    const std::string want = std::string(row.r_type == "coin"    ? "Coin"
+                                         : row.r_type == "life"  ? "Heart"
+                                         : row.r_type == "jewel" ? "Jewel"
+                                         : row.r_index == "5"    ? "Item_Hammer"
+                                         : row.r_index == "6"    ? "Item_Wand"
+                                                                 : "Item_Swap") +
+                             " x" + *row.r_amount;
+    EXPECT_EQ(look(under->children().empty() ? nullptr : under->children().front()), want) << "under the pointer";
+    EXPECT_EQ(look(shown), want) << "shown when it stops";
+
+    Balances paid = before;
+    paid.jewel -= 2;
+    if (row.r_type == "coin") paid.coin += amount;
+    if (row.r_type == "jewel") paid.jewel += amount;
+    if (row.r_type == "life") paid.lives += amount;
+    if (row.r_index == "5") paid.hammer += amount;
+    if (row.r_index == "6") paid.wand += amount;
+    if (row.r_index == "7") paid.swap += amount;
+    EXPECT_EQ(Now(), paid);
     ASSERT_TRUE(eng.StepUntil([] { return Popup_MagicSpin::FSMState == Popup_MagicSpin::FSMStateType::Idle; }, 300));
     wheel->ClosePopup();
   }

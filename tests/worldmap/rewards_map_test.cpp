@@ -15,6 +15,7 @@
 #include "app/records/WOBBLIX.h"
 #include "economy/DailyBonus.h"
 #include "economy/MagicSpin.h"
+#include "economy/PlayerBalances.h"
 #include "platform/core/Clock.h"
 #include "platform/stores/StoreDatabase.h"
 #include "platform/stores/TempDataDir.h"
@@ -29,15 +30,8 @@ namespace {
 
 using P = WX_MapRules::DefShowPopUp;
 
-struct Balances {
-  int coin, jewel, lives, hammer, wand, swap;
-  bool operator==(const Balances&) const = default;
-};
-Balances Now() {
-  auto& u = UserDataManager::Instance();
-  return {u.Coin(), u.Jewel(), WX_PreferenceManager::GetHeartCount(), u.InGameItemCount("5"), u.InGameItemCount("6"),
-          u.InGameItemCount("7")};
-}
+using economy_test::Balances;
+using economy_test::Now;
 
 void SaveLevel(const std::filesystem::path& dir, const std::filesystem::path& profile) {
   MapGame first(dir, 1, profile);
