@@ -6,4 +6,6 @@ class JewelShop {
   virtual ~JewelShop() = default;
   // PopUp_Ruby.ShowPopUp: the shop opens over the asking popup.
   virtual void ShowPopUp() = 0;
+  // Open: the asking popup waits for it to close.
+  virtual bool IsShown() const = 0;
 };

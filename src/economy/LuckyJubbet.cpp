@@ -185,8 +185,14 @@ void Popup_LuckyJubbet_A::Click_Jubbet(int /*card*/) {
   std::string spinType = "1";
   if (currentLuckyJubbetType != DefLuckyJubbetType::Free) {
     if (!CheckCost()) {
-      if (mPopUp_Ruby) mPopUp_Ruby->ShowPopUp();
-      else spdlog::error("lucky draw: no jewel shop to open");
+      if (!mPopUp_Ruby) {
+        spdlog::error("lucky draw: no jewel shop to open");
+        Rearm();
+        return;
+      }
+      mPopUp_Ruby->ShowPopUp();
+      StopRoutine(shopWait_);
+      shopWait_ = StartRoutine(RearmAfterShop());
       return;
     }
     spinType = "0";
@@ -205,14 +211,28 @@ void Popup_LuckyJubbet_A::Protocol_Daily_Card_Complete(const QUENLOR_Daily_Card&
   reveal_ = StartRoutine(StartAction_Reward(answer));
 }
 
-void Popup_LuckyJubbet_A::NetworkFail() {
-  if (allowTouch) return;
-  // The draw takes no jewels of its own: the answer's balances would have.
+void Popup_LuckyJubbet_A::Rearm() {
   allowTouch = true;
   PressTweens(true);
   PressUp();
+}
+
+engine::Routine Popup_LuckyJubbet_A::RearmAfterShop() {
+  co_await engine::WaitUntil{[this] { return !mPopUp_Ruby || !mPopUp_Ruby->IsShown(); }};
+  // What the shop sold shows, and the pick can be made again.
+  if (mUI_Ruby) mUI_Ruby->ResetCount();
+  Rearm();
+}
+
+void Popup_LuckyJubbet_A::NetworkFail() {
+  if (allowTouch) return;
+  // The draw takes no jewels of its own: the answer's balances would have.
+  Rearm();
+  const bool free = currentLuckyJubbetType == DefLuckyJubbetType::Free;
+  // The free draw hides its close: a refused one must not hold the player.
+  if (free) On(btn_Close, true);
   if (auto* n = Label_Notice.get()) {
-    n->SetText("The draw could not be made.\nNo jewels were taken.");
+    n->SetText(free ? FreeRefusedText : PaidRefusedText);
     n->gameObject()->SetActive(true);
   }
   spdlog::info("lucky draw: no answer to the pick; nothing was spent");

@@ -4,7 +4,8 @@
 // gets. That card is revealed first with a coloured burst and its prize
 // picture, the other four a second later; the balances come from the answer
 // and are saved. A paid draw then sets up again for the next; the free draw
-// closes. The same popup carries a panel of five daily cards.
+// closes. A draw refused or sent to the jewel shop leaves the pieces to tap
+// again and a way out. The same popup carries a panel of five daily cards.
 #include <array>
 #include <functional>
 #include <string>
@@ -57,6 +58,8 @@ class Popup_LuckyJubbet_A : public engine::Component {
   Five<engine::ObjectRef> img_check;
   // Says why a draw did not happen.
   engine::ComponentRef<engine::TextMesh> Label_Notice;
+  static constexpr const char* FreeRefusedText = "Today's free draw could not be made.";
+  static constexpr const char* PaidRefusedText = "The draw could not be made.\nNo jewels were taken.";
   DefLuckyJubbetType currentLuckyJubbetType = DefLuckyJubbetType::Free;
   bool allowTouch = true;
   bool isLoading = false;
@@ -104,9 +107,12 @@ class Popup_LuckyJubbet_A : public engine::Component {
   engine::Routine PlaySmoke();
   engine::Routine PlayExplotion(std::string card);
   engine::Routine StartAction_Reward(QUENLOR_Daily_Card answer);
+  // The pieces take a tap again once the jewel shop a pick opened closes.
+  engine::Routine RearmAfterShop();
+  void Rearm();
   PopupMapLock& Lock() const;
   PopupMapLock* mMapLock = nullptr;
-  engine::RoutineHandle reveal_{};
+  engine::RoutineHandle reveal_{}, shopWait_{};
 };
 
 // The press highlight of a piece: its popup hears the press and the release.

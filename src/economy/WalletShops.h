@@ -80,6 +80,7 @@ class PopUp_Ruby : public ShopPopup, public JewelShop {
   std::vector<engine::Subscription> priceSubs;
 
   void ShowPopUp() override;
+  bool IsShown() const override { return ShopPopup::IsShown(); }
   void ShowPopUp_NoClickSound();
   void ClosePopUp();
   void ClickItem(int type);

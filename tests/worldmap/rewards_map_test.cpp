@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include "app/DailyBonusLedger.h"
 #include "app/GamePlayDatasLink.h"
@@ -14,7 +15,9 @@
 #include "app/WX_PreferenceManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/DailyBonus.h"
+#include "economy/LuckyJubbet.h"
 #include "economy/MagicSpin.h"
+#include "economy/WalletShops.h"
 #include "economy/PlayerBalances.h"
 #include "platform/core/Clock.h"
 #include "platform/stores/StoreDatabase.h"
@@ -24,6 +27,7 @@
 #include "social/SocialMap.h"
 #include "social/WX_Popup_MessageCenter.h"
 #include "worldmap/MapGame.h"
+#include "worldmap/WX_ChapterMover.h"
 #include "worldmap/WX_WorldMap.h"
 
 namespace {
@@ -39,6 +43,19 @@ void SaveLevel(const std::filesystem::path& dir, const std::filesystem::path& pr
   UserDataManager::Instance().SetGameLevel(5);
   UserDataManager::Instance().Save();
 }
+
+// A logged-in player past the first stages on the map, its entry queue done.
+struct SettledMap {
+  TempDataDir dir;
+  std::unique_ptr<MapGame> game;
+  SettledMap() {
+    const auto profile = social_test::RepoProfile();
+    SaveLevel(dir.Path(), profile);
+    game = std::make_unique<MapGame>(dir.Path(), 1, profile);
+    EXPECT_TRUE(game->StepUntilMapSettled());
+    game->FinishQueue(12);
+  }
+};
 
 bool Idle() { return Popup_MagicSpin::FSMState == Popup_MagicSpin::FSMStateType::Idle; }
 
@@ -206,6 +223,60 @@ TEST(RewardsMap, ALaunchJustBeforeMidnightAndOneAtTheNextNoonPayTwoCalendarDays)
   }
 }
 
+// The lucky draw can always be left: the day's second free draw is refused
+// with a close to tap, and a paid pick short of jewels opens the jewel shop
+// and takes a tap again once the shop is closed.
+TEST(RewardsMap, TheLuckyDrawCanAlwaysBeLeft) {
+  SettledMap map;
+  MapGame& game = *map.game;
+  Popup_LuckyJubbet_A* lucky = MapGame::Map()->mPopup_LuckyJubbet_A.get();
+  auto openFree = [&] {
+    lucky->SetLuckyJubbet_Free_AtGameStart();
+    lucky->ShowPopup();
+    game.eng().RunSeconds(0.6f);
+    ASSERT_TRUE(lucky->IsShown());
+    EXPECT_FALSE(lucky->btn_Close->activeSelf());
+  };
+  // The day's free draw: it closes by itself.
+  openFree();
+  game.Tap(lucky->btn_Jubbet[0].get());
+  ASSERT_TRUE(game.eng().StepUntil([&] { return !lucky->IsShown(); }, 60 * 5));
+  // The second is refused, and says so without a word about jewels.
+  openFree();
+  const int jewels = UserDataManager::Instance().Jewel();
+  game.Tap(lucky->btn_Jubbet[1].get());
+  EXPECT_EQ(lucky->Label_Notice->text(), Popup_LuckyJubbet_A::FreeRefusedText);
+  EXPECT_TRUE(lucky->Label_Notice->gameObject()->activeInHierarchy());
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), jewels);
+  ASSERT_TRUE(lucky->btn_Close->activeInHierarchy());
+  game.Tap(lucky->btn_Close.get());
+  EXPECT_FALSE(lucky->IsShown());
+  EXPECT_FALSE(WX_ChapterMover::IsTouch()) << "the map drags again";
+
+  // Paid, short of jewels: the shop, then the pieces again once it closes.
+  UserDataManager::Instance().SetJewel(Popup_LuckyJubbet_A::Price() - 1);
+  lucky->ShowPopup_Lucky();
+  game.eng().RunSeconds(0.6f);
+  auto* shop = engine::GameObject::Find("Popup_BuyJewels")->GetComponent<PopUp_Ruby>();
+  for (int round = 0; round < 2; ++round) {
+    game.Tap(lucky->btn_Jubbet[2].get());
+    game.eng().RunSeconds(0.5f);
+    ASSERT_TRUE(shop->IsShown()) << "round " << round;
+    game.Tap(shop->Main->FindChild("BT_Close"));
+    game.eng().RunSeconds(0.3f);
+    EXPECT_FALSE(shop->IsShown());
+    EXPECT_TRUE(lucky->allowTouch) << "round " << round;
+  }
+  UserDataManager::Instance().SetJewel(Popup_LuckyJubbet_A::Price());
+  game.Tap(lucky->btn_Jubbet[2].get());
+  EXPECT_FALSE(shop->IsShown());
+  EXPECT_FALSE(lucky->allowTouch) << "the draw is under way";
+  ASSERT_TRUE(game.eng().StepUntil([&] { return lucky->allowTouch; }, 60 * 5));
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), 0) << "the answer's balance: the price taken";
+  game.Tap(lucky->btn_Close.get());
+  EXPECT_FALSE(lucky->IsShown());
+}
+
 TEST(RewardsMap, AGuestHasNoWheelNorCalendar) {
   TempDataDir dir;
   SaveLevel(dir.Path(), {});
@@ -220,12 +291,8 @@ TEST(RewardsMap, AGuestHasNoWheelNorCalendar) {
 }
 
 TEST(RewardsMap, APaidSpinTheServerRefusesGivesTheJewelsBack) {
-  TempDataDir dir;
-  const auto profile = social_test::RepoProfile();
-  SaveLevel(dir.Path(), profile);
-  MapGame game(dir.Path(), 1, profile);
-  ASSERT_TRUE(game.StepUntilMapSettled());
-  game.FinishQueue();
+  SettledMap settled;
+  MapGame& game = *settled.game;
   WOBBLIX* tree = GamePlayDatasLink::Tree();
   tree->dailyspin = "0";
   WX_WorldMap* map = MapGame::Map();
