@@ -88,7 +88,8 @@ void FacebookManager::CallFBLogin() {
   if (!Network().Login()) {
     spdlog::info("social login: no social profile is set");
     ProtocolHost::HideLoadingForce();
-    WX_NoticeBanner::Tell("No friends profile is set, so you play as a guest.");
+    if (mLoginView) mLoginView->ShowLoginFailed();
+    else WX_NoticeBanner::Tell("No friends profile is set, so you play as a guest.");
     return;
   }
   spdlog::info("social login: logged in");
@@ -96,8 +97,20 @@ void FacebookManager::CallFBLogin() {
   CheckPermissions();
   ProtocolHost::HideLoading();
   RefreshTitle();
-  // On the map the game data comes again, now with friends and messages.
-  if (WX_SceneManager::CurrentSceneName == "WorldMap") SyncManager::SetFacebookMode();
+  // On the map the game data comes again, now with friends and messages,
+  // and the map that comes back with them says the login went through.
+  if (WX_SceneManager::CurrentSceneName == "WorldMap") {
+    mLoggedInNoticeDue = mLoginView != nullptr;
+    SyncManager::SetFacebookMode();
+  }
+}
+
+void FacebookManager::SetLoginResultView(WX_LoginResultView* view) {
+  mLoginView = view;
+  if (view && mLoggedInNoticeDue) {
+    mLoggedInNoticeDue = false;
+    view->ShowLoggedIn();
+  }
 }
 
 void FacebookManager::CallFBLogout() {

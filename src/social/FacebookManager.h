@@ -16,6 +16,17 @@
 #include "platform/core/Messages.h"
 #include "platform/services/SocialNetwork.h"
 
+// How the scene on screen tells the player a login's result; the map hands
+// its result boxes over while it stands.
+class WX_LoginResultView {
+ public:
+  virtual ~WX_LoginResultView() = default;
+  // No social profile to log in with.
+  virtual void ShowLoginFailed() = 0;
+  // Logged in: the map has come back with the friends.
+  virtual void ShowLoggedIn() = 0;
+};
+
 class FacebookManager : public engine::Component {
  public:
   static constexpr const char* ObjectName = "FacebookManager";
@@ -45,6 +56,11 @@ class FacebookManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+
+  // The scene's result boxes, or none (a notice line says it instead). A
+  // login from the map reloads the map: the next view handed over shows it.
+  void SetLoginResultView(WX_LoginResultView* view);
+  WX_LoginResultView* LoginResultView() const { return mLoginView; }
 
   void CallFBInit(std::function<void()> action);
   void CallFBLogin();
@@ -110,4 +126,6 @@ class FacebookManager : public engine::Component {
   // The dialog's result as the servers's recvURL; empty with no friend in it.
   std::string Dialog(const char* what, const std::vector<std::string>& uids);
   std::function<void()> initEndAction;
+  WX_LoginResultView* mLoginView = nullptr;
+  bool mLoggedInNoticeDue = false;
 };

@@ -48,8 +48,10 @@ Popup_BoostItem* MakePopup(GameObject* parent, int i, WX_LobbyPopups& popups, WX
   return p;
 }
 
-PopUp_BoostShop* MakeShop(GameObject* parent) {
-  GameObject* go = Obj(parent, "PopUp_BoostShop", {0, 0, -25});
+}  // namespace
+
+PopUp_BoostShop* WX_LobbyBoostsView::BuildShop(GameObject* parent, float z) {
+  GameObject* go = Obj(parent, "PopUp_BoostShop", {0, 0, z});
   auto* shop = go->AddComponent<PopUp_BoostShop>();
   go->AddComponent<engine::BoxCollider>(Vec2{720, 1040}, Vec3{0, 0, 1});
   Image(go, "Dim", "title/Loading_Cover", {720, 1040}, {0, 0, 2})->GetComponent<engine::Sprite>()->SetColor(
@@ -68,6 +70,8 @@ PopUp_BoostShop* MakeShop(GameObject* parent) {
   go->SetActive(false);
   return shop;
 }
+
+namespace {
 
 // The scene on its own: the row, its popups and the two stand-ins it needs.
 class LobbyBoostsScene : public engine::Component {
@@ -113,7 +117,7 @@ WX_LobbyBoostSet WX_LobbyBoostsView::Build(GameObject* parent, Vec3 at, WX_Lobby
     set.popups[i] = MakePopup(parent, i, popups, video);
     item->_goPopup = set.popups[i]->gameObject();
   }
-  set.shop = MakeShop(parent);
+  set.shop = BuildShop(parent);
   return set;
 }
 

@@ -50,5 +50,7 @@ class WX_LobbyBoostsView {
  public:
   static WX_LobbyBoostSet Build(engine::GameObject* parent, engine::Vec3 at, WX_LobbyPopups& popups,
                                 WX_RewardVideo& video);
+  // The special shop alone, hidden, as the map's special-shop button opens it.
+  static PopUp_BoostShop* BuildShop(engine::GameObject* parent, float z = -25);
   static void BuildScene(engine::Scene& scene);
 };

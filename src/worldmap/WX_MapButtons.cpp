@@ -4,15 +4,17 @@
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
 #include "app/records/WOBBLIX.h"
+#include "economy/PopupBase.h"
 #include "platform/core/BoxCollider.h"
-#include "platform/core/Messages.h"
+#include "platform/base/Log.h"
 
 namespace {
 bool Guest() { return SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest; }
 }  // namespace
 
 void WorldMap_BT_SpecialShop::ClickButton() {
-  if (auto* p = mPopUp_BoostShop.get()) engine::SendMessage(p, "ShowPopUp");
+  if (auto* p = mPopUp_BoostShop.get()) p->ShowPopUp();
+  else spdlog::error("map: the special-shop button has no shop");
 }
 
 void BT_message::SetActiveImg(bool isActive) {
@@ -60,4 +62,20 @@ void BT_Close::ButtonClick() {
 
 void BT_Continue::ButtonClick() {
   if (auto* p = FacebookLogin_Success_PopUp.get()) p->SetActive(false);
+}
+
+void WX_LoginResults::Start() {
+  if (auto* fb = FacebookManager::Find()) fb->SetLoginResultView(this);
+  else spdlog::error("map: no FacebookManager to show login results for");
+}
+
+void WX_LoginResults::OnDestroy() {
+  if (auto* fb = FacebookManager::Find(); fb && fb->LoginResultView() == this) fb->SetLoginResultView(nullptr);
+}
+
+void WX_LoginResults::Show(const engine::ObjectRef& box) {
+  auto* go = box.get();
+  if (!go) return;
+  go->SetActive(true);
+  if (auto* common = go->GetComponent<Popup_Common_X>()) common->ShowPopUp();
 }

@@ -1,19 +1,21 @@
 #pragma once
 // The map's social head-up buttons: the special shop, the
 // message center with its count badge, the seasonal icon, and the buttons
-// that close the social-login result popups. Some switch their own object
-// off when made, so they do not show in guest play or out of season.
+// that close the social-login result popups, with the boxes those close.
+// Some switch their own object off when made, so they do not show in guest
+// play or out of season.
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
+#include "social/FacebookManager.h"
 #include "social/WX_Popup_MessageCenter.h"
+#include "stage/WX_LobbyBoostsView.h"
 
-// The special shop answers "ShowPopUp" by name.
 class WorldMap_BT_SpecialShop : public engine::Component {
  public:
-  engine::ObjectRef mPopUp_BoostShop;
+  engine::ComponentRef<PopUp_BoostShop> mPopUp_BoostShop;
   void ClickButton();
 };
 
@@ -59,4 +61,19 @@ class BT_Continue : public engine::Component {
  public:
   engine::ObjectRef FacebookLogin_Success_PopUp;
   void ButtonClick();
+};
+
+// The map's two login result boxes as the social login sees them: handed
+// over while the map stands, each shown as a message box.
+class WX_LoginResults : public engine::Component, public WX_LoginResultView {
+ public:
+  engine::ObjectRef FacebookLogin_Fail_PopUp, FacebookLogin_Success_PopUp;
+
+  void Start() override;
+  void OnDestroy() override;
+  void ShowLoginFailed() override { Show(FacebookLogin_Fail_PopUp); }
+  void ShowLoggedIn() override { Show(FacebookLogin_Success_PopUp); }
+
+ private:
+  static void Show(const engine::ObjectRef& box);
 };

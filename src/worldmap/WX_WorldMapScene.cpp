@@ -20,6 +20,7 @@
 #include "platform/toolkit/AnimClip.h"
 #include "platform/core/ClipRect.h"
 #include "worldmap/WX_MapButtons.h"
+#include "worldmap/WX_MapButtonsScene.h"
 #include "social/SocialScene.h"
 #include "social/WX_FriendPicker.h"
 #include "social/WX_Popup_MessageCenter.h"
@@ -319,9 +320,7 @@ void BuildSocialButtons(GameObject* root) {
   anim->AddState("PangPang", Pulse(), true);
   count->Bt_Messgae_Animator = anim;
   message->AddComponent<BT_messageCenter>();
-  auto* special = Btn(row, "BT_SpecialShop", "worldmap/btn_blue", {64, 64}, {240, 0, 0}, "", 0, [] {}, false);
-  Spr(special, "Icon", "icons/Icon_Plus", {36, 36}, {0, 0, -0.1f});
-  special->AddComponent<BT_SpecialShop>();
+  // The special shop's "+" joins the row with its shop (WX_MapButtonsScene).
 }
 
 // The special sale: its button on the left under the head-up bar (it shows
@@ -587,4 +586,5 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   BuildSpecialSale(root, map);
   auto* badge = engine::GameObject::Find("BT_messageCenter");
   BuildRewards(root, map, economy, badge ? badge->GetComponent<WX_BT_Message_Count>() : nullptr);
+  WX_MapButtonsScene::Build(root, root->FindChild("UI_Social"));
 }

@@ -21,6 +21,7 @@
 #include "social/FacebookManager.h"
 #include "social/MessageSlot.h"
 #include "social/SocialFixture.h"
+#include "platform/core/SceneManager.h"
 #include "social/SocialMap.h"
 #include "social/WX_FriendNameCheck_Item.h"
 #include "social/WX_FriendPicker.h"
@@ -449,14 +450,25 @@ TEST(SocialFlows, AGuestPressingEverySocialButtonIsToldAndNothingWaits) {
   // No message center for a guest.
   EXPECT_EQ(engine::GameObject::Find("BT_messageCenter"), nullptr);
 
-  // The asks for friends offer the login, whose yes says no profile is set.
+  // The asks for friends offer the login, whose yes says no profile is set
+  // in the map's box, until its button.
+  auto* failed = engine::SceneManager::SceneRoot("WorldMap")->FindChild("FacebookLogin_Fail_PopUp");
+  ASSERT_TRUE(failed);
+  auto closeFailed = [&](const char* what) {
+    ASSERT_TRUE(failed->activeInHierarchy()) << what;
+    game->Tap(failed->FindChild("BT_OK"));
+    EXPECT_FALSE(failed->activeSelf()) << what;
+  };
   auto loginOffered = [&](const char* what) {
     game->eng().RunSeconds(0.5f);
     ASSERT_TRUE(prompt->IsOn()) << what;
     prompt->ClickLoginButton();
     game->eng().RunSeconds(0.5f);
-    EXPECT_NE(banner->Shown().find("guest"), std::string::npos) << what;
+    EXPECT_NE(failed->FindChild("Label_Info")->GetComponent<engine::TextMesh>()->text().find("guest"),
+              std::string::npos)
+        << what;
     EXPECT_TRUE(social_test::NothingWaits()) << what;
+    closeFailed(what);
     prompt->ClickLaterButton();
   };
   Find<PopUp_Heart>(PopUp_Heart::ObjectName)->ClickAskFriends();
@@ -467,6 +479,7 @@ TEST(SocialFlows, AGuestPressingEverySocialButtonIsToldAndNothingWaits) {
   prompt->ClickLoginButton();
   prompt->ClickLoginButton();
   EXPECT_TRUE(prompt->IsOn());
+  closeFailed("pressed twice");
   prompt->ClickLaterButton();
   EXPECT_FALSE(prompt->IsOn());
   Find<WX_Popup_UnlockNextStage>("Popup_UnlockNextStage")->Click_AskFriends();

@@ -423,13 +423,15 @@ TEST(GuestMap, EverySocialButtonSaysSoAndLeavesNoCover) {
   auto* slot = map->Slot_ConnectFacebookScript.get();
   ASSERT_TRUE(slot && Shown(slot->Slot));
   EXPECT_FALSE(slot->RankBoard->activeSelf());
+  // The login finds no profile: the map's box says so, until its button.
   auto press = [&](GameObject* button) {
     game.Tap(button);
     game.eng().RunSeconds(1);
     EXPECT_FALSE(CoverUp()) << button->name();
-    EXPECT_TRUE(engine::GameObject::Find(WX_NoticeBanner::ObjectName)->GetComponent<WX_NoticeBanner>()->IsShowing())
-        << button->name();
-    game.eng().RunSeconds(WX_NoticeBanner::TellSeconds + 1);
+    auto* failed = GameObject::Find("FacebookLogin_Fail_PopUp");
+    ASSERT_TRUE(failed && failed->activeInHierarchy()) << button->name();
+    game.Tap(failed->FindChild("BT_OK"));
+    EXPECT_FALSE(failed->activeSelf()) << button->name();
   };
   press(slot->gameObject());
 

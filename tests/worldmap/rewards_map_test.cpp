@@ -38,10 +38,7 @@ using economy_test::Balances;
 using economy_test::Now;
 
 void SaveLevel(const std::filesystem::path& dir, const std::filesystem::path& profile) {
-  MapGame first(dir, 1, profile);
-  first.eng().Step(3);
-  UserDataManager::Instance().SetGameLevel(5);
-  UserDataManager::Instance().Save();
+  MapGame::SaveLevel(dir, 5, profile);
 }
 
 // A logged-in player past the first stages on the map, its entry queue done.

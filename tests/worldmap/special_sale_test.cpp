@@ -25,17 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void SaveLevel(const fs::path& dir, int level) {
-  MapGame game(dir);
-  game.eng().Step(3);
-  UserDataManager::Instance().SetGameLevel(level);
-  UserDataManager::Instance().Save();
-}
-
 
 TEST(SpecialSale, HiddenBelowLevel25) {
   TempDataDir dir;
-  SaveLevel(dir.Path(), 24);
+  MapGame::SaveLevel(dir.Path(), 24);
   MapGame game(dir.Path());
   ASSERT_TRUE(game.StepUntilMapSettled());
   game.FinishQueue();
@@ -47,7 +40,7 @@ TEST(SpecialSale, HiddenBelowLevel25) {
 
 TEST(SpecialSale, OpensAfterLoadingAndFromItsButtonAndSendsTheBundleRequest) {
   TempDataDir dir;
-  SaveLevel(dir.Path(), 25);
+  MapGame::SaveLevel(dir.Path(), 25);
   MapGame game(dir.Path());
   engine::test::LogCapture log;
   engine::test::PictureCheck pics("WOBBLIX_MAP_SHOTS");
@@ -111,7 +104,7 @@ TEST(SpecialSale, OpensAfterLoadingAndFromItsButtonAndSendsTheBundleRequest) {
 // opened just before the end sells nothing once the end has passed.
 TEST(SpecialSale, OpensAndSellsOnlyInsideItsWindow) {
   TempDataDir dir;
-  SaveLevel(dir.Path(), 25);
+  MapGame::SaveLevel(dir.Path(), 25);
   using std::chrono::hours;
   using std::chrono::minutes;
   const auto start = engine::Clock::HeadlessStart() - hours(4 * 24 + 12);

@@ -7,6 +7,7 @@
 #include "../../app/FrameFixture.h"
 #include "game/WX_GameApp.h"
 #include "services/WX_ServicesForApp.h"
+#include "app/UserDataManager.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "clearing/BoostManager.h"
@@ -70,6 +71,13 @@ MapGame::MapGame(const std::filesystem::path& dataDir, std::uint64_t seed,
   engine::StoreDatabase::Open(dataDir / engine::StoreDatabase::kFileName);
   WX_GameApp::Install();
   eng_->Start();
+}
+
+void MapGame::SaveLevel(const std::filesystem::path& dataDir, int level, const std::filesystem::path& socialProfile) {
+  MapGame first(dataDir, 1, socialProfile);
+  first.eng().Step(3);
+  UserDataManager::Instance().SetGameLevel(level);
+  UserDataManager::Instance().Save();
 }
 
 MapGame::~MapGame() {

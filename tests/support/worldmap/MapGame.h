@@ -66,6 +66,9 @@ class MapGame {
   void WaitForBoard();
 
   static void ResetAll();
+  // A first launch on the folder that leaves the player at `level`, saved.
+  static void SaveLevel(const std::filesystem::path& dataDir, int level,
+                        const std::filesystem::path& socialProfile = {});
 
  private:
   std::unique_ptr<engine::test::HeadlessEngine> eng_;
