@@ -13,6 +13,7 @@
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/MapDataManager.h"
 #include "worldmap/UIManager.h"
+#include "worldmap/WX_Stage_X.h"
 
 using D = WX_GamePlayDatas;
 
@@ -29,6 +30,17 @@ void OpenStagePanel(int stage) {
   if (auto* ui = UIManager::FindInstance()) ui->SelectLevel(stage);
 }
 }  // namespace
+
+std::string StageGoalBall::SpriteOf(int stageNum) {
+  const WX_GAME* record = MapDataManager::Instance()->GetMapData(stageNum);
+  const auto code = record ? RecordValue::ParseNumber<int>(record->mission.value_or("")) : std::nullopt;
+  const char* name = code && *code != 0 ? WX_Stage_X::BallName(*code) : nullptr;
+  return std::string("worldmap/levelball_") + (name ? name : "score");
+}
+
+void StageGoalBall::OnEnable() {
+  if (auto* ball = _imgBall.get()) ball->SetSprite(SpriteOf(D::GameStageNum));
+}
 
 void StageStar::SetStage(int stageNum) {
   const int count = WX_PreferenceManager::GetStarCount(stageNum);

@@ -69,6 +69,18 @@ class RankAndStage : public engine::Component {
   engine::Subscription play_;
 };
 
+// The ball a result panel shows the level's number in: the goal picture of
+// the stage just played (score, candies, ice creams or chocolates), as its
+// cell in the grid has it.
+class StageGoalBall : public engine::Component {
+ public:
+  engine::ComponentRef<engine::ui::Image> _imgBall;
+  void OnEnable() override;
+  // "worldmap/levelball_collect" for a candy stage; the score ball for a
+  // stage without a known mission.
+  static std::string SpriteOf(int stageNum);
+};
+
 class LevelSuccess : public engine::Component {
  public:
   engine::ComponentRef<StageStar> _stageStar;

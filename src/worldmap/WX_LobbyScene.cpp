@@ -139,9 +139,10 @@ engine::ui::Text* RibbonText(GameObject* ribbon, const std::string& text) {
   return Text(ribbon, "Label_Title", text, 34, {0, 8, -0.2f});
 }
 
-// The level's number in a ball at the top of a result panel.
+// The level's number at the top of a result panel, in its stage's goal ball.
 engine::ui::Text* LevelBall(GameObject* content, float y) {
   auto* ball = Image(content, "Ball", "worldmap/levelball_score", {96, 96}, {0, y, 0});
+  ball->AddComponent<StageGoalBall>()->_imgBall = ImageOf(ball);
   return Text(ball, "_textLevel", "", 34, {0, 2, -0.1f});
 }
 

@@ -92,6 +92,11 @@ TEST(LevelDataManager, FindsARecordByItsLevelNumberTheFirstOfANumberWinning) {
 }
 
 // The result panel's button closes it and opens the stage panel of the stage.
+// The ball a result panel's level number sits in.
+std::string BallOf(const engine::ui::Text* level) {
+  return level->gameObject()->parent()->GetComponent<engine::ui::Image>()->spriteName();
+}
+
 void ExpectGoesOnTo(LobbyGame& game, engine::GameObject* panel, engine::ui::Button* button, int stage) {
   game.Tap(button->gameObject());
   game.eng().RunSeconds(0.3f);
@@ -307,6 +312,7 @@ TEST_F(LobbyTest, TheFailedPanelMarksEachMissionLineMetOrMissed) {
     manager->CheckResult();
     game.eng().RunSeconds(0.3f);
     EXPECT_EQ(failed->_textLevel->text(), "16");
+    EXPECT_EQ(BallOf(failed->_textLevel.get()), "levelball_collect") << "a candy stage's ball";
     auto lines = failed->_missionCondition->Items();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]->_imgSuccess->enabled(), r.scoreMet);
@@ -348,6 +354,7 @@ TEST_F(LobbyTest, AStageWithABoostFromTheLobbyComesBackToItsSuccessPanel) {
   auto* success = UI()->_successLevel->GetComponent<LevelSuccess>();
   ASSERT_TRUE(Shown(success->gameObject()));
   EXPECT_EQ(success->_textLevel->text(), "3");
+  EXPECT_EQ(BallOf(success->_textLevel.get()), "levelball_score");
   EXPECT_EQ(success->_textScore->text(), WX_Utils::AddComma(D::LastGameScore));
   EXPECT_EQ(success->_textCoin->text(), WX_Utils::AddComma(D::RewardCoins));
   EXPECT_TRUE(success->_stageStar->arrStar[1]->enabled());
@@ -516,6 +523,11 @@ TEST(LobbyScreens, TheGridThePanelsAndThePopupsRenderWithAllTheirArt) {
   game.LoseCurrentStage();
   ASSERT_TRUE(game.StepUntilLobby());
   shot("failed_panel");
+  // The same panel for a candy stage: its ball and its candy line.
+  UI()->_failedLevel->SetActive(false);
+  D::GameStageNum = 16;
+  UI()->_failedLevel->SetActive(true);
+  shot("failed_panel_candies");
   EXPECT_FALSE(log.Contains("not found")) << "a sprite of the lobby is missing";
 }
 
