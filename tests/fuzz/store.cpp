@@ -53,8 +53,9 @@ void Write(const fs::path& p, const std::string& bytes) {
 }
 
 // A player's rows: balances, stars, the guest's tree changes (long enough
-// to spill onto overflow pages), lives sealed, and enough others that both
-// tables have inner pages.
+// to spill onto overflow pages), lives sealed, a record per stage, and
+// enough others that the preferences' tree has three levels and the save
+// store's inner pages.
 void MakePlayersFile() {
   using engine::PlayerPrefs;
   StoreDatabase::Open(Db());
@@ -65,6 +66,8 @@ void MakePlayersFile() {
   pref("userdata", R"({"Coin":4321,"Jewel":12,"GameLevel":56,"MaxGameLevel":56,"Attend":"0001-01-01T00:00:00"})");
   pref("GuestTreeChanges", "<WOBBLIX level_zone=\"6\">" + std::string(6000, 't') + "</WOBBLIX>");
   for (int s = 1; s <= 120; ++s) pref("StarCountGuest_" + std::to_string(s), std::to_string(1 + s % 3));
+  for (int s = 1; s <= 300; ++s)
+    pref("StageRecord_" + std::to_string(s), std::string(150 + (s * 37) % 500, static_cast<char>('a' + s % 26)));
   for (int i = 0; i < 60; ++i) {
     const std::string k = "entry_" + std::to_string(i);
     engine::SaveStore::Save(k, std::string(80, static_cast<char>('a' + i % 26)));

@@ -446,9 +446,9 @@ bool StoreState::SalvageDamaged(const fs::path& path, const OpenFailure& failure
   }
   // SQLite stops at the first page it cannot read, and may even take a page
   // cut short for the end of a table; the pages behind may still hold rows.
-  const StorePages pages(path);
+  auto fromPages = StorePages(path).Tables({prefs.Name(), saves.Name()});
   for (TableRead* t : {&p, &s}) {
-    PageRows more = pages.Rows(t == &p ? prefs.Name() : saves.Name());
+    PageRows& more = fromPages[t == &p ? prefs.Name() : saves.Name()];
     bool found = false;
     for (auto& [key, row] : more.rows) found |= t->rows.emplace(key, std::move(row)).second;
     // Nothing is lost when either read all there was.

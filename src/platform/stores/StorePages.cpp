@@ -141,81 +141,238 @@ bool StorePages::DecodeRecord(const std::string& payload, Record& out) {
   return true;
 }
 
-void StorePages::Walk(std::uint32_t n, bool index, bool stale, int depth, std::set<std::uint32_t>& seen,
-                      bool& complete, const std::function<void(const Record&)>& visit) const {
+std::optional<std::string> StorePages::KeyOf(const Record& r) {
+  if (r.empty() || r[0].type != Column::Text) return std::nullopt;
+  return r[0].bytes;
+}
+
+int StorePages::TypeOf(std::uint32_t n) const {
+  const std::string_view page = Page(n);
+  const std::size_t h = n == 1 ? 100 : 0;
+  return page.size() > h ? static_cast<unsigned char>(page[h]) : -1;
+}
+
+bool StorePages::Walk(std::uint32_t n, bool index, bool stale, int depth, const Span& span,
+                      std::set<std::uint32_t>& seen, const std::set<std::uint32_t>& claimed, Walked& out) const {
+  if (claimed.count(n)) {
+    out.metClaimed = true;
+    return false;
+  }
   const std::string_view page = Page(n, stale);
   // A page met twice is a loop that a damaged pointer made.
   if (page.empty() || depth > kMaxDepth || !seen.insert(n).second) {
-    complete = false;
-    return;
+    out.complete = false;
+    return false;
   }
+  out.pages.push_back(n);
   const std::size_t h = n == 1 ? 100 : 0;
   const int type = static_cast<unsigned char>(page[h]);
   const bool leaf = type == (index ? 0x0A : 0x0D);
   const bool interior = type == (index ? 0x02 : 0x05);
-  if (!leaf && !interior) {
-    complete = false;
-    return;
-  }
-  const std::size_t cells = Be(page, h + 3, 2);
+  const std::size_t cells = leaf || interior ? Be(page, h + 3, 2) : 0;
   const std::size_t pointers = h + (leaf ? 8 : 12);
-  if (pointers + 2 * cells > page.size()) {
-    complete = false;
-    return;
+  if ((!leaf && !interior) || pointers + 2 * cells > page.size()) {
+    out.complete = false;
+    return false;
   }
-  const std::size_t u = usable_;
-  const std::size_t maxLocal = index ? (u - 12) * 64 / 255 - 23 : u - 35;
+  const std::size_t maxLocal = index ? (usable_ - 12) * 64 / 255 - 23 : usable_ - 35;
+  // Every cell first: an inner page's children lie between its keys.
+  struct Cell {
+    std::uint32_t child = 0;
+    std::optional<Record> record;
+  };
+  std::vector<Cell> list(cells);
   std::string payload;
-  Record record;
   for (std::size_t c = 0; c < cells; ++c) {
     // SQLite masks a cell's offset into the page; so do we, to read what it reads.
     std::size_t at = Be(page, pointers + 2 * c, 2) & (pageSize_ - 1);
     if (interior) {
       if (at + 4 > page.size()) {
-        complete = false;
+        out.complete = false;
         continue;
       }
-      Walk(Be(page, at, 4), index, stale, depth + 1, seen, complete, visit);
+      list[c].child = Be(page, at, 4);
       at += 4;
       if (!index) continue;  // a table's inner cells hold only a row id
     }
     std::uint64_t size = 0, rowid = 0;
+    Record record;
     if (!Varint(page, at, size) || (!index && !Varint(page, at, rowid)) || !Payload(page, at, size, maxLocal, payload) ||
         !DecodeRecord(payload, record)) {
-      complete = false;
+      out.complete = false;
       continue;
     }
-    visit(record);
+    list[c].record = std::move(record);
   }
-  if (interior) Walk(Be(page, h + 8, 4), index, stale, depth + 1, seen, complete, visit);
+  std::vector<std::optional<std::string>> keys(cells);
+  for (std::size_t c = 0; c < cells; ++c)
+    if (list[c].record) keys[c] = KeyOf(*list[c].record);
+  // A child's span: from the nearest key read before it to the nearest after.
+  auto child = [&](std::uint32_t page, std::size_t before, std::size_t after) {
+    Span s = span;
+    for (std::size_t c = before; c-- > 0;)
+      if (keys[c]) {
+        s.lo = keys[c];
+        break;
+      }
+    for (std::size_t c = after; c < cells; ++c)
+      if (keys[c]) {
+        s.hi = keys[c];
+        break;
+      }
+    if (!Walk(page, index, stale, depth + 1, s, seen, claimed, out)) {
+      out.complete = false;
+      if (index) out.lost.push_back(std::move(s));
+    }
+  };
+  for (std::size_t c = 0; c < cells; ++c) {
+    if (interior && list[c].child) child(list[c].child, c, c);
+    if (list[c].record) out.records.push_back(std::move(*list[c].record));
+  }
+  if (interior) child(Be(page, h + 8, 4), cells, cells);
+  return true;
 }
 
-std::uint32_t StorePages::RootOf(const std::string& table, bool& complete) const {
+std::uint32_t StorePages::RootOf(const std::string& table, std::set<std::uint32_t>& pages) const {
   std::uint32_t root = 0;
+  Walked schema;
   std::set<std::uint32_t> seen;
-  bool schemaComplete = true;
-  Walk(1, false, true, 0, seen, schemaComplete, [&](const Record& r) {
+  Walk(1, false, true, 0, Span{}, seen, {}, schema);
+  pages.insert(seen.begin(), seen.end());
+  for (const Record& r : schema.records)
     if (r.size() >= 4 && r[0].type == Column::Text && r[0].bytes == "table" && r[1].type == Column::Text &&
         r[1].bytes == table && r[3].type == Column::Int && r[3].i > 0 && r[3].i <= UINT32_MAX && root == 0)
       root = static_cast<std::uint32_t>(r[3].i);
-  });
-  if (root == 0) complete = false;
   return root;
 }
 
-PageRows StorePages::Rows(const std::string& table) const {
-  PageRows out;
-  const std::uint32_t root = RootOf(table, out.complete);
-  if (root == 0) return out;
-  std::set<std::uint32_t> seen;
-  Walk(root, true, false, 0, seen, out.complete, [&](const Record& r) {
-    if (r.size() < 3 || r[0].type != Column::Text || r[1].type != Column::Int || r[1].i < INT_MIN ||
-        r[1].i > INT_MAX || (r[2].type != Column::Blob && r[2].type != Column::Text)) {
-      out.complete = false;
-      return;
+void StorePages::FreePages(std::set<std::uint32_t>& out) const {
+  if (bytes_.size() < 100) return;
+  // The list as the file's own header gives it; a trunk past a cut ends it.
+  std::set<std::uint32_t> trunks;
+  for (std::uint32_t t = Be(bytes_, 32, 4); t != 0 && trunks.insert(t).second;) {
+    const std::string_view page = Page(t, true);
+    if (page.size() < 8) return;
+    out.insert(t);
+    const std::size_t leaves = std::min<std::size_t>(Be(page, 4, 4), (page.size() - 8) / 4);
+    for (std::size_t i = 0; i < leaves; ++i) out.insert(Be(page, 8 + 4 * i, 4));
+    t = Be(page, 0, 4);
+  }
+}
+
+std::vector<std::uint32_t> StorePages::Children(std::uint32_t n) const {
+  std::vector<std::uint32_t> out;
+  const std::string_view page = Page(n);
+  const std::size_t h = n == 1 ? 100 : 0;
+  if (page.size() < h + 12 || static_cast<unsigned char>(page[h]) != 0x02) return out;
+  const std::size_t cells = Be(page, h + 3, 2);
+  if (h + 12 + 2 * cells > page.size()) return out;
+  for (std::size_t c = 0; c < cells; ++c) {
+    const std::size_t at = Be(page, h + 12 + 2 * c, 2) & (pageSize_ - 1);
+    if (at + 4 <= page.size()) out.push_back(Be(page, at, 4));
+  }
+  out.push_back(Be(page, h + 8, 4));
+  return out;
+}
+
+namespace {
+// How many leading bytes two keys share.
+std::size_t Shared(const std::string& a, const std::string& b) {
+  return static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first - a.begin());
+}
+
+// A row of a key-value table: key text, kind integer, value.
+template <class Record>
+std::optional<std::pair<std::string, KvRow>> RowOf(const Record& r) {
+  using C = typename Record::value_type;
+  if (r.size() < 3 || r[0].type != C::Text || r[1].type != C::Int || r[1].i < INT_MIN || r[1].i > INT_MAX ||
+      (r[2].type != C::Blob && r[2].type != C::Text))
+    return std::nullopt;
+  return std::pair{r[0].bytes, KvRow{static_cast<int>(r[1].i), r[2].bytes}};
+}
+}  // namespace
+
+std::map<std::string, PageRows> StorePages::Tables(const std::vector<std::string>& names) const {
+  std::map<std::string, PageRows> out;
+  std::map<std::string, std::vector<Span>> lost;
+  std::set<std::uint32_t> claimed;
+  for (const auto& name : names) {
+    PageRows& rows = out[name];
+    const std::uint32_t root = RootOf(name, claimed);
+    if (root == 0) {
+      rows.complete = false;
+      continue;
     }
-    out.rows.emplace(r[0].bytes, KvRow{static_cast<int>(r[1].i), r[2].bytes});
-  });
+    Walked w;
+    std::set<std::uint32_t> seen;
+    if (!Walk(root, true, false, 0, Span{}, seen, {}, w)) w.lost.push_back(Span{});
+    claimed.insert(seen.begin(), seen.end());
+    rows.complete = w.complete;
+    for (const Record& r : w.records) {
+      if (auto row = RowOf(r)) {
+        rows.rows.emplace(std::move(row->first), std::move(row->second));
+      } else {
+        rows.complete = false;
+      }
+    }
+    if (!w.lost.empty()) lost[name] = std::move(w.lost);
+  }
+  if (lost.empty()) return out;
+
+  // The index pages no tree reached, nor the free list: where the way to
+  // them was lost, they are what the tree held there.
+  FreePages(claimed);
+  std::vector<std::uint32_t> unreached;
+  std::set<std::uint32_t> named;  // children of unreached inner pages
+  for (std::uint32_t n = 2; n <= bytes_.size() / pageSize_; ++n) {
+    if (claimed.count(n)) continue;
+    const int type = TypeOf(n);
+    if (type != 0x0A && type != 0x02) continue;
+    unreached.push_back(n);
+    if (type == 0x02)
+      for (std::uint32_t c : Children(n)) named.insert(c);
+  }
+  std::set<std::uint32_t> walked;
+  auto take = [&](std::uint32_t n) {
+    Walked w;
+    // A page given up on may still be taken alone.
+    auto giveUp = [&] {
+      for (std::uint32_t p : w.pages) walked.erase(p);
+    };
+    // A way into a tree's own pages: an old copy of that tree's page.
+    if (!Walk(n, true, false, 0, Span{}, walked, claimed, w) || w.metClaimed) return giveUp();
+    std::vector<std::pair<std::string, KvRow>> found;
+    for (const Record& r : w.records)
+      if (auto row = RowOf(r)) found.push_back(std::move(*row));
+    if (found.empty()) return giveUp();
+    const auto [lo, hi] = std::minmax_element(found.begin(), found.end(),
+                                              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The tables that lost a place where all of it fits; where several did,
+    // the one whose keys border it most closely (the true neighbours share
+    // the longest beginnings with its first and last keys).
+    std::vector<std::string> fits;
+    std::size_t best = 0;
+    for (const auto& [name, spans] : lost)
+      for (const Span& s : spans) {
+        if (!s.Holds(lo->first) || !s.Holds(hi->first)) continue;
+        const std::size_t near = (s.lo ? Shared(*s.lo, lo->first) : 0) + (s.hi ? Shared(*s.hi, hi->first) : 0);
+        if (fits.empty() || near > best) {
+          fits = {name};
+          best = near;
+        } else if (near == best && fits.back() != name) {
+          fits.push_back(name);
+        }
+      }
+    if (fits.empty()) return giveUp();
+    for (const auto& name : fits)
+      for (const auto& [key, row] : found) out[name].rows.emplace(key, row);
+  };
+  // Roots of what was cut off first, then what only loops reach, and the
+  // pages of a whole given up on, each alone.
+  for (std::uint32_t n : unreached)
+    if (!named.count(n)) take(n);
+  for (std::uint32_t n : unreached)
+    if (!walked.count(n)) take(n);
   return out;
 }
 

@@ -7,6 +7,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "platform/core/LogCapture.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/SaveStore.h"
@@ -247,4 +251,64 @@ TEST(StoreSalvage, AFileOnAReadOnlyDiskIsReadAndThePlayerToldSo) {
       });
   if (failed == storefiles::kNoPrivateMount) GTEST_SKIP() << failed;
   EXPECT_EQ(failed, "");
+}
+
+TEST(StoreSalvage, AThreeLevelTreeCutShortOrWithAnInnerPageLostKeepsTheRowsItsPagesStillHold) {
+  std::map<std::string, std::map<std::string, std::string>> rows;
+  std::string pristine;
+  std::vector<long long> inner;
+  {
+    TempDataDir dir;
+    StoreDatabase::Close();
+    fs::remove(dir.DbFile());
+    rows = storefiles::FillPlayersStore(dir.DbFile());
+    ASSERT_EQ(storefiles::TreeLevels(dir.DbFile(), "prefs"), 3);
+    inner = storefiles::InnerPages(dir.DbFile(), "prefs");
+    ASSERT_GE(inner.size(), 2u);
+    std::ifstream in(dir.DbFile(), std::ios::binary);
+    pristine.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  struct Damaged {
+    std::string name, bytes;
+    bool wholePages;
+  };
+  std::vector<Damaged> files;
+  const std::size_t pages = pristine.size() / 4096;
+  for (const std::size_t kept : {pages / 3, pages / 2, pages * 2 / 3, pages * 3 / 4, pages * 9 / 10})
+    for (const std::size_t extra : {0, 1000})
+      files.push_back({"cut to " + std::to_string(kept * 4096 + extra) + " of " + std::to_string(pristine.size()),
+                       pristine.substr(0, kept * 4096 + extra), extra == 0});
+  for (const long long page : {inner.front(), inner.back()}) {
+    std::string bytes = pristine;
+    std::fill_n(bytes.begin() + (page - 1) * 4096, 4096, '\xa5');
+    files.push_back({"inner page " + std::to_string(page) + " overwritten", bytes, true});
+  }
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    TempDataDir dir;
+    StoreDatabase::Reset();
+    std::ofstream(dir.DbFile(), std::ios::binary | std::ios::trunc)
+        .write(f.bytes.data(), static_cast<std::streamsize>(f.bytes.size()));
+    const auto prefs = storefiles::RowsIn(f.bytes, rows["prefs"]);
+    const auto saves = storefiles::RowsIn(f.bytes, rows["save_store"]);
+    ASSERT_GT(prefs.size(), 150u) << "the damage leaves rows to keep";
+
+    StoreDatabase::Open(dir.DbFile());
+    auto& state = engine::detail::State();
+    for (const auto& [table, found] : {std::pair{&state.prefs, &prefs}, std::pair{&state.saves, &saves}}) {
+      for (const auto& [k, v] : *found) {
+        const auto* row = table->Find(k);
+        EXPECT_EQ(row ? row->value : "(lost)", v) << table->Name() << " " << k;
+      }
+      // No row comes back with a value it no longer had, nor in the other
+      // table. (A row reaching into a page cut short reads as SQLite reads
+      // it, with zeros.)
+      if (!f.wholePages) continue;
+      const auto& current = rows[table->Name()];
+      for (const auto& [k, row] : table->Rows()) {
+        const auto it = current.find(k);
+        EXPECT_TRUE(it != current.end() && it->second == row.value) << table->Name() << " " << k;
+      }
+    }
+  }
 }

@@ -32,6 +32,115 @@ void Fill(const fs::path& db, int count) {
   engine::StoreDatabase::Close();
 }
 
+std::map<std::string, std::map<std::string, std::string>> FillPlayersStore(const fs::path& db) {
+  std::map<std::string, std::map<std::string, std::string>> rows;
+  auto& prefs = rows["prefs"];
+  auto& saves = rows["save_store"];
+  auto text = [](const std::string& what, std::size_t n) { return what + " " + std::string(n, static_cast<char>('a' + n % 26)); };
+  auto pref = [&](const std::string& k, const std::string& v) {
+    engine::PlayerPrefs::SetString(k, v);
+    prefs[k] = v;
+  };
+  engine::StoreDatabase::Open(db);
+  for (int session = 0; session < 12; ++session) {
+    for (int i = 1; i <= 30; ++i) {
+      const int stage = session * 30 + i;
+      engine::PlayerPrefs::SetInt("StarCountGuest_" + std::to_string(stage), 1 + stage % 3);
+      prefs["StarCountGuest_" + std::to_string(stage)] = std::to_string(1 + stage % 3);
+      // A record per stage played, of a size that varies as such records do.
+      pref("StageRecord_" + std::to_string(stage), text("stage " + std::to_string(stage), 150 + (stage * 37) % 500));
+      if (stage % 3 == 0) {
+        const std::string k = "BoostUnlock" + std::to_string(stage);
+        engine::SaveStore::Save(k, text("unlocked", 60 + stage % 40));
+        saves[k] = text("unlocked", 60 + stage % 40);
+      }
+    }
+    // Messages come and are answered: rows deleted make pages merge.
+    for (int m = 0; m < 20; ++m) pref("Message_" + std::to_string(session * 20 + m), text("message", 200 + m * 17));
+    for (int m = 0; m < 12; ++m) {
+      const std::string k = "Message_" + std::to_string(session * 20 + (m * 7) % 20);
+      engine::PlayerPrefs::DeleteKey(k);
+      prefs.erase(k);
+    }
+    // What grows with play, often past a page.
+    pref("userdata", R"({"Coin":)" + std::to_string(1000 + session * 137) + R"(,"Jewel":12,"GameLevel":)" +
+                         std::to_string(session * 30 + 31) + "}");
+    pref("LastClearStageNumGuest", std::to_string(session * 30 + 31));
+    pref("DailyBonusLedger", text("ledger", 300 + session * 90));
+    pref("Iap_CreditedTransactions", text("credited", 100 + session * 350));
+    pref("GuestTreeChanges", "<WOBBLIX level_zone=\"" + std::to_string(session * 2 + 1) + "\">" +
+                                 text("tree", 1500 + session * 250) + "</WOBBLIX>");
+    engine::PlayerPrefs::Save();
+  }
+  // The last messages answered: the pages they filled are free, and still
+  // hold them.
+  for (auto it = prefs.begin(); it != prefs.end();)
+    if (it->first.rfind("Message_", 0) == 0) {
+      engine::PlayerPrefs::DeleteKey(it->first);
+      it = prefs.erase(it);
+    } else {
+      ++it;
+    }
+  engine::PlayerPrefs::Save();
+  engine::StoreDatabase::Close();
+  return rows;
+}
+
+namespace {
+// The integers a query of the file's pages gives, `table` bound to ?1. A
+// page's path names each page above it: "/" the root, "/000/" its first child.
+std::vector<long long> PageQuery(const fs::path& db, const std::string& table, const char* sql) {
+  std::vector<long long> out;
+  sqlite3* h = nullptr;
+  sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(h, sql, -1, &s, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(s, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(s) == SQLITE_ROW) out.push_back(sqlite3_column_int64(s, 0));
+  }
+  sqlite3_finalize(s);
+  sqlite3_close_v2(h);
+  return out;
+}
+}  // namespace
+
+int TreeLevels(const fs::path& db, const std::string& table) {
+  const auto levels =
+      PageQuery(db, table, "SELECT max(length(path) - length(replace(path, '/', ''))) FROM dbstat WHERE name = ?1");
+  return levels.empty() ? 0 : static_cast<int>(levels[0]);
+}
+
+std::vector<long long> InnerPages(const fs::path& db, const std::string& table) {
+  return PageQuery(db, table,
+                   "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = 'internal' AND path != '/' ORDER BY pageno");
+}
+
+namespace {
+// SQLite's variable-length integer, most significant group first.
+std::string Varint(std::uint64_t v) {
+  std::string out(1, static_cast<char>(v & 0x7f));
+  for (v >>= 7; v; v >>= 7) out.insert(out.begin(), static_cast<char>(0x80 | (v & 0x7f)));
+  return out;
+}
+
+// A row's record as the file holds it: the header of column types (the key
+// text, the kind, the value blob), then the key, the kind and the value.
+std::string Record(const std::string& key, int kind, const std::string& value) {
+  const std::string types = Varint(2 * key.size() + 13) + (kind == 1 ? Varint(9) : Varint(1)) +
+                            Varint(2 * value.size() + 12);
+  const std::string body = key + (kind == 1 ? std::string() : std::string(1, static_cast<char>(kind))) + value;
+  return Varint(types.size() + 1) + types + body;
+}
+}  // namespace
+
+std::map<std::string, std::string> RowsIn(const std::string& bytes, const std::map<std::string, std::string>& rows) {
+  std::map<std::string, std::string> out;
+  for (const auto& [k, v] : rows)
+    for (int kind : {1, 2, 3})
+      if (bytes.find(Record(k, kind, v)) != std::string::npos) out[k] = v;
+  return out;
+}
+
 namespace {
 struct Db {
   sqlite3* h = nullptr;

@@ -15,6 +15,22 @@ void Fill(const std::filesystem::path& db, int count);
 std::string PrefValue(int i);
 std::string SaveValue(int i);
 
+// A player's store after some hundred stages, saved over a dozen sessions
+// (rows added, grown and deleted as play does): its preference tree has
+// three levels. The rows it ends with, by table ("prefs", "save_store"):
+// key -> value. Saved and closed.
+std::map<std::string, std::map<std::string, std::string>> FillPlayersStore(const std::filesystem::path& db);
+
+// How many levels the table's tree has.
+int TreeLevels(const std::filesystem::path& db, const std::string& table);
+// The numbers of the table's inner pages below its root.
+std::vector<long long> InnerPages(const std::filesystem::path& db, const std::string& table);
+
+// The rows of `rows` whose record (its header of column types, then key,
+// kind and value) lies whole in `bytes`: what a scan of a file's pages finds
+// of them.
+std::map<std::string, std::string> RowsIn(const std::string& bytes, const std::map<std::string, std::string>& rows);
+
 // Overwrites the `which`-th leaf page of `table` in a closed file with noise.
 // False when the table has no such page.
 bool DamageLeafPage(const std::filesystem::path& db, const std::string& table, int which);
