@@ -20,13 +20,6 @@ namespace {
 int Field(const RecordText& t) { return t ? engine::ParseNumber<int>(*t).value_or(0) : 0; }
 std::string Text(const RecordText& t) { return t.value_or(""); }
 
-int Rows(const GAME& g) {
-  const std::string map = Text(g.cube_map_image);
-  return map.empty() ? 0 : static_cast<int>((std::count(map.begin(), map.end(), '^') + 1) / 9);
-}
-
-bool Drops(const GAME& g) { return Text(g.isDrop) == "1"; }
-
 std::string Goal(const GAME& g) {
   std::vector<std::string> parts;
   if (Text(g.clearScore) != "0" && !Text(g.clearScore).empty()) parts.push_back("score " + Text(g.clearScore));
@@ -66,6 +59,13 @@ std::string Cells(const std::vector<const StageRun*>& runs, bool stars) {
 constexpr const char* kColumns[] = {"random", "casual", "expert"};
 
 }  // namespace
+
+int Rows(const GAME& g) {
+  const std::string map = Text(g.cube_map_image);
+  return map.empty() ? 0 : static_cast<int>((std::count(map.begin(), map.end(), '^') + 1) / 9);
+}
+
+bool Drops(const GAME& g) { return Text(g.isDrop) == "1"; }
 
 std::vector<GAME> ReadBlockStages(std::string& error) {
   const char* env = std::getenv("WOBBLIX_ASSETS");
@@ -127,6 +127,11 @@ std::string BlockTable(const std::vector<GAME>& stages, const BlockResults& resu
        "groups it glances at; `expert` weighs every group two taps ahead on a copy of the board, taking any tap "
        "within a tenth of the best. Every stage asks for its first star's score besides its other goals. Made by "
        "`scripts/block-stage-table.sh`; do not edit by hand.\n\n"
+    << "The stages aim at (`tool_bot --block --tune --all --runs 20` suggests each stage's moves and marks): the "
+       "random player wins at most 40 % of any stage from 6 on and 20 % on average over stages 11 on; the casual "
+       "player at least 90 % of stages 1 to 5, falling to 40 to 75 % from stage 25 on, neighbours at most 20 points "
+       "apart; the expert at least 90 % of every stage, with two stars in at least 40 % of its runs and three in "
+       "10 to 60 %.\n\n"
     << "| stage | board | goal | moves | stars | random won | casual won | casual 2 stars | casual 3 stars | "
        "expert won | expert 2 stars | expert 3 stars |\n"
     << "|---:|---|---|---:|---|---:|---:|---:|---:|---:|---:|---:|\n";

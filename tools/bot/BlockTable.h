@@ -16,6 +16,10 @@ namespace bot {
 // order; empty, with the reason, when the file cannot be read.
 std::vector<blockpuzzle::GAME> ReadBlockStages(std::string& error);
 
+// The rows of a stage's board, and whether it drops new blocks.
+int Rows(const blockpuzzle::GAME& stage);
+bool Drops(const blockpuzzle::GAME& stage);
+
 // The results of every run, by profile and stage.
 using BlockResults = ProfileRuns;
 

@@ -34,6 +34,7 @@
 #include "SessionPlayer.h"
 #include "BlockPlay.h"
 #include "BlockTable.h"
+#include "BlockTune.h"
 #include "StagePlayer.h"
 #include "StageTable.h"
 #include "Tune.h"
@@ -119,7 +120,7 @@ struct BlockRun {
   int jobs = 1;
   int session = 0;
   std::string dataDir, table, checkTable, profile, friends;
-  bool rewrite = false, quiet = false, turns = false;
+  bool rewrite = false, quiet = false, turns = false, tune = false;
 };
 
 int RunBlock(const BlockRun& b) {
@@ -159,8 +160,23 @@ int RunBlock(const BlockRun& b) {
     std::fprintf(stderr, "tool_bot: --block wants --all, --stages, --table, --check-table or --session\n");
     return 2;
   }
+  std::string tuneAssets;
+  if (b.tune) {
+    if (!b.table.empty() || !b.checkTable.empty()) {
+      std::fprintf(stderr, "tool_bot: --tune plays stages with moves to spare: no --table or --check-table with it\n");
+      return 2;
+    }
+    // Children find the game's assets through the environment.
+    tuneAssets = (std::filesystem::temp_directory_path() / ("wobblix-blocktune-" + std::to_string(getpid()))).string();
+    const char* env = std::getenv("WOBBLIX_ASSETS");
+    if (!bot::MakeBlockTuneAssets(env && *env ? env : "assets", tuneAssets, error)) {
+      std::fprintf(stderr, "tool_bot: %s\n", error.c_str());
+      return 2;
+    }
+    setenv("WOBBLIX_ASSETS", tuneAssets.c_str(), 1);
+  }
   std::vector<std::string> profiles;
-  if (!b.table.empty() || !b.checkTable.empty()) {
+  if (!b.table.empty() || !b.checkTable.empty() || b.tune) {
     for (const bot::BlockProfile& p : bot::BlockProfiles()) profiles.push_back(p.name);
   } else if (bot::FindBlockProfile(b.profile)) {
     profiles.push_back(b.profile);
@@ -213,6 +229,23 @@ int RunBlock(const BlockRun& b) {
     results[r.profile][r.stage].push_back(r);
   });
   std::printf("%zu block runs, %d won, %d taps, %d problems\n", plan.size(), won, taps, problems);
+  if (b.tune) {
+    std::error_code ec;
+    std::filesystem::remove_all(tuneAssets, ec);
+    for (int n : wanted) {
+      const blockpuzzle::GAME& g = stages[static_cast<std::size_t>(n - 1)];
+      const int rows = bot::Rows(g);
+      const bot::BlockSuggestion s = bot::SuggestBlock(n, results, rows > 9 ? rows + 4 : 8, bot::Drops(g));
+      if (!s.found) {
+        std::printf("stage %d: no moves give the targets\n", n);
+        continue;
+      }
+      std::printf("stage %d moves %d goal score %d stars %d %d %d  # random %.0f %%, casual %.0f %% (target %.0f %%), "
+                  "expert %.0f %%, 2 stars %.0f %%, 3 stars %.0f %%\n",
+                  n, s.moves, s.goal, s.goal, s.star2, s.star3, s.random, s.casual, 100 * bot::CasualTarget(n),
+                  s.expert, s.expert2, s.expert3);
+    }
+  }
   if (!b.table.empty()) {
     std::ofstream out(b.table, std::ios::binary | std::ios::trunc);
     out << bot::BlockTable(stages, results, b.runs, b.seed);
@@ -266,7 +299,9 @@ int main(int argc, char** argv) {
   app.add_flag("--quiet", quiet, "Only problems and the summary");
   app.add_flag("--turns", turns, "Print the score after every turn of every run");
   app.add_flag("--boosters", boosters, "Use the hammer, the wand and the swap once at the start of each run (of each stage in a session)");
-  app.add_flag("--tune", tune, "Play stages that cannot be cleared and suggest moves and star points");
+  app.add_flag("--tune", tune,
+               "Play stages that cannot be cleared (with --block: with moves to spare) and suggest moves and star "
+               "points");
   app.add_option("--session", session, "Play this many stages in one run of the game, from the title")
       ->check(CLI::Range(1, 10000));
   app.add_option("--data-dir", dataDir, "The session's player data (default: a fresh folder)");
@@ -285,7 +320,8 @@ int main(int argc, char** argv) {
   if (block)
     return RunBlock({.all = all, .stageList = stageList, .runs = runs, .seed = seed, .jobs = jobs,
                      .session = session, .dataDir = dataDir, .table = table, .checkTable = checkTable,
-                     .profile = profileName, .friends = friends, .rewrite = rewrite, .quiet = quiet, .turns = turns});
+                     .profile = profileName, .friends = friends, .rewrite = rewrite, .quiet = quiet, .turns = turns,
+                     .tune = tune});
   const bot::Profile* profile = bot::FindProfile(profileName);
   if (!profile) {
     std::fprintf(stderr, "tool_bot: no profile \"%s\" (%s)\n", profileName.c_str(), bot::ProfileNames().c_str());
