@@ -206,6 +206,15 @@ void Popup_LuckyJubbet_A::OnAnswer(const std::any& arg) {
 }
 
 void Popup_LuckyJubbet_A::Protocol_Daily_Card_Complete(const QUENLOR_Daily_Card& answer) {
+  // The server has counted the draw: its balances are the player's now and
+  // saved, shown when the cards are revealed, so a program closed during
+  // the reveal neither loses the prize nor gets the free draw back.
+  auto& user = UserDataManager::Instance();
+  if (auto coin = ParseStrict(answer.coin)) user.SetCoin(*coin);
+  else spdlog::warn("lucky draw: the answer's coins \"{}\" are no number", answer.coin.value_or(""));
+  if (auto jewel = ParseStrict(answer.jewel)) user.SetJewel(*jewel);
+  else spdlog::warn("lucky draw: the answer's jewels \"{}\" are no number", answer.jewel.value_or(""));
+  user.Save();
   PressTweens(false);
   StopRoutine(reveal_);
   reveal_ = StartRoutine(StartAction_Reward(answer));
@@ -275,13 +284,6 @@ engine::Routine Popup_LuckyJubbet_A::StartAction_Reward(QUENLOR_Daily_Card answe
     StartRoutine(PlayExplotion(std::to_string(i + 1)));
     if (auto* r = mLuckyJubbet_Reward[i].get()) r->SetReward(ranks[i]);
   }
-  auto& user = UserDataManager::Instance();
-  if (auto coin = ParseStrict(answer.coin)) user.SetCoin(*coin);
-  else spdlog::warn("lucky draw: the answer's coins \"{}\" are no number", answer.coin.value_or(""));
-  if (auto jewel = ParseStrict(answer.jewel)) user.SetJewel(*jewel);
-  else spdlog::warn("lucky draw: the answer's jewels \"{}\" are no number", answer.jewel.value_or(""));
-  // What the draw gave survives a restart.
-  user.Save();
   if (mUI_Coin) mUI_Coin->ResetCount();
   if (mUI_Ruby) mUI_Ruby->ResetCount();
   if (auto* a = LuckyJubbet_Animator.get()) a->Play("Idle");

@@ -3,7 +3,7 @@
 // the server draws the values of all five cards and names the one the player
 // gets. That card is revealed first with a coloured burst and its prize
 // picture, the other four a second later; the balances come from the answer
-// and are saved. A paid draw then sets up again for the next; the free draw
+// and are saved as it arrives. A paid draw then sets up again for the next; the free draw
 // closes. A draw refused or sent to the jewel shop leaves the pieces to tap
 // again and a way out. The same popup carries a panel of five daily cards.
 #include <array>

@@ -350,3 +350,44 @@ TEST(RewardsMap, AProgramClosedRightAfterASpinKeepsEitherItsPrizeOrWhatItCost) {
       EXPECT_EQ(Now(), answered ? atClose : before) << what;
     }
 }
+
+TEST(RewardsMap, AProgramClosedRightAfterTheFreeDrawKeepsItsPrizeOrTheDraw) {
+  // Closed any frame from the tap on a piece to the reveal: on the next
+  // launch the day's free draw is used only with its coins.
+  const auto profile = social_test::RepoProfile();
+  auto openFree = [](MapGame& game) {
+    Popup_LuckyJubbet_A* lucky = MapGame::Map()->mPopup_LuckyJubbet_A.get();
+    lucky->SetLuckyJubbet_Free_AtGameStart();
+    lucky->ShowPopup();
+    game.eng().RunSeconds(0.6f);
+    return lucky;
+  };
+  for (const int frames : {0, 1, 30, 70}) {
+    SCOPED_TRACE(testing::Message() << "closed " << frames << " frames after the tap");
+    TempDataDir dir;
+    SaveLevel(dir.Path(), profile);
+    int before = 0;
+    {
+      MapGame game(dir.Path(), 1, profile);
+      ASSERT_TRUE(game.StepUntilMapSettled());
+      game.FinishQueue(12);
+      Popup_LuckyJubbet_A* lucky = openFree(game);
+      before = UserDataManager::Instance().Coin();
+      game.eng().TapObject(lucky->btn_Jubbet[3].get());
+      game.eng().Step(frames);
+      engine::StoreDatabase::Close();
+    }
+    MapGame game(dir.Path(), 1, profile);
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    game.FinishQueue(12);
+    const int after = UserDataManager::Instance().Coin();
+    // Whether the day's free draw is still there: a second one is refused.
+    Popup_LuckyJubbet_A* lucky = openFree(game);
+    game.Tap(lucky->btn_Jubbet[0].get());
+    const bool used = lucky->Label_Notice->gameObject()->activeInHierarchy();
+    EXPECT_EQ(after > before, used) << before << " coins before, " << after << " after";
+    if (!used) {
+      EXPECT_EQ(after, before);
+    }
+  }
+}
