@@ -15,6 +15,7 @@
 #include "blockpuzzle/GameViewer.h"
 #include "blockpuzzle/ZRSoundManager.h"
 #include "platform/core/BoxCollider.h"
+#include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"
 
@@ -96,6 +97,19 @@ void Block::ClickBlock() {
 }
 
 // ---- the settle
+
+void SettleFromView(BlockBoardParts& parts) {
+  Data_Block* first = GamePlayDatas::BlockTile
+                          ? BlockRules::FirstBlockInView(*GamePlayDatas::BlockTile, parts.viewer->Window())
+                          : nullptr;
+  Block* on = first && first->BlockClass ? first->BlockClass : parts.settle;
+  if (on) on->CheckMoving();
+  else spdlog::error("block board: no settle to end the move on");
+}
+
+void SettleIfNoGroup(BlockBoardParts& parts) {
+  if (GamePlayDatas::BlockTile && !parts.checker->Check2UpMatchBlock()) SettleFromView(parts);
+}
 
 void Block::CheckMoving() {
   if (isCheckMoving) return;

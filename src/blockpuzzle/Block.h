@@ -18,6 +18,16 @@ namespace blockpuzzle {
 
 struct BlockBoardParts;
 
+// Settles the board after an item, a shot or a bomb chain took blocks off
+// it: on the first block left in the view, or, with none left, on the
+// board's own settle, so the move still ends in its end check (the view
+// walks down, or the stage ends).
+void SettleFromView(BlockBoardParts& parts);
+// A view with no group left goes to its end check at once; where a group
+// is left nothing happens. After what can leave the board without a tap
+// and without a settle of its own: the start, the whisk, bought moves.
+void SettleIfNoGroup(BlockBoardParts& parts);
+
 class Block : public engine::Component {
  public:
   int PosX = 0, PosY = 0;

@@ -88,6 +88,8 @@ BlockBoard* BlockBoard::Build(GameObject* parent) {
   p.percent = Service<BlockPercentChecker>(frame, "BlockPercentChecker");
   p.touch = Service<BlockTouchManager>(frame, "BlockTouchManager");
   p.reader = Service<NetworkDataChecker>(frame, "NetworkDataChecker");
+  p.settle = Service<Block>(frame, "BoardSettle");
+  p.settle->mParts = &p;
 
   p.viewer->BlockCanvas_Transform = canvas;
   p.setter->BlockCanvas = canvas;

@@ -24,6 +24,7 @@ class DropModeManager;
 class BlockPercentChecker;
 class BlockTouchManager;
 class NetworkDataChecker;
+class Block;
 
 // Every service of the board and the stage flow's links; each service and
 // each block view reaches the others through it.
@@ -39,6 +40,8 @@ struct BlockBoardParts {
   BlockPercentChecker* percent = nullptr;
   BlockTouchManager* touch = nullptr;
   NetworkDataChecker* reader = nullptr;
+  // The board's own settle, for a view with no block left to start one on.
+  Block* settle = nullptr;
   BlockBoardJoin join;
 };
 

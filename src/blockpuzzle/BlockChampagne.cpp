@@ -49,9 +49,7 @@ void ColumnShot(BlockBoardParts& parts, int c) {
     }
   }
   parts.destroyer->DestroyBlocks(group);
-  if (bombed || !GamePlayDatas::BlockTile) return;
-  if (Data_Block* first = BlockRules::FirstBlockInView(*GamePlayDatas::BlockTile, view.Window()))
-    if (first->BlockClass) first->BlockClass->CheckMoving();
+  if (!bombed) SettleFromView(parts);
 }
 
 // ---- gauge

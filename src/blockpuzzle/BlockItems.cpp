@@ -336,6 +336,8 @@ engine::Routine GamePlay_BT_Item_Whisk::HoldWhileMoving() {
   BlockTouchManager::AddTouch("RunWhisk");
   co_await engine::WaitSeconds{1.0f};
   BlockTouchManager::RemoveTouch("RunWhisk");
+  // A stir that paired no colour may leave nothing to tap.
+  if (mParts) SettleIfNoGroup(*mParts);
 }
 
 void GamePlay_BT_Item_Whisk::ExcuteItem() {
@@ -407,8 +409,7 @@ bool BT_Item_ColorPot::DestroyPointBlock() {
     for (int y = view.StartPosY; y <= view.EndPosY; ++y)
       if (Data_Block* c = GamePlayDatas::Cell(x, y); c && c->BlockColor == color) group.push_back(c);
   mParts->destroyer->DestroyBlocks(group);
-  if (Data_Block* first = BlockRules::FirstBlockInView(*GamePlayDatas::BlockTile, view.Window()))
-    if (first->BlockClass) first->BlockClass->CheckMoving();
+  SettleFromView(*mParts);
   return true;
 }
 

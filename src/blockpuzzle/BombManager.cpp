@@ -39,9 +39,7 @@ engine::Routine BombManager::ExcuteBomb_Coroutine(int posX, int posY) {
     for (auto [x, y] : chained) ExcuteBomb(x, y);
   } else if (bombCount == 0) {
     score.AddScoreThreadComplete("Bomb");
-    if (GamePlayDatas::BlockTile)
-      if (Data_Block* first = BlockRules::FirstBlockInView(*GamePlayDatas::BlockTile, mParts->viewer->Window()))
-        if (first->BlockClass) first->BlockClass->CheckMoving();
+    SettleFromView(*mParts);
   }
   BlockTouchManager::RemoveTouch("ExcuteBomb_Coroutine");
 }

@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "app/records/RecordValue.h"
+#include "blockpuzzle/Block.h"
 #include "blockpuzzle/BlockAnswerRecords.h"
+#include "blockpuzzle/BlockBoard.h"
+#include "blockpuzzle/BlockChecker.h"
+#include "blockpuzzle/GameViewer.h"
 #include "blockpuzzle/BlockGuestAnswers.h"
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockPercentChecker.h"
@@ -176,10 +180,12 @@ void GameClearManager::GameOver() {
   ZRSoundManager::PlaySound_GameFail();
   spdlog::info("block stage {}: game over", GamePlayDatas::GameStageNum);
   BlockTouchManager::AddTouch("GameOver");
-  // More moves help only a stage whose moves ran out; a board with no
-  // group left would take the purchase and still have nothing to tap.
+  // More moves help only a stage whose moves ran out on a board that can go
+  // on: a group in the view, or rows below it to walk down to. Any other
+  // board would take the purchase and still have nothing to tap.
   const bool outOfMoves = goals.ClearMoveSwitch && mGameMoveManager && mGameMoveManager->currentMoves <= 0;
-  if (outOfMoves && mGamePlay_ItemManager &&
+  const bool canGoOn = mParts && (mParts->checker->Check2UpMatchBlock() || mParts->viewer->StartPosY != 0);
+  if (outOfMoves && canGoOn && mGamePlay_ItemManager &&
       mGamePlay_ItemManager->PlusMoveType == GamePlay_ItemManager::DefPlusMoveType::NotUse) {
     if (mPopUp_GameFailed_02) mPopUp_GameFailed_02->ShowPopUp();
     return;
@@ -201,6 +207,9 @@ void GameClearManager::ShowLevelFailed() {
 void GameClearManager::ContinueAfterMoves() {
   BlockTouchManager::RemoveTouch("GameOver");
   if (ended == End::Over) ended = End::None;
+  // Bought on a view whose last group went with the last move: it walks
+  // down, or the stage ends, as after any move.
+  if (mParts) SettleIfNoGroup(*mParts);
 }
 
 void GameClearManager::SetVisible_UI_GameClearCondition(bool isView) {

@@ -30,6 +30,7 @@ class GamePlay_PopUp_GameFailed;
 class GamePlay_PopUp_LevelClear;
 class GamePlay_PopUp_LevelFailed;
 class GameClearManager;
+struct BlockBoardParts;
 
 class GamePlay_Img_Goals : public engine::Component, public BlockGoalPanelLink {
  public:
@@ -77,6 +78,8 @@ class GameClearManager : public engine::Component, public BlockGoalsLink {
   GamePlay_Img_Goals* mGamePlay_Img_Goals = nullptr;
   GamePlay_PopUp_LevelClear* mGamePlay_PopUp_LevelClear = nullptr;
   GamePlay_PopUp_LevelFailed* mGamePlay_PopUp_LevelFailed = nullptr;
+  // The board the goals are played on: whether more moves can be used on it.
+  BlockBoardParts* mParts = nullptr;
 
   // How the play ended, once: none while it goes on.
   enum class End { None, Clear, Over };

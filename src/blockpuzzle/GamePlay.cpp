@@ -1,6 +1,7 @@
 #include "blockpuzzle/GamePlay.h"
 
 #include "app/WX_SoundManager.h"
+#include "blockpuzzle/Block.h"
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockChampagne.h"
 #include "blockpuzzle/BlockItems.h"
@@ -93,6 +94,7 @@ void GamePlay::BuildScene(engine::Scene& scene) {
   clear.mGameScoreManager = &score;
   clear.mGameMoveManager = self->mGameMoveManager;
   clear.mBlockPercentChecker = parts.percent;
+  clear.mParts = &parts;
 
   // ---- top bar
   GameObject* top = K::Obj(root, "UI_Top", {0, 0, -10});
@@ -416,6 +418,8 @@ engine::Routine GamePlay::GameStart() {
   if (Parts().balance->TileHeight > 9) Parts().viewer->MoveTop();
   BlockTouchManager::RemoveTouch("GameStart");
   isStarted = true;
+  // Random cells may have dealt a first view with nothing to tap.
+  SettleIfNoGroup(Parts());
 }
 
 engine::Routine GamePlay::ViewGameClearCondition() {

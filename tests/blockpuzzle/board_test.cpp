@@ -243,15 +243,68 @@ TEST(BlockBombs, SugarCubesCountHoweverTheyGo) {
   EXPECT_EQ(s.flow.sugarGauges, 4);
 }
 
-TEST(BlockBombs, AChainThatEmptiesTheViewStartsNoSettle) {
+TEST(BlockBombs, AChainThatEmptiesTheViewStillEndsTheMove) {
   BlockStage s;
   s.Place(Nine({"O B . . . . . . ."}));
   s.Tap(0, 0);
   s.eng().RunSeconds(0.25f);
   EXPECT_FALSE(BlockTouchManager::IsTouch());
   EXPECT_EQ(s.flow.actions, (std::vector<int>{2}));
-  // No finishing step ran: no end check.
-  EXPECT_EQ(s.flow.clears + s.flow.overs, 0);
+  // No block is left to settle on; the board's own settle runs the end check.
+  EXPECT_EQ(s.flow.clears + s.flow.overs, 1);
+}
+
+// One settle from its tap to its last batch, each case a board whose last
+// board only the whole rule gives: destroy (a tap or a bomb), fall, shift
+// left, fall again.
+TEST(BlockSettle, FromTheTapThroughFallsAndShiftsToTheLastBoard) {
+  struct Case {
+    const char* what;
+    Rows board;
+    int x, y;
+    Rows last;
+  };
+  const Case cases[] = {
+      // A bomb blasts a covered neighbour's cover only; the block stays and
+      // shifts left into the cells the blast emptied.
+      {"a bomb hits a cover beside it", Nine({"Y R O Gr . . . . ."}), 2, 0, Nine({"Y G . . . . . . ."})},
+      // A block standing on an obstacle steps off its edge into the emptied
+      // column and then falls: a fall phase follows every left batch.
+      {"off an obstacle's edge, then down",
+       Nine({"Y . . . . . . . .", "G . . . . . . . .", "Y . . . . . . . .", "G . . . . . . . .",
+             "Y . . . . . . . .", "G . . . . . . . .", "Y . . . . . . . .", "G R P . . . . . .",
+             "Y R X . . . . . ."}),
+       1, 0,
+       Nine({"Y . . . . . . . .", "G . . . . . . . .", "Y . . . . . . . .", "G . . . . . . . .",
+             "Y . . . . . . . .", "G . . . . . . . .", "Y . . . . . . . .", "G . . . . . . . .",
+             "Y P X . . . . . ."})},
+      // The emptied column's cells cannot move: the left column's scan stops
+      // at the first, so the block over the obstacle above does not hold the
+      // column beside it back.
+      {"the left column's scan stops at a cell that cannot move",
+       {"Y G . B . . . . .", "G Y . S . . . . .", "Y G P B . . . . .", "G Y X S . . . . .",
+        "Y G R B . . . . .", "G Y R S . . . . .", "Y G R B . . . . .", "G Y R S . . . . .",
+        "Y G R B . . . . ."},
+       2, 0,
+       {"Y G . . . . . . .", "G Y . . . . . . .", "Y G P . . . . . .", "G Y X . . . . . .",
+        "Y G B . . . . . .", "G Y S B . . . . .", "Y G B S . . . . .", "G Y S B . . . . .",
+        "Y G B S . . . . ."}},
+  };
+  for (const Case& c : cases) {
+    BlockStage s;
+    s.Place(c.board);
+    s.Tap(c.x, c.y);
+    ASSERT_TRUE(s.Settle()) << c.what;
+    EXPECT_EQ(s.Board(), c.last) << c.what;
+    EXPECT_EQ(s.flow.movesSpent, 1) << c.what;
+    // Every view sits at its cell once the settle is over.
+    for (int x = 0; x < 9; ++x)
+      for (int y = 0; y < 9; ++y) {
+        if (const Block* v = s.Cell(x, y).BlockClass) {
+          EXPECT_EQ(v->gameObject()->localPosition(), GamePlayDatas::CellPosition(x, y)) << c.what;
+        }
+      }
+  }
 }
 
 TEST(BlockIngredients, AreTakenFromTheBottomRowEvenBelowTheView) {

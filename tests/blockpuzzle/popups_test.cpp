@@ -1,17 +1,28 @@
-// The block stage's popups and aims as a player meets them: a press that a
-// popup button takes never reaches the board behind it, one aim at a time,
-// one champagne charge for one shot.
+// The block stage's popups, items and shots as a player meets them: a press
+// that a popup button takes never reaches the board behind it, one aim at a
+// time, one champagne charge for one shot, and whatever an action leaves in
+// the view, its move ends in the end check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "blockpuzzle/BlockChampagne.h"
 #include "blockpuzzle/BlockGame.h"
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockStagePopups.h"
 #include "blockpuzzle/BlockTouchManager.h"
+#include "blockpuzzle/GameClearManager.h"
 #include "blockpuzzle/GameMoveManager.h"
 #include "blockpuzzle/GamePlay.h"
+#include "blockpuzzle/BlockBoard.h"
+#include "blockpuzzle/BlockChecker.h"
+#include "blockpuzzle/BlockRules.h"
 #include "blockpuzzle/GamePlayDatas.h"
+#include "blockpuzzle/GameViewer.h"
 #include "blockpuzzle/GameScoreManager.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
@@ -83,6 +94,141 @@ TEST(BlockPopupTaps, AQuickTapOnAPopupButtonOverTheBoardNeverPopsTheBlockBehindI
     engine::BoxCollider* behind = engine::Input::Pick({world.x, world.y});
     EXPECT_TRUE(behind && behind->gameObject()->name().find("Block") != std::string::npos) << c.what;
   }
+}
+
+// Stage 1 with the champagne and the colour pot in its bar, each cell's
+// colour code given by its place (9 is a bomb).
+BlockGame::Tweak Board(std::function<int(int x, int y)> code) {
+  return [code](ZESTREL& tree) {
+    std::string map, types;
+    for (int i = 0; i < 81; ++i) {
+      const int c = code(i % 9, 8 - i / 9);
+      map += (i ? "^" : "") + std::to_string(c);
+      types += (i ? "^" : "") + std::string(c == 9 ? "6" : c < 0 ? "-1" : "1");
+    }
+    GAME& g = tree.GAMEINFO->GAMEs[0];
+    g.cube_map_image = map;
+    g.cube_map_type = types;
+    for (ITEM& it : tree.ITEMINFO->ITEMs) it.unlock_level = "0";
+  };
+}
+// Blue in one column, the rest empty.
+BlockGame::Tweak Column(int column) {
+  return Board([column](int x, int) { return x == column ? 1 : -1; });
+}
+
+// Whatever an action leaves in the view, even nothing, its move ends in the
+// end check: the stage ends with its popup instead of waiting for a tap that
+// cannot come.
+TEST(BlockEmptyView, AnItemAShotOrABombThatEmptiesTheViewStillEndsTheStage) {
+  struct Case {
+    const char* what;
+    BlockGame::Tweak board;
+    std::function<void(BlockGame&, GamePlay&)> act;
+  };
+  const auto tap = [](BlockGame& game, engine::GameObject* go) {
+    game.eng().TapObject(go);
+    game.eng().Step(2);
+  };
+  const Case cases[] = {
+      {"the colour pot", Board([](int, int) { return 1; }),
+       [&](BlockGame& game, GamePlay& stage) {
+         tap(game, stage.mItems->Item_ColorPot.button);
+         tap(game, stage.mUseItem->Switch->FindChild("BT_OK"));
+       }},
+      {"the champagne shot", Column(0),
+       [&](BlockGame& game, GamePlay& stage) {
+         tap(game, stage.mItems->Item_Champagne.button);
+         tap(game, stage.mGamePlay_BT_Item_Champagin_Excute->Img_Bottle);
+         tap(game, stage.mUseItem->Switch->FindChild("BT_OK"));
+       }},
+      {"the rocket", Column(4),
+       [&](BlockGame& game, GamePlay& stage) {
+         tap(game, stage.mItems->Item_Champagne.button);
+         tap(game, stage.mUI_Rocket->BT_Shoot);
+         tap(game, stage.mUI_Rocket->BT_OK);
+       }},
+      // A bomb among three blues, all within its blast.
+      {"a bomb chain",
+       Board([](int x, int y) { return x == 1 && y == 0 ? 9 : (y == 0 && x != 1 && x <= 2) || (x == 0 && y == 1) ? 1 : -1; }),
+       [&](BlockGame& game, GamePlay&) { game.TapCell(1, 0); }},
+  };
+  for (const Case& c : cases) {
+    TempDataDir data;
+    BlockGame game(data.Path(), 1, c.board);
+    GamePlay& stage = *BlockGame::Stage();
+    ASSERT_TRUE(game.WaitStarted()) << c.what;
+    c.act(game, stage);
+    game.Settle();
+    EXPECT_EQ(BlockRules::FirstBlockInView(*GamePlayDatas::BlockTile, stage.Parts().viewer->Window()), nullptr)
+        << c.what << ": the view is empty";
+    EXPECT_NE(stage.mGameClearManager->ended, GameClearManager::End::None) << c.what;
+    EXPECT_TRUE(game.eng().StepUntil(
+        [&] { return stage.mLevelClear->Switch->activeSelf() || stage.mLevelFailed->Switch->activeSelf(); }, 600))
+        << c.what << ": an end popup";
+  }
+}
+
+// A board with no group left reaches its end check even where no move led
+// there: a first view whose random cell was dealt a colour that pairs with
+// nothing ends the stage at once; and more moves are not offered for a view
+// that has nothing left to tap.
+TEST(BlockEmptyView, ABoardWithNoGroupLeftEndsTheStageWithoutAnOfferOfMoves) {
+  // A blue and green chequer, and a random cell between two reds: a third of
+  // the deals pair it.
+  const auto dealt = Board([](int x, int y) {
+    if (x == 0 && y == 0) return 18;
+    if ((x == 1 && y == 0) || (x == 0 && y == 1)) return 3;
+    return (x + y) % 2 ? 1 : 2;
+  });
+  bool seen = false;
+  for (std::uint64_t seed = 1; seed <= 12 && !seen; ++seed) {
+    TempDataDir data;
+    BlockGame game(data.Path(), 1, dealt, seed);
+    GamePlay& stage = *BlockGame::Stage();
+    ASSERT_TRUE(game.eng().StepUntil([&] { return stage.isStarted; }, 900));
+    if (stage.Parts().checker->Check2UpMatchBlock()) continue;
+    seen = true;
+    EXPECT_EQ(stage.mGameClearManager->ended, GameClearManager::End::Over) << "seed " << seed;
+    EXPECT_TRUE(game.eng().StepUntil([&] { return stage.mLevelFailed->Switch->activeSelf(); }, 600));
+  }
+  EXPECT_TRUE(seen) << "no seed dealt a first view without a group";
+
+  // A whisk that parts the only pair: the blue sent to the far cell finds no
+  // cell beside it to pair on. The board settles and plays on, or ends.
+  const auto whisked = Board([](int x, int y) { return y > 0 ? -1 : x < 2 ? 1 : x == 8 ? 3 : -1; });
+  seen = false;
+  for (std::uint64_t seed = 1; seed <= 20 && !seen; ++seed) {
+    TempDataDir data;
+    BlockGame game(data.Path(), 1, whisked, seed);
+    GamePlay& stage = *BlockGame::Stage();
+    ASSERT_TRUE(game.WaitStarted());
+    game.eng().TapObject(stage.mItems->Item_Whisk.button);
+    game.eng().RunSeconds(0.5f);  // the blocks slide for a second
+    if (stage.Parts().checker->Check2UpMatchBlock()) continue;
+    seen = true;
+    game.Settle();
+    EXPECT_TRUE(stage.Parts().checker->Check2UpMatchBlock() ||
+                stage.mGameClearManager->ended != GameClearManager::End::None)
+        << "seed " << seed << ": a board with nothing to tap, and the stage goes on";
+    EXPECT_TRUE(GamePlayDatas::Cell(8, 0)->IsEmpty()) << "seed " << seed << ": the far block shifted left";
+  }
+  EXPECT_TRUE(seen) << "no seed parted the pair";
+
+  // The last move takes the last group: out of moves on an empty view, the
+  // plain failed panel shows, not the +5 moves offer.
+  TempDataDir data;
+  BlockGame game(data.Path(), 1, [](ZESTREL& tree) {
+    Board([](int x, int y) { return y == 0 && x < 2 ? 1 : -1; })(tree);
+    tree.GAMEINFO->GAMEs[0].moveCount = "1";
+  });
+  GamePlay& stage = *BlockGame::Stage();
+  ASSERT_TRUE(game.WaitStarted());
+  game.TapCell(0, 0);
+  game.eng().RunSeconds(0.5f);
+  EXPECT_EQ(stage.mGameClearManager->ended, GameClearManager::End::Over);
+  EXPECT_TRUE(stage.mFailed01->Img_Background->activeSelf());
+  EXPECT_FALSE(stage.mFailed02->Img_Background->activeSelf());
 }
 
 }  // namespace
