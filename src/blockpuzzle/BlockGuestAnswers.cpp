@@ -4,6 +4,7 @@
 
 #include "app/records/RecordDocument.h"
 #include "app/records/RecordValue.h"
+#include "blockpuzzle/BlockStars.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/NetworkDataChecker.h"
 #include "blockpuzzle/ZRPreferenceManager.h"
@@ -112,13 +113,6 @@ void AddFriendsAndRanks(ZESTREL& tree) {
 
 }  // namespace
 
-int StarsFor(const GAME& record, double score) {
-  if (score >= Real(record.star_point_3)) return 3;
-  if (score >= Real(record.star_point_2)) return 2;
-  if (score >= Real(record.star_point_1)) return 1;
-  return 0;
-}
-
 std::optional<ZESTREL> GameInfo() {
   std::optional<std::string> text = GuestAnswers::BlockGameInfo();
   if (!text) return std::nullopt;
@@ -176,11 +170,18 @@ ZESTREL_GameEnd GameEnd(const std::string& gid, const std::string& result, const
   const int open = std::max({Int(tree->game_level, 1), std::min(stage + 1, count)});
   tree->game_level = std::to_string(open);
   RANK& row = OwnRow(*record);
-  const int stars = std::max(Int(row.star_point), StarsFor(*record, points));
+  const int earned = BlockStars::For(*record, points);
+  const int stars = std::max(Int(row.star_point), earned);
   const int best = std::max(Int(row.best_score), int(std::min(points, 2e9)));
   row.star_point = std::to_string(stars);
   row.best_score = std::to_string(best);
   Rank(*record);
+  // Every clear pays the reward of this play's stars, kept in the same save
+  // as the stars, the best score and the open stage.
+  const int coin = engine::SatAdd(Int(tree->coin), BlockStars::Reward(*record, earned));
+  tree->coin = std::to_string(coin);
+  KeepBalances(coin, Int(tree->credit));
+  if (stars > ZRPreferenceManager::GetStarCount(stage)) ZRPreferenceManager::SetStarCount(stage, stars);
   PlayerPrefs::SetInt(BestKey(stage), best);
   PlayerPrefs::Save();
   a.result = "success";

@@ -26,7 +26,8 @@ namespace BlockGuestAnswers {
 // log line, when the data cannot be read.
 std::optional<ZESTREL> GameInfo();
 ZESTREL_GameStart GameStart(const std::string& gid);
-// A cleared stage opens the next one, and its ranking row keeps the best
+// A cleared stage opens the next one, pays the coins of this play's stars
+// (in the answer's coin, the new balance) and its ranking row keeps the best
 // score and the most stars; any other result is answered "fail".
 ZESTREL_GameEnd GameEnd(const std::string& gid, const std::string& result, const std::string& score);
 // One item of that id used: its count goes down by one, never below 0.
@@ -34,9 +35,6 @@ ZESTREL_Use_Item UseItem(const std::string& iid);
 // nullopt when the id is not on offer or the balance does not cover it.
 std::optional<ZESTREL_Exchange_Credit> ExchangeCredit(const std::string& target_item, const std::string& target_id);
 const BlockOffer* FindOffer(const std::string& iid);
-
-// The stars a score earns against a stage record's three points.
-int StarsFor(const GAME& record, double score);
 
 }  // namespace BlockGuestAnswers
 }  // namespace blockpuzzle

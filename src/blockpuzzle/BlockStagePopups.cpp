@@ -4,6 +4,7 @@
 #include "app/records/RecordValue.h"
 #include "blockpuzzle/BlockAnswerRecords.h"
 #include "blockpuzzle/BlockProtocol.h"
+#include "blockpuzzle/BlockStars.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GameClearManager.h"
 #include "blockpuzzle/GamePlay.h"
@@ -136,11 +137,7 @@ std::string GamePlay_PopUp_LevelClear::AddCommaScore(const std::string& score) {
 int GamePlay_PopUp_LevelClear::CalcStarCount() const {
   const GAME* g = StageRecordAt(GamePlayDatas::GameStageNum);
   if (!g || !mGameScoreManager) return -1;
-  const double s = mGameScoreManager->currentScore;
-  if (s > ParseLenient<int>(g->star_point_3)) return 3;
-  if (s > ParseLenient<int>(g->star_point_2)) return 2;
-  if (s > ParseLenient<int>(g->star_point_1)) return 1;
-  return -1;
+  return BlockStars::For(*g, mGameScoreManager->currentScore);
 }
 
 void GamePlay_PopUp_LevelClear::SetStarCount(int starCount) {
@@ -156,12 +153,9 @@ void GamePlay_PopUp_LevelClear::SetStarCount(int starCount) {
 void GamePlay_PopUp_LevelClear::SetTextRewards() {
   const GAME* g = StageRecordAt(GamePlayDatas::GameStageNum);
   if (!g || !mGameScoreManager) return;
-  const double s = mGameScoreManager->currentScore;
-  const RecordText* reward = nullptr;
-  if (s > ParseLenient<int>(g->star_point_3)) reward = &g->star_reward_1;
-  else if (s > ParseLenient<int>(g->star_point_2)) reward = &g->star_reward_2;
-  else if (s > ParseLenient<int>(g->star_point_1)) reward = &g->star_reward_3;
-  if (reward) Text(Label_Reward, "Rewards : " + reward->value_or("") + " Coins");
+  // What the clear paid: the reward rises with the stars.
+  const int reward = BlockStars::Reward(*g, BlockStars::For(*g, mGameScoreManager->currentScore));
+  Text(Label_Reward, "Rewards : " + std::to_string(reward) + " Coins");
 }
 
 void GamePlay_PopUp_LevelClear::SetTextBestScore() {

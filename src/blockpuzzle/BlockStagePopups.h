@@ -117,7 +117,7 @@ class GamePlay_PopUp_LevelClear : public engine::Component {
   void ShowPopup();
   void ClosePopup();
   void MoveWorldMap();
-  // Stars by a score strictly above each point; -1 when below the first.
+  // Stars by the stage's one star rule (BlockStars); -1 without a record.
   int CalcStarCount() const;
   void SetStarCount(int starCount);
   void SetTextRewards();

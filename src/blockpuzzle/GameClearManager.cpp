@@ -12,6 +12,7 @@
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockPercentChecker.h"
 #include "blockpuzzle/BlockProtocol.h"
+#include "blockpuzzle/BlockStars.h"
 #include "blockpuzzle/BlockStagePopups.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GameMoveManager.h"
@@ -154,15 +155,18 @@ void GameClearManager::Protocol_GameEnd_Response(const std::any& arg) {
   const int level = ParseLenient<int>(rec->game_level);
   if (ZRPreferenceManager::GetLastClearStageNum() < level) ZRPreferenceManager::SetLastClearStageNum(level);
   const double score = mGameScoreManager ? mGameScoreManager->currentScore : 0;
-  int stars = 0;
-  if (score >= goals.star_point_3) stars = 3;
-  else if (score >= goals.star_point_2) stars = 2;
-  else if (score >= goals.star_point_1) stars = 1;
+  const int stars = BlockStars::For(goals.star_point_1, goals.star_point_2, goals.star_point_3, score);
   // Stars only rise: a poorer replay keeps the best.
   const int stage = GamePlayDatas::GameStageNum;
   if (stars > ZRPreferenceManager::GetStarCount(stage)) ZRPreferenceManager::SetStarCount(stage, stars);
+  // The reward came with the answer: the balance it left.
+  if (rec->coin && GamePlayDatas::GAMEINFOs) GamePlayDatas::GAMEINFOs->coin = rec->coin;
+  if (mUI_Coin) mUI_Coin->ResetCount();
   if (!mHeartManager) mHeartManager = BlockHearts(gameObject());
-  mHeartManager->AddHeart();
+  // The life spent on the start comes back, never above the maximum: the
+  // refill may have given it back during the play.
+  mHeartManager->AddHeartsUpToMax(1);
+  mHeartManager->ViewHeartCount();
   engine::PlayerPrefs::Save();
   StartRoutine(ShowUI_GameClearResult());
 }

@@ -31,6 +31,7 @@ class GamePlay_PopUp_LevelClear;
 class GamePlay_PopUp_LevelFailed;
 class GameClearManager;
 struct BlockBoardParts;
+class UI_Coin;
 
 class GamePlay_Img_Goals : public engine::Component, public BlockGoalPanelLink {
  public:
@@ -80,6 +81,8 @@ class GameClearManager : public engine::Component, public BlockGoalsLink {
   GamePlay_PopUp_LevelFailed* mGamePlay_PopUp_LevelFailed = nullptr;
   // The board the goals are played on: whether more moves can be used on it.
   BlockBoardParts* mParts = nullptr;
+  // The top bar's coins, which a clear's reward raises.
+  UI_Coin* mUI_Coin = nullptr;
 
   // How the play ended, once: none while it goes on.
   enum class End { None, Clear, Over };

@@ -108,6 +108,7 @@ void GamePlay::BuildScene(engine::Scene& scene) {
   auto* coin = K::Obj(top, "UI_Coin")->AddComponent<UI_Coin>();
   K::Spr(top, "Img_Coin", "hud/Coin", {40, 40}, {40, 428, 0});
   coin->Label_CoinCount = K::Lbl(top, "Label_CoinCount", "0", 26, {95, 428, 0});
+  clear.mUI_Coin = coin;
 
   K::Spr(top, "Img_MoveBack", "hud/Moves_Circle", {110, 110}, {-240, 325, 0.5f});
   K::Lbl(top, "Label_MoveTitle", "Moves", 18, {-240, 357, 0});

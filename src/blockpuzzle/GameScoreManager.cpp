@@ -5,6 +5,7 @@
 
 #include "app/records/RecordValue.h"
 #include "blockpuzzle/BlockChampagne.h"
+#include "blockpuzzle/BlockStars.h"
 #include "blockpuzzle/BlockPercentChecker.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/ZRSoundManager.h"
@@ -96,19 +97,20 @@ void GameScoreManager::Lamps(int lit) {
 }
 
 void GameScoreManager::SetEnableStarFromScore() {
-  if (currentScore >= startPoint_3) {
+  const int stars = BlockStars::For(startPoint_1, startPoint_2, startPoint_3, currentScore);
+  if (stars == 3) {
     if (!isStar_3) {
       isStar_3 = true;
       Lamps(3);
       ZRSoundManager::PlaySound_Star();
     }
-  } else if (currentScore >= startPoint_2) {
+  } else if (stars == 2) {
     if (!isStar_2) {
       isStar_2 = true;
       Lamps(2);
       ZRSoundManager::PlaySound_Star();
     }
-  } else if (currentScore >= startPoint_1) {
+  } else if (stars == 1) {
     if (!isStar_1) {
       isStar_1 = true;
       Lamps(1);

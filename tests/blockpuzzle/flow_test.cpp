@@ -76,6 +76,13 @@ TEST(BlockStageFlow, AStageIsClearedThroughTapsAndTheMapShowsItsStarsAfterAResta
     EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), lives + 1);
     EXPECT_EQ(stage->mLevelClear->Label_Score->text(),
               GamePlay_PopUp_LevelClear::AddCommaScore(stage->mGameScoreManager->ScoreText()));
+    // The reward of the stars (10, 20, 30 coins) is paid, and the popup and
+    // the top bar say so.
+    const int coins = 1000 + 10 * stars;
+    EXPECT_EQ(GamePlayDatas::GAMEINFOs->coin, std::to_string(coins));
+    EXPECT_EQ(stage->mLevelClear->Label_Reward->text(), "Rewards : " + std::to_string(10 * stars) + " Coins");
+    EXPECT_EQ(engine::GameObject::Find("Label_CoinCount")->GetComponent<engine::TextMesh>()->text(),
+              std::to_string(coins));
 
     game.TapObject("BT_WorldMap");
     ASSERT_TRUE(game.eng().StepUntil([] { return BlockGame::Map() != nullptr; }, 300));
@@ -96,6 +103,21 @@ TEST(BlockStageFlow, AStageIsClearedThroughTapsAndTheMapShowsItsStarsAfterAResta
   EXPECT_TRUE(map->Node(2)->Img_Background->activeSelf());
   EXPECT_FALSE(map->Node(3)->Img_Background->activeSelf());
   EXPECT_EQ(map->mArrow->gameObject()->parent(), map->Node(2)->gameObject());
+  // The coins are kept.
+  EXPECT_EQ(GamePlayDatas::GAMEINFOs->coin, std::to_string(1000 + 10 * shown));
+}
+
+TEST(BlockStageFlow, AClearGivesTheStartsLifeBackNeverAboveTheMaximum) {
+  TempDataDir data;
+  BlockGame game(data.Path(), 1);
+  ASSERT_TRUE(game.WaitStarted());
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 4);
+  // The refill gives the spent life back while the stage is played.
+  WX_PreferenceManager::SetHeartCount(5);
+  game.PlayToEnd(false);
+  ASSERT_EQ(BlockGame::Stage()->mGameClearManager->ended, GameClearManager::End::Clear);
+  ASSERT_TRUE(game.eng().StepUntil([] { return Shown("GamePlay_PopUp_LevelClear"); }, 200));
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 5);
 }
 
 TEST(BlockStageFlow, AStageIsLostThroughTapsAndPlaysOnWithFiveMovesBoughtThenRetried) {

@@ -117,7 +117,7 @@ TEST(BlockGoalPanel, EveryStageShowsItsGoalAndEveryIngredientStageTheCarrot) {
   }
 }
 
-TEST(BlockScore, ActionsScoreTheSquareAndLightTheLampsAndTheEndPopupCountsStarsByItsOwnRule) {
+TEST(BlockScore, ActionsScoreTheSquareAndLightTheLampsAndEveryPlaceCountsStarsByOneRule) {
   TempDataDir data;
   BlockGame game(data.Path(), 1, Stage1());
   GamePlay* stage = BlockGame::Stage();
@@ -157,22 +157,29 @@ TEST(BlockScore, ActionsScoreTheSquareAndLightTheLampsAndTheEndPopupCountsStarsB
   score.AddScoreThreadComplete("Bomb");
   EXPECT_EQ(score.currentScore, 250);
 
-  // A score equal to a point lights its lamp and is stored with its stars;
-  // the level-clear popup wants the score above the point.
+  // One rule everywhere: a score on a star point lights its lamp, is stored
+  // with its stars, and the level-clear popup shows as many and the reward
+  // of that many (a clear below the first star is paid as one).
   struct End {
     double score;
-    int popup, stored;
+    int stars;
+    const char* reward;
   };
-  for (const End& e : {End{2000, 1, 2}, End{3000, 2, 3}, End{3001, 3, 3}, End{999, -1, 0}}) {
+  for (const End& e : {End{2000, 2, "Rewards : 20 Coins"}, End{3000, 3, "Rewards : 30 Coins"},
+                       End{2999, 2, "Rewards : 20 Coins"}, End{999, 0, "Rewards : 10 Coins"}}) {
+    score.ResetScore();
     score.currentScore = e.score;
-    EXPECT_EQ(stage->mLevelClear->CalcStarCount(), e.popup) << e.score;
-    stage->mGameClearManager->goals.star_point_1 = 1000;
+    score.SetEnableStarFromScore();
+    EXPECT_EQ(lit(), e.stars) << e.score;
+    EXPECT_EQ(stage->mLevelClear->CalcStarCount(), e.stars) << e.score;
+    stage->mLevelClear->SetTextRewards();
+    EXPECT_EQ(stage->mLevelClear->Label_Reward->text(), e.reward) << e.score;
     ZRPreferenceManager::SetStarCount(1, 0);
     ZESTREL_GameEnd won;
     won.result = "success";
     won.game_level = "2";
     stage->mGameClearManager->Protocol_GameEnd_Response(std::any(won));
-    EXPECT_EQ(ZRPreferenceManager::GetStarCount(1), e.stored) << e.score;
+    EXPECT_EQ(ZRPreferenceManager::GetStarCount(1), e.stars) << e.score;
   }
   // Stars only rise: a poorer clear keeps three.
   score.currentScore = 3500;

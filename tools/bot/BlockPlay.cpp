@@ -22,6 +22,7 @@
 #include "blockpuzzle/BlockRules.h"
 #include "blockpuzzle/BlockSocial.h"
 #include "blockpuzzle/BlockStagePopups.h"
+#include "blockpuzzle/BlockStars.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GameClearManager.h"
 #include "blockpuzzle/GameMoveManager.h"
@@ -419,7 +420,7 @@ void PlayShownStage(const BlockProfile& p, std::mt19937_64& rng, StageRun& run, 
     if (!StepUntil([&] { return Shown(stage.mLevelClear->Switch); }, 10 * kFps))
       run.problems.push_back(head + "cleared, and no level-clear popup came");
     run.stars = ZRPreferenceManager::GetStarCount(run.stage);
-    if (const GAME* g = StageRecordAt(run.stage); g && run.stars != BlockGuestAnswers::StarsFor(*g, run.score))
+    if (const GAME* g = StageRecordAt(run.stage); g && run.stars != BlockStars::For(*g, run.score))
       run.problems.push_back(head + "stored " + std::to_string(run.stars) + " stars for a score of " +
                              std::to_string(static_cast<long long>(run.score)));
     if (ZRPreferenceManager::GetLastClearStageNum() <= run.stage && StageRecordAt(run.stage + 1))
