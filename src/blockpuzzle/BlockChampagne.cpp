@@ -91,6 +91,12 @@ void ChampaginPointChecker::Reset() {
   isReadyChampagin = false;
 }
 
+void ChampaginPointChecker::Disarm() {
+  Reset();
+  if (mGamePlay_BT_Item_Champagin_Excute) mGamePlay_BT_Item_Champagin_Excute->Disarm();
+  if (mUI_Rocket) mUI_Rocket->Withdraw();
+}
+
 // ---- bottle
 
 void GamePlay_BT_Item_Champagin_Excute::SetPercent(int per) {
@@ -118,9 +124,16 @@ void GamePlay_BT_Item_Champagin_Excute::Reset() {
   if (mChampaginPointChecker) mChampaginPointChecker->Reset();
 }
 
+void GamePlay_BT_Item_Champagin_Excute::Disarm() {
+  Reset();
+  isShoot = false;
+}
+
 void GamePlay_BT_Item_Champagin_Excute::ClickChampagin() {
-  // Not into a settle, nor over the rocket's aim.
-  if (!isShoot || !mGamePlay_PopUp_UseItem || !mParts || BlockTouchManager::IsTouch()) return;
+  // Not into a settle, nor over the rocket's aim or the colour pot's.
+  if (!isShoot || !mGamePlay_PopUp_UseItem || !mParts || BlockTouchManager::IsTouch() ||
+      mGamePlay_PopUp_UseItem->IsOpen())
+    return;
   if (Img_Bottle) Img_Bottle->SetActive(false);
   if (Itm_Champagne) Itm_Champagne->SetActive(true);
   SetPosPointImg(0, mParts->viewer->StartPosY);
@@ -149,12 +162,13 @@ void GamePlay_BT_Item_Champagin_Excute::Click_Cancel() {
 }
 
 void GamePlay_BT_Item_Champagin_Excute::Click_OK() {
-  isShoot = false;
   if (mGamePlay_PopUp_UseItem) {
     mGamePlay_PopUp_UseItem->RemoveHandler(this);
     mGamePlay_PopUp_UseItem->CloseItemPopUp();
   }
-  Reset();
+  // The rocket's offer of the same charge goes with it.
+  if (mChampaginPointChecker) mChampaginPointChecker->Disarm();
+  else Disarm();
   if (Img_Bottle) Img_Bottle->SetActive(true);
   if (Itm_Champagne) Itm_Champagne->SetActive(false);
   ZRSoundManager::PlaySound_ChampagneShot();
@@ -165,6 +179,12 @@ void GamePlay_BT_Item_Champagin_Excute::Click_OK() {
 
 void UI_Rocket::ReadyShoot() {
   if (BT_Shoot) BT_Shoot->SetActive(true);
+}
+
+void UI_Rocket::Withdraw() {
+  if (IsAiming()) BlockTouchManager::RemoveTouch(kHold);
+  ShowAim(false);
+  if (BT_Shoot) BT_Shoot->SetActive(false);
 }
 
 bool UI_Rocket::IsAiming() const { return BT_OK && BT_OK->activeSelf(); }
@@ -204,16 +224,15 @@ void UI_Rocket::Click_Cancel() {
 
 void UI_Rocket::Click_OK() {
   if (!IsAiming()) return;
-  if (mChampaginPointChecker) mChampaginPointChecker->isReadyChampagin = false;
-  if (BT_Shoot) BT_Shoot->SetActive(false);
-  ShowAim(false);
+  // The bottle's offer of the same charge goes with it.
+  if (mChampaginPointChecker) mChampaginPointChecker->Disarm();
+  else Withdraw();
   ZRSoundManager::PlaySound_Rocket();
   if (mParts) ColumnShot(*mParts, selectLine);
-  BlockTouchManager::RemoveTouch(kHold);
 }
 
 void CheckTouchForRocket::CheckTouch() {
-  if (!Target || FunctionName.empty()) return;
+  if (!Target || FunctionName.empty() || !engine::Input::GetPointer()) return;
   const engine::Camera* cam = mCamera ? mCamera : engine::Camera::Main();
   const engine::Vec3 p = cam->DesignToWorld(engine::Input::PointerDesignPosition());
   engine::BoxCollider* hit = engine::Input::Pick({p.x, p.y}, kRayLength);

@@ -40,6 +40,9 @@ class ChampaginPointChecker : public engine::Component {
   void ForceReady();
   void Reset();
   void CheckShootChampagin();
+  // One charge, one shot: after either shot, and at a replay, the gauge
+  // starts again and neither the bottle nor the rocket is armed.
+  void Disarm();
 };
 
 class GamePlay_BT_Item_Champagin_Excute : public engine::Component {
@@ -56,6 +59,8 @@ class GamePlay_BT_Item_Champagin_Excute : public engine::Component {
 
   void Update() override;
   void Reset();
+  // Reset, and the bottle no longer tappable.
+  void Disarm();
   void SetPercent(int per);
   void ReadyShoot();
   void ClickChampagin();
@@ -89,6 +94,8 @@ class UI_Rocket : public engine::Component {
   int selectLine = 5;
 
   void ReadyShoot();
+  // The offer goes: the charge was spent or the stage starts again.
+  void Withdraw();
   void Click_Shoot();
   void Click_TouchPoint(int column);
   template <int N>
@@ -116,10 +123,10 @@ class UI_Rocket : public engine::Component {
   void ShowAim(bool on);
 };
 
-// Makes a plain object with a collider a button: every frame, when the
-// first object under the pointer is this one, FunctionName goes to Target.
-// It answers while the pointer rests there too, so a finger sliding over
-// such buttons follows from one to the next.
+// Makes a plain object with a collider a button: every frame the pointer is
+// pressed and the first object under it is this one, FunctionName goes to
+// Target, so a finger sliding over such buttons follows from one to the
+// next. A mouse moving unpressed on its way to another button moves nothing.
 class CheckTouchForRocket : public engine::Component {
  public:
   static constexpr float kRayLength = 1000;

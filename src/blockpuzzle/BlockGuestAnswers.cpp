@@ -113,11 +113,16 @@ void AddFriendsAndRanks(ZESTREL& tree) {
 
 }  // namespace
 
-std::optional<ZESTREL> GameInfo() {
+std::optional<ZESTREL> GameInfo(std::string* why) {
+  const auto fail = [why](const char* reason) {
+    spdlog::error("block stand-in: {}", reason);
+    if (why) *why = reason;
+    return std::nullopt;
+  };
   std::optional<std::string> text = GuestAnswers::BlockGameInfo();
-  if (!text) return std::nullopt;
+  if (!text) return fail("its file, BlockInfo.xml, cannot be read");
   std::optional<ZESTREL> tree = ParseRecordDocument<ZESTREL>(*text);
-  if (!tree) return std::nullopt;
+  if (!tree) return fail("its file, BlockInfo.xml, is not block game data");
   const int open = ZRPreferenceManager::GetLastClearStageNum();
   tree->game_level = std::to_string(std::max(open, Int(tree->game_level, 1)));
   if (PlayerPrefs::HasKey("BlockGuestCoin")) tree->coin = std::to_string(PlayerPrefs::GetInt("BlockGuestCoin"));

@@ -23,8 +23,8 @@ struct BlockOffer {
 namespace BlockGuestAnswers {
 
 // Our block game data with the stored state laid over it; nullopt, with a
-// log line, when the data cannot be read.
-std::optional<ZESTREL> GameInfo();
+// log line and the reason in why, when the data cannot be read.
+std::optional<ZESTREL> GameInfo(std::string* why = nullptr);
 ZESTREL_GameStart GameStart(const std::string& gid);
 // A cleared stage opens the next one, pays the coins of this play's stars
 // (in the answer's coin, the new balance) and its ranking row keeps the best

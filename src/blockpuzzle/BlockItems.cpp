@@ -150,6 +150,8 @@ void GamePlay_PopUp_UseItem::ShowItemPopUp(DefItemType type) {
   Show(Switch, true);
 }
 
+bool GamePlay_PopUp_UseItem::IsOpen() const { return Switch && Switch->activeSelf(); }
+
 void GamePlay_PopUp_UseItem::CloseItemPopUp() {
   CurrentItemType = DefItemType::None;
   Show(Switch, false);
@@ -355,7 +357,7 @@ void GamePlay_BT_Item_Whisk::BuyItem() { Protocol_Exchange_Credit::Request("item
 // ---- colour pot
 
 void BT_Item_ColorPot::ExcuteItem() {
-  if (BlockTouchManager::IsTouch()) return;
+  if (BlockTouchManager::IsTouch() || (mGamePlay_PopUp_UseItem && mGamePlay_PopUp_UseItem->IsOpen())) return;
   if (!mGamePlay_ItemManager || mGamePlay_ItemManager->ItemCount_ColorPot <= 0) {
     if (mWorldMap_Popup_BuyItem) mWorldMap_Popup_BuyItem->ShowBuyItem(ObjectName, "BuyItem", BuyType::Item_4_ColorPot);
     return;

@@ -85,6 +85,8 @@ class GamePlay_PopUp_UseItem : public engine::Component {
   void CheckTouch();
   void ShowItemPopUp(DefItemType type);
   void CloseItemPopUp();
+  // An aim is open: no other aim, item or shot starts over it.
+  bool IsOpen() const;
   void ClickOK();
   void ClickCancel();
 };

@@ -1,7 +1,6 @@
 #include "blockpuzzle/BlockMap.h"
 
 #include "app/GamePlay.h"
-#include "app/StaticSet.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
 #include "app/records/RecordValue.h"
@@ -13,6 +12,7 @@
 #include "blockpuzzle/BlockStagePopups.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GamePlayDatas.h"
+#include "blockpuzzle/NetworkDataChecker.h"
 #include "blockpuzzle/ZRPreferenceManager.h"
 #include "blockpuzzle/ZRSceneManager.h"
 #include "blockpuzzle/ZRSoundManager.h"
@@ -57,9 +57,18 @@ const std::vector<GAME>* Stages() {
 void GameStartManager::GameStart(int stageNum) {
   if (GamePlayDatas::LastPlayChapter == -1) GamePlayDatas::LastPlayChapter = 0;
   currentStageNum = stageNum;
+  // Read before the life is spent: a stage that cannot be played costs none.
+  std::string why = "it is not in the block game data";
+  const GAME* record = GamePlayDatas::GAMEINFOs ? FindStageRecord(*GamePlayDatas::GAMEINFOs, stageNum) : nullptr;
+  if (!record || !ReadStageLists(*record, why)) {
+    spdlog::error("block stage {}: refused, {}", stageNum, why);
+    if (mNotice) mNotice->Show("Stage " + std::to_string(stageNum), "This stage cannot be played: " + why + ".");
+    return;
+  }
   if (!mHeartManager) mHeartManager = BlockHearts(gameObject());
   if (!mHeartManager->UseHeart()) {
     spdlog::info("block stage {}: no life to start it", stageNum);
+    if (mNotice) mNotice->ShowNoLives(*mHeartManager);
     return;
   }
   // The answer moves to the stage scene; the line puzzle's scene manager is
@@ -165,10 +174,8 @@ void Popup_RankAndStage::ShowPopup(int _stageNum, int starCount, bool, bool, boo
   if (Switch) ::GamePlay::RefreshAllSceneText(Switch);
   if (mWorldMap_Popup_RankAndStage_Items) mWorldMap_Popup_RankAndStage_Items->SetItems(CurrentStageNum);
   // Friends' rankings are a social player's; a guest has none to show.
-  const bool social = BlockSocialPlay();
-  Show(BT_Rank, social);
-  if (Panel_Scroll) Show(Panel_Scroll->gameObject()->parent(), social);
-  if (social) SetFriendList();
+  Show(BT_Rank, BlockSocialPlay());
+  SetFriendList();
 }
 
 void Popup_RankAndStage::SetStarCount(int starCount) {
@@ -195,34 +202,12 @@ void Popup_RankAndStage::PlayGame() {
 }
 
 void Popup_RankAndStage::ReturnWorldMap() {
-  if (Content) {
-    for (GameObject* child : Content->gameObject()->children()) GameObject::Destroy(child);
-    Content->Clear();
-  }
+  if (mRankStrip) mRankStrip->Clear();
   Show(Switch, false);
 }
 
 void Popup_RankAndStage::SetFriendList() {
-  if (!Content || !Prefab_Friend_slot) return;
-  Content->Clear(true);
-  const std::vector<RANK>* ranks = StageRanks(CurrentStageNum);
-  if (!ranks) return;
-  for (const RANK& r : *ranks) {
-    WorldMap_Friend_slot* row = Prefab_Friend_slot(Content->gameObject());
-    Content->Add(row->gameObject(), RankItemLength);
-    const Vec3 p = row->gameObject()->localPosition();
-    row->gameObject()->SetLocalPosition({p.x, p.y, -1});
-    row->gameObject()->SetLocalScale({1, 1, 1});
-    // The line puzzle's ranking row: rank, face, name, best score, life button.
-    WX_RANK entry;
-    entry.uid = r.uid;
-    entry.gid = r.gid;
-    entry.best_score = r.best_score;
-    entry.star_point = r.star_point;
-    entry.rank = r.rank;
-    row->SetDatas(entry, ParseTolerant<int>(r.rank, 0));
-  }
-  if (Panel_Scroll) Panel_Scroll->ScrollTo(0);
+  if (mRankStrip) mRankStrip->SetFriendList(CurrentStageNum);
 }
 
 void Popup_RankAndStage::OpenRank() {
@@ -312,6 +297,7 @@ void BT_SoundOnOff::ClickButton() {
   const bool on = ZRPreferenceManager::GetIsMusicSound();
   ZRPreferenceManager::SetIsMusicSound(!on);
   SetType(!on);
+  if (mMapSwitch) mMapSwitch->SetState();
 }
 void BT_SoundOnOff::SetType(bool isOnOff) {
   if (mLabel) mLabel->SetText(isOnOff ? "Music On" : "Music Off");
@@ -320,6 +306,7 @@ void BT_EffectOnOff::ClickButton() {
   const bool on = ZRPreferenceManager::GetIsEffectSound();
   ZRPreferenceManager::SetIsEffectSound(!on);
   SetType(!on);
+  if (mMapSwitch) mMapSwitch->SetState();
 }
 void BT_EffectOnOff::SetType(bool isOnOff) {
   if (mLabel) mLabel->SetText(isOnOff ? "EffectSound On" : "EffectSound Off");
@@ -327,8 +314,8 @@ void BT_EffectOnOff::SetType(bool isOnOff) {
 
 void SettingPopUp::ShowPopUp(bool isFacebookLogin) {
   Show(Img, true);
-  if (mBT_EffectOnOff) mBT_EffectOnOff->SetType(StaticSet::IS_EFFECT_SOUND);
-  if (mBT_SoundOnOff) mBT_SoundOnOff->SetType(StaticSet::IS_MUSIC_SOUND);
+  if (mBT_EffectOnOff) mBT_EffectOnOff->SetType(ZRPreferenceManager::GetIsEffectSound());
+  if (mBT_SoundOnOff) mBT_SoundOnOff->SetType(ZRPreferenceManager::GetIsMusicSound());
   Show(BT_SettingPopUpClose, true);
   if (mBT_Login) mBT_Login->SetVisible(!isFacebookLogin);
   if (mBT_LogOut) mBT_LogOut->SetVisible(isFacebookLogin);
@@ -367,6 +354,19 @@ void BlockWorldMap::BuildScene(engine::Scene& scene) {
   auto* ruby = K::Obj(top, "UI_Ruby")->AddComponent<UI_Ruby>();
   K::Spr(top, "Img_Ruby", "hud/Jewel", {36, 36}, {150, 425, 0});
   ruby->Label_RubyCount = K::Lbl(top, "Label_RubyCount", "0", 24, {195, 425, 0});
+  // Lives: how many, and the time to the next one ("Full" at the maximum).
+  K::Spr(top, "Img_Heart", "hud/Heart", {40, 38}, {-262, 370, 0});
+  {
+    // Switched on once its labels are there: its refill step writes them at once.
+    GameObject* go = K::Obj(root, HeartManager::ObjectName);
+    go->SetActive(false);
+    auto* hearts = go->AddComponent<HeartManager>();
+    hearts->Label_HeartCount = K::Lbl(top, "Label_HeartCount", "0", 24, {-262, 372, -0.1f});
+    hearts->Label_HeartTime = K::Lbl(top, "Label_HeartTime", "", 24, {-175, 370, 0});
+    go->SetActive(true);
+    self->mGameStartManager->mHeartManager = hearts;
+    self->mHearts = hearts;
+  }
   GameObject* music = BlockButton(top, "WorldMap_BT_Music", "blockui/BT_Music", {54, 54}, {250, 425, 0}, [] {});
   auto* m = music->AddComponent<WorldMap_BT_Music>();
   m->Img_Disable = K::Spr(music, "Img_Disable", "blockui/Sound_Off", {54, 54}, {0, 0, -0.1f});
@@ -464,15 +464,9 @@ void BlockWorldMap::BuildScene(engine::Scene& scene) {
   }
   // The stage's ranking: a strip of rows under the panel, and the top three.
   {
-    GameObject* strip = K::Spr(f.main, "Panel_Ranking", "ui/Popup_Inner", {560, 148}, {0, -398, 0.4f}, 20);
-    GameObject* areaObj = K::Obj(strip, "Panel_Scroll", {0, 0, -0.1f});
-    popup->Panel_Scroll = areaObj->AddComponent<engine::ScrollArea>(Vec2{540, 140}, engine::Axis::Horizontal);
-    areaObj->AddComponent<engine::BoxCollider>(Vec2{540, 140});
-    popup->Content =
-        popup->Panel_Scroll->content()->AddComponent<engine::ListLayout>(engine::Axis::Horizontal, 4.0f);
-    popup->Content->SetPadding(6, 6);
-    popup->Prefab_Friend_slot = &WorldMap_Friend_slot::Make;
-    strip->SetActive(false);
+    popup->mRankStrip = BlockRankStrip::Build(f.main, {0, -398, 0.4f});
+    popup->Panel_Scroll = popup->mRankStrip->Panel_Scroll;
+    popup->Content = popup->mRankStrip->Content;
     popup->BT_Rank = K::Btn(f.main, "BT_Rank", "ui/Button_Round", {72, 72}, {222, 226, -1}, "", 0,
                             [popup] { popup->OpenRank(); });
     K::Spr(popup->BT_Rank, "Icon", "friends/Icon_Friends", {40, 40}, {0, 3, -0.1f});
@@ -536,11 +530,13 @@ void BlockWorldMap::BuildScene(engine::Scene& scene) {
     GameObject* snd = K::Btn(s.main, "BT_SoundOnOff", "ui/Button_Long_Blue", {320, 80}, {0, 90, -1}, "", 26, [] {});
     p->mBT_SoundOnOff = snd->AddComponent<BT_SoundOnOff>();
     p->mBT_SoundOnOff->mLabel = K::Lbl(snd, "Label", "Music On", 26, {0, 5, -0.1f});
+    p->mBT_SoundOnOff->mMapSwitch = m;
     auto* sndBt = p->mBT_SoundOnOff;
     snd->GetComponent<engine::Clickable>()->AddListener([sndBt] { sndBt->ClickButton(); });
     GameObject* eff = K::Btn(s.main, "BT_EffectOnOff", "ui/Button_Long_Blue", {320, 80}, {0, -10, -1}, "", 26, [] {});
     p->mBT_EffectOnOff = eff->AddComponent<BT_EffectOnOff>();
     p->mBT_EffectOnOff->mLabel = K::Lbl(eff, "Label", "EffectSound On", 26, {0, 5, -0.1f});
+    p->mBT_EffectOnOff->mMapSwitch = e;
     auto* effBt = p->mBT_EffectOnOff;
     eff->GetComponent<engine::Clickable>()->AddListener([effBt] { effBt->ClickButton(); });
     p->BT_SettingPopUpClose = K::Btn(s.main, "BT_SettingPopUpClose", "ui/Button_Close", {70, 70}, {200, 200, -1}, "", 20,
@@ -549,6 +545,9 @@ void BlockWorldMap::BuildScene(engine::Scene& scene) {
     BlockButton(top, "BT_Setting", "blockui/BT_Setting", {54, 54}, {190, 365, 0},
                 [p] { p->ShowPopUp(FacebookManager::IsLoggedIn()); });
   }
+
+  self->mNotice = Popup_BlockNotice::Build(root);
+  self->mGameStartManager->mNotice = self->mNotice;
 
   for (Stage_X* node : nodes) node->Setup();
   self->mArrow->SetArrowPos();
@@ -563,6 +562,10 @@ void BlockWorldMap::Start() {
     m->ReleaseStartCover();
     m->HideLoading_Force();
   }
+  // Without its data the map has no stage to show: the player hears why.
+  if (!GamePlayDatas::GAMEINFOs && mNotice)
+    mNotice->Show("Block game", "The block game data cannot be read: " + Protocol_GameInfo::Problem() +
+                                    ". Its stages and balances cannot be shown.");
   if (PendingStage > 0) {
     const int stage = PendingStage;
     PendingStage = 0;

@@ -33,17 +33,24 @@ class ScrollArea;
 namespace blockpuzzle {
 
 class Popup_Rank;
+class BlockRankStrip;
 class Popup_RankAndStage;
 class WorldMap_Popup_BuyItem;
 class UI_Coin;
 class UI_Ruby;
 
+class Popup_BlockNotice;
+
 class GameStartManager : public engine::Component {
  public:
   static constexpr const char* ObjectName = "GameStartManager";
   HeartManager* mHeartManager = nullptr;
+  // Says why a stage does not start.
+  Popup_BlockNotice* mNotice = nullptr;
   int currentStageNum = 0;
 
+  // A stage the reader refuses costs no life and says why; with no life
+  // left it says when the next one comes.
   void GameStart(int currentStageNum);
   void Protocol_GameStart_Response(const std::any& arg);
   WX_MESSAGES(GameStartManager, {"Protocol_GameStart_Response", &GameStartManager::Protocol_GameStart_Response})
@@ -124,14 +131,14 @@ class Popup_RankAndStage : public engine::Component {
   WorldMap_Popup_RankAndStage_Items* mWorldMap_Popup_RankAndStage_Items = nullptr;
   UI_Coin* mUI_Coin = nullptr;
   UI_Ruby* mUI_Ruby = nullptr;
-  // The stage's ranking rows, in social play.
-  std::function<WorldMap_Friend_slot*(engine::GameObject* parent)> Prefab_Friend_slot;
+  // The stage's ranking rows, in social play: the strip's scroll area and
+  // list.
+  BlockRankStrip* mRankStrip = nullptr;
   engine::ScrollArea* Panel_Scroll = nullptr;
   engine::ListLayout* Content = nullptr;
   // The top-three popup and the button that opens it (social play only).
   Popup_Rank* mPopup_Rank = nullptr;
   engine::GameObject* BT_Rank = nullptr;
-  static constexpr float RankItemLength = 98;
 
   void ShowPopup(int _stageNum, int starCount, bool clearScoreSwitch, bool clearMoveSwitch, bool clearDestroySwitch,
                  bool clearMaterialSwitch, bool clearCollectSurgar);
@@ -172,9 +179,12 @@ class WorldMap_BT_Effect : public engine::Component {
   void SetState();
 };
 
+// The settings popup's switches; the map's own switch follows each click,
+// so both always show the stored state.
 class BT_SoundOnOff : public engine::Component {
  public:
   engine::TextMesh* mLabel = nullptr;
+  WorldMap_BT_Music* mMapSwitch = nullptr;
   void ClickButton();
   void SetType(bool isOnOff);
 };
@@ -182,6 +192,7 @@ class BT_SoundOnOff : public engine::Component {
 class BT_EffectOnOff : public engine::Component {
  public:
   engine::TextMesh* mLabel = nullptr;
+  WorldMap_BT_Effect* mMapSwitch = nullptr;
   void ClickButton();
   void SetType(bool isOnOff);
 };
@@ -215,6 +226,8 @@ class BlockWorldMap : public engine::Component {
   engine::GameObject* Panel_Stage = nullptr;
   SettingPopUp* mSettings = nullptr;
   Popup_Rank* mPopup_Rank = nullptr;
+  HeartManager* mHearts = nullptr;
+  Popup_BlockNotice* mNotice = nullptr;
 
   void Start() override;
   // A login or logout since the map was built brings the block data again

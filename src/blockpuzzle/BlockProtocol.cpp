@@ -61,12 +61,14 @@ void Protocol_GameInfo::Request() {
 
 void Protocol_GameInfo::Response(const std::optional<std::string>& resData) {
   std::optional<ZESTREL> tree;
-  if (!resData && ProtocolBase::AnsweredHere()) tree = BlockGuestAnswers::GameInfo();
-  else if (resData) tree = ParseRecordDocument<ZESTREL>(*resData);
+  problem_ = "no answer came";
+  if (!resData && ProtocolBase::AnsweredHere()) tree = BlockGuestAnswers::GameInfo(&problem_);
+  else if (resData && !(tree = ParseRecordDocument<ZESTREL>(*resData))) problem_ = "the answer is not block game data";
   if (!tree) {
-    spdlog::error("Protocol_GameInfo: no block game data came");
+    spdlog::error("Protocol_GameInfo: no block game data came: {}", problem_);
     return;
   }
+  problem_.clear();
   GamePlayDatas::GAMEINFOs = std::move(tree);
   // Nothing on the title takes this notice.
   if (!ProtocolHost::Send("BT_Play", "Protocol_GameInfo_Response"))

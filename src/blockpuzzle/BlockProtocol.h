@@ -19,6 +19,11 @@ class Protocol_GameInfo {
   // Stores the tree as GamePlayDatas::GAMEINFOs (a text that is not a
   // block data tree leaves the earlier root) and tells "BT_Play".
   static void Response(const std::optional<std::string>& resData);
+  // Why the latest answer brought no block data; empty after one that did.
+  static const std::string& Problem() { return problem_; }
+
+ private:
+  static inline std::string problem_;
 };
 
 class Protocol_GameStart {

@@ -6,7 +6,12 @@
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/ZRPreferenceManager.h"
 #include "economy/PopupKit.h"
+#include "app/records/StageRecords.h"
 #include "platform/base/Log.h"
+#include "platform/core/BoxCollider.h"
+#include "platform/toolkit/Layout.h"
+#include "platform/toolkit/ScrollArea.h"
+#include "worldmap/WorldMap_Friend_slot.h"
 #include "platform/toolkit/TextMesh.h"
 #include "social/FacebookManager.h"
 #include "social/WX_PictureSprite.h"
@@ -82,6 +87,53 @@ const std::vector<RANK>* StageRanks(int stageNum) {
   if (!tree || !tree->GAMEINFO || stageNum < 1 || stageNum > int(tree->GAMEINFO->GAMEs.size())) return nullptr;
   const GAME& g = tree->GAMEINFO->GAMEs[stageNum - 1];
   return g.RANKINFO ? &g.RANKINFO->RANKs : nullptr;
+}
+
+// ---- ranking strip
+
+BlockRankStrip* BlockRankStrip::Build(engine::GameObject* parent, engine::Vec3 pos) {
+  namespace K = PopupKit;
+  engine::GameObject* strip = K::Spr(parent, "Panel_Ranking", "ui/Popup_Inner", {560, 148}, pos, 20);
+  auto* self = strip->AddComponent<BlockRankStrip>();
+  engine::GameObject* areaObj = K::Obj(strip, "Panel_Scroll", {0, 0, -0.1f});
+  self->Panel_Scroll = areaObj->AddComponent<engine::ScrollArea>(engine::Vec2{540, 140}, engine::Axis::Horizontal);
+  areaObj->AddComponent<engine::BoxCollider>(engine::Vec2{540, 140});
+  self->Content = self->Panel_Scroll->content()->AddComponent<engine::ListLayout>(engine::Axis::Horizontal, 4.0f);
+  self->Content->SetPadding(6, 6);
+  self->Prefab_Friend_slot = &WorldMap_Friend_slot::Make;
+  strip->SetActive(false);
+  return self;
+}
+
+void BlockRankStrip::Clear() {
+  if (!Content) return;
+  for (engine::GameObject* child : Content->gameObject()->children()) engine::GameObject::Destroy(child);
+  Content->Clear();
+}
+
+void BlockRankStrip::SetFriendList(int stageNum) {
+  const bool social = BlockSocialPlay();
+  gameObject()->SetActive(social);
+  if (!social || !Content || !Prefab_Friend_slot) return;
+  Content->Clear(true);
+  const std::vector<RANK>* ranks = StageRanks(stageNum);
+  if (!ranks) return;
+  for (const RANK& r : *ranks) {
+    WorldMap_Friend_slot* row = Prefab_Friend_slot(Content->gameObject());
+    Content->Add(row->gameObject(), RankItemLength);
+    const engine::Vec3 p = row->gameObject()->localPosition();
+    row->gameObject()->SetLocalPosition({p.x, p.y, -1});
+    row->gameObject()->SetLocalScale({1, 1, 1});
+    // The line puzzle's ranking row: rank, face, name, best score, life button.
+    WX_RANK entry;
+    entry.uid = r.uid;
+    entry.gid = r.gid;
+    entry.best_score = r.best_score;
+    entry.star_point = r.star_point;
+    entry.rank = r.rank;
+    row->SetDatas(entry, ParseTolerant<int>(r.rank, 0));
+  }
+  if (Panel_Scroll) Panel_Scroll->ScrollTo(0);
 }
 
 // ---- friend panel

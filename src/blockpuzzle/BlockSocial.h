@@ -5,6 +5,7 @@
 // top-three ranking popup of a stage. Pictures come from the profile-picture
 // cache, which takes a GIF by its first frame. A guest has no friends and no
 // rankings: the popup's button is off and no slot is filled.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +15,12 @@
 
 namespace engine {
 class TextMesh;
-}
+class ScrollArea;
+class ListLayout;
+}  // namespace engine
 
 class FacebookManager;
+class WorldMap_Friend_slot;
 
 namespace blockpuzzle {
 
@@ -99,6 +103,24 @@ class Popup_Rank : public engine::Component {
   void SetRankList(int stageNum);
   void GetUserInfoCallback(int rank, const std::string& name);
   Friend_Item_X* Row(int rank) const;
+};
+
+// A strip of a stage's ranking rows (rank, face, name, best score and the
+// life button of the line puzzle's row), shown under the stage popup and
+// the stage's clear and failed popups in social play; a guest has no
+// friends to rank, and the strip stays off.
+class BlockRankStrip : public engine::Component {
+ public:
+  static constexpr float RankItemLength = 98;
+  engine::ScrollArea* Panel_Scroll = nullptr;
+  engine::ListLayout* Content = nullptr;
+  std::function<WorldMap_Friend_slot*(engine::GameObject* parent)> Prefab_Friend_slot;
+
+  // The strip under parent, its centre at pos, off.
+  static BlockRankStrip* Build(engine::GameObject* parent, engine::Vec3 pos);
+  // The stage's rows in social play, the strip off for a guest.
+  void SetFriendList(int stageNum);
+  void Clear();
 };
 
 // Ranking rows of a stage in the block data; none without a tree or record.

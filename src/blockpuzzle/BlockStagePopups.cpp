@@ -4,6 +4,7 @@
 #include "app/records/RecordValue.h"
 #include "blockpuzzle/BlockAnswerRecords.h"
 #include "blockpuzzle/BlockProtocol.h"
+#include "blockpuzzle/BlockSocial.h"
 #include "blockpuzzle/BlockStars.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GameClearManager.h"
@@ -181,6 +182,7 @@ void GamePlay_PopUp_LevelClear::ShowPopup() {
   SetStageNum();
   SetStarCount(CalcStarCount());
   Show(Switch, true);
+  if (mWorldMap_Panel_TopFriendRankBoard) mWorldMap_Panel_TopFriendRankBoard->SetFriendList(GamePlayDatas::GameStageNum);
 }
 
 void GamePlay_PopUp_LevelClear::ClosePopup() { Show(Switch, false); }
@@ -226,6 +228,7 @@ void GamePlay_PopUp_LevelFailed::ShowPopup() {
   SetStageConditions();
   SetStageNum();
   Show(Switch, true);
+  if (mWorldMap_Panel_TopFriendRankBoard) mWorldMap_Panel_TopFriendRankBoard->SetFriendList(GamePlayDatas::GameStageNum);
 }
 
 void GamePlay_PopUp_LevelFailed::ClosePopup() { Show(Switch, false); }
@@ -236,6 +239,7 @@ void GamePlay_PopUp_LevelFailed::RetryGame() {
     // The popup stays, so the player is not left on a held board: its Map
     // button leads on until the refill brings a life.
     spdlog::info("block stage {}: no life left to retry", GamePlayDatas::GameStageNum);
+    if (Popup_BlockNotice* notice = Popup_BlockNotice::Find()) notice->ShowNoLives(*mHeartManager);
     return;
   }
   ClosePopup();
@@ -267,6 +271,71 @@ void UI_Coin::ResetCount() {
 void UI_Ruby::ResetCount() {
   if (Label_RubyCount && GamePlayDatas::GAMEINFOs)
     Label_RubyCount->SetText(GamePlayDatas::GAMEINFOs->credit.value_or("0"));
+}
+
+// ---- notice
+
+Popup_BlockNotice* Popup_BlockNotice::Build(engine::GameObject* root) {
+  namespace K = PopupKit;
+  K::Frame f = K::MakeFrame(root, ObjectName, -160);
+  auto* p = f.root->AddComponent<Popup_BlockNotice>();
+  p->Switch = f.sw;
+  K::Panel(f.main, {500, 380}, "", 160);
+  p->Label_Title = K::Lbl(f.main, "Label_Title", "", 34, {0, 160, -0.2f});
+  p->Label_Text = K::Lbl(f.main, "Label_Text", "", 26, {0, 60, -0.1f}, K::kInk, std::nullopt);
+  p->Label_Text->SetWrapWidth(420);
+  p->Label_Timer = K::Lbl(f.main, "Label_Timer", "", 40, {0, -20, -0.1f}, K::kGold, K::kDeep);
+  p->BT_OK = K::Btn(f.main, "BT_OK", "ui/Button_Long", {200, 80}, {0, -115, -1}, "OK", 30, [p] { p->Close(); });
+  p->BT_Action = K::Btn(f.main, "BT_Action", "ui/Button_Long_Blue", {200, 80}, {-110, -115, -1}, "", 28, [p] {
+    auto action = p->action_;
+    p->Close();
+    if (action) action();
+  });
+  p->Label_Action = p->BT_Action->GetComponentInChildren<engine::TextMesh>();
+  return p;
+}
+
+Popup_BlockNotice* Popup_BlockNotice::Find() {
+  engine::GameObject* go = engine::GameObject::Find(ObjectName);
+  return go ? go->GetComponent<Popup_BlockNotice>() : nullptr;
+}
+
+bool Popup_BlockNotice::IsOpen() const { return Switch && Switch->activeSelf(); }
+
+void Popup_BlockNotice::Show(const std::string& title, const std::string& text, const std::string& actionLabel,
+                             std::function<void()> action) {
+  spdlog::info("block notice: {}: {}", title, text);
+  Text(Label_Title, title);
+  Text(Label_Text, text);
+  Text(Label_Timer, "");
+  action_ = std::move(action);
+  const bool two = bool(action_);
+  ::blockpuzzle::Show(BT_Action, two);
+  if (Label_Action) Label_Action->SetText(actionLabel);
+  if (BT_OK) BT_OK->SetLocalPosition({two ? 110.0f : 0.0f, -115, -1});
+  ZRSceneManager* scenes = ZRSceneManager::Find();
+  if (!holding_ && scenes && scenes->IsShowing("GamePlay")) {
+    BlockTouchManager::AddTouch(kHold);
+    holding_ = true;
+  }
+  ::blockpuzzle::Show(Switch, true);
+  RefreshTexts(Switch);
+}
+
+void Popup_BlockNotice::ShowNoLives(HeartManager& hearts) {
+  Show("No lives", "No lives left to play. The next life comes in:");
+  timing_ = &hearts;
+  hearts.FreeTimeTimer = Label_Timer;
+  hearts.ViewHeartCount();
+  hearts.PresentTime(hearts.RestTime);
+}
+
+void Popup_BlockNotice::Close() {
+  if (timing_) timing_->FreeTimeTimer = {};
+  timing_ = nullptr;
+  if (holding_) BlockTouchManager::RemoveTouch(kHold);
+  holding_ = false;
+  ::blockpuzzle::Show(Switch, false);
 }
 
 engine::GameObject* BlockButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,

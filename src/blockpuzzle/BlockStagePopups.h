@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Messages.h"
 
@@ -27,6 +28,7 @@ struct GAME;
 class GamePlay;
 class GameClearManager;
 class GameScoreManager;
+class BlockRankStrip;
 
 // The goal slots of a stage record: at most two, in the order score,
 // cleared share, ingredients, sugar cubes; a goal is set when its field is
@@ -111,6 +113,8 @@ class GamePlay_PopUp_LevelClear : public engine::Component {
   engine::TextMesh* Label_Score = nullptr;
   engine::TextMesh* Label_BestScore = nullptr;
   engine::TextMesh* Label_Reward = nullptr;
+  // The stage's friend ranking, in social play.
+  BlockRankStrip* mWorldMap_Panel_TopFriendRankBoard = nullptr;
 
   // One "," before the last three characters when more precede them.
   static std::string AddCommaScore(const std::string& score);
@@ -146,6 +150,8 @@ class GamePlay_PopUp_LevelFailed : public engine::Component {
   GamePlay* mGamePlay = nullptr;
   HeartManager* mHeartManager = nullptr;
   GameScoreManager* mGameScoreManager = nullptr;
+  // The stage's friend ranking, in social play.
+  BlockRankStrip* mWorldMap_Panel_TopFriendRankBoard = nullptr;
 
   virtual ~GamePlay_PopUp_LevelFailed() = default;
   void ShowPopup();
@@ -174,6 +180,40 @@ class UI_Ruby : public engine::Component {
   engine::TextMesh* Label_RubyCount = nullptr;
   void Start() override { ResetCount(); }
   void ResetCount();
+};
+
+// A short message over a block screen: a title, what happened and OK, with
+// a second button where something can be done about it (the gem shop); with
+// no life left, the time to the next one counting down. In the stage scene
+// it holds the board's taps while it shows.
+class Popup_BlockNotice : public engine::Component {
+ public:
+  static constexpr const char* ObjectName = "Popup_BlockNotice";
+  static constexpr const char* kHold = "Popup_BlockNotice";
+  static Popup_BlockNotice* Build(engine::GameObject* root);
+  // The notice of the block screen showing; null when none is.
+  static Popup_BlockNotice* Find();
+
+  engine::GameObject* Switch = nullptr;
+  engine::TextMesh* Label_Title = nullptr;
+  engine::TextMesh* Label_Text = nullptr;
+  engine::TextMesh* Label_Timer = nullptr;
+  engine::GameObject* BT_OK = nullptr;
+  engine::GameObject* BT_Action = nullptr;
+  engine::TextMesh* Label_Action = nullptr;
+
+  // action, when given, is a second button named actionLabel.
+  void Show(const std::string& title, const std::string& text, const std::string& actionLabel = {},
+            std::function<void()> action = {});
+  // No life to play: when the refill brings the next one, kept up to date.
+  void ShowNoLives(HeartManager& hearts);
+  void Close();
+  bool IsOpen() const;
+
+ private:
+  std::function<void()> action_;
+  HeartManager* timing_ = nullptr;
+  bool holding_ = false;
 };
 
 // A pressable picture of the block screens: sprite, click box and fn.

@@ -7,6 +7,7 @@
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockPercentChecker.h"
 #include "blockpuzzle/BlockProtocol.h"
+#include "blockpuzzle/BlockSocial.h"
 #include "blockpuzzle/BlockStagePopups.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GameBalanceDatas.h"
@@ -289,10 +290,15 @@ void GamePlay::BuildScene(engine::Scene& scene) {
     K::Frame f = K::MakeFrame(root, "GamePlay_PopUp_GamePause", -110);
     auto* p = f.root->AddComponent<GamePlay_PopUp_GamePause>();
     p->Img_Background = f.sw;
-    K::Panel(f.main, {460, 340}, "Paused", 140);
-    K::Btn(f.main, "BT_Continue", "ui/Button_Long", {300, 86}, {0, 20, -1}, "Continue", 30,
+    K::Panel(f.main, {460, 450}, "Paused", 195);
+    K::Btn(f.main, "BT_Continue", "ui/Button_Long", {300, 86}, {0, 75, -1}, "Continue", 30,
            [p] { p->ClickContinue(); });
-    K::Btn(f.main, "BT_Exit", "ui/Button_Long_Orange", {300, 86}, {0, -90, -1}, "To the map", 30,
+    GameObject* restart = K::Btn(f.main, "BT_Replay", "ui/Button_Long_Blue", {300, 86}, {0, -30, -1}, "Restart", 30, [] {});
+    auto* replay = restart->AddComponent<GamePlay_BT_Replay>();
+    replay->mGamePlay = self;
+    replay->mPause = p;
+    restart->GetComponent<engine::Clickable>()->AddListener([replay] { replay->ButtonClick(); });
+    K::Btn(f.main, "BT_Exit", "ui/Button_Long_Orange", {300, 86}, {0, -135, -1}, "To the map", 30,
            [p] { p->ClickExit(); });
     pause->mGamePlay_PopUp_GamePause = p;
     self->mPause = p;
@@ -320,6 +326,7 @@ void GamePlay::BuildScene(engine::Scene& scene) {
            [failed] { failed->RetryGame(); });
     K::Btn(f.main, "BT_WorldMap", "ui/Button_Long_Orange", {220, 86}, {120, -180, -1}, "Map", 30,
            [failed] { failed->MoveWorldMap(); });
+    failed->mWorldMap_Panel_TopFriendRankBoard = BlockRankStrip::Build(f.main, {0, -378, 0.4f});
     failed->mGameClearManager = &clear;
     failed->mGamePlay = self;
     failed->mGameScoreManager = &score;
@@ -380,10 +387,12 @@ void GamePlay::BuildScene(engine::Scene& scene) {
     p->Label_BestScore = K::Lbl(f.main, "Label_BestScore", "", 24, {0, -80, -0.1f}, K::kInk, std::nullopt);
     p->Label_Reward = K::Lbl(f.main, "Label_Reward", "", 24, {0, -118, -0.1f}, K::kInk, std::nullopt);
     K::Btn(f.main, "BT_WorldMap", "ui/Button_Long", {260, 86}, {0, -205, -1}, "Map", 30, [p] { p->MoveWorldMap(); });
+    p->mWorldMap_Panel_TopFriendRankBoard = BlockRankStrip::Build(f.main, {0, -398, 0.4f});
     p->mGameScoreManager = &score;
     clear.mGamePlay_PopUp_LevelClear = p;
     self->mLevelClear = p;
   }
+  self->mNotice = Popup_BlockNotice::Build(root);
   {
     auto* p = WorldMap_Popup_BuyItem::Build(root);
     p->PopUp_GameFailed_02 = self->mFailed02;
@@ -436,13 +445,24 @@ void GamePlay::GameReplay() {
   mGameScoreManager->ResetScore();
   mGameClearManager->Reset();
   Parts().setter->ResetBlocks();
-  mGamePlay_BT_Item_Champagin_Excute->Reset();
+  // A retry starts with no charge, neither the bottle's nor the rocket's.
+  mChampaginPointChecker->Disarm();
   BlockTouchManager::RemoveTouch("GameOver");
   if (isReady) StartRoutine(GameStart());
 }
 
 void GamePlay_BT_Replay::ButtonClick() {
-  if (mGamePlay) mGamePlay->GameReplay();
+  if (!mGamePlay || !mGamePlay->mLevelFailed) return;
+  // Only a board at rest starts again: a settle under the pause finishes first.
+  for (const std::string& hold : BlockTouchManager::touchIDList)
+    if (hold != "GamePlay_PopUp_GamePause") {
+      spdlog::info("block stage {}: no restart while \"{}\" holds the board", GamePlayDatas::GameStageNum, hold);
+      return;
+    }
+  if (mPause) mPause->ClickContinue();
+  // A restart is a new play of the stage: it takes a life as Play and Retry
+  // do, and the replay follows the game start's answer.
+  mGamePlay->mLevelFailed->RetryGame();
 }
 
 }  // namespace blockpuzzle

@@ -34,6 +34,7 @@ class GamePlay_PopUp_LevelFailed;
 class GamePlay_PopUp_GameFailed;
 class GamePlay_PopUp_GamePause;
 class UI_Ruby;
+class Popup_BlockNotice;
 
 class GamePlay : public engine::Component {
  public:
@@ -63,6 +64,7 @@ class GamePlay : public engine::Component {
   GamePlay_PopUp_GameFailed* mFailed01 = nullptr;
   GamePlay_PopUp_GameFailed* mFailed02 = nullptr;
   GamePlay_PopUp_GamePause* mPause = nullptr;
+  Popup_BlockNotice* mNotice = nullptr;
   // The stage record was applied (false: no record, the stage cannot start).
   bool isReady = false;
   // The start sequence has ended and taps are let through.
@@ -76,9 +78,11 @@ class GamePlay : public engine::Component {
   void GameSetting() {}
 };
 
+// The pause popup's Restart: the stage from its start, for a life.
 class GamePlay_BT_Replay : public engine::Component {
  public:
   GamePlay* mGamePlay = nullptr;
+  GamePlay_PopUp_GamePause* mPause = nullptr;
   void ButtonClick();
 };
 

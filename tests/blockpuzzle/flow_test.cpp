@@ -27,6 +27,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/stores/TempDataDir.h"
 #include "platform/toolkit/TextMesh.h"
+#include "social/SocialFixture.h"
 
 namespace {
 
@@ -201,21 +202,44 @@ TEST(BlockStageFlow, WithNoLifePlayAndRetryWaitForOneTheClockRefills) {
     EXPECT_TRUE(Shown(GamePlay_PopUp_LevelFailed::ObjectName));
     EXPECT_EQ(BlockGame::Stage()->mGameMoveManager->currentMoves, 0) << "not replayed";
     EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 0);
+    // The player hears why, and when the next life comes.
+    Popup_BlockNotice& notice = *BlockGame::Stage()->mNotice;
+    EXPECT_TRUE(notice.IsOpen());
+    EXPECT_EQ(notice.Label_Title->text(), "No lives");
+    EXPECT_EQ(notice.Label_Timer->text().size(), 5u) << notice.Label_Timer->text();
+    game.eng().TapObject(notice.BT_OK);
+    game.eng().Step(2);
+    EXPECT_FALSE(notice.IsOpen());
     game.TapObject("BT_WorldMap");
     EXPECT_TRUE(game.eng().StepUntil([] { return BlockGame::Map() != nullptr; }, 300));
   }
-  // Launched again with none: Play waits for the refill, then spends it.
-  BlockGame game(data.Path(), 0);
+  // Launched again with none, a second before the refill: Play waits for
+  // it, then spends it.
+  BlockGame game(data.Path(), 0, [](ZESTREL&) {
+    const std::int64_t almost = std::int64_t{HeartManager::FeedHeartTimeSec() - 1} * WX_DateTime::kTicksPerSecond;
+    WX_PreferenceManager::SetLastHeartTime(WX_DateTime{WX_DateTime::UtcNow().Ticks - almost});
+  });
   ASSERT_EQ(WX_PreferenceManager::GetHeartCount(), 0);
-  const std::int64_t almost = std::int64_t{HeartManager::FeedHeartTimeSec() - 1} * WX_DateTime::kTicksPerSecond;
-  WX_PreferenceManager::SetLastHeartTime(WX_DateTime{WX_DateTime::UtcNow().Ticks - almost});
-  BlockGame::Map()->Node(1)->ClickStage();
+  BlockWorldMap& map = *BlockGame::Map();
+  const auto label = [](const char* name) {
+    return engine::GameObject::Find(name)->GetComponent<engine::TextMesh>()->text();
+  };
+  game.eng().Step(2);
+  // The map's top bar shows the lives and the time to the next one.
+  EXPECT_EQ(label("Label_HeartCount"), "0");
+  EXPECT_EQ(label("Label_HeartTime"), "00:01");
+  map.Node(1)->ClickStage();
   ASSERT_TRUE(Shown(Popup_RankAndStage::ObjectName));
   game.TapObject("BT_Play");
   game.eng().Step(30);
   EXPECT_EQ(BlockGame::Stage(), nullptr) << "no life: no stage";
+  EXPECT_TRUE(map.mNotice->IsOpen());
+  EXPECT_EQ(map.mNotice->Label_Title->text(), "No lives");
   game.eng().RunSeconds(2);
   EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 1);
+  EXPECT_EQ(label("Label_HeartCount"), "1");
+  game.eng().TapObject(map.mNotice->BT_OK);
+  game.eng().Step(2);
   game.TapObject("BT_Play");
   ASSERT_TRUE(game.eng().StepUntil([] { return BlockGame::Stage() != nullptr; }, 300));
   EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), 0);
@@ -249,6 +273,10 @@ TEST(BlockStagePictures, MapStageItemBarAndBothEnds) {
       game.Settle();
     }
     shot(game, "block_stage_mid_play");
+    game.TapObject("BT_Pause");
+    game.eng().RunSeconds(0.5f);
+    shot(game, "block_pause");
+    game.TapObject("BT_Continue");
     BlockGame::Stage()->mColorPot->ExcuteItem();
     game.eng().Step(2);
     shot(game, "block_colour_pot_aim");
@@ -292,6 +320,22 @@ TEST(BlockStagePictures, MapStageItemBarAndBothEnds) {
     shot(game, "block_map");
     BlockGame::Map()->Node(3)->ClickStage();
     shot(game, "block_stage_popup");
+    // No life left: the map says when the next one comes.
+    WX_PreferenceManager::SetHeartCount(0);
+    game.TapObject("BT_Play");
+    game.eng().RunSeconds(0.5f);
+    shot(game, "block_no_lives");
+    pics.reset();
+  }
+  {
+    // In social play the clear shows the stage's friend ranking.
+    BlockGame game(data.Path(), 2, {}, 1, social_test::RepoProfile());
+    ASSERT_TRUE(checked());
+    ASSERT_TRUE(game.WaitStarted());
+    game.PlayToEnd(false);
+    game.eng().StepUntil([] { return Shown("GamePlay_PopUp_LevelClear"); }, 400);
+    game.eng().RunSeconds(1);
+    shot(game, "block_level_clear_ranked");
     pics.reset();
   }
 }

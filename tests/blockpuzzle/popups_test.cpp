@@ -29,6 +29,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/stores/TempDataDir.h"
+#include "platform/toolkit/TextMesh.h"
+#include "app/WX_PreferenceManager.h"
 
 namespace {
 
@@ -229,6 +231,84 @@ TEST(BlockEmptyView, ABoardWithNoGroupLeftEndsTheStageWithoutAnOfferOfMoves) {
   EXPECT_EQ(stage.mGameClearManager->ended, GameClearManager::End::Over);
   EXPECT_TRUE(stage.mFailed01->Img_Background->activeSelf());
   EXPECT_FALSE(stage.mFailed02->Img_Background->activeSelf());
+}
+
+// One aim at a time: the armed bottle does not open its aim over the colour
+// pot's, nor the pot over the bottle's, and a cancelled aim leaves no
+// cursor or handler behind.
+TEST(BlockAims, OneAimAtATimeAndACancelLeavesNothingBehind) {
+  TempDataDir data;
+  BlockGame game(data.Path(), 1, Board([](int x, int y) { return (x + y) % 3 == 0 ? 1 : (x / 3) % 2 ? 2 : 3; }));
+  GamePlay& stage = *BlockGame::Stage();
+  ASSERT_TRUE(game.WaitStarted());
+  const auto tap = [&](engine::GameObject* go) {
+    game.eng().TapObject(go);
+    game.eng().Step(2);
+  };
+  GamePlay_PopUp_UseItem& aim = *stage.mUseItem;
+  GamePlay_BT_Item_Champagin_Excute& bottle = *stage.mGamePlay_BT_Item_Champagin_Excute;
+  tap(stage.mItems->Item_Champagne.button);
+  ASSERT_TRUE(bottle.isShoot);
+
+  tap(stage.mItems->Item_ColorPot.button);
+  ASSERT_EQ(aim.CurrentItemType, GamePlay_PopUp_UseItem::DefItemType::ColorPot);
+  tap(bottle.Img_Bottle);
+  EXPECT_EQ(aim.CurrentItemType, GamePlay_PopUp_UseItem::DefItemType::ColorPot) << "no aim over the pot's";
+  EXPECT_EQ(aim.EventTouchPos.size(), 1u);
+  EXPECT_FALSE(bottle.Itm_Champagne->activeSelf());
+  tap(aim.Switch->FindChild("BT_Cancel"));
+  EXPECT_FALSE(aim.IsOpen());
+  EXPECT_TRUE(aim.EventTouchPos.empty());
+  EXPECT_FALSE(stage.mColorPot->Itm_Cursor->activeSelf());
+
+  tap(bottle.Img_Bottle);
+  ASSERT_EQ(aim.CurrentItemType, GamePlay_PopUp_UseItem::DefItemType::Champagin);
+  stage.mColorPot->ExcuteItem();  // the bar lies under the aim's own bar; asked all the same
+  EXPECT_EQ(aim.CurrentItemType, GamePlay_PopUp_UseItem::DefItemType::Champagin) << "no aim over the bottle's";
+  EXPECT_EQ(aim.EventTouchPos.size(), 1u);
+  tap(aim.Switch->FindChild("BT_Cancel"));
+  EXPECT_TRUE(aim.EventTouchPos.empty());
+  EXPECT_TRUE(bottle.isShoot) << "a cancelled aim keeps the charge";
+}
+
+// The pause popup's Restart plays the stage again from its start for a
+// life, with no champagne charge left from before.
+TEST(BlockAims, ARestartTakesALifeAndStartsWithNoCharge) {
+  TempDataDir data;
+  BlockGame game(data.Path(), 1, Board([](int x, int y) { return (x + y) % 3 == 0 ? 1 : (x / 3) % 2 ? 2 : 3; }));
+  GamePlay& stage = *BlockGame::Stage();
+  ASSERT_TRUE(game.WaitStarted());
+  const int moves = stage.mGameMoveManager->currentMoves;
+  game.eng().TapObject(stage.mItems->Item_Champagne.button);
+  game.eng().Step(2);
+  int x = 0, y = 0;
+  ASSERT_TRUE(BlockGame::PickGroup(false, x, y));
+  game.TapCell(x, y);
+  game.Settle();
+  ASSERT_TRUE(stage.mGamePlay_BT_Item_Champagin_Excute->isShoot);
+  ASSERT_LT(stage.mGameMoveManager->currentMoves, moves);
+  const int lives = WX_PreferenceManager::GetHeartCount();
+
+  game.TapObject("BT_Pause");
+  game.TapObject("BT_Replay");
+  EXPECT_FALSE(stage.mPause->Img_Background->activeSelf());
+  EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), lives - 1);
+  EXPECT_EQ(stage.mGameMoveManager->currentMoves, moves);
+  EXPECT_EQ(stage.mGameScoreManager->currentScore, 0);
+  EXPECT_FALSE(stage.mGamePlay_BT_Item_Champagin_Excute->isShoot);
+  EXPECT_FALSE(stage.mUI_Rocket->BT_Shoot->activeSelf());
+  EXPECT_FALSE(stage.mChampaginPointChecker->isReadyChampagin);
+  ASSERT_TRUE(game.WaitStarted());
+
+  // With no life left the restart says so and the play goes on.
+  WX_PreferenceManager::SetHeartCount(0);
+  game.TapObject("BT_Pause");
+  game.TapObject("BT_Replay");
+  EXPECT_TRUE(stage.mNotice->IsOpen());
+  EXPECT_EQ(stage.mNotice->Label_Title->text(), "No lives");
+  game.eng().TapObject(stage.mNotice->BT_OK);
+  game.eng().Step(2);
+  EXPECT_FALSE(BlockTouchManager::IsTouch());
 }
 
 }  // namespace

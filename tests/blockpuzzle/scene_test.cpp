@@ -3,8 +3,14 @@
 // its view walks down.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockGame.h"
+#include "blockpuzzle/BlockMap.h"
+#include "blockpuzzle/BlockStagePopups.h"
 #include "blockpuzzle/BlockRules.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GameBalanceDatas.h"
@@ -16,6 +22,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/stores/TempDataDir.h"
+#include "platform/base/Paths.h"
+#include "platform/toolkit/TextMesh.h"
+#include "app/WX_PreferenceManager.h"
 
 namespace {
 
@@ -94,16 +103,64 @@ TEST(BlockStageScene, ATallStagePlayedToPictures) {
   shot("block_view_walked_down");
 }
 
-TEST(BlockStageScene, AStageOutsideTheDataIsNotStarted) {
+// A stage the reader refuses is not entered and costs no life; the map says
+// why, whether it is started by the launch or by the stage popup's Play.
+TEST(BlockStageScene, ARefusedStageIsNotStartedCostsNoLifeAndSaysWhy) {
+  struct Case {
+    const char* what;
+    int launch;  // the launch's --block-stage; 0: Play on stage 1's popup
+    BlockGame::Tweak tweak;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"outside the data", 999, {}, "This stage cannot be played: it is not in the block game data."},
+      {"a negative move count", 0, [](ZESTREL& tree) { tree.GAMEINFO->GAMEs[0].moveCount = "-3"; },
+       "This stage cannot be played: its move count -3 is outside 0 to 999."},
+  };
+  for (const Case& c : cases) {
+    TempDataDir data;
+    BlockGame game(data.Path(), c.launch, c.tweak);
+    BlockWorldMap* map = BlockGame::Map();
+    ASSERT_NE(map, nullptr) << c.what;
+    const int lives = WX_PreferenceManager::GetHeartCount();
+    if (!c.launch) {
+      map->Node(1)->ClickStage();
+      game.TapObject("BT_Play");
+    }
+    game.eng().Step(10);
+    EXPECT_EQ(BlockGame::Stage(), nullptr) << c.what;
+    EXPECT_FALSE(GamePlayDatas::BlockTile) << c.what;
+    EXPECT_EQ(WX_PreferenceManager::GetHeartCount(), lives) << c.what;
+    ASSERT_TRUE(map->mNotice->IsOpen()) << c.what;
+    EXPECT_EQ(map->mNotice->Label_Text->text(), c.why) << c.what;
+  }
+}
+
+// The block game data file broken: the map says what is wrong instead of
+// showing an empty map with no coins.
+TEST(BlockStageScene, AnUnreadableBlockGameDataFileIsNamedOnTheMap) {
   TempDataDir data;
-  BlockGame game(data.Path(), 999);
-  GamePlay* stage = BlockGame::Stage();
-  ASSERT_NE(stage, nullptr);
-  EXPECT_TRUE(GamePlayDatas::GAMEINFOs);
-  EXPECT_FALSE(stage->isReady);
-  game.eng().Step(10);
-  EXPECT_FALSE(stage->isStarted);
-  EXPECT_FALSE(GamePlayDatas::BlockTile);
+  // The game's assets as they are, but for a BlockInfo.xml that is no data.
+  const std::filesystem::path real = engine::Paths::AssetsDir();
+  const std::filesystem::path assets = data.Path() / "assets";
+  std::filesystem::copy(real, assets, std::filesystem::copy_options::recursive);
+  std::ofstream(assets / "BlockInfo.xml", std::ios::trunc) << "<QUENLOR/>";
+  const char* was = std::getenv("WOBBLIX_ASSETS");
+  const std::string before = was ? was : "";
+  setenv("WOBBLIX_ASSETS", assets.c_str(), 1);
+  {
+    BlockGame game(data.Path() / "player", 0);
+    BlockWorldMap* map = BlockGame::Map();
+    ASSERT_NE(map, nullptr);
+    game.eng().Step(2);
+    EXPECT_FALSE(GamePlayDatas::GAMEINFOs);
+    ASSERT_TRUE(map->mNotice->IsOpen());
+    EXPECT_EQ(map->mNotice->Label_Text->text(),
+              "The block game data cannot be read: its file, BlockInfo.xml, is not block game data. Its stages and "
+              "balances cannot be shown.");
+  }
+  if (was) setenv("WOBBLIX_ASSETS", before.c_str(), 1);
+  else unsetenv("WOBBLIX_ASSETS");
 }
 
 }  // namespace

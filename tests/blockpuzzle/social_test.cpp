@@ -5,12 +5,17 @@
 // following; a guest gets none of it and a login that cannot happen says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/WX_NoticeBanner.h"
 #include "blockpuzzle/BlockGame.h"
 #include "blockpuzzle/BlockGuestAnswers.h"
 #include "blockpuzzle/BlockMap.h"
 #include "blockpuzzle/BlockSocial.h"
+#include "blockpuzzle/GameClearManager.h"
+#include "blockpuzzle/GamePlay.h"
 #include "blockpuzzle/GamePlayDatas.h"
+#include "blockpuzzle/BlockStagePopups.h"
 #include "blockpuzzle/ZRPreferenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
@@ -192,6 +197,45 @@ TEST(BlockSocial, TheSettingsPopupLogsOutAndInAndTheMapFollows) {
   ASSERT_TRUE(popup);
   EXPECT_TRUE(popup->BT_Rank->activeSelf());
   EXPECT_EQ(popup->Content->Count(), 4);
+}
+
+// The stage's clear and failed popups show its friend ranking in social
+// play, the player's new best among the friends; a guest's show none.
+TEST(BlockSocial, TheClearAndFailedPopupsRankTheStagesFriends) {
+  struct Case {
+    const char* what;
+    bool social, win;
+  };
+  for (const Case c : {Case{"social clear", true, true}, Case{"social loss", true, false},
+                       Case{"guest clear", false, true}}) {
+    TempDataDir data;
+    BlockGame game(
+        data.Path(), 1,
+        [c](ZESTREL& tree) {
+          if (!c.win) tree.GAMEINFO->GAMEs[0].clearScore = "150000";
+        },
+        1, c.social ? social_test::RepoProfile() : std::filesystem::path{});
+    GamePlay* stage = BlockGame::Stage();
+    ASSERT_TRUE(stage && game.WaitStarted()) << c.what;
+    game.PlayToEnd(false);
+    ASSERT_EQ(stage->mGameClearManager->ended, c.win ? GameClearManager::End::Clear : GameClearManager::End::Over)
+        << c.what;
+    if (!c.win && stage->mFailed02->Img_Background->activeSelf()) {
+      game.eng().TapObject(stage->mFailed02->Img_Background->FindChild("BT_NoThanks"));
+      game.eng().Step(2);
+    }
+    engine::GameObject* popup = c.win ? stage->mLevelClear->Switch : stage->mLevelFailed->Switch;
+    ASSERT_TRUE(game.eng().StepUntil([&] { return popup->activeSelf(); }, 400)) << c.what;
+    BlockRankStrip* strip = c.win ? stage->mLevelClear->mWorldMap_Panel_TopFriendRankBoard
+                                  : stage->mLevelFailed->mWorldMap_Panel_TopFriendRankBoard;
+    EXPECT_EQ(strip->gameObject()->activeInHierarchy(), c.social) << c.what;
+    const std::vector<RANK>* ranks = StageRanks(1);
+    EXPECT_EQ(strip->Content->Count(), c.social && ranks ? int(ranks->size()) : 0) << c.what;
+    if (c.social && c.win) {
+      EXPECT_TRUE(std::any_of(ranks->begin(), ranks->end(), [](const RANK& r) { return r.uid == "100001"; }))
+          << "the player's own row after a clear";
+    }
+  }
 }
 
 // The user slot alone: its send mark, a send kept for the day, and the face

@@ -7,11 +7,15 @@
 #include "app/StaticSet.h"
 #include "app/WX_SoundManager.h"
 #include "blockpuzzle/BlockGame.h"
+#include "blockpuzzle/BlockMap.h"
 #include "blockpuzzle/GamePlay.h"
+#include "blockpuzzle/ZRPreferenceManager.h"
 #include "blockpuzzle/ZRSoundManager.h"
 #include "platform/core/LogCapture.h"
 #include "platform/sound/Sound.h"
 #include "platform/stores/TempDataDir.h"
+#include "platform/core/GameObject.h"
+#include "platform/toolkit/TextMesh.h"
 
 namespace {
 
@@ -73,6 +77,37 @@ TEST(BlockSounds, AStagePlaysItsEffectsAndMusicByTheSwitches) {
     game.eng().RunSeconds(3);
   }
   EXPECT_FALSE(SoundTrouble(log));
+}
+
+// The map's two switches and the settings popup's show the one stored
+// state: turned off in either place, both say off.
+TEST(BlockSounds, TheMapSwitchesAndTheSettingsPopupShowTheStoredState) {
+  TempDataDir data;
+  BlockGame game(data.Path(), 0);
+  BlockWorldMap& map = *BlockGame::Map();
+  auto* music = engine::GameObject::Find("WorldMap_BT_Music")->GetComponent<WorldMap_BT_Music>();
+  auto* effect = engine::GameObject::Find("WorldMap_BT_Effect")->GetComponent<WorldMap_BT_Effect>();
+  SettingPopUp& settings = *map.mSettings;
+  game.eng().Step(2);
+  ASSERT_FALSE(music->Img_Disable->activeSelf());
+  ASSERT_FALSE(effect->Img_Disable->activeSelf());
+
+  game.TapObject("BT_Setting");
+  game.TapObject("BT_SoundOnOff");
+  game.TapObject("BT_EffectOnOff");
+  EXPECT_EQ(settings.mBT_SoundOnOff->mLabel->text(), "Music Off");
+  EXPECT_EQ(settings.mBT_EffectOnOff->mLabel->text(), "EffectSound Off");
+  EXPECT_TRUE(music->Img_Disable->activeSelf()) << "the map's switch follows the popup";
+  EXPECT_TRUE(effect->Img_Disable->activeSelf());
+  game.TapObject("BT_SettingPopUpClose");
+
+  // The map's switch on again: the popup opens showing it on.
+  game.TapObject("WorldMap_BT_Music");
+  EXPECT_FALSE(music->Img_Disable->activeSelf());
+  EXPECT_TRUE(ZRPreferenceManager::GetIsMusicSound());
+  game.TapObject("BT_Setting");
+  EXPECT_EQ(settings.mBT_SoundOnOff->mLabel->text(), "Music On");
+  EXPECT_EQ(settings.mBT_EffectOnOff->mLabel->text(), "EffectSound Off");
 }
 
 }  // namespace

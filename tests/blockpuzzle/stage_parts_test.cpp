@@ -27,6 +27,7 @@
 #include "blockpuzzle/GameScoreManager.h"
 #include "blockpuzzle/GameViewer.h"
 #include "blockpuzzle/ZRPreferenceManager.h"
+#include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
@@ -224,10 +225,12 @@ TEST(BlockChampagne, TheGaugeFillsByActionSizeArmsAtTwentyAndShootsAColumn) {
   const BlockColor red = GamePlayDatas::Cell(0, 0)->BlockColor;
   bottle.ClickChampagin();
   EXPECT_TRUE(stage->mUseItem->Switch->activeSelf());
+  EXPECT_TRUE(stage->mUI_Rocket->BT_Shoot->activeSelf()) << "the rocket offers the same charge";
   stage->mUseItem->ClickOK();
   EXPECT_FALSE(stage->mUseItem->Switch->activeSelf());
   EXPECT_FALSE(gauge.isReadyChampagin);
   EXPECT_FALSE(bottle.isShoot);
+  EXPECT_FALSE(stage->mUI_Rocket->BT_Shoot->activeSelf()) << "one charge, one shot";
   ASSERT_TRUE(game.Settle());
   EXPECT_EQ(stage->mGameScoreManager->currentScore, 8 * 8 * 10);
   EXPECT_EQ(GamePlayDatas::Cell(0, 0)->BlockColor, red);
@@ -278,6 +281,12 @@ TEST(BlockRocket, OfferedWhenTheGaugeArmsAimedByAColumnAndFiredWithoutAMove) {
   EXPECT_TRUE(aiming(true));
   EXPECT_EQ(rocket.selectLine, 4);
   EXPECT_FLOAT_EQ(rocket.Img_Rocket->localPosition().x, rocket.TouchPoint[4]->localPosition().x);
+  // A pointer passing over a column unpressed, as a mouse on its way to
+  // Fire, leaves the aim where it is.
+  const engine::Vec3 over6 = stage->mBoard->Canvas->TransformPoint(GamePlayDatas::CellPosition(6, 3));
+  game.eng().PointerMove(engine::Camera::Main()->WorldToDesign(over6));
+  game.eng().Step(2);
+  EXPECT_EQ(rocket.selectLine, 4);
   // The board takes no tap while aiming; a finger on a column takes the rocket there.
   game.TapCell(0, 3);
   EXPECT_EQ(stage->mGameMoveManager->currentMoves, moves);
@@ -304,9 +313,11 @@ TEST(BlockRocket, OfferedWhenTheGaugeArmsAimedByAColumnAndFiredWithoutAMove) {
   EXPECT_FALSE(rocket.IsAiming());
   EXPECT_FALSE(rocket.TouchPoint[0]->activeSelf());
   EXPECT_EQ(BlockTouchManager::HoldCount(UI_Rocket::kHold), 0);
-  // The gauge fills again; the bottle stays armed.
+  // One charge, one shot: the gauge fills again and the bottle is not armed.
   EXPECT_FALSE(gauge.isReadyChampagin);
-  EXPECT_TRUE(stage->mGamePlay_BT_Item_Champagin_Excute->isShoot);
+  EXPECT_FALSE(stage->mGamePlay_BT_Item_Champagin_Excute->isShoot);
+  stage->mGamePlay_BT_Item_Champagin_Excute->ClickChampagin();
+  EXPECT_FALSE(stage->mUseItem->Switch->activeSelf());
   ASSERT_TRUE(game.Settle());
   EXPECT_EQ(stage->mGameScoreManager->currentScore, 8 * 8 * 10);
   EXPECT_EQ(GamePlayDatas::Cell(0, 0)->BlockType, BlockType::Basic);

@@ -36,11 +36,13 @@ BlockGame::BlockGame(const std::filesystem::path& dataDir, int stage, const Twea
   engine::Paths::SetDataDir(dataDir);
   engine::Settings::Reload();
   engine::StoreDatabase::Open(dataDir / engine::StoreDatabase::kFileName);
+  // After the install, which logs a social profile in: the data is then
+  // the logged-in player's.
+  WX_GameApp::Install();
   if (tweak) {
     GamePlayDatas::GAMEINFOs = BlockGuestAnswers::GameInfo();
     if (GamePlayDatas::GAMEINFOs) tweak(*GamePlayDatas::GAMEINFOs);
   }
-  WX_GameApp::Install();
   eng_->Start();
   eng_->StepUntil([stage] { return stage > 0 ? Stage() != nullptr : Map() != nullptr; }, 600);
 }
