@@ -19,7 +19,7 @@ constexpr std::size_t kMaxFonts = 48;
 // emoji), tried in order; what none has is drawn as U+FFFD, never as an
 // empty box. Both come with the Debian packages of scripts/setup.sh.
 constexpr const char* kFallbackFonts[] = {
-    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
 };
 constexpr Uint32 kStandIn = 0xFFFD;

@@ -648,7 +648,7 @@ TEST_F(RenderTest, MeasureTextFollowsLengthLinesAndWrap) {
 // a label is the ink of its parts as each font draws them alone.
 TEST_F(RenderTest, CharactersTheFontLacksComeFromFallbackFontsNeverAsBoxes) {
   const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  const std::string cjk = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+  const std::string cjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
   const std::string symbols = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
   constexpr int kSize = 40;
   auto labelInk = [&](const std::string& text) {
@@ -685,6 +685,7 @@ TEST_F(RenderTest, CharactersTheFontLacksComeFromFallbackFontsNeverAsBoxes) {
   };
   const Case cases[] = {
       {"\u738B\u5C0F\u660E", {{cjk, "\u738B\u5C0F\u660E"}}},
+      {"\uAE40\uBBFC\uC900", {{cjk, "\uAE40\uBBFC\uC900"}}},
       {"\U0001F338", {{symbols, "\U0001F338"}}},
       {"Mia \u738B\U0001F338", {{dejavu, "Mia "}, {cjk, "\u738B"}, {symbols, "\U0001F338"}}},
       {"Z\U0010FFFD", {{dejavu, "Z\uFFFD"}}},
