@@ -34,6 +34,11 @@ void Show(GameObject* go, bool on) {
 void SetText(engine::TextMesh* t, const std::string& s) {
   if (t) t->SetText(s);
 }
+// Between the face and the row's right end.
+constexpr float kNameWidth = 200;
+void ShowName(engine::TextMesh* t, const std::string& s) {
+  if (t) t->SetTextFitted(s, kNameWidth);
+}
 
 // The placeholder face with its ring; the picture goes over it.
 GameObject* Face(GameObject* parent, Vec3 pos) {
@@ -208,7 +213,7 @@ void WorldMap_Slot_UserInfo::SendHeart() {
   Show(Icn_plus, false);
 }
 
-void WorldMap_Slot_UserInfo::GetUserInfoCallback(int, const std::string& name) { SetText(txt_name, name); }
+void WorldMap_Slot_UserInfo::GetUserInfoCallback(int, const std::string& name) { ShowName(txt_name, name); }
 
 void WorldMap_Slot_UserInfo::SetImg(const std::string& imgPath) {
   ImgPath = imgPath;
@@ -229,7 +234,7 @@ void Friend_Item_X::SetDatas(const std::string& fbID, const std::string&, const 
   SetImg(WX_BufferManager::PictureAddress(fbID));
 }
 
-void Friend_Item_X::SetName(const std::string& name) { SetText(Label_Name, name); }
+void Friend_Item_X::SetName(const std::string& name) { ShowName(Label_Name, name); }
 
 void Friend_Item_X::SetImg(const std::string& imgPath) { RequestPicture(this, imgPath); }
 

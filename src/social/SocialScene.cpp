@@ -40,9 +40,8 @@ void Half(GameObject* row, const char* side, float x, engine::ObjectRef& back, e
   auto* b = Press(row, std::string("Img_Back_") + side, "social/Row_Half", {260, 64}, {x, 0, 0}, std::move(tap));
   Spr(b, "Box", "ui/Checkbox", {40, 40}, {-100, 0, -0.1f});
   check = Spr(b, "Check", "ui/Icon_Check", {40, 40}, {-100, 2, -0.2f});
-  auto* l = Lbl(b, "Label_Name", "", 22, {24, 0, -0.1f}, kInk, std::nullopt);
-  l->SetWrapWidth(170);
-  label = l;
+  // One line: a longer name is cut to the half's room.
+  label = Lbl(b, "Label_Name", "", 22, {24, 0, -0.1f}, kInk, std::nullopt);
   back = b;
   b->SetActive(false);
 }

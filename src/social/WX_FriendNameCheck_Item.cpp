@@ -27,7 +27,7 @@ void Mark(const engine::ObjectRef& mark, bool on) {
 void WX_FriendNameCheck_Item::SetLabel(const std::string& n, const std::string& id, WX_Popup_AskBonusMoves* picker) {
   pickers = {};
   pickers.Bind(picker);
-  if (auto* l = mLabel.get()) l->SetText(n);
+  if (auto* l = mLabel.get()) l->SetTextFitted(n, NameWidth);
   name = n;
   uid = id;
 }
@@ -45,9 +45,9 @@ void WX_FriendNameCheck_Item::SetChecked() {
 
 void WX_FriendNameCheck_Item_B::Fill(engine::ObjectRef& back, engine::ComponentRef<engine::TextMesh>& label,
                                      std::string& nameOut, std::string& uidOut, const std::string& n,
-                                     const std::string& id) {
+                                     const std::string& id) const {
   if (auto* b = back.get()) b->SetActive(true);
-  if (auto* l = label.get()) l->SetText(n);
+  if (auto* l = label.get()) l->SetTextFitted(n, NameWidth);
   nameOut = n;
   uidOut = id;
 }

@@ -31,6 +31,7 @@ class WX_FriendNameCheck_Item : public engine::Component {
  public:
   engine::ObjectRef mCheck;
   engine::ComponentRef<engine::TextMesh> mLabel;
+  float NameWidth = 380;  // a longer name is cut to this
   bool isCheck = true;
   std::string name;
   std::string uid;
@@ -53,6 +54,7 @@ class WX_FriendNameCheck_Item_B : public engine::Component {
   bool isCheck_B = true;
   std::string name_A, uid_A, name_B, uid_B;
   WX_FriendRowPickers pickers;
+  float NameWidth = 170;  // each half's; a longer name is cut to this
 
   template <class Picker>
   void SetLabel_A(const std::string& name, const std::string& uid, Picker* picker) {
@@ -75,6 +77,6 @@ class WX_FriendNameCheck_Item_B : public engine::Component {
   bool ShownB() const;
 
  private:
-  static void Fill(engine::ObjectRef& back, engine::ComponentRef<engine::TextMesh>& label, std::string& nameOut,
-                   std::string& uidOut, const std::string& name, const std::string& uid);
+  void Fill(engine::ObjectRef& back, engine::ComponentRef<engine::TextMesh>& label, std::string& nameOut,
+            std::string& uidOut, const std::string& name, const std::string& uid) const;
 };

@@ -35,6 +35,10 @@ void On(const engine::ObjectRef& o, bool on) {
 void SetText(const engine::ComponentRef<engine::TextMesh>& t, const std::string& s) {
   if (auto* m = t.get()) m->SetText(s);
 }
+// Six characters can still be wider than the card (CJK): cut to it too.
+void ShowName(const engine::ComponentRef<engine::TextMesh>& t, const std::string& s) {
+  if (auto* m = t.get()) m->SetTextFitted(s, WorldMap_Friend_slot::Width - 10);
+}
 
 GameObject* IconButton(GameObject* parent, const std::string& name, const std::string& sprite, Vec3 pos,
                        std::function<void()> fn) {
@@ -122,7 +126,7 @@ void WorldMap_Friend_slot::SetDatas(WX_FRIENDS& record, int rank) {
   RequestPicture(uid);
   // The board keeps the short name in the record.
   if (record.fb_fname) record.fb_fname = R::ShortName(*record.fb_fname);
-  SetText(Label_Name, record.fb_fname.value_or(""));
+  ShowName(Label_Name, record.fb_fname.value_or(""));
   if (auto* score = Label_FriendScore.get()) score->gameObject()->SetActive(false);
 }
 
@@ -138,7 +142,7 @@ void WorldMap_Friend_slot::SetDatas(const WX_RANK& record, int rank) {
 void WorldMap_Friend_slot::SetDatasFromFBID(const std::string& id, int rank) {
   auto* face = Friend_face.get();
   if (const int n = R::DummyNumber(id)) {
-    SetText(Label_Name, R::DummyName(id));
+    ShowName(Label_Name, R::DummyName(id));
     if (face) {
       face->gameObject()->SetLocalScale({0.78f, 0.78f, 1});
       face->SetSprite("friends/dummyFriend00" + std::to_string(n));
@@ -159,13 +163,13 @@ void WorldMap_Friend_slot::SetDatasFromFBID(const std::string& id, int rank) {
         if (auto* row = self.get()) row->GetUserInfoCallback(r, name);
       });
   } else {
-    SetText(Label_Name, R::ShortName(cached));
+    ShowName(Label_Name, R::ShortName(cached));
   }
 }
 
 void WorldMap_Friend_slot::GetUserInfoCallback(int, const std::string& name) {
   WX_PreferenceManager::SetFacebookName(uid, name);
-  SetText(Label_Name, R::ShortName(name));
+  ShowName(Label_Name, R::ShortName(name));
 }
 
 void WorldMap_Friend_slot::RequestPicture(const std::string& id) {

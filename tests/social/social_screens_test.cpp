@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/GamePlayDatasLink.h"
 #include "app/UserDataManager.h"
@@ -17,6 +18,9 @@
 #include "social/WX_FriendPicker.h"
 #include "social/WX_Popup_MessageCenter.h"
 #include "worldmap/MapGame.h"
+#include "worldmap/WorldMap_Friend_slot.h"
+#include "social/WX_FriendNameCheck_Item.h"
+#include "app/WX_PreferenceManager.h"
 
 namespace {
 
@@ -28,30 +32,47 @@ T* Find(const char* name) {
   return go ? go->GetComponent<T>() : nullptr;
 }
 
-TEST(SocialScreens, TheMessageCenterAndThePickersRenderWithAllTheirArt) {
+// A player past stage 5 of the profile on the map, drawn by a real renderer
+// from the start (a missing sprite of any screen is logged); screenshots go
+// into "social_shots".
+struct DrawnMap {
   TempDataDir dir;
-  {
-    MapGame game(dir.Path(), 1, social_test::RepoProfile());
-    game.eng().Step(3);
-    UserDataManager::Instance().SetGameLevel(5);
-    UserDataManager::Instance().Save();
+  std::unique_ptr<MapGame> game;
+  fs::path out = fs::current_path() / "social_shots";
+
+  explicit DrawnMap(const fs::path& profile) {
+    {
+      MapGame first(dir.Path(), 1, profile);
+      first.eng().Step(3);
+      UserDataManager::Instance().SetGameLevel(5);
+      UserDataManager::Instance().Save();
+    }
+    game = std::make_unique<MapGame>(dir.Path(), 1, profile);
+    auto renderer = engine::BackendRenderer::Create({});
+    EXPECT_TRUE(renderer);
+    if (renderer) engine::Engine::SetRenderer(std::move(renderer));
+    fs::create_directories(out);
   }
-  MapGame game(dir.Path(), 1, social_test::RepoProfile());
-  auto renderer = engine::BackendRenderer::Create({});
-  ASSERT_TRUE(renderer);
-  engine::Engine::SetRenderer(std::move(renderer));
-  engine::test::LogCapture log;
-  ASSERT_TRUE(game.StepUntilMapSettled());
-  game.FinishQueue();
-  const fs::path out = fs::current_path() / "social_shots";
-  fs::create_directories(out);
-  auto shot = [&](const std::string& name) {
+  bool Settle() {
+    if (!game->StepUntilMapSettled()) return false;
+    game->FinishQueue();
+    return true;
+  }
+  void Shot(const std::string& name) {
     engine::Engine::MarkDirty();
-    game.eng().Step();
+    game->eng().Step();
     const fs::path file = out / (name + ".png");
     ASSERT_TRUE(engine::Engine::SaveScreenshot(file)) << name;
     EXPECT_GT(fs::file_size(file), 20000u) << name;
-  };
+  }
+};
+
+TEST(SocialScreens, TheMessageCenterAndThePickersRenderWithAllTheirArt) {
+  engine::test::LogCapture log;
+  DrawnMap drawn(social_test::RepoProfile());
+  ASSERT_TRUE(drawn.Settle());
+  MapGame& game = *drawn.game;
+  auto shot = [&](const std::string& name) { drawn.Shot(name); };
   shot("map");
 
   // One message of every kind, and a daily-bonus note.
@@ -95,6 +116,94 @@ TEST(SocialScreens, TheMessageCenterAndThePickersRenderWithAllTheirArt) {
   game.eng().RunSeconds(1.0f);
   shot("ask_bonus_moves");
   moves->ClosePopup();
+
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.find("missing sprite"), std::string::npos) << line;
+}
+
+// Sixty friends with long, accented, emoji and CJK names: every name stays
+// on one line inside its half of a picker row, SEND works after the list was
+// dragged to its end, the message center counts what it cannot show, and the
+// board and the stage's ranking fit their names too.
+TEST(SocialScreens, SixtyFriendsFitThePickersTheMessagesTheBoardAndTheRanking) {
+  engine::test::LogCapture log;
+  DrawnMap drawn(social_test::Profile60());
+  ASSERT_TRUE(drawn.Settle());
+  MapGame& game = *drawn.game;
+  auto shot = [&](const std::string& name) { drawn.Shot(name); };
+  auto fits = [](const engine::ComponentRef<engine::TextMesh>& label, float room, const std::string& who) {
+    ASSERT_TRUE(label);
+    label->Commit();
+    EXPECT_LE(label->builtSize().x, room + 1) << who << ": " << label->text();
+    EXPECT_LT(label->builtSize().y, 1.6f * label->fontSize()) << who << " on one line";
+  };
+
+  WX_PreferenceManager::SetHeartCount(0);
+  game.Tap(engine::GameObject::Find("BT_HeartTab"));
+  game.eng().RunSeconds(0.5f);
+  game.Tap(engine::GameObject::Find("Popup_BuyLives")->FindChild("BT_AskFriends"));
+  game.eng().RunSeconds(1.0f);
+  auto* lives = Find<WX_Popup_AskLives>(WX_Popup_AskLives::ObjectName);
+  ASSERT_TRUE(lives->IsOpen());
+  shot("ask_lives_60");
+  for (auto* row : lives->Rows(WX_FriendPicker::FListType::AllFriends)) {
+    auto* b = row->GetComponent<WX_FriendNameCheck_Item_B>();
+    if (b->ShownA()) fits(b->mLabel_A, b->NameWidth, b->name_A);
+    if (b->ShownB()) fits(b->mLabel_B, b->NameWidth, b->name_B);
+  }
+  // The rows of the long, CJK and emoji names.
+  auto* area = lives->tabs[0].Panel_Scroll.get();
+  area->ScrollTo(7 * 78);
+  game.eng().Step(2);
+  shot("ask_lives_60_names");
+  area->ScrollTo(0);
+  // Dragged to its end the list places its next page; SEND still answers.
+  for (int drag = 0; drag < 6 && lives->tabs[0].ViewFriendCount < 60; ++drag) {
+    game.eng().PointerDown({0, -150});
+    for (int i = 1; i <= 10; ++i) game.eng().PointerMove({0, -150 + 30.0f * i}), game.eng().Step();
+    game.eng().PointerUp({0, 150});
+    game.eng().RunSeconds(1.5f);
+  }
+  EXPECT_EQ(lives->tabs[0].ViewFriendCount, 60);
+  EXPECT_GT(area->position(), 0);
+  shot("ask_lives_60_scrolled");
+  engine::test::LogCapture sent;
+  game.Tap(lives->btn_play.get());
+  game.eng().RunSeconds(1.0f);
+  EXPECT_TRUE(sent.Contains("RequestHeartAppRequest_Popup_AskLives 50"));
+  EXPECT_TRUE(sent.Contains("RequestHeartAppRequest_Popup_AskLives 10"));
+  EXPECT_FALSE(lives->IsOpen());
+  game.Tap(engine::GameObject::Find("Popup_BuyLives")->FindChild("BT_Close"));
+  game.eng().RunSeconds(0.5f);
+
+  // Every kind of message from many friends at once.
+  WOBBLIX* tree = GamePlayDatasLink::Tree();
+  auto& list = tree->MESSAGEINFO.emplace().MESSAGEs.emplace();
+  const auto& friends = *tree->FRIENDSINFO->FRIENDSs;
+  for (const char* type : {"normal", "coin", "request", "booster_respond"})
+    for (std::size_t i = 0; i < 12; ++i) {
+      WX_MESSAGE m;
+      m.type = type;
+      m.senduid = friends[i].uid;
+      m.fb_name = friends[i].fb_name;
+      list.push_back(m);
+    }
+  game.Tap(engine::GameObject::Find("BT_messageCenter"));
+  game.eng().RunSeconds(1.0f);
+  shot("message_center_60");
+  auto* center = Find<WX_Popup_MessageCenter>(WX_Popup_MessageCenter::ObjectName);
+  game.Tap(center->Main->FindChild("BT_Close"));
+  game.eng().RunSeconds(0.5f);
+
+  // The board slid up, filled.
+  game.Tap(engine::GameObject::Find("Board_Tab"));
+  game.eng().RunSeconds(2.0f);
+  shot("board_60");
+  for (auto* slot : engine::GameObject::FindObjectsOfType<WorldMap_Friend_slot>())
+    if (slot->gameObject()->activeInHierarchy()) fits(slot->Label_Name, WorldMap_Friend_slot::Width - 10, slot->uid);
+
+  game.TapNode(1);
+  game.eng().RunSeconds(1.5f);
+  shot("stage_ranking_60");
 
   for (const auto& line : log.Lines()) EXPECT_EQ(line.find("missing sprite"), std::string::npos) << line;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -35,6 +36,33 @@ void TextMesh::SetText(std::string text) {
   text_ = std::move(text);
   Touch();
 }
+std::string TextMesh::Fitted(const std::string& text, float maxWidth) const {
+  std::string line = text;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  auto width = [&](const std::string& t) { return Engine::GetRenderer().MeasureText(t, font_, fontSize_, 0).x; };
+  if (line.empty() || width(line) <= maxWidth) return line;
+  // Where each character starts, so a cut never splits one.
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) starts.push_back(i);
+  auto cut = [&](std::size_t chars) {
+    std::string t = line.substr(0, starts[chars]);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t + "\u2026";
+  };
+  if (starts.size() < 2) return line;
+  // The most characters that fit with the ellipsis; at least one shows.
+  std::size_t lo = 1, hi = starts.size() - 1;
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi + 1) / 2;
+    if (width(cut(mid)) <= maxWidth) lo = mid;
+    else hi = mid - 1;
+  }
+  return cut(lo);
+}
+
+void TextMesh::SetTextFitted(const std::string& text, float maxWidth) { SetText(Fitted(text, maxWidth)); }
+
 void TextMesh::SetFontSize(int size) {
   size = std::max(size, 1);
   if (size == fontSize_) return;

@@ -20,6 +20,11 @@ class TextMesh : public Tinted {
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);
+  // The text on one line, cut with "…" to at most maxWidth local units (a
+  // name in a row that has only so much room).
+  void SetTextFitted(const std::string& text, float maxWidth);
+  // That cut alone, at this label's font and size.
+  std::string Fitted(const std::string& text, float maxWidth) const;
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);
   // File name under the fonts folder; empty is the default bold face.

@@ -11,6 +11,7 @@
 #include "platform/toolkit/ScreenAnchor.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Sprite.h"
+#include "platform/core/Engine.h"
 #include "platform/toolkit/TextMesh.h"
 #include "platform/toolkit/ui/Button.h"
 
@@ -240,6 +241,36 @@ TEST_F(WidgetsTest, TextMeshShowsNewTextOnlyAfterARebuild) {
   ta->SetText("eins");
   const auto& cmds = LastDraw();
   EXPECT_TRUE(std::any_of(cmds.begin(), cmds.end(), [](const DrawCommand& c) { return c.text == "eins"; }));
+}
+
+// A name cut to a row's room: one line, whole characters, "…" at the end,
+// never wider than the room; one that fits is left as it is.
+TEST_F(WidgetsTest, FittedTextIsOneLineCutToTheRoomWithAnEllipsis) {
+  auto* label = GameObject::Create("Name")->AddComponent<TextMesh>("", 10);
+  auto width = [](const std::string& t) { return Engine::GetRenderer().MeasureText(t, "", 10, 0).x; };
+  struct Case {
+    std::string text;
+    float room;
+    std::string shown;
+  };
+  // The headless renderer measures 6 units a byte at size 10; "…" is three bytes.
+  const Case cases[] = {
+      {"Ann", 60, "Ann"},
+      {"Ann\nMarlow", 600, "Ann Marlow"},
+      {"Maximiliana Wolkenstein", 80, "Maximilian\u2026"},
+      {"Robin Quill", 54, "Robin\u2026"},  // no space before the cut
+      {"\u738B\u5C0F\u660E\u738B", 55, "\u738B\u5C0F\u2026"},
+      {"Bo", 1, "B\u2026"},  // at least one character, even when none fits
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    label->SetTextFitted(c.text, c.room);
+    EXPECT_EQ(label->text(), c.shown);
+    if (c.room > 1) {
+      EXPECT_LE(width(label->text()), c.room);
+    }
+  }
+  EXPECT_EQ(label->Fitted("Wolkenstein", 31), "Wo\u2026");
 }
 
 TEST_F(WidgetsTest, DemoSceneCountsClicks) {

@@ -8,6 +8,10 @@ std::filesystem::path RepoProfile() {
   return std::filesystem::path(WOBBLIX_SOURCE_DIR) / "tests" / "support" / "social" / "friends.json";
 }
 
+std::filesystem::path Profile60() {
+  return std::filesystem::path(WOBBLIX_SOURCE_DIR) / "tests" / "support" / "social" / "friends60.json";
+}
+
 std::filesystem::path WriteProfile(const std::filesystem::path& dir, int friends, const std::string& extra) {
   std::string text = "{\"id\": \"1000\", \"name\": \"Tess Player\"" + extra + ", \"friends\": [";
   for (int i = 1; i <= friends; ++i) {

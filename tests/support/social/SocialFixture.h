@@ -9,6 +9,9 @@ namespace social_test {
 // tests/support/social/friends.json: a player, five friends who play and one
 // who does not.
 std::filesystem::path RepoProfile();
+// tests/support/social/friends60.json: 60 friends, long, accented, emoji and
+// CJK names, pictures missing, eight who do not play (the session bot's too).
+std::filesystem::path Profile60();
 
 // A profile of `friends` friends "Friend 1" ... with ids "3001" ... in dir.
 std::filesystem::path WriteProfile(const std::filesystem::path& dir, int friends, const std::string& extra = "");
