@@ -2,15 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cctype>
+#include "platform/base/Utf8.h"
 
-namespace {
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-}  // namespace
 
 FB_Friends FB_Friends::Parse(const std::string& json) {
   FB_Friends out;
@@ -32,9 +25,10 @@ std::string FB_Friends::ToJson() const {
 
 FB_Friends FB_Friends::Matching(const std::string& text) const {
   if (text.empty()) return *this;
-  const std::string needle = Lower(text);
+  // Case folded for accented, Greek and Cyrillic letters too: josé finds José.
+  const std::string needle = engine::utf8::Lower(text);
   FB_Friends out;
   for (const auto& f : data)
-    if (Lower(f.name).find(needle) != std::string::npos) out.data.push_back(f);
+    if (engine::utf8::Lower(f.name).find(needle) != std::string::npos) out.data.push_back(f);
   return out;
 }

@@ -16,6 +16,7 @@ struct FB_Friends {
   // object gives an empty list.
   static FB_Friends Parse(const std::string& json);
   std::string ToJson() const;
-  // The entries whose name holds `text`, case not minded; all for "".
+  // The entries whose name holds `text`, case not minded (accented, Greek
+  // and Cyrillic letters too); all for "".
   FB_Friends Matching(const std::string& text) const;
 };

@@ -15,6 +15,7 @@
 #include "economy/LivesShop.h"
 #include "economy/PopupLoginFacebook.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Input.h"
 #include "platform/core/LogCapture.h"
 #include "platform/stores/TempDataDir.h"
 #include "protocol/LocalServer.h"
@@ -327,30 +328,39 @@ TEST(SocialFlows, KeysSentBringThanksAndBonusMovesFromFriendsAreCredited) {
   EXPECT_EQ(UserDataManager::Instance().BonusMoves(0), moves + 2);
 }
 
+// The lives picker, opened as a player does: the lives shop's ask button.
+WX_Popup_AskLives* OpenLivesPicker(MapGame& game) {
+  WX_PreferenceManager::SetHeartCount(0);
+  game.Tap(engine::GameObject::Find("BT_HeartTab"));
+  game.eng().RunSeconds(0.5f);
+  game.Tap(engine::GameObject::Find("Popup_BuyLives")->FindChild("BT_AskFriends"));
+  game.eng().RunSeconds(0.5f);
+  auto* picker = Find<WX_Popup_AskLives>(WX_Popup_AskLives::ObjectName);
+  return picker && picker->IsOpen() ? picker : nullptr;
+}
+
+// The names (or ids) a picker's tab shows, in order.
+std::vector<std::string> Shown(const WX_FriendPicker& picker, WX_FriendPicker::FListType tab, bool ids = false) {
+  std::vector<std::string> out;
+  for (auto* row : picker.Rows(tab)) {
+    auto* b = row->GetComponent<WX_FriendNameCheck_Item_B>();
+    if (b->ShownA()) out.push_back(ids ? b->uid_A : b->name_A);
+    if (b->ShownB()) out.push_back(ids ? b->uid_B : b->name_B);
+  }
+  return out;
+}
+
 // The player stands among the friends for the board only: the pickers'
 // tab of friends who play, and its search, never list them.
 TEST(FriendPickers, ThePlayerIsNoRowOfTheirOwnPickers) {
   TempDataDir dir;
   auto game = social_test::SettledMap(dir.Path(), social_test::RepoProfile());
   ASSERT_TRUE(game);
-  WX_PreferenceManager::SetHeartCount(0);
-  game->Tap(engine::GameObject::Find("BT_HeartTab"));
-  game->eng().RunSeconds(0.5f);
-  game->Tap(engine::GameObject::Find("Popup_BuyLives")->FindChild("BT_AskFriends"));
-  game->eng().RunSeconds(0.5f);
-  auto* picker = Find<WX_Popup_AskLives>(WX_Popup_AskLives::ObjectName);
-  ASSERT_TRUE(picker->IsOpen());
+  auto* picker = OpenLivesPicker(*game);
+  ASSERT_TRUE(picker);
   game->Tap(picker->Main->FindChild("BT_WobblixFriends"));
   game->eng().RunSeconds(0.5f);
-  auto uids = [&] {
-    std::vector<std::string> out;
-    for (auto* row : picker->Rows(WX_FriendPicker::FListType::WobblixFriends)) {
-      auto* b = row->GetComponent<WX_FriendNameCheck_Item_B>();
-      if (b->ShownA()) out.push_back(b->uid_A);
-      if (b->ShownB()) out.push_back(b->uid_B);
-    }
-    return out;
-  };
+  auto uids = [&] { return Shown(*picker, WX_FriendPicker::FListType::WobblixFriends, true); };
   const auto playing = uids();
   EXPECT_EQ(playing.size(), 5u) << "the five friends who play";
   EXPECT_EQ(std::count(playing.begin(), playing.end(), "100001"), 0);
@@ -402,15 +412,7 @@ TEST(FriendPickers, TheSearchFindsPartsOfNamesWhateverTheirCase) {
   auto* picker = Find<WX_Popup_AskKeys>(WX_Popup_AskKeys::ObjectName);
   picker->ShowPopup();
   game->eng().RunSeconds(0.5f);
-  auto names = [&] {
-    std::vector<std::string> out;
-    for (auto* row : picker->Rows(WX_FriendPicker::FListType::AllFriends)) {
-      auto* b = row->GetComponent<WX_FriendNameCheck_Item_B>();
-      if (b->ShownA()) out.push_back(b->name_A);
-      if (b->ShownB()) out.push_back(b->name_B);
-    }
-    return out;
-  };
+  auto names = [&] { return Shown(*picker, WX_FriendPicker::FListType::AllFriends); };
   auto search = [&](const std::string& text) {
     picker->Click_SearchText();
     ASSERT_NE(picker->keyboard.get(), nullptr);
@@ -435,6 +437,39 @@ TEST(FriendPickers, TheSearchFindsPartsOfNamesWhateverTheirCase) {
   picker->ClickSendButton();
   game->eng().RunSeconds(0.5f);
   EXPECT_TRUE(log.Contains("AppRequest_Popup_AskKeys 2"));
+}
+
+// The search box takes what the keyboard types, accented letters too, and
+// finds names whatever their case in any of the names' scripts.
+TEST(FriendPickers, TheSearchTakesAccentedLettersAndFoldsTheirCase) {
+  TempDataDir dir;
+  const auto profile = dir.Path() / "names.json";
+  std::ofstream(profile) << R"({"id": "9", "friends": [{"id": "1", "name": "José Álvarez"}, {"id": "2", "name": "Jose Ruiz"},
+                               {"id": "3", "name": "Zoë Brontë"}, {"id": "4", "name": "Łucja Wąsik"},
+                               {"id": "5", "name": "Дмитрий"}]})";
+  auto game = social_test::SettledMap(dir.Path(), profile);
+  ASSERT_TRUE(game);
+  auto* picker = OpenLivesPicker(*game);
+  ASSERT_TRUE(picker);
+  auto names = [&] { return Shown(*picker, WX_FriendPicker::FListType::AllFriends); };
+  using V = std::vector<std::string>;
+  const std::pair<std::string, V> cases[] = {
+      {"JOSÉ", {"José Álvarez"}}, {"ë", {"Zoë Brontë"}}, {"łUC", {"Łucja Wąsik"}}, {"дми", {"Дмитрий"}}, {"jose", {"Jose Ruiz"}}};
+  for (const auto& [typed, want] : cases) {
+    SCOPED_TRACE(typed);
+    game->Tap(picker->Main->FindChild("BT_Search"));
+    // A stray letter and its backspace: the whole character goes.
+    engine::Input::Feed({engine::InputEvent::Type::Text, {}, "é"});
+    game->eng().Step();
+    game->eng().Key("Backspace");
+    game->eng().Step();
+    engine::Input::Feed({engine::InputEvent::Type::Text, {}, typed});
+    game->eng().Step();
+    game->eng().Key("Return");
+    game->eng().RunSeconds(0.5f);
+    EXPECT_EQ(picker->Input_FriendName->text(), typed);
+    EXPECT_EQ(names(), want);
+  }
 }
 
 TEST(SocialFlows, AGuestPressingEverySocialButtonIsToldAndNothingWaits) {

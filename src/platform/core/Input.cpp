@@ -19,6 +19,7 @@ struct State {
   bool held = false, down = false, up = false;
   Vec2 design;
   std::set<std::string, std::less<>> keysDown, keysHeld;
+  std::string typed;
   ObjectRef pressed;
   ObjectRef downPick;
   bool ui = true;
@@ -54,6 +55,7 @@ Vec3 Input::PointerPosition() { return Camera::Main()->DesignToWorld(S().design)
 Vec2 Input::PointerDesignPosition() { return S().design; }
 bool Input::GetKeyDown(std::string_view key) { return S().keysDown.count(key) > 0; }
 bool Input::GetKey(std::string_view key) { return S().keysHeld.count(key) > 0; }
+const std::string& Input::TypedText() { return S().typed; }
 
 namespace {
 // Where an object stands in tree order: its scene among the loaded ones, then
@@ -146,6 +148,7 @@ void Input::Dispatch() {
   s.down = s.up = false;
   s.downPick = {};
   s.keysDown.clear();
+  s.typed.clear();
   auto events = std::move(s.queue);
   s.queue.clear();
   s.hadEvents = !events.empty();
@@ -184,6 +187,7 @@ void Input::Dispatch() {
         if (it != s.keysHeld.end()) s.keysHeld.erase(it);
         break;
       }
+      case InputEvent::Type::Text: s.typed += e.key; break;
       case InputEvent::Type::Quit: s.quit = true; break;
       case InputEvent::Type::WindowResized:
       case InputEvent::Type::Exposed: break;  // any event redraws (above)

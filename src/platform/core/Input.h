@@ -28,6 +28,8 @@ class Input {
   // SDL key names; "Escape" is the back key.
   static bool GetKeyDown(std::string_view key);
   static bool GetKey(std::string_view key);
+  // The text the keyboard typed this frame (UTF-8), empty for none.
+  static const std::string& TypedText();
 
   // The topmost clickable collider under a world point: the smallest z wins,
   // ties go to the later one in tree order. Only colliders within maxDistance

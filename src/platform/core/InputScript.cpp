@@ -55,6 +55,16 @@ bool InputScript::Parse(std::string_view text, std::vector<ScriptedEvent>& out, 
       events.push_back(ev);
       ev.event.type = InputEvent::Type::KeyUp;
       events.push_back(ev);
+    } else if (kind == "text") {
+      // The rest of the line, as a keyboard types it.
+      std::string typed;
+      std::getline(ls, typed);
+      typed.erase(0, typed.find_first_not_of(' '));
+      while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\r')) typed.pop_back();
+      if (typed.empty()) return fail("\"text\" needs the text typed");
+      ev.event.type = InputEvent::Type::Text;
+      ev.event.key = typed;
+      events.push_back(ev);
     } else {
       return fail("unknown event \"" + kind + "\"");
     }

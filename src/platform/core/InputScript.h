@@ -6,6 +6,7 @@
 //   13 move 10 -100
 //   14 up 10 -100
 //   20 key Escape      key down and up in that frame
+//   30 text Zoë        text typed in that frame (the rest of the line)
 //
 // Design points have the origin at the screen centre and y up. Frame 1 is the
 // first frame after start-up.

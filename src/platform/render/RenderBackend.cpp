@@ -966,6 +966,11 @@ void RenderBackend::PollEvents(std::vector<InputEvent>& out) {
         ev.key = SDL_GetKeyName(e.key.keysym.sym);
         out.push_back(ev);
         break;
+      case SDL_TEXTINPUT:
+        ev.type = InputEvent::Type::Text;
+        ev.key = e.text.text;
+        out.push_back(ev);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
       case SDL_MOUSEMOTION: {

@@ -9,6 +9,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
+#include "platform/base/Utf8.h"
 
 namespace engine {
 namespace {
@@ -22,47 +23,7 @@ constexpr const char* kFallbackFonts[] = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
 };
-constexpr Uint32 kStandIn = 0xFFFD;
-
-// The next character of UTF-8 text at `at`, moving past it; a broken
-// sequence reads as one U+FFFD.
-Uint32 NextChar(const std::string& s, std::size_t& at) {
-  const auto b = static_cast<unsigned char>(s[at]);
-  const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-  if (extra < 0 || at + std::size_t(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
-    ++at;
-    return kStandIn;
-  }
-  Uint32 c = extra == 0 ? b : b & (0x3F >> extra);
-  for (int i = 1; i <= extra; ++i) {
-    const auto n = static_cast<unsigned char>(s[at + std::size_t(i)]);
-    if ((n & 0xC0) != 0x80) {
-      ++at;
-      return kStandIn;
-    }
-    c = (c << 6) | (n & 0x3F);
-  }
-  at += std::size_t(extra) + 1;
-  return c;
-}
-
-void AppendUtf8(std::string& out, Uint32 c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
+constexpr Uint32 kStandIn = utf8::kReplacement;
 
 sdl::Surface ToArgb(SDL_Surface* s) {
   return sdl::Surface(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
@@ -184,7 +145,7 @@ std::vector<TextRenderer::Run> TextRenderer::FontRuns(const std::string& text, c
   if (!path) path = ResolveFont("");
   bool mixed = false;
   for (std::size_t at = 0; at < text.size();) {
-    Uint32 c = NextChar(text, at);
+    Uint32 c = utf8::Next(text, at);
     std::string source = *path;
     if (c != '\n' && !TTF_GlyphIsProvided32(primary, c)) {
       mixed = true;
@@ -201,7 +162,7 @@ std::vector<TextRenderer::Run> TextRenderer::FontRuns(const std::string& text, c
       }
     }
     if (runs.empty() || runs.back().font != source || c == '\n' || runs.back().text == "\n") runs.push_back({source, ""});
-    AppendUtf8(runs.back().text, c);
+    utf8::Append(runs.back().text, c);
   }
   if (!mixed) runs.clear();
   return runs;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/Utf8.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -44,7 +45,7 @@ std::string TextMesh::Fitted(const std::string& text, float maxWidth) const {
   // Where each character starts, so a cut never splits one.
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < line.size(); ++i)
-    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) starts.push_back(i);
+    if (utf8::StartsChar(line, i)) starts.push_back(i);
   auto cut = [&](std::size_t chars) {
     std::string t = line.substr(0, starts[chars]);
     while (!t.empty() && t.back() == ' ') t.pop_back();

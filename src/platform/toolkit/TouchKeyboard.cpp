@@ -1,5 +1,6 @@
 #include "platform/toolkit/TouchKeyboard.h"
 
+#include "platform/base/Utf8.h"
 #include "platform/core/Input.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
@@ -29,13 +30,13 @@ void TouchKeyboard::Show() {
 
 void TouchKeyboard::Type(const std::string& more) {
   if (done_) return;
-  text_ = (text_ + more).substr(0, MaxLength);
+  text_ = utf8::Head(text_ + more, MaxLength);
   Show();
 }
 
 void TouchKeyboard::Backspace() {
   if (done_ || text_.empty()) return;
-  text_.pop_back();
+  utf8::PopBack(text_);
   Show();
 }
 
@@ -51,11 +52,8 @@ void TouchKeyboard::Close() { GameObject::Destroy(gameObject()); }
 
 void TouchKeyboard::Update() {
   if (done_) return;
-  for (char c = 'A'; c <= 'Z'; ++c)
-    if (Input::GetKeyDown(std::string(1, c))) Type(std::string(1, static_cast<char>(c - 'A' + 'a')));
-  for (char c = '0'; c <= '9'; ++c)
-    if (Input::GetKeyDown(std::string(1, c))) Type(std::string(1, c));
-  if (Input::GetKeyDown("Space")) Type(" ");
+  // What the keys typed, in the keyboard's own layout: accented letters too.
+  if (const std::string& typed = Input::TypedText(); !typed.empty()) Type(typed);
   if (Input::GetKeyDown("Backspace")) Backspace();
   if (Input::GetKeyDown("Return")) Finish();
   else if (Input::GetKeyDown("Escape")) Cancel();

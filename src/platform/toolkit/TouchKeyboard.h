@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen keyboard: a strip across the top of the screen that shows
-// the text being typed. On a desktop the physical keys type into it (letters,
-// digits, space, backspace); Return ends the input and Escape cancels it,
+// the text being typed. On a desktop the physical keyboard types into it
+// (whatever its layout types, accented letters too, and backspace); Return
+// ends the input and Escape cancels it,
 // keeping the text it opened with. Whoever opened it polls done() and takes
 // text(), then closes it.
 #include <string>
@@ -14,7 +15,7 @@ class TextMesh;
 
 class TouchKeyboard : public Component {
  public:
-  static constexpr int MaxLength = 40;
+  static constexpr int MaxLength = 40;  // characters
 
   // A keyboard under parent, holding text.
   static TouchKeyboard* Open(GameObject* parent, const std::string& text);

@@ -206,10 +206,12 @@ TEST(InputScriptFormat, ParsesEventsAndNamesTheBadLine) {
   std::vector<ScriptedEvent> ev;
   std::string err;
   ASSERT_TRUE(InputScript::Parse("# a tap\n12 down 0 -100\n13 move 10 -100  # drag\n\n14 up 10.5 -100\n"
-                                 "20 key Escape\n",
+                                 "20 key Escape\n21 text  Zoë Brontë \n",
                                  ev, err))
       << err;
-  ASSERT_EQ(ev.size(), 5u);
+  ASSERT_EQ(ev.size(), 6u);
+  EXPECT_EQ(ev[5].event.type, InputEvent::Type::Text);
+  EXPECT_EQ(ev[5].event.key, "Zoë Brontë");
   EXPECT_EQ(ev[0].frame, 12);
   EXPECT_EQ(ev[0].event.type, InputEvent::Type::PointerDown);
   EXPECT_EQ(ev[2].event.position, (Vec2{10.5f, -100}));
@@ -219,6 +221,7 @@ TEST(InputScriptFormat, ParsesEventsAndNamesTheBadLine) {
   const std::pair<const char*, const char*> bad[] = {
       {"x down 0 0", "line 1"}, {"3 tap 0 0", "unknown event"}, {"1 down 0\n", "needs x and y"},
       {"0 key Escape", "frames start at 1"}, {"5 key", "needs a key name"}, {"5 up 1 2 3", "unexpected"},
+      {"5 text  ", "needs the text typed"},
   };
   for (auto [text, why] : bad) {
     EXPECT_FALSE(InputScript::Parse(text, ev, err)) << text;
