@@ -7,7 +7,7 @@ WX_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core fonts-wqy-microhei fonts-symbola libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libtweeny-dev libsqlite3-dev libssl-dev zlib1g-dev
-  libcurl4-openssl-dev libgif-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev
+  libcurl4-openssl-dev libgif-dev libjpeg-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev
   libbenchmark-dev
   clang libclang-rt-14-dev
 )

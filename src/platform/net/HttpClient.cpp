@@ -98,9 +98,10 @@ std::string HttpClient::EncodeForm(const HttpFields& fields) {
   return body;
 }
 
-HttpResponse HttpClient::PostForm(const std::string& url, const HttpFields& fields) const {
+HttpResponse HttpClient::PostForm(const std::string& url, const HttpFields& fields,
+                                  const HttpRequestOptions& request) const {
   const std::string body = EncodeForm(fields);
-  return Perform(url, &body);
+  return Perform(url, &body, request);
 }
 
 HttpResponse HttpClient::Get(const std::string& url) const { return Perform(url, nullptr); }
@@ -145,7 +146,7 @@ HttpResponse HttpClient::Perform(const std::string& url, const std::string* post
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000.0));

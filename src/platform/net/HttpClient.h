@@ -42,6 +42,11 @@ struct HttpRequestOptions {
   // A file: its bytes as they came, gunzipped only when the server says it
   // sent them gzipped, never on a guess from their first bytes.
   bool file = false;
+  // Off: a redirect is the answer (a 3xx, not Ok), never followed. A POST
+  // that carries what must not go elsewhere asks for this: a 301 would
+  // turn it into a GET without its body, a 307 send it whole to whoever
+  // the Location names.
+  bool followRedirects = true;
 };
 
 class HttpClient {
@@ -49,7 +54,7 @@ class HttpClient {
   explicit HttpClient(HttpOptions options = {});
 
   // application/x-www-form-urlencoded POST, fields in the given order.
-  HttpResponse PostForm(const std::string& url, const HttpFields& fields) const;
+  HttpResponse PostForm(const std::string& url, const HttpFields& fields, const HttpRequestOptions& request = {}) const;
   HttpResponse Get(const std::string& url) const;
   // A POST of ready bytes with headers of its own ("Content-Type: ...",
   // "Content-Encoding: gzip").

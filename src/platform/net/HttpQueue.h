@@ -4,15 +4,12 @@
 // the game thread, in the order they finished, when it calls Poll (once a
 // frame). The game never waits on the network.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/base/WorkQueue.h"
 #include "platform/net/HttpClient.h"
 
 namespace engine {
@@ -28,6 +25,7 @@ class HttpQueue {
   HttpQueue& operator=(const HttpQueue&) = delete;
 
   void PostForm(std::string url, HttpFields fields, Done done);
+  void PostForm(std::string url, HttpFields fields, HttpRequestOptions request, Done done);
   void Get(std::string url, Done done);
   void Get(std::string url, HttpRequestOptions request, Done done);
   void Post(std::string url, std::string body, std::vector<std::string> headers, Done done);
@@ -49,18 +47,12 @@ class HttpQueue {
     std::vector<std::string> headers{};
     HttpRequestOptions request{};
   };
-  void Add(Job job);
-  void Work();
+  void Add(Job job) { work_.Add(std::move(job)); }
+  void Work(Job& job);
 
   HttpClient client_;
   std::atomic<bool> cancel_{false};
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> queued_;
-  std::vector<Job> finished_;
-  int outstanding_ = 0;
-  bool stopping_ = false;
-  std::thread worker_;
+  WorkQueue<Job> work_{[this](Job& job) { Work(job); }};
 };
 
 }  // namespace engine

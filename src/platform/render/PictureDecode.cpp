@@ -4,6 +4,11 @@
 #include <gif_lib.h>
 #include <zlib.h>
 
+// libjpeg's header wants the C types first.
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -90,6 +95,55 @@ bool WellFormedPng(Bytes b, int maxSide) {
   return false;
 }
 
+bool HasJpegSignature(Bytes b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+
+// libjpeg reports through these: a fault jumps back out of the decode, and
+// any warning (a file cut short, damaged data it would paint grey) marks
+// the picture refused.
+struct JpegErrors {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+  int warnings = 0;
+};
+[[noreturn]] void JpegFail(j_common_ptr c) { std::longjmp(reinterpret_cast<JpegErrors*>(c->err)->jump, 1); }
+void JpegMessage(j_common_ptr c, int level) {
+  if (level < 0) ++reinterpret_cast<JpegErrors*>(c->err)->warnings;
+}
+
+// The size is read from the header before a single pixel is decoded; out
+// belongs to the caller, so nothing the jump skips owns memory.
+bool DecodeJpegInto(Bytes b, int maxSide, int& width, int& height, std::vector<std::uint8_t>& out) {
+  jpeg_decompress_struct info;
+  JpegErrors errors;
+  info.err = jpeg_std_error(&errors.mgr);
+  errors.mgr.error_exit = &JpegFail;
+  errors.mgr.emit_message = &JpegMessage;
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, b.data(), static_cast<unsigned long>(b.size()));
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.image_width == 0 || info.image_height == 0 ||
+      info.image_width > JDIMENSION(maxSide) || info.image_height > JDIMENSION(maxSide)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  info.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&info);
+  width = int(info.output_width);
+  height = int(info.output_height);
+  out.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+  while (info.output_scanline < info.output_height && errors.warnings == 0) {
+    JSAMPROW row = out.data() + std::size_t(info.output_scanline) * std::size_t(width) * 4;
+    if (jpeg_read_scanlines(&info, &row, 1) != 1) break;
+  }
+  const bool whole = info.output_scanline == info.output_height && errors.warnings == 0;
+  if (whole) jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return whole && errors.warnings == 0;
+}
+
 Pixels FromSurface(SDL_Surface* s) {
   sdl::Surface rgba(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0));
   Pixels p;
@@ -170,9 +224,14 @@ GifFrame DecodeGifFirstFrame(Bytes bytes, int maxSide) {
 
 std::optional<Pixels> DecodePngOrJpeg(Bytes bytes, int maxSide) {
   if (bytes.empty() || bytes.size() > std::size_t(INT32_MAX)) return std::nullopt;
+  if (HasJpegSignature(bytes)) {
+    Pixels p;
+    if (!DecodeJpegInto(bytes, maxSide, p.width, p.height, p.rgba) || !p.Valid()) return std::nullopt;
+    return p;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return std::nullopt;
-  const char* type = IMG_isPNG(rw) ? (WellFormedPng(bytes, maxSide) ? "PNG" : nullptr) : IMG_isJPG(rw) ? "JPG" : nullptr;
+  const char* type = IMG_isPNG(rw) && WellFormedPng(bytes, maxSide) ? "PNG" : nullptr;
   sdl::Surface s(type ? IMG_LoadTyped_RW(rw, 0, type) : nullptr);
   SDL_RWclose(rw);
   if (!s || s->w <= 0 || s->h <= 0 || s->w > maxSide || s->h > maxSide) return std::nullopt;
@@ -195,10 +254,14 @@ namespace engine {
 std::optional<Picture> AddPicture(const std::string& base, std::span<const std::uint8_t> bytes, int maxSide) {
   auto pixels = DecodePicture(bytes, maxSide);
   if (!pixels) return std::nullopt;
+  return AddPixels(base, std::move(*pixels));
+}
+
+std::optional<Picture> AddPixels(const std::string& base, Pixels pixels) {
   Picture p;
-  p.width = pixels->width;
-  p.height = pixels->height;
-  p.sprite = RuntimeImages::Add(base, std::move(*pixels));
+  p.width = pixels.width;
+  p.height = pixels.height;
+  p.sprite = RuntimeImages::Add(base, std::move(pixels));
   if (p.sprite.empty()) return std::nullopt;
   return p;
 }

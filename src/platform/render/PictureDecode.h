@@ -2,7 +2,8 @@
 // Pictures from bytes that came from outside (a download, a friend's
 // profile): the first frame of a GIF, a PNG or a JPEG, as straight RGBA.
 // Anything damaged, cut short or larger than maxSide on a side is refused,
-// never half decoded.
+// never half decoded; the size of each kind is read from its header first,
+// so a small file that claims a huge picture costs nothing.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -39,5 +40,7 @@ struct Picture {
 };
 // None for bytes that are not a picture within maxSide.
 std::optional<Picture> AddPicture(const std::string& base, std::span<const std::uint8_t> bytes, int maxSide);
+// Pixels decoded already (off the game thread) kept the same way.
+std::optional<Picture> AddPixels(const std::string& base, Pixels pixels);
 
 }  // namespace engine

@@ -3,9 +3,10 @@
 // it "plays" a local file by showing its poster frame. A file that is a
 // picture (the first frame of a GIF, a PNG or a JPEG) is its own poster;
 // any other readable file has none, and whoever shows the player draws a
-// card of its own in its place. Preparing reads the file on the next
-// frame; a file that is missing or empty never completes, as a film that
-// cannot be prepared does not.
+// card of its own in its place. Preparing reads and decodes the file off
+// the game thread (it came from a download) and completes on the frame its
+// poster is ready; a file that is missing or empty never completes, as a
+// film that cannot be prepared does not.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/PictureDecode.h"
+#include "platform/render/PictureDecoder.h"
 
 namespace engine {
 
@@ -46,7 +48,12 @@ class VideoPlayer : public Component {
   void Update() override;
 
  private:
+  void Complete(std::optional<Picture> poster);
+
   std::string url_;
+  PictureDecoder decoder_;
+  // Bumped by each Prepare and Stop: a poster of an older one is not taken.
+  int serial_ = 0;
   bool preparing_ = false, prepared_ = false, playing_ = false;
   int width_ = 0, height_ = 0;
   std::optional<Picture> poster_;

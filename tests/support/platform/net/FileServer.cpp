@@ -17,6 +17,10 @@ const char* Reason(int status) {
   switch (status) {
     case 200: return "OK";
     case 404: return "Not Found";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
     case 500: return "Internal Server Error";
     default: return "Status";
   }
@@ -106,7 +110,8 @@ void FileServer::Answer(int client) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(route.delayMs);
   while (!stopping_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::string reply = "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
-                      "\r\nContent-Length: " + std::to_string(route.body.size()) + "\r\nConnection: close\r\n\r\n";
+                      "\r\nContent-Length: " + std::to_string(route.body.size()) + "\r\nConnection: close\r\n" +
+                      route.headers + "\r\n";
   reply += route.cutAfter ? route.body.substr(0, *route.cutAfter) : route.body;
   if (!stopping_) (void)!write(client, reply.data(), reply.size());
   close(client);

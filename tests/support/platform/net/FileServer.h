@@ -21,6 +21,8 @@ class FileServer {
     std::string body;
     int delayMs = 0;
     std::optional<std::size_t> cutAfter;
+    // Further header lines, each ending in "\r\n" ("Location: ...").
+    std::string headers;
     Route(int s = 200, std::string b = {}, int delay = 0, std::optional<std::size_t> cut = std::nullopt)
         : status(s), body(std::move(b)), delayMs(delay), cutAfter(cut) {}
   };
