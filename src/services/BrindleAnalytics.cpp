@@ -278,6 +278,8 @@ int BrindleAnalytics::GetLogLength() { return PlayerPrefs::GetInt(LogLengthKey, 
 void BrindleAnalytics::SetLogLength(int n) { PlayerPrefs::SetInt(LogLengthKey, n); }
 
 void BrindleAnalytics::SetLogData(const DataLog& record) {
+  // A guest's records would never be sent: none is kept.
+  if (SyncManager::CurrentGameState != SyncManager::DefCurrentGameState::Facebook) return;
   const int n = std::max(0, GetLogLength());
   if (n >= MaxRecords()) {
     engine::Log::WarnOnce("event_log.full", "event log: full; new records are dropped until an upload");
@@ -294,6 +296,9 @@ std::optional<BrindleAnalytics::DataLog> BrindleAnalytics::GetLogData(int index)
 }
 
 std::string BrindleAnalytics::SendLogs() {
+  // Only the social mode talks to the log server: a guest's map visit reads
+  // nothing (what a social session left waits for the next one).
+  if (SyncManager::CurrentGameState != SyncManager::DefCurrentGameState::Facebook) return {};
   const int n = GetLogLength();
   if (n <= 0) return {};
   nlohmann::json list = nlohmann::json::array();
@@ -302,9 +307,7 @@ std::string BrindleAnalytics::SendLogs() {
     list.push_back(r ? ToJsonValue(*r) : nlohmann::json(nullptr));
   }
   std::string json = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  // Only the social mode talks to the log server; a guest's records stay.
-  if (SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Facebook && !uploading_)
-    StartRoutine(SendLogs_Corutine(json, n));
+  if (!uploading_) StartRoutine(SendLogs_Corutine(json, n));
   return json;
 }
 
@@ -329,20 +332,22 @@ engine::Routine BrindleAnalytics::SendLogs_Corutine(std::string jsonData, int co
   }
   uploading_ = true;
   if (!http_) http_ = std::make_unique<engine::HttpQueue>();
-  const std::string form = engine::HttpClient::EncodeForm({{"json_encode", jsonData}});
   // Shared with the answer: the routine may be gone when it comes.
   struct Exchange {
     bool done = false;
     engine::HttpResponse answer;
   };
   auto exchange = std::make_shared<Exchange>();
-  http_->Post(ServerURL, GZipCompressStr(form),
-              {"Content-Type: application/x-www-form-urlencoded", "Content-Encoding: gzip"},
-              [this, exchange](const engine::HttpResponse& r) {
-                exchange->answer = r;
-                exchange->done = true;
-                uploading_ = false;
-              });
+  // A redirect is an answer, not a way elsewhere: the records only ever go
+  // to the address checked above, and only its 2xx deletes them.
+  engine::HttpRequestOptions request;
+  request.followRedirects = false;
+  http_->PostForm(ServerURL, {{"json_encode", jsonData}}, std::move(request),
+                  [this, exchange](const engine::HttpResponse& r) {
+                    exchange->answer = r;
+                    exchange->done = true;
+                    uploading_ = false;
+                  });
   // A plain pointer in the wait: GCC 12 can destroy a co_await operand's
   // captures twice, which a shared_ptr does not survive.
   const Exchange* ex = exchange.get();

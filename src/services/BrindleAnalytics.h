@@ -1,9 +1,10 @@
 #pragma once
 // The game's own event log. Every scene load, popup, slide and button click
 // (and the transport's requests) becomes one record of 23 texts; records are
-// kept in the preference store, read back as one JSON array when the map has
-// shown its entry popups, and in social play uploaded to the log server,
-// gzipped, then deleted once the server took them.
+// kept in the preference store in social play (a guest's would never leave
+// the device, so none is kept), read back as one JSON array when the map has
+// shown its entry popups, posted as the form field "json_encode" to the log
+// server, and deleted once that server, not one it redirects to, took them.
 #include <array>
 #include <memory>
 #include <optional>

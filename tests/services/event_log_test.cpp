@@ -11,6 +11,7 @@
 #include "platform/base/Settings.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/net/FileServer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/LocalServer.h"
 #include "platform/stores/PlayerPrefs.h"
@@ -26,9 +27,10 @@ using Log = BrindleAnalytics;
 
 class EventLogTest : public ::testing::Test {
  protected:
+  // Records are kept in social play only.
   EventLogTest() {
     WX_ServicesForApp::Reset();
-    SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Guest;
+    SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Facebook;
     Launch();
   }
   ~EventLogTest() override {
@@ -67,7 +69,7 @@ TEST_F(EventLogTest, RecordsCarryTheLaunchTheEventNumberAndTheirOwnFields) {
   EXPECT_EQ(r[0]["event_popup"], std::nullopt);
   EXPECT_EQ(r[0]["event_button"], "Button_Home");
   EXPECT_EQ(r[0]["user_id"], std::nullopt);
-  EXPECT_EQ(r[0]["login_type"], "Guest");
+  EXPECT_EQ(r[0]["login_type"], "Facebook");
   EXPECT_EQ(r[0]["resolution"], "1080*1920");
   EXPECT_EQ(r[0]["game_name"], "Wobblix Mobile");
   EXPECT_EQ(r[0]["game_version"], "1.8.2");
@@ -89,13 +91,31 @@ TEST_F(EventLogTest, RecordsCarryTheLaunchTheEventNumberAndTheirOwnFields) {
 
   // Later launches: the launch number grows, the event number starts again.
   for (int n = 2; n <= 5; ++n) Launch();
-  SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::None;
   log->InsertLog_UX_LoadScene_Start(Log::EventScene_Loader);
   const auto last = Stored().back();
   EXPECT_EQ(last["game_id"], "5");
   EXPECT_EQ(last["event_id"], "1");
-  EXPECT_EQ(last["login_type"], std::nullopt);
   EXPECT_EQ(last["event_type"], "Load_Scene_Start");
+}
+
+TEST_F(EventLogTest, AGuestKeepsNoRecordAndItsMapVisitReadsNothing) {
+  log->InsertLog_UX_Button_Click(Log::EventScene_WorldMap, "", Log::EventButton_Home);
+  ASSERT_EQ(Log::GetLogLength(), 1);
+  for (auto mode : {SyncManager::DefCurrentGameState::Guest, SyncManager::DefCurrentGameState::None}) {
+    SyncManager::CurrentGameState = mode;
+    log->InsertLog_UX_Button_Click(Log::EventScene_WorldMap, "", Log::EventButton_Share);
+    log->InsertLog_Network_Request(Log::Protocol_GameEnd, "10");
+    EXPECT_EQ(Log::GetLogLength(), 1) << "nothing kept";
+    EXPECT_EQ(log->SendLogs(), "") << "nothing read";
+    EXPECT_FALSE(log->IsUploading());
+  }
+  // The event numbers still run, and what a social session left is there
+  // for the next one.
+  SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Facebook;
+  log->InsertLog_UX_Button_Click(Log::EventScene_WorldMap, "", Log::EventButton_Home);
+  const auto r = Stored();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[1]["event_id"], "6");
 }
 
 TEST_F(EventLogTest, TheReadBackIsOneArrayAndDeletingClearsEveryRecord) {
@@ -110,7 +130,7 @@ TEST_F(EventLogTest, TheReadBackIsOneArrayAndDeletingClearsEveryRecord) {
   EXPECT_EQ(json[1]["event_type"], "PopUp_Close");
   EXPECT_TRUE(json[1]["event_button"].is_null());
   EXPECT_EQ(json[2]["event_popup"], "PopUp_BuyLives");
-  EXPECT_FALSE(log->IsUploading()) << "a guest's records never leave the device";
+  EXPECT_FALSE(log->IsUploading()) << "no upload address in the settings";
 
   log->DeleteLogDatas();
   EXPECT_EQ(Log::GetLogLength(), 0);
@@ -131,8 +151,8 @@ TEST(EventLogGzip, RoundTripsWholeOutputsOfAnySize) {
   EXPECT_FALSE(Log::GZipDeCompressStr("not gzip").has_value());
 }
 
-// The upload in social play: gzipped form field "json_encode" to the
-// settings' address; the records go only once the server took them.
+// The upload in social play: the form field "json_encode" to the settings'
+// address; the records go only once that server took them.
 class EventLogUploadTest : public EventLogTest {
  protected:
   void Point(const std::string& url) {
@@ -140,7 +160,6 @@ class EventLogUploadTest : public EventLogTest {
     all["services"]["event_log"]["upload_url"] = url;
     engine::Settings::SetForTest(std::move(all));
     Launch();
-    SyncManager::CurrentGameState = SyncManager::DefCurrentGameState::Facebook;
   }
   // Frames run far faster than the network: wait in real time.
   bool WaitUpload() {
@@ -167,10 +186,9 @@ TEST_F(EventLogUploadTest, ASuccessDeletesWhatWasSentAndKeepsWhatCameMeanwhile) 
   const auto& requests = server.Finish();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_NE(requests[0].find("POST /analytics/data.php"), std::string::npos);
-  EXPECT_NE(requests[0].find("Content-Encoding: gzip"), std::string::npos);
-  const auto form = engine::crypto::GzipDecompress(engine::test::BodyOf(requests[0]));
-  ASSERT_TRUE(form.has_value());
-  EXPECT_EQ(*form, "json_encode=" + engine::HttpClient::UrlEncode(sent));
+  EXPECT_NE(requests[0].find("Content-Type: application/x-www-form-urlencoded"), std::string::npos);
+  EXPECT_EQ(requests[0].find("Content-Encoding"), std::string::npos);
+  EXPECT_EQ(engine::test::BodyOf(requests[0]), "json_encode=" + engine::HttpClient::UrlEncode(sent));
   const auto left = Stored();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0]["event_button"], "Button_Share");
@@ -193,6 +211,26 @@ TEST_F(EventLogUploadTest, AFailedUploadOrAPlainAddressKeepsTheRecords) {
   log->SendLogs();
   EXPECT_FALSE(log->IsUploading());
   EXPECT_EQ(Log::GetLogLength(), 1);
+}
+
+TEST_F(EventLogUploadTest, ARedirectIsNotFollowedAndTheRecordsStay) {
+  engine::test::FileServer elsewhere;
+  elsewhere.Set("/take", {200, "ok"});
+  for (int status : {301, 302, 307, 308}) {
+    SCOPED_TRACE(status);
+    engine::test::FileServer server;
+    engine::test::FileServer::Route moved{status, ""};
+    moved.headers = "Location: " + elsewhere.Url() + "/take\r\n";
+    server.Set("/analytics/data.php", moved);
+    Point(server.Url() + "/analytics/data.php");
+    const int before = Log::GetLogLength();
+    log->InsertLog_UX_Button_Click(Log::EventScene_WorldMap, "", Log::EventButton_Home);
+    log->SendLogs();
+    ASSERT_TRUE(WaitUpload());
+    EXPECT_EQ(server.Paths(), (std::vector<std::string>{"/analytics/data.php"}));
+    EXPECT_EQ(Log::GetLogLength(), before + 1);
+  }
+  EXPECT_TRUE(elsewhere.Paths().empty()) << "the log went nowhere else";
 }
 
 }  // namespace

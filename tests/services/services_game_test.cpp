@@ -100,7 +100,8 @@ void CloseAd(MapGame& game) {
 
 TEST(ServicesInTheGame, AShortSessionIsLoggedAndItsLevelEventsRecorded) {
   TempDataDir dir;
-  MapGame game(dir.Path());
+  // Logged in: a guest keeps no event log.
+  MapGame game(dir.Path(), 1, social_test::RepoProfile());
   ASSERT_TRUE(game.StepUntilInStage()) << "a new player starts in stage 1";
   game.WinCurrentStage();
   PlayStage(game, 2);
@@ -138,8 +139,9 @@ TEST(ServicesInTheGame, AShortSessionIsLoggedAndItsLevelEventsRecorded) {
   EXPECT_TRUE(has("PopUp_Close Scene_WorldMap PopUp_RankAndStage"));
   EXPECT_TRUE(has("Button_Click Scene_GamePlay PopUp_Setting Button_GameQuit"));
   for (std::size_t i = 0; i < log.size(); ++i) {
-    EXPECT_EQ(log[i]["event_id"], std::to_string(i + 1));
-    EXPECT_EQ(log[i]["login_type"], "Guest");
+    // Numbered on from the first kept one: the start-up's before the login are not kept.
+    EXPECT_EQ(std::stoi(log[i]["event_id"].get<std::string>()), std::stoi(log[0]["event_id"].get<std::string>()) + int(i));
+    EXPECT_EQ(log[i]["login_type"], "Facebook");
   }
 }
 
@@ -349,7 +351,7 @@ TEST(ServicesInTheGame, AtTheBalancesLimitTheShopRefusesAPackBeforeTheStoreAsks)
 // The map's read-back at the end of its entry queue sends the event log in
 // social play, to the address the player's settings name, and deletes what
 // went; a guest's records stay on the device.
-TEST(ServicesInTheGame, SocialPlaySendsTheEventLogFromTheMapAndGuestPlayKeepsIt) {
+TEST(ServicesInTheGame, SocialPlaySendsTheEventLogFromTheMapAndGuestPlayKeepsNone) {
   engine::test::LocalServer server(std::vector<engine::test::LocalServer::Answer>{{"", "ok"}});
   auto play = [&](const std::filesystem::path& profile, int& before, int& after) {
     TempDataDir dir;
@@ -372,17 +374,17 @@ TEST(ServicesInTheGame, SocialPlaySendsTheEventLogFromTheMapAndGuestPlayKeepsIt)
   };
   int before = 0, after = 0;
   ASSERT_NO_FATAL_FAILURE(play({}, before, after));
-  EXPECT_GT(before, 10);
-  EXPECT_GT(after, before) << "a guest's records are kept";
+  EXPECT_EQ(before, 0) << "a guest keeps no record";
+  EXPECT_EQ(after, 0);
   ASSERT_NO_FATAL_FAILURE(play(social_test::RepoProfile(), before, after));
+  EXPECT_GT(before, 10);
   EXPECT_LT(after, before) << "what went was deleted";
   const auto& requests = server.Finish();
   ASSERT_EQ(requests.size(), 1u) << "one upload, from the social play";
   EXPECT_NE(requests[0].find("POST /analytics/data.php"), std::string::npos);
-  const auto form = engine::crypto::GzipDecompress(engine::test::BodyOf(requests[0]));
-  ASSERT_TRUE(form.has_value());
-  EXPECT_TRUE(form->starts_with("json_encode="));
-  EXPECT_NE(form->find(engine::HttpClient::UrlEncode(R"("login_type":"Facebook")")), std::string::npos);
+  const std::string form = engine::test::BodyOf(requests[0]);
+  EXPECT_TRUE(form.starts_with("json_encode=")) << "the plain form, not gzipped";
+  EXPECT_NE(form.find(engine::HttpClient::UrlEncode(R"("login_type":"Facebook")")), std::string::npos);
 }
 
 // What the store keeps of completed purchases the game has not finished.
