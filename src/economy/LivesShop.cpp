@@ -186,9 +186,20 @@ void Popup_NeedMoreLives::ClosePopup() {
   isShowPopUp = false;
   WX_SoundManager::PlaySound_PopUpOpenClose();
   PutAway(false);
-  if (WX_PreferenceManager::GetHeartCount() <= 0)
-    spdlog::debug("need more lives: no cross-promotion on this platform");
+  if (WX_PreferenceManager::GetHeartCount() > 0) return;
+  if (auto* promotion = LivesPromotion::Joined()) promotion->Click_Show();
+  else engine::Log::WarnOnce("lives.promotion", "need more lives: no banner promotion joined");
 }
+
+namespace {
+LivesPromotion*& JoinedPromotion() {
+  static LivesPromotion* joined = nullptr;
+  return joined;
+}
+}  // namespace
+
+void LivesPromotion::Join(LivesPromotion* promotion) { JoinedPromotion() = promotion; }
+LivesPromotion* LivesPromotion::Joined() { return JoinedPromotion(); }
 
 void Popup_NeedMoreLives::CheckNotiButton() {
   const bool on = WX_PreferenceManager::GetNotification_Life();

@@ -20,6 +20,16 @@ class ShopSocial {
   virtual void AskFriendsForLives() = 0;
 };
 
+// The banner promotion that the need-more-lives popup shows when it closes
+// with no lives left; the program joins it once at start-up.
+class LivesPromotion {
+ public:
+  virtual ~LivesPromotion() = default;
+  virtual void Click_Show() = 0;
+  static void Join(LivesPromotion* promotion);
+  static LivesPromotion* Joined();
+};
+
 class PopUp_Heart : public ShopPopup {
  public:
   static constexpr const char* ObjectName = "Popup_BuyLives";

@@ -25,6 +25,8 @@
 #include "platform/toolkit/Clickable.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/core/SceneManager.h"
+#include "economy/LivesShop.h"
+#include "promotion/BannerPromotion.h"
 #include "promotion/PromotionScene.h"
 #include "promotion/UpdatePopups.h"
 #include "protocol/AppProtocolGame.h"
@@ -48,6 +50,24 @@
 #include "worldmap/WX_WorldMap.h"
 
 namespace {
+// The banner promotion as the map's start and the need-more-lives popup
+// reach it.
+class BannerForMap : public engine::Component, public WX_MapBanner {
+ public:
+  explicit BannerForMap(NewCrosspromotionManager* m) : m_(m) {}
+  engine::GameObject* GetSmallIcon() override { return m_->GetSmallIcon(); }
+  bool IsLoaded() const override { return m_->isCrossPromotionSuceess; }
+  bool HasServer() const override { return m_->HasServer(); }
+  void Managed_Start() override { m_->Managed_Start(); }
+
+ private:
+  NewCrosspromotionManager* m_;  // on the same object
+};
+class BannerForLives : public LivesPromotion {
+ public:
+  void Click_Show() override { NewCrosspromotionManager::Instance()->Click_Show(); }
+};
+
 void WireProtocol() {
   auto sceneHooks = WX_StartUp::FrameSceneHooks();
   sceneHooks.requestOnlineGameInfo = [] { WX_Protocol_GameInfo::Request(); };
@@ -99,6 +119,8 @@ void JoinNeighbours() {
   static WX_EventsForApp events;
   static WX_DesktopNetwork network;
   WX_AppJoin::Join({analytics, stage, map, lessons, server, social, shops, events, network});
+  static BannerForLives banner;
+  LivesPromotion::Join(&banner);
   AppProtocolGame::JoinEvents(events);
 }
 // The rewarded videos the list lobby asks for: the ad manager's.
@@ -146,7 +168,9 @@ void WX_GameApp::Install() {
     WX_WorldMap::BuildScene(scene);
     if (auto* map = scene.root()->GetComponent<WX_WorldMap>())
       map->PopupNewStageUpdateScript = UpdatePopups::BuildMap(scene.root(), WX_ChapterTouchLock::Instance());
-    PromotionScene::BuildMap(scene.root(), WX_ChapterTouchLock::Instance());
+    auto* banner = PromotionScene::BuildMap(scene.root(), WX_ChapterTouchLock::Instance());
+    if (auto* map = scene.root()->GetComponent<WX_WorldMap>())
+      map->mBanner = banner->gameObject()->AddComponent<BannerForMap>(banner);
   });
   engine::SceneManager::Register("GamePlay", &WX_GamePlay::BuildScene);
   engine::SceneManager::Register("BoostPanel", &WX_BoostPanelView::BuildScene);

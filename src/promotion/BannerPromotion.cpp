@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "app/StaticSet.h"
+#include "app/SyncManager.h"
 #include "app/WX_SoundManager.h"
 #include "economy/PopupKit.h"
 #include "promotion/PromotionKit.h"
@@ -13,12 +14,12 @@
 #include "services/BrindleAnalytics.h"
 #include "services/crosspromo/CacheManager.h"
 
-using Brinndleplay::CrossPromo::Util::CacheManager;
+using Brinndleplay::CrossPromo::Util::CacheFolder;
 using namespace PopupKit;
 using engine::GameObject;
 
 namespace {
-constexpr int kMaxPictureSide = 1024;
+CacheFolder Folder() { return CacheFolder(NewCrosspromotionManager::CacheFolderName); }
 constexpr std::uintmax_t kMaxListBytes = 256 * 1024;
 constexpr std::size_t kMaxPictureBytes = 4u << 20;
 
@@ -59,15 +60,15 @@ void NewCrosspromotionManager::Awake() {
 }
 
 void NewCrosspromotionManager::Start() {
-  if (Host().empty()) return;
-  if (ReadKept()) SetWorldMapButton();
-  if (auto* icon = GetSmallIcon()) icon->SetActive(isCrossPromotionSuceess);
-  // The map starts it in every play mode: the icon shows once a banner is here.
-  Managed_Start();
+  // A guest's map shows no banner and asks nothing; the map starts the
+  // request for a logged-in player.
+  if (Host().empty() || SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest) return;
+  StartRoutine(ReadKept());
 }
 
 void NewCrosspromotionManager::Update() {
   if (http_) http_->Poll();
+  decoder_.Poll();
 }
 
 std::string NewCrosspromotionManager::Host() const {
@@ -87,7 +88,11 @@ engine::HttpQueue& NewCrosspromotionManager::Http() {
   return *http_;
 }
 
-void NewCrosspromotionManager::Managed_Start() { callAppInfo(); }
+void NewCrosspromotionManager::Managed_Start() {
+  // One list at a time: a map entered again while it comes asks nothing more.
+  if (fetching_) return;
+  callAppInfo();
+}
 
 std::string NewCrosspromotionManager::GetPlaytformString() {
   switch (StaticSet::GamePlatformType) {
@@ -109,9 +114,11 @@ void NewCrosspromotionManager::callAppInfo(const std::string& projectNameCode, c
   const std::string host = Host();
   if (host.empty()) return;
   engine::ComponentRef<NewCrosspromotionManager> self(this);
+  fetching_ = true;
   Http().PostForm(host + BannerURL, listFields_, [self](const engine::HttpResponse& r) {
     auto* m = self.get();
     if (!m) return;
+    m->fetching_ = false;
     if (!r.Ok()) return (void)spdlog::info("banner promotion: no list ({})", r.error.empty() ? std::to_string(r.status) : r.error);
     // Only the XML reader reads anything; the JSON one is empty.
     if (m->dataFormat != "xml") return;
@@ -159,9 +166,12 @@ engine::Routine NewCrosspromotionManager::FetchPictures(std::string listXml) {
   };
   // Both pictures, one after the other; only web addresses are fetched.
   std::string bytes[2];
+  std::optional<engine::Pixels> pixels[2];
   const std::string urls[2] = {TargetSmallIconUrl, TargetLargeIconUrl};
   for (int i = 0; i < 2; ++i) {
     if (!engine::AddressOpener::IsWebAddress(urls[i])) co_return (void)spdlog::warn("banner promotion: a picture address is not a web address");
+    // Refused once, refused again: the same answer would come.
+    if (refusedUrls_.count(urls[i])) co_return;
     auto got = std::make_shared<Got>();
     Http().Get(urls[i], [got](const engine::HttpResponse& r) {
       got->r = r;
@@ -169,36 +179,60 @@ engine::Routine NewCrosspromotionManager::FetchPictures(std::string listXml) {
     });
     co_await engine::WaitUntil{[g = got.get()] { return g->done; }};
     if (!got->r.Ok()) co_return (void)spdlog::info("banner promotion: a picture did not come");
-    bytes[i] = got->r.body;
+    bytes[i] = std::move(got->r.body);
+    co_await Decode(bytes[i], pixels[i]);
+    if (!pixels[i]) {
+      refusedUrls_.insert(urls[i]);
+      co_return (void)spdlog::warn("banner promotion: a picture is damaged, cut short or over {} px; not fetched again",
+                                   kMaxPictureSide);
+    }
   }
-  auto small = engine::AddPicture("banner_icon", Bytes(bytes[0]), kMaxPictureSide);
-  auto large = engine::AddPicture("banner_image", Bytes(bytes[1]), kMaxPictureSide);
-  if (!small || !large) co_return (void)spdlog::warn("banner promotion: a picture cannot be read");
-  DV_SmallIcon = small;
-  DV_LageIconIcon = large;
-  isCrossPromotionSuceess = true;
-  CacheManager::WriteFile(SmallIconFile, Bytes(bytes[0]));
-  CacheManager::WriteFile(LargeIconFile, Bytes(bytes[1]));
-  CacheManager::WriteFile(ListFile, Bytes(listXml));
+  Folder().WriteFile(SmallIconFile, Bytes(bytes[0]));
+  Folder().WriteFile(LargeIconFile, Bytes(bytes[1]));
+  Folder().WriteFile(ListFile, Bytes(listXml));
+  Ready(std::move(pixels[0]), std::move(pixels[1]));
+}
+
+engine::Routine NewCrosspromotionManager::Decode(std::string bytes, std::optional<engine::Pixels>& into) {
+  struct Decoded {
+    bool done = false;
+    std::optional<engine::Pixels> pixels;
+  };
+  auto d = std::make_shared<Decoded>();
+  decoder_.Decode(std::move(bytes), kMaxPictureSide, [d](engine::PictureDecoder::Result r) {
+    d->pixels = std::move(r.pixels);
+    d->done = true;
+  });
+  co_await engine::WaitUntil{[dec = d.get()] { return dec->done; }};
+  into = std::move(d->pixels);
+}
+
+void NewCrosspromotionManager::Ready(std::optional<engine::Pixels> small, std::optional<engine::Pixels> large) {
+  DV_SmallIcon = engine::AddPixels("banner_icon", std::move(*small));
+  DV_LageIconIcon = engine::AddPixels("banner_image", std::move(*large));
+  isCrossPromotionSuceess = DV_SmallIcon && DV_LageIconIcon;
+  if (!isCrossPromotionSuceess) return;
   SetWorldMapButton();
   if (auto* icon = GetSmallIcon()) icon->SetActive(true);
 }
 
-bool NewCrosspromotionManager::ReadKept() {
-  auto list = CacheManager::ReadFile(ListFile, kMaxListBytes);
-  auto small = CacheManager::ReadFile(SmallIconFile, kMaxPictureBytes);
-  auto large = CacheManager::ReadFile(LargeIconFile, kMaxPictureBytes);
-  if (!list || !small || !large) return false;
+engine::Routine NewCrosspromotionManager::ReadKept() {
+  auto list = Folder().ReadFile(ListFile, kMaxListBytes);
+  auto small = Folder().ReadFile(SmallIconFile, kMaxPictureBytes);
+  auto large = Folder().ReadFile(LargeIconFile, kMaxPictureBytes);
+  if (!list || !small || !large) co_return;
   try {
     xmlParsingForCrossPromotion(*list);
   } catch (const std::exception&) {
-    return false;
+    co_return;
   }
-  if (crossPromotionObj.empty()) return false;
-  DV_SmallIcon = engine::AddPicture("banner_icon", Bytes(*small), kMaxPictureSide);
-  DV_LageIconIcon = engine::AddPicture("banner_image", Bytes(*large), kMaxPictureSide);
-  isCrossPromotionSuceess = DV_SmallIcon && DV_LageIconIcon;
-  return isCrossPromotionSuceess;
+  if (crossPromotionObj.empty()) co_return;
+  std::optional<engine::Pixels> pixels[2];
+  co_await Decode(std::move(*small), pixels[0]);
+  co_await Decode(std::move(*large), pixels[1]);
+  // The server's answer may have come meanwhile: it holds.
+  if (isCrossPromotionSuceess || !pixels[0] || !pixels[1]) co_return;
+  Ready(std::move(pixels[0]), std::move(pixels[1]));
 }
 
 engine::HttpFields NewCrosspromotionManager::SendLog(SendLogAction action) {
@@ -266,7 +300,7 @@ void NewCrosspromotionManager::SetImg(const std::optional<engine::Picture>& img2
 
 namespace BannerPromotion {
 
-void BuildMap(GameObject* root, PopupMapLock& lock) {
+NewCrosspromotionManager* BuildMap(GameObject* root, PopupMapLock& lock) {
   Frame f{};
   auto* p = PromotionKit::Popup<PopupCrossPromotion>(root, PopupCrossPromotion::ObjectName, -60, lock, {560, 600},
                                                      "TRY THIS GAME!", f);
@@ -277,10 +311,11 @@ void BuildMap(GameObject* root, PopupMapLock& lock) {
   auto* manager = Obj(root, "NewCrosspromotionManager")->AddComponent<NewCrosspromotionManager>();
   manager->PopupCrossPromotionScript = p;
   // Hidden until a banner is here; a tap shows its popup.
-  auto* icon = Btn(root, NewCrosspromotionManager::SmallIconName, "promotion/Banner_Icon", {80, 80}, {-268, 170, -9}, "",
+  auto* icon = Btn(root, NewCrosspromotionManager::SmallIconName, "promotion/Banner_Icon", {56, 56}, {-290, -40, -9}, "",
                    0, [] { NewCrosspromotionManager::Instance()->Click_Show(); });
   icon->SetActive(false);
   manager->mSmallIcon = icon;
+  return manager;
 }
 
 }  // namespace BannerPromotion

@@ -5,8 +5,11 @@
 // "url", the host; none by default, then nothing is asked and nothing
 // shows) for its list in XML, takes the first banner, fetches its two
 // pictures and reports impressions and taps to the server's log. The last
-// banner and its pictures are kept in the download cache, so a later launch
-// shows them with no server.
+// banner and its pictures are kept in the banner's own cache folder, so a
+// later launch shows them with no server. Pictures are decoded off the
+// game thread; a picture address whose answer was refused (damaged, cut
+// short, larger than kMaxPictureSide) is not fetched again in the run.
+// The map starts it, for a player logged in with the social network only.
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +21,8 @@
 #include "platform/core/Routine.h"
 #include "platform/net/HttpQueue.h"
 #include "platform/render/PictureDecode.h"
+#include "platform/render/PictureDecoder.h"
+#include <set>
 #include "platform/toolkit/Sprite.h"
 
 class PopupCrossPromotion : public PopupBase {
@@ -42,6 +47,8 @@ class NewCrosspromotionManager : public Singleton<NewCrosspromotionManager> {
   using Banner = std::map<std::string, std::string>;
 
   static constexpr const char* SmallIconName = "CrossPromotionSmallIcon";
+  static constexpr const char* CacheFolderName = "BannerPromotion";
+  static constexpr int kMaxPictureSide = 1024;
   static constexpr const char* ListFile = "Banner_list.xml";
   static constexpr const char* SmallIconFile = "Banner_icon";
   static constexpr const char* LargeIconFile = "Banner_image";
@@ -68,6 +75,9 @@ class NewCrosspromotionManager : public Singleton<NewCrosspromotionManager> {
   void Start() override;
   void Update() override;
 
+  // A server is set: without one the promotion has nothing to reach.
+  bool HasServer() const { return !Host().empty(); }
+
   // Asks for the banner list (when a server is set).
   void Managed_Start();
   engine::GameObject* GetSmallIcon();
@@ -87,7 +97,7 @@ class NewCrosspromotionManager : public Singleton<NewCrosspromotionManager> {
   void xmlParsingForCrossPromotion(const std::string& resultData);
 
   const engine::HttpFields& lastListFields() const { return listFields_; }
-  int Outstanding() const { return http_ ? http_->Outstanding() : 0; }
+  int Outstanding() const { return (http_ ? http_->Outstanding() : 0) + decoder_.Outstanding(); }
 
   static const char* Name(Display d);
   static const char* Name(Data d);
@@ -99,12 +109,19 @@ class NewCrosspromotionManager : public Singleton<NewCrosspromotionManager> {
   engine::HttpQueue& Http();
   // The list's pictures, then the banner is ready.
   engine::Routine FetchPictures(std::string listXml);
-  bool ReadKept();
+  // The kept banner and pictures, decoded off the game thread.
+  engine::Routine ReadKept();
+  // Decoded on the decoder's thread while the frames go on.
+  engine::Routine Decode(std::string bytes, std::optional<engine::Pixels>& into);
+  void Ready(std::optional<engine::Pixels> small, std::optional<engine::Pixels> large);
 
   engine::HttpFields listFields_;
   std::unique_ptr<engine::HttpQueue> http_;
+  engine::PictureDecoder decoder_;
+  std::set<std::string> refusedUrls_;
+  bool fetching_ = false;
 };
 
 namespace BannerPromotion {
-void BuildMap(engine::GameObject* root, PopupMapLock& lock);
+NewCrosspromotionManager* BuildMap(engine::GameObject* root, PopupMapLock& lock);
 }

@@ -19,8 +19,11 @@ namespace PromotionScene {
 namespace {
 namespace MG = BR::MoreGame;
 
+// The promotions keep to what no stage node reaches: the narrow column at
+// the left edge (the nodes stand within 257 of the middle) and the corner
+// above the bottom bar right of the first stages.
 void BuildVideoPanel(GameObject* root) {
-  auto* panel = Obj(root, VideoPanel, {-222, -300, -8});
+  auto* panel = Obj(root, VideoPanel, {215, -330, -8});
   auto* player = panel->AddComponent<engine::VideoPlayer>();
   auto* canvas = Obj(panel, "Canvas");
   Spr(canvas, "Frame", "promotion/Video_Frame", {176, 108}, {0, 0, 0.2f});
@@ -79,17 +82,17 @@ void BuildMoreGames(GameObject* root, PopupMapLock&) {
   popup->SetActive(false);
 
   // Hidden until a list with entries has come.
-  auto* button = Btn(root, MoreGamesButton, "promotion/Button_MoreGames", {80, 80}, {-268, 270, -9}, "", 0, [] {});
-  Lbl(button, "Label", "GAMES", 16, {0, -44, -0.1f}, kWhite);
+  auto* button = Btn(root, MoreGamesButton, "promotion/Button_MoreGames", {56, 56}, {-290, 70, -9}, "", 0, [] {});
+  Lbl(button, "Label", "GAMES", 14, {0, -34, -0.1f}, kWhite);
   auto* opener = button->AddComponent<MG::UIScript::ButtonMoreGameActive>();
   opener->_goTarget = popup;
 }
 }  // namespace
 
-void BuildMap(GameObject* root, PopupMapLock& lock) {
+NewCrosspromotionManager* BuildMap(GameObject* root, PopupMapLock& lock) {
   BuildVideoPanel(root);
   BuildMoreGames(root, lock);
-  BannerPromotion::BuildMap(root, lock);
+  return BannerPromotion::BuildMap(root, lock);
 }
 
 }  // namespace PromotionScene

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 
 class PopupMapLock;
+class NewCrosspromotionManager;
 
 namespace PromotionScene {
 
@@ -14,6 +15,7 @@ inline constexpr const char* MoreGamesPopup = "PopupMoreGame";
 // In the more-games popup, under its close button: the maker's store page.
 inline constexpr const char* DeveloperButton = "BT_Developer";
 
-void BuildMap(engine::GameObject* root, PopupMapLock& lock);
+// Returns the banner promotion's manager, for the map to start.
+NewCrosspromotionManager* BuildMap(engine::GameObject* root, PopupMapLock& lock);
 
 }  // namespace PromotionScene

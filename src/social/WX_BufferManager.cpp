@@ -100,40 +100,45 @@ engine::Routine WX_BufferManager::Load(std::string fileName, ResponseImgDelegate
   if (!path || !Cached(*path, size)) co_return;
   // The read is not instant on a device; nobody is called back while still asking.
   co_await engine::WaitFrame{};
-  auto texture = ReadFile(fileName, *path);
+  std::optional<std::optional<WX_Texture>> texture;
+  co_await ReadFile(fileName, *path, texture);
   if (texture && callback) callback(std::move(*texture));
 }
 
-std::optional<std::optional<WX_Texture>> WX_BufferManager::ReadFile(const std::string& fileName,
-                                                                   const std::filesystem::path& path) {
+engine::Routine WX_BufferManager::ReadFile(std::string fileName, std::filesystem::path path,
+                                           std::optional<std::optional<WX_Texture>>& out) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   const auto time = std::filesystem::last_write_time(path, ec);
-  if (ec) return std::optional<WX_Texture>{};
+  if (ec) co_return (void)(out = std::optional<WX_Texture>{});
   if (auto it = decoded_.find(fileName); it != decoded_.end() && it->second.size == size && it->second.time == time)
-    return std::optional<WX_Texture>{it->second.texture};
-  auto bytes = ReadBytes(path);
-  if (!bytes || bytes->empty()) {
+    co_return (void)(out = std::optional<WX_Texture>{it->second.texture});
+  struct Job {
+    bool done = false;
+    engine::PictureDecoder::Result r;
+  };
+  auto d = std::make_shared<Job>();
+  decoder_.DecodeFile(path, kMaxBytes, kMaxSide, [d](engine::PictureDecoder::Result r) {
+    d->r = std::move(r);
+    d->done = true;
+  });
+  co_await engine::WaitUntil{[dec = d.get()] { return dec->done; }};
+  if (d->r.unread) {
     spdlog::warn("picture cache: a cached picture could not be read");
-    return std::optional<WX_Texture>{};
+    co_return (void)(out = std::optional<WX_Texture>{});
   }
-  GifResult gif = GetGIF(*bytes);
-  if (gif.status == GifStatus::Broken) {
+  if (d->r.gif == GifStatus::Broken) {
     engine::Log::WarnOnce("picture-broken:" + fileName, "picture cache: a cached GIF is broken; it is not shown");
-    return std::nullopt;
+    co_return (void)(out = std::nullopt);
   }
-  std::optional<engine::Pixels> pixels;
-  if (gif.status == GifStatus::Ok)
-    pixels = std::move(gif.pixels);
-  else
-    pixels = DecodeImage(*bytes);
-  if (!pixels) {
+  if (!d->r.pixels) {
     engine::Log::WarnOnce("picture-bad:" + fileName, "picture cache: a cached picture is no readable PNG or JPEG");
-    return std::optional<WX_Texture>{};
+    co_return (void)(out = std::optional<WX_Texture>{});
   }
-  WX_Texture texture{"", pixels->width, pixels->height};
+  engine::Pixels& pixels = *d->r.pixels;
+  WX_Texture texture{"", pixels.width, pixels.height};
   if (auto it = decoded_.find(fileName); it != decoded_.end()) engine::RuntimeImages::Remove(it->second.texture.sprite);
-  texture.sprite = engine::RuntimeImages::Add("face", std::move(*pixels));
+  texture.sprite = engine::RuntimeImages::Add("face", std::move(pixels));
   decoded_[fileName] = Decoded{size, time, texture};
-  return std::optional<WX_Texture>{texture};
+  out = std::optional<WX_Texture>{texture};
 }

@@ -15,6 +15,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/PictureDecode.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/services/SocialNetwork.h"
 
 // A decoded picture, drawn by a sprite of that name.
@@ -71,6 +72,10 @@ class WX_BufferManager : public engine::Component {
   // Every picture a profile names: the player's and the friends'.
   static void CachePictures(const engine::SocialProfile& profile);
 
+  void Update() override { decoder_.Poll(); }
+  // Pictures being read or decoded.
+  int Decoding() const { return decoder_.Outstanding(); }
+
   // The component of the scene object, when there is one.
   static WX_BufferManager* FindInstance();
   // The scene object with this component, under parent.
@@ -78,9 +83,11 @@ class WX_BufferManager : public engine::Component {
 
  private:
   engine::Routine Load(std::string fileName, ResponseImgDelegate callback);
-  // The decoded picture of a file; nullopt after a broken GIF (no callback),
-  // an optional without texture for any other failure.
-  std::optional<std::optional<WX_Texture>> ReadFile(const std::string& fileName, const std::filesystem::path& path);
+  // The decoded picture of a file, read and decoded off the game thread;
+  // nullopt after a broken GIF (no callback), an optional without texture
+  // for any other failure.
+  engine::Routine ReadFile(std::string fileName, std::filesystem::path path,
+                           std::optional<std::optional<WX_Texture>>& out);
 
   struct Decoded {
     std::uintmax_t size = 0;
@@ -89,4 +96,5 @@ class WX_BufferManager : public engine::Component {
   };
   // A file decoded once while it stays the same: every row of a list asks.
   std::map<std::string, Decoded> decoded_;
+  engine::PictureDecoder decoder_;
 };

@@ -7,6 +7,7 @@
 
 #include "app/OrientationManager.h"
 #include "app/UserDataManager.h"
+#include "app/WX_Utils.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_SoundManager.h"
@@ -67,11 +68,21 @@ void WX_WorldMap::Managed_Start() {
   const bool guest = SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Guest;
   for (auto* b : {BT_MagicSpin.get(), BT_MagicSpin1.get()})
     if (b) b->SetActive(!guest);
+  if (!guest) StartBanner();
   WX_SoundManager::PlaySound_BGMLobby();
   if (auto* loader = mWorldMapLoader.get())
     loader->Managed_Start([this] { Managed_Start_B(); });
   else
     Managed_Start_B();
+}
+
+void WX_WorldMap::StartBanner() {
+  if (!mBanner) return (void)engine::Log::WarnOnce("map.banner", "world map: no banner promotion joined to the map");
+  auto* icon = mBanner->GetSmallIcon();
+  if (icon) icon->SetActive(false);
+  if (!GameUtility::IsInternetReachable() || !mBanner->HasServer()) return;
+  if (icon) icon->SetActive(true);
+  if (!mBanner->IsLoaded()) mBanner->Managed_Start();
 }
 
 void WX_WorldMap::Managed_Start_B() {

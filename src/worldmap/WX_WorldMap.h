@@ -42,8 +42,23 @@ class Popup_LuckyJubbet_A;
 class PopupAttractMobileEvent;
 class ThanksGivingEventManager;
 
+// The banner promotion's part in each start of the map, for a player
+// logged in with the social network: its small icon and its request. The
+// scene that holds the promotion provides it.
+class WX_MapBanner {
+ public:
+  virtual ~WX_MapBanner() = default;
+  virtual engine::GameObject* GetSmallIcon() = 0;
+  // A banner and its pictures are here.
+  virtual bool IsLoaded() const = 0;
+  // A banner server is set: without one there is nothing to reach.
+  virtual bool HasServer() const = 0;
+  virtual void Managed_Start() = 0;
+};
+
 class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
  public:
+  WX_MapBanner* mBanner = nullptr;
   std::string_view ControlledScene() const override { return "WorldMap"; }
 
   engine::ComponentRef<WX_ChapterMover> mChapterMover;
@@ -84,6 +99,8 @@ class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
 
   void Managed_Start() override;
   void Managed_Start_B();
+  // The banner's icon off, on again with the internet, and its request.
+  void StartBanner();
   void NavigatorLoaded();
   void RefreshStage();
   void BroadcastMessage_ChangeOrientation() override;

@@ -80,7 +80,7 @@ TEST(BlockSocial, FriendsAreRankedOnTheStagePopupAndTheTopThreeNamedWithTheirPic
   ASSERT_TRUE(popup);
   ASSERT_TRUE(popup->BT_Rank->activeSelf());
   ASSERT_EQ(popup->Content->Count(), 5);
-  game.eng().Step(10);
+  social_test::StepUntilPicturesDecoded(game.eng());
   // Each row's picture came, Bo Kettle's by its GIF's first frame; Dee
   // Pollard has none and keeps the face.
   for (int i = 0; i < 5; ++i) {
@@ -91,7 +91,8 @@ TEST(BlockSocial, FriendsAreRankedOnTheStagePopupAndTheTopThreeNamedWithTheirPic
   }
 
   game.eng().TapObject(popup->BT_Rank);
-  game.eng().Step(10);
+  social_test::StepUntilPicturesDecoded(game.eng());
+  game.eng().Step(8);
   Popup_Rank* top = popup->mPopup_Rank;
   ASSERT_TRUE(top->Switch->activeSelf());
   for (int k = 1; k <= 3; ++k) {

@@ -22,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/PictureCheck.h"
+#include "platform/core/TestPictures.h"
 #include "platform/net/FileServer.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/services/AddressOpener.h"
@@ -34,6 +35,7 @@
 #include "services/crosspromo/CacheManager.h"
 #include "services/crosspromo/CrossPromo.h"
 #include "services/crosspromo/RandomSelector.h"
+#include "social/SocialFixture.h"
 #include "worldmap/MapGame.h"
 
 namespace {
@@ -177,25 +179,30 @@ bool Active(const char* name) {
   return go && go->activeInHierarchy();
 }
 
+// Every promotion's files, "folder/name".
 Strings CacheFiles() {
   Strings out;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(CacheManager::Path(), ec)) out.push_back(e.path().filename().string());
+  const fs::path root = fs::path(CacheManager::Path()).parent_path().parent_path();
+  for (const auto& e : fs::recursive_directory_iterator(root, ec))
+    if (e.is_regular_file()) out.push_back(fs::relative(e.path(), root).generic_string());
   std::sort(out.begin(), out.end());
   return out;
 }
 
-// The video promotion's files alone.
+// The video promotion's files alone, films and kept lists.
 Strings VideoCache() {
   Strings out;
   for (const auto& f : CacheFiles())
-    if (!f.starts_with("MoreGame") && !f.starts_with("Banner")) out.push_back(f);
+    if (f.starts_with("BrindleplayAds")) out.push_back(f.substr(f.find('/') + 1));
   return out;
 }
 
-const Strings kAllCached{"Banner_icon",        "Banner_image", "Banner_list.xml", "MoreGame - aos.json",
-                         "MoreGame_img_7.jpg", "buzz.gif",     "fizz.gif",        "info.json",
-                         "wobblix_a.json"};
+const Strings kAllCached{"BannerPromotion/Banner_icon",      "BannerPromotion/Banner_image",
+                         "BannerPromotion/Banner_list.xml",  "BrindleplayAds/buzz.gif",
+                         "BrindleplayAds/fizz.gif",          "BrindleplayAdsLists/info.json",
+                         "BrindleplayAdsLists/wobblix_a.json", "MoreGame/MoreGame - aos.json",
+                         "MoreGame/MoreGame_img_7.jpg"};
 
 class PromotionGame : public ::testing::Test {
  protected:
@@ -207,7 +214,8 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
   {
     Promotion promo;
     WriteSettings(dir.Path(), promo.Settings());
-    MapGame game(dir.Path());
+    // Logged in: the banner is a social player's.
+    MapGame game(dir.Path(), 1, social_test::RepoProfile());
     ASSERT_TRUE(game.StepUntilMapSettled());
     // Every file, not a count of them: the films, the banner and the more-games
     // picture come in any order, and a loaded machine takes its time.
@@ -221,6 +229,7 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
     EXPECT_TRUE(Active(PromotionScene::MoreGamesButton));
     ASSERT_TRUE(Until(game, [] { return Active(NewCrosspromotionManager::SmallIconName); }))
         << ::testing::PrintToString(promo.server.Targets());
+    game.FinishQueue();  // a social player's entry popups first
     game.Tap(engine::GameObject::Find(NewCrosspromotionManager::SmallIconName));
     ASSERT_TRUE(Until(game, [&] { return promo.server.Paths().back() == "/mobile_xpromo/log.php"; }));
     const Strings bodies = promo.server.Bodies(), paths = promo.server.Paths();
@@ -232,13 +241,14 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
   }
   EXPECT_EQ(CacheFiles(), kAllCached);
   // Nobody answers now; the cache has it all.
-  MapGame game(dir.Path());
+  MapGame game(dir.Path(), 1, social_test::RepoProfile());
   engine::test::PictureCheck pics("WOBBLIX_PROMO_SHOTS");
   ASSERT_TRUE(pics.Ready());
   auto shot = [&](const std::string& name) { pics.Shot(name, [&] { game.eng().Step(); }); };
   ASSERT_TRUE(game.StepUntilMapSettled());
   game.FinishQueue();
-  ASSERT_TRUE(Panel()->Visible());
+  // The film's poster and the kept pictures are decoded off the frame.
+  ASSERT_TRUE(Until(game, [] { return Panel()->Visible() && Active(NewCrosspromotionManager::SmallIconName); }));
   shot("map_promotions");
   ASSERT_TRUE(Panel()->_selectPromo);
   EXPECT_TRUE(Panel()->_selectPromo->name == "Game fizz" || Panel()->_selectPromo->name == "Game buzz");
@@ -287,6 +297,47 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
   game.Tap(banner->gameObject()->FindChild("BT_Play"));
   EXPECT_FALSE(banner->IsOn());
   EXPECT_EQ(engine::AddressOpener::Opened().back(), "https://play.google.com/store/apps/details?id=com.maker.puz");
+}
+
+TEST_F(PromotionGame, PicturesThatClaimAHugeSizeAreRefusedOnceAndNotAskedForAgain) {
+  Promotion promo;
+  const std::string bomb = engine::test::JpegBomb(16000, 16000);
+  for (const char* path : {"/more/img/7.jpg", "/banner/icon.png", "/promo/fizz.gif", "/promo/buzz.gif"})
+    promo.server.Set(path, {200, bomb});
+  WriteSettings(dir.Path(), promo.Settings());
+  {
+    MapGame game(dir.Path(), 1, social_test::RepoProfile());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    auto* more = BR::MoreGame::MoreGameMng::Instance();
+    ASSERT_TRUE(Until(game, [&] { return more->Refused(7); }));
+    ASSERT_TRUE(Active(PromotionScene::MoreGamesButton));
+    EXPECT_FALSE(more->CollectionInfo().Value()->front()->Sprite().Value()) << "the tile keeps its blank";
+    // The banner's icon came refused: no banner, and a later start of the
+    // map asks the list again but not that picture.
+    auto asked = [&](const std::string& p) {
+      const Strings paths = promo.server.Paths();
+      return std::count(paths.begin(), paths.end(), p);
+    };
+    ASSERT_TRUE(Until(game, [&] { return asked("/banner/icon.png") == 1 && NewCrosspromotionManager::Instance()->Outstanding() == 0; }));
+    EXPECT_FALSE(NewCrosspromotionManager::Instance()->isCrossPromotionSuceess);
+    NewCrosspromotionManager::Instance()->Managed_Start();
+    ASSERT_TRUE(Until(game, [&] { return asked("/mobile_xpromo/list.php") == 2 && NewCrosspromotionManager::Instance()->Outstanding() == 0; }));
+    game.eng().Step(5);
+    EXPECT_EQ(asked("/banner/icon.png"), 1);
+    EXPECT_EQ(asked("/more/img/7.jpg"), 1);
+    EXPECT_EQ(asked("/banner/big.png"), 0);
+    ASSERT_TRUE(Until(game, [] { return VideoCache().size() == 4; })) << ::testing::PrintToString(VideoCache());
+    promo.server.Stop();
+  }
+  // The films are kept, as films are; as posters they are refused, and the
+  // panel shows its own card.
+  MapGame game(dir.Path(), 1, social_test::RepoProfile());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  ASSERT_TRUE(Until(game, [] { return Panel()->Visible(); }));
+  EXPECT_FALSE(Panel()->_videoPlayer->poster());
+  EXPECT_FALSE(Panel()->_rawImage->gameObject()->activeSelf());
+  EXPECT_FALSE(BR::MoreGame::MoreGameMng::Instance()->CollectionInfo().Value()->front()->Sprite().Value());
 }
 
 TEST(BannerList, TheFirstBannerIsReadAndEveryBannerKept) {

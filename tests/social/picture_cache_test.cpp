@@ -5,14 +5,17 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <thread>
 #include <set>
 #include <vector>
 
 #include "platform/base/Paths.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"
+#include "platform/core/TestPictures.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/stores/TempDataDir.h"
 #include "social/WX_BufferManager.h"
@@ -312,7 +315,14 @@ struct CacheLoad : ::testing::Test {
       a.texture = std::move(t);
     });
     EXPECT_FALSE(a.called) << "called back during the ask";
-    eng.Step(3);
+    eng.Step(2);
+    // Decoded on the cache's own thread: the frames go on meanwhile.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (cache->Decoding() > 0 && std::chrono::steady_clock::now() < until) {
+      eng.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    eng.Step();
     return a;
   }
 };
@@ -333,6 +343,12 @@ TEST_F(CacheLoad, FilesAndWhatTheCallbackGets) {
   auto junk = Load("junk");
   EXPECT_TRUE(junk.called);
   EXPECT_FALSE(junk.texture);
+  // A few hundred bytes that claim 16,000 x 16,000: refused from the header.
+  const std::string bomb = engine::test::JpegBomb();
+  Write(data.Path() / "__bomb", Bytes(bomb.begin(), bomb.end()));
+  auto refused = Load("bomb");
+  EXPECT_TRUE(refused.called);
+  EXPECT_FALSE(refused.texture);
 
   auto big = Load("big");
   ASSERT_TRUE(big.texture);

@@ -19,10 +19,10 @@ void PromoLog::Log(std::string_view message) { spdlog::info("{}", Format(TAG, me
 void PromoLog::LogW(std::string_view message) { spdlog::warn("{}", Format(TAG, message)); }
 void PromoLog::LogE(std::string_view message) { spdlog::error("{}", Format(TAG, message)); }
 
-std::string CacheManager::Path() {
+std::string CacheFolder::Path() const {
   // Asked each time: the data folder, and with it the cache, may change
   // between runs in one process.
-  return (engine::Paths::DownloadCacheDir() / CacheDirectoryName).string() + "/";
+  return (engine::Paths::DownloadCacheDir() / name_).string() + "/";
 }
 
 void CacheManager::CreateCacheIfNoExist() {
@@ -63,7 +63,7 @@ bool Checked(const std::string& name) {
 }
 }  // namespace
 
-bool CacheManager::WriteFile(const std::string& filePath, std::span<const std::uint8_t> bytes) {
+bool CacheFolder::WriteFile(const std::string& filePath, std::span<const std::uint8_t> bytes) const {
   if (!Checked(filePath)) return false;
   std::string error;
   if (!engine::Files::WriteWhole(Path() + filePath, bytes, error)) {
@@ -73,20 +73,20 @@ bool CacheManager::WriteFile(const std::string& filePath, std::span<const std::u
   return true;
 }
 
-bool CacheManager::IsFileExist(const std::string& filePath) {
-  if (!IsSafeName(filePath)) return false;
+bool CacheFolder::IsFileExist(const std::string& filePath) const {
+  if (!CacheManager::IsSafeName(filePath)) return false;
   std::error_code ec;
   return fs::is_regular_file(Path() + filePath, ec);
 }
 
-std::optional<std::string> CacheManager::ReadFile(const std::string& filePath, std::uintmax_t maxBytes) {
-  if (!IsSafeName(filePath)) return std::nullopt;
+std::optional<std::string> CacheFolder::ReadFile(const std::string& filePath, std::uintmax_t maxBytes) const {
+  if (!CacheManager::IsSafeName(filePath)) return std::nullopt;
   auto bytes = engine::Files::Read(Path() + filePath, maxBytes);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
 }
 
-void CacheManager::DeleteFile(const std::string& filePath) {
+void CacheFolder::DeleteFile(const std::string& filePath) const {
   if (!Checked(filePath)) return;
   std::error_code ec;
   fs::remove(Path() + filePath, ec);

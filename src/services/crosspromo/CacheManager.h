@@ -1,10 +1,13 @@
 #pragma once
-// The promotions' cache folder, "BrindleplayAds" in the game's cache
-// directory (which the system may empty at any time: what is gone is
-// fetched again). Files are known by their names only. Every name comes
-// from a server, so each is checked before it touches the folder: no
-// separators, no "..", nothing absolute, nothing empty. A file is written
-// under a temporary name and renamed once whole.
+// The promotions' cache folders in the game's cache directory (which the
+// system may empty at any time: what is gone is fetched again), one for
+// each kind, so that no server's file name can stand for another kind's
+// file: the video promotion's films ("BrindleplayAds"), its kept lists,
+// the more-games list and the banner each have their own. Files are known
+// by their names only. Every name comes from a server, so each is checked
+// before it touches a folder: no separators, no "..", nothing absolute,
+// nothing empty. A file is written under a temporary name and renamed once
+// whole.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -29,26 +32,50 @@ class PromoLog {
   static void LogE(std::string_view message);
 };
 
+// One kind's folder.
+class CacheFolder {
+ public:
+  explicit CacheFolder(std::string name) : name_(std::move(name)) {}
+  // Ends with "/": a cached file's path is Path() and its name.
+  std::string Path() const;
+  // Replaces an older file; false, with a promotion warning, when the name
+  // is refused or the file cannot be written.
+  bool WriteFile(const std::string& filePath, std::span<const std::uint8_t> bytes) const;
+  bool IsFileExist(const std::string& filePath) const;
+  // The bytes of a cached file of at most maxBytes.
+  std::optional<std::string> ReadFile(const std::string& filePath, std::uintmax_t maxBytes) const;
+  // Removes a cached file; a failure is logged with "Deleting file failed ".
+  void DeleteFile(const std::string& filePath) const;
+
+ private:
+  std::string name_;
+};
+
+// The video promotion's films.
 class CacheManager {
  public:
   static constexpr const char* CacheDirectoryName = "BrindleplayAds";
+  // The list of games and the group weights a launch kept.
+  static constexpr const char* ListsDirectoryName = "BrindleplayAdsLists";
 
-  // Ends with "/": a cached file's path is Path() and its name.
-  static std::string Path();
+  static CacheFolder Films() { return CacheFolder(CacheDirectoryName); }
+  static CacheFolder Lists() { return CacheFolder(ListsDirectoryName); }
+
+  static std::string Path() { return Films().Path(); }
   static void CreateCacheIfNoExist();
   // Throws on failure ("Wrong Directory Name" for a file path without a folder).
   static void CreateDirectoriesIfNoExist(std::string path, bool fromFilePath);
 
   // A plain file name that stays inside the folder.
   static bool IsSafeName(std::string_view name);
-  // Replaces an older file; false, with a promotion warning, when the name
-  // is refused or the file cannot be written.
-  static bool WriteFile(const std::string& filePath, std::span<const std::uint8_t> bytes);
-  static bool IsFileExist(const std::string& filePath);
-  // The bytes of a cached file of at most maxBytes.
-  static std::optional<std::string> ReadFile(const std::string& filePath, std::uintmax_t maxBytes);
-  // Removes a cached file; a failure is logged with "Deleting file failed ".
-  static void DeleteFile(const std::string& filePath);
+  static bool WriteFile(const std::string& filePath, std::span<const std::uint8_t> bytes) {
+    return Films().WriteFile(filePath, bytes);
+  }
+  static bool IsFileExist(const std::string& filePath) { return Films().IsFileExist(filePath); }
+  static std::optional<std::string> ReadFile(const std::string& filePath, std::uintmax_t maxBytes) {
+    return Films().ReadFile(filePath, maxBytes);
+  }
+  static void DeleteFile(const std::string& filePath) { Films().DeleteFile(filePath); }
   static std::vector<std::string> GetAllFilesFromCache();
   static std::string GetCurrentDirectory(const std::string& filePath);
 };

@@ -23,7 +23,7 @@ std::uintmax_t MaxJsonBytes() {
 std::string GroupFile(const GamePromo& self, const std::string& group) { return self.id + "_" + group + ".json"; }
 
 void Keep(const std::string& name, const std::string& text) {
-  CacheManager::WriteFile(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  CacheManager::Lists().WriteFile(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 void Published() {
@@ -91,7 +91,7 @@ bool NetworkCrossPromo::Failed(const char* what, const engine::HttpResponse& r, 
     P::Info->CreateRandomSelector();
     P::WeightsFromCache = false;
   }
-  if (CacheManager::IsFileExist(keptName)) CacheManager::DeleteFile(keptName);
+  if (CacheManager::Lists().IsFileExist(keptName)) CacheManager::Lists().DeleteFile(keptName);
   return false;
 }
 
@@ -176,7 +176,7 @@ engine::Routine NetworkCrossPromo::DownloadMediaFiles() {
 }
 
 void NetworkCrossPromo::ReadKeptLists() {
-  auto list = CacheManager::ReadFile(InfoFile, MaxJsonBytes());
+  auto list = CacheManager::Lists().ReadFile(InfoFile, MaxJsonBytes());
   if (!list || !P::Info) return;
   try {
     P::Info->SetAllGame(JsonHelper::GamesFromJsonArray(*list));
@@ -189,12 +189,12 @@ void NetworkCrossPromo::ReadKeptLists() {
   GamePromo* self = P::GetSelfPromo.get();
   if (!self) return;
   // The group whose weights were kept; with both kept, drawn as ever.
-  const bool a = CacheManager::IsFileExist(GroupFile(*self, "a"));
-  const bool b = CacheManager::IsFileExist(GroupFile(*self, "b"));
+  const bool a = CacheManager::Lists().IsFileExist(GroupFile(*self, "a"));
+  const bool b = CacheManager::Lists().IsFileExist(GroupFile(*self, "b"));
   if (!a && !b) return;
   try {
     self->group = a && b ? self->DrawGroup() : a ? "a" : "b";
-    auto weights = CacheManager::ReadFile(GroupFile(*self, self->group), MaxJsonBytes());
+    auto weights = CacheManager::Lists().ReadFile(GroupFile(*self, self->group), MaxJsonBytes());
     if (!weights) return;
     P::Info->SetAllPer(JsonHelper::PercentsFromJsonArray(*weights));
   } catch (const std::exception& e) {

@@ -11,7 +11,7 @@
 
 namespace BR::MoreGame {
 
-using Brinndleplay::CrossPromo::Util::CacheManager;
+using Brinndleplay::CrossPromo::Util::CacheFolder;
 
 namespace {
 constexpr std::uintmax_t kMaxListBytes = 1 << 20;
@@ -25,6 +25,10 @@ std::span<const std::uint8_t> Bytes(const std::string& s) {
 void MoreGameInfo::OpenLink() { engine::AddressOpener::Open(Link); }
 
 std::string MoreGameMng::PictureFile(int id) { return "MoreGame_img_" + std::to_string(id) + ".jpg"; }
+
+namespace {
+CacheFolder Folder() { return CacheFolder(MoreGameMng::CacheFolderName); }
+}  // namespace
 
 std::vector<MoreGameJson> MoreGameMng::ReadList(const std::string& text) {
   const auto doc = engine::ParseJsonBounded(text);
@@ -56,7 +60,7 @@ void MoreGameMng::Init(std::string rootUrl, int appid) {
   if (!rootUrl.ends_with("/")) rootUrl += "/";
   _rootUrl = std::move(rootUrl);
   _appid = appid;
-  if (auto kept = CacheManager::ReadFile(platformInfoFile, kMaxListBytes)) {
+  if (auto kept = Folder().ReadFile(platformInfoFile, kMaxListBytes)) {
     try {
       TakeList(*kept, true);
     } catch (const std::exception&) {
@@ -73,14 +77,25 @@ void MoreGameMng::TakeList(const std::string& text, bool kept) {
   std::vector<MoreGameJson> possible;
   for (const MoreGameJson& e : ReadList(text))
     if (e.Possible(_appid)) possible.push_back(e);
+  // A tile and a picture request each: a list of thousands would flood both.
+  if (possible.size() > kMaxEntries) {
+    spdlog::warn("more games: the list has {} games; the first {} are shown", possible.size(), kMaxEntries);
+    possible.resize(kMaxEntries);
+  }
   if (kept) {
     // The kept pictures only: the server's list asks for them again.
     auto list = std::make_shared<std::vector<std::shared_ptr<IMoreGameInfo>>>();
     for (const MoreGameJson& e : possible) {
-      std::optional<engine::Picture> picture;
-      if (auto bytes = CacheManager::ReadFile(PictureFile(e.id), kMaxPictureBytes))
-        picture = engine::AddPicture("moregame_" + std::to_string(e.id), Bytes(*bytes), kMaxPictureSide);
-      list->push_back(std::make_shared<MoreGameInfo>(e.linkaos, picture));
+      auto info = std::make_shared<MoreGameInfo>(e.linkaos, std::nullopt);
+      if (Folder().IsFileExist(PictureFile(e.id))) {
+        engine::ComponentRef<MoreGameMng> self(this);
+        decoder_.DecodeFile(Folder().Path() + PictureFile(e.id), kMaxPictureBytes, kMaxPictureSide,
+                            [self, id = e.id, info](engine::PictureDecoder::Result r) {
+                              // A tile keeps a newer picture that came meanwhile.
+                              if (auto* m = self.get(); m && !info->Sprite().Value()) m->ShowDecoded(id, std::move(r), info);
+                            });
+      }
+      list->push_back(std::move(info));
     }
     _collectionInfo.SetValue(std::move(list));
     possible_.SetValue(!_collectionInfo.Value()->empty());
@@ -97,7 +112,7 @@ void MoreGameMng::MakeInfo(const std::vector<MoreGameJson>& values) {
     std::optional<engine::Picture> shown;
     if (before && i < before->size()) shown = (*before)[i]->Sprite().Value();
     auto info = std::make_shared<MoreGameInfo>(values[i].linkaos, shown);
-    GetTextureUrl(values[i].id, info);
+    if (!refused_.count(values[i].id)) GetTextureUrl(values[i].id, info);
     list->push_back(std::move(info));
   }
   _collectionInfo.SetValue(std::move(list));
@@ -133,14 +148,25 @@ engine::Routine MoreGameMng::Download(std::string url, std::string keepAs, bool 
         } catch (const std::exception&) {
           co_return (void)spdlog::warn("MoreGameInfo can not be downloaded.");
         }
-        CacheManager::WriteFile(keepAs, Bytes(a->r.body));
+        Folder().WriteFile(keepAs, Bytes(a->r.body));
         co_return;
       }
-      if (auto picture = engine::AddPicture("moregame_" + std::to_string(id), Bytes(a->r.body), kMaxPictureSide)) {
-        CacheManager::WriteFile(keepAs, Bytes(a->r.body));
-        into->Sprite().SetValue(picture);
-        co_return;
-      }
+      // Decoded on the decoder's thread; the frames go on meanwhile.
+      struct Decoded {
+        bool done = false;
+        engine::PictureDecoder::Result r;
+      };
+      auto d = std::make_shared<Decoded>();
+      decoder_.Decode(a->r.body, kMaxPictureSide, [d](engine::PictureDecoder::Result r) {
+        d->r = std::move(r);
+        d->done = true;
+      });
+      co_await engine::WaitUntil{[dec = d.get()] { return dec->done; }};
+      const bool good = d->r.pixels.has_value();
+      ShowDecoded(id, std::move(d->r), into);
+      // A picture that came and was refused would come the same again.
+      if (good) Folder().WriteFile(keepAs, Bytes(a->r.body));
+      co_return;
     }
     if (attempt >= retryCount) break;
     co_await engine::WaitRealtime{retryDelay};
@@ -149,8 +175,20 @@ engine::Routine MoreGameMng::Download(std::string url, std::string keepAs, bool 
   else spdlog::warn("MoreGameInfo Image({}) can not be downloaded.", id);
 }
 
+void MoreGameMng::ShowDecoded(int id, engine::PictureDecoder::Result r, const std::shared_ptr<IMoreGameInfo>& into) {
+  if (!r.pixels) {
+    if (refused_.insert(id).second)
+      spdlog::warn("MoreGameInfo Image({}) is not a picture a tile can show (damaged, cut short or over {} px); "
+                   "not asked for again", id, kMaxPictureSide);
+    return;
+  }
+  if (auto picture = engine::AddPixels("moregame_" + std::to_string(id), std::move(*r.pixels)))
+    into->Sprite().SetValue(picture);
+}
+
 void MoreGameMng::Update() {
   if (http_) http_->Poll();
+  decoder_.Poll();
 }
 
 }  // namespace BR::MoreGame

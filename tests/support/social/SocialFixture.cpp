@@ -1,3 +1,8 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/core/HeadlessEngine.h"
+#include "social/WX_BufferManager.h"
 #include "social/SocialFixture.h"
 
 #include <fstream>
@@ -23,6 +28,17 @@ std::filesystem::path WriteProfile(const std::filesystem::path& dir, int friends
   const auto path = dir / "profile.json";
   std::ofstream(path) << text;
   return path;
+}
+
+void StepUntilPicturesDecoded(engine::test::HeadlessEngine& eng) {
+  eng.Step(2);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (auto* cache = WX_BufferManager::FindInstance();
+       cache && cache->Decoding() > 0 && std::chrono::steady_clock::now() < until;) {
+    eng.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  eng.Step(2);
 }
 
 }  // namespace social_test
