@@ -15,11 +15,18 @@
 #include "platform/base/Settings.h"
 #include "protocol/ProtocolAnswer.h"
 
+void Loader::Awake() {
+  // Before any first frame: the scene manager, starting first, holds the
+  // way to the map for the check this title is about to make.
+  versionPending_ = SyncManager::LoadError().empty() && GameUtility::IsInternetReachable();
+}
+
 void Loader::Start() {
   spdlog::debug("start-up: Loader first frame");
   WX_SoundManager::PlaySound_BGMLobby();
   BroadcastMessage_ChangeOrientation();
   if (!SyncManager::LoadError().empty()) {
+    versionPending_ = false;
     // Nothing to play: the buttons would lead to an empty map, and a version
     // request would keep the cover over the message while it waits.
     for (auto* bt : {mBT_Play.get(), mBT_Guest.get(), mBT_Facebook.get()})
@@ -32,6 +39,7 @@ void Loader::Start() {
   if (GameUtility::IsInternetReachable()) {
     CheckGameVersion(nullptr);
   } else {
+    versionPending_ = false;
     if (auto* m = WX_SceneManager::FindInstance()) m->HideLoading_Force();
   }
 }
@@ -54,6 +62,8 @@ void Loader::BroadcastMessage_ChangeOrientation() {
 }
 
 void Loader::CheckGameVersion(ResponseDelegate resDelegate) {
+  versionPending_ = true;
+  shownPopup_ = nullptr;
   const std::string device = engine::Settings::GetString("protocol.runtime_platform", "android") == "ios" ? "ios" : "android";
   WX_AppJoin::Server().VersionRequest(device, StaticSet::GAMEVER, "Loader", "Protocol_Version_Response", resDelegate);
   // The callback does not wait for the answer.
@@ -68,7 +78,20 @@ bool Loader::UpdateNoticeDue() {
   return until <= WX_DateTime::UtcNow().Ticks;
 }
 
+void Loader::Reset() {
+  versionPending_ = false;
+  shownPopup_ = nullptr;
+}
+
+bool Loader::HoldsStart() {
+  if (versionPending_) return true;
+  auto* popup = shownPopup_.get();
+  auto* sw = popup ? popup->FindChild("Switch") : nullptr;
+  return sw && sw->activeInHierarchy();
+}
+
 void Loader::Protocol_Version_Response(const QUENLOR_Version& v) {
+  versionPending_ = false;
   if (v.version_check && *v.version_check == "0" && v.force_update) {
     const std::string& force = *v.force_update;
     engine::ObjectRef* popup = force == "0"   ? &mPopup_UpdateNotice_android
@@ -80,6 +103,11 @@ void Loader::Protocol_Version_Response(const QUENLOR_Version& v) {
     }
     if (popup && !(popup->get() && engine::SendMessage(popup->get(), "ShowPopup")))
       spdlog::info("version check: the update popup is not in this scene");
+    else if (popup) {
+      // The title shows, with its popup, until the player has closed it.
+      shownPopup_ = popup->get();
+      if (auto* m = WX_SceneManager::FindInstance()) m->ReleaseStartCover(), m->HideLoading_Force();
+    }
   }
   if (!engine::SendMessage(engine::GameObject::Find("FacebookManager"), "CallFBInit"))
     spdlog::info("version check: no FacebookManager to start");
@@ -91,8 +119,9 @@ void Loader::OnVersionMessage(const std::any& arg) {
   else if (auto* online = std::any_cast<OnlineAnswer>(&arg)) v = ParseAnswer<QUENLOR_Version>(online->xml);
   else if (auto* text = std::any_cast<std::string>(&arg)) v = ParseAnswer<QUENLOR_Version>(*text);
   if (!v) {
+    versionPending_ = false;
     // No popup to choose, but the social client must still start.
-    spdlog::warn("Protocol_Version_Response: not a version answer");
+    spdlog::info("Protocol_Version_Response: no version answer");
     engine::SendMessage(engine::GameObject::Find("FacebookManager"), "CallFBInit");
     return;
   }

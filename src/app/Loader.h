@@ -39,12 +39,18 @@ class Loader : public engine::Component {
       "The file GameInfo.xml that comes with the game is missing or damaged. "
       "Reinstall the game to mend it; your saved progress is not touched.";
 
+  void Awake() override;
   void Start() override;
   void BroadcastMessage_ChangeOrientation();
   void CheckGameVersion(ResponseDelegate resDelegate);
   void Protocol_Version_Response(const QUENLOR_Version& xmlQUENLOR_Version);
   // False while the time kept under "UpdatePopUpTimer" is still ahead.
   static bool UpdateNoticeDue();
+  // The title holds the way on to the map while its version check waits
+  // for an answer and while an update popup it opened is up (the forced
+  // one stays: this version may not be played).
+  static bool HoldsStart();
+  static void Reset();
   void CheckFacebookLogin(CheckFacebookLoginType type);
 
 
@@ -54,6 +60,8 @@ class Loader : public engine::Component {
 
  private:
   void OnVersionMessage(const std::any& arg);
+  static inline bool versionPending_ = false;
+  static inline engine::ObjectRef shownPopup_;
   void CheckFacebookLoginMessage() { CheckFacebookLogin(CheckFacebookLoginType::Login); }
 };
 

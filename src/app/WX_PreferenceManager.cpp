@@ -96,6 +96,10 @@ std::optional<std::string> WX_PreferenceManager::AdFreeNextTimeKey() {
   return ByMode("AdFreeNextTimeGuest", "AdFreeNextTimeFacebook" + Id());
 }
 
+std::optional<std::string> WX_PreferenceManager::AdFreeNextJewelKey() {
+  return ByMode("AdFreeNextJewelGuest", "AdFreeNextJewelFacebook" + Id());
+}
+
 void WX_PreferenceManager::SetIsEffectSound(bool on) {
   StaticSet::IS_EFFECT_SOUND = on;
   SetFlag("IsEffectSound", on);
@@ -255,6 +259,9 @@ WX_DateTime GetTime(const KeyOf& keyOf, const char* what) {
 void WX_PreferenceManager::SetLastHeartTime(WX_DateTime date) { SetTime(LastHeartTimeKey(), date); }
 WX_DateTime WX_PreferenceManager::GetLastHeartTime() { return GetTime(&LastHeartTimeKey, "GetLastHeartTime"); }
 void WX_PreferenceManager::SetAdFreeNextTime(WX_DateTime date) { SetTime(AdFreeNextTimeKey(), date); }
+void WX_PreferenceManager::SetAdFreeNextIsJewel(bool jewel) { SetModeInt(AdFreeNextJewelKey(), jewel ? 1 : 0); }
+// Jewels first: a player with none kept begins with them.
+bool WX_PreferenceManager::GetAdFreeNextIsJewel() { return GetModeInt(AdFreeNextJewelKey(), 1) != 0; }
 WX_DateTime WX_PreferenceManager::GetAdFreeNextTime() { return GetTime(&AdFreeNextTimeKey, "GetAdFreeNextTime"); }
 
 void WX_PreferenceManager::SetUpdatePopUpTimer(const std::string& tick) { PlayerPrefs::SetString("UpdatePopUpTimer", tick); }

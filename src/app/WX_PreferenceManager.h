@@ -18,6 +18,7 @@ class WX_PreferenceManager {
   static std::optional<std::string> GetFreeKeyKey(int level);
   static std::optional<std::string> LastHeartTimeKey();
   static std::optional<std::string> AdFreeNextTimeKey();
+  static std::optional<std::string> AdFreeNextJewelKey();
 
   static void SetIsEffectSound(bool on);
   static bool GetIsEffectSound();
@@ -92,6 +93,9 @@ class WX_PreferenceManager {
   // heart time.
   static void SetAdFreeNextTime(WX_DateTime date);
   static WX_DateTime GetAdFreeNextTime();
+  // The free reward's next kind, kept with its wait.
+  static void SetAdFreeNextIsJewel(bool jewel);
+  static bool GetAdFreeNextIsJewel();
 
   static void SetUpdatePopUpTimer(const std::string& tick);
   static std::string GetUpdatePopUpTimer();

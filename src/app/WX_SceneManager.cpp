@@ -1,5 +1,7 @@
 #include "app/WX_SceneManager.h"
 
+#include "app/Loader.h"
+
 #include "app/OrientationManager.h"
 #include "app/SyncManager.h"
 #include "app/WX_AppNeighbours.h"
@@ -258,11 +260,20 @@ void WX_SceneManager::Start() {
   // The title is not the player's to use on the way: no flash of it, nor of
   // a map still being built.
   HoldStartCover();
-  MoveToScene("WorldMap");
+  if (Loader::HoldsStart()) StartRoutine(LeaveTitle());
+  else MoveToScene("WorldMap");
   spdlog::info("is first run ? {}", engine::PlayerPrefs::HasKey("PlayTutorial_1") ? "False" : "True");
 }
 
+engine::Routine WX_SceneManager::LeaveTitle() {
+  // The title asks for the version; its answer (and an update popup it
+  // opens) comes before the map.
+  co_await engine::WaitUntil{[] { return !Loader::HoldsStart(); }};
+  MoveToScene("WorldMap");
+}
+
 void WX_SceneManager::Reset() {
+  Loader::Reset();
   CurrentSceneName.clear();
   BeforeSceneName.clear();
   HomeScene = "WorldMap";

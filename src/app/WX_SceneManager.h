@@ -86,6 +86,7 @@ class WX_SceneManager : public engine::Component {
   engine::Routine AdditiveMyScene(std::string name);
   engine::Routine LoadMyScene(std::string name, bool recordBefore);
   engine::Routine HideLoadingLater();
+  engine::Routine LeaveTitle();
 
   // By scene: the root's children that were on when it was hidden.
   std::map<std::string, std::vector<engine::ObjectRef>> hiddenChildren_;

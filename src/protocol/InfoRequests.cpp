@@ -128,8 +128,11 @@ void Protocol_Version::Request(const std::string&, const std::string&, const std
 void Protocol_Version::Response(const std::optional<std::string>& resData) {
   ProtocolBase::DumpMac(resData, "Version.xml");
   auto version = ReadAnswer<QUENLOR_Version>(resData);
-  if (!version || !ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, std::move(*version)))
-    ProtocolHost::Send("FacebookManager", "CallFBInit");
+  // No answer reaches the requester too, as a failure: the title waits for
+  // one before it goes on, and starts the social client itself.
+  const bool told = version ? ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, std::move(*version))
+                            : ProtocolHost::Send(SendGameObjectName, SendGameObjectMethod, std::string("NetworkFail"));
+  if (!told) ProtocolHost::Send("FacebookManager", "CallFBInit");
 }
 
 namespace {

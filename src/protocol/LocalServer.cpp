@@ -1,5 +1,7 @@
 #include "protocol/LocalServer.h"
 
+#include "platform/base/Settings.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -485,17 +487,23 @@ bool LocalServer::Active() {
   return ProtocolEnv::Game().CurrentGameState() == PlayMode::Facebook && Net().LoggedIn();
 }
 
+std::string LocalServer::VersionAnswer() {
+  // "1": this version is current. A setting gives other answers, so the
+  // update notices can be seen through the real start-up.
+  QUENLOR_Version v;
+  v.version_check = engine::Settings::GetString("protocol.local_version.version_check", "1");
+  v.force_update = engine::Settings::GetString("protocol.local_version.force_update", "0");
+  return WriteRecordDocument(v);
+}
+
+bool LocalServer::IsVersionCheck(const std::string& apiURL) { return apiURL.find("m_xml_version") != std::string::npos; }
+
 std::optional<std::string> LocalServer::Answer(const std::string& apiURL, const engine::HttpFields& form) {
+  if (IsVersionCheck(apiURL)) return VersionAnswer();
   Load();
   auto& game = ProtocolEnv::Game();
   const std::string endpoint = ProtocolLog::Endpoint(apiURL);
   auto is = [&](const char* name) { return apiURL.find(name) != std::string::npos; };
-  if (is("m_xml_version")) {
-    QUENLOR_Version v;
-    v.version_check = "1";
-    v.force_update = "0";
-    return WriteRecordDocument(v);
-  }
   if (is("m_xml_gameinfo")) return GameInfo(game);
   if (is("m_action_item_send")) return ItemSend(game, form);
   if (is("m_action_key_request")) return KeyRequest(form);

@@ -34,6 +34,10 @@ class LocalServer {
   // nullopt for an endpoint this server does not have, which fails the
   // request at once.
   static std::optional<std::string> Answer(const std::string& apiURL, const engine::HttpFields& form);
+  // The version check's answer, in every mode: the settings'
+  // "protocol.local_version" ("version_check", "1"; "force_update", "0").
+  static std::string VersionAnswer();
+  static bool IsVersionCheck(const std::string& apiURL);
 
   // The login's friends, rankings and the friends' asks of the day laid over
   // the game data built at start-up, as a kept session would bring them.

@@ -100,10 +100,16 @@ engine::HttpQueue& WebClient::Transport() {
 // Only the social mode talks to the server; a guest's requests are answered
 // by the game itself and never leave the machine.
 void WebClient::Send(Pending& p) {
-  if (!ProtocolEnv::HasGame() || ProtocolEnv::Game().CurrentGameState() != PlayMode::Facebook) return;
+  const bool social = ProtocolEnv::HasGame() && ProtocolEnv::Game().CurrentGameState() == PlayMode::Facebook;
+  // The version check has an answer of the game's own wherever no server
+  // would take it (a guest, or no server address set): nothing is posted.
+  const std::string& url = p.request.ApiURL;
+  const bool toServer = url.starts_with("https://") || url.starts_with("http://");
+  const bool answeredHere = LocalServer::IsVersionCheck(url) && (!social || !toServer);
+  if (!social && !answeredHere) return;
   p.ticket = nextTicket_++;
   const std::uint64_t ticket = p.ticket;
-  if (LocalServer::Active()) {
+  if (answeredHere || LocalServer::Active()) {
     // The local social mode's server: answered in the next frame, as a
     // quick network would.
     local_.push_back(ticket);

@@ -75,7 +75,8 @@ TEST_F(StartUp, TitleGoesOnToTheMapAndKeepsThePersistentObjects) {
   engine.Start();
   EXPECT_EQ(engine::Sound::CategoryVolume("BGMs"), 0.0f);
   EXPECT_EQ(engine::Sound::CategoryVolume("Effects"), 1.0f);
-  EXPECT_EQ(WX_SceneManager::CurrentSceneName, "WorldMap");
+  // On once the title's version check has its answer.
+  ASSERT_TRUE(engine.StepUntil([] { return WX_SceneManager::CurrentSceneName == "WorldMap"; }, 3));
   ASSERT_TRUE(engine.StepUntil([] { return !engine::SceneManager::IsLoaded("Loader"); }));
   engine.Step();
   EXPECT_EQ(WX_SceneManager::BeforeSceneName, "Loader");  // the map knows it came from the title

@@ -38,6 +38,10 @@ class Title : public FrameTest {
     RegisterTestScenes();
     m = MakeSceneManager();
   }
+  // The manager's first move, a frame after the title's first.
+  bool LeftTheTitle() {
+    return engine.StepUntil([this] { return WX_SceneManager::CurrentSceneName == "WorldMap" && !m->IsLoading(); });
+  }
   WX_SceneManager* m = nullptr;
 };
 }  // namespace
@@ -49,8 +53,7 @@ TEST_F(Title, GuestEntryReconcilesStoredProgressWithTheBalances) {
     int storedLastClear, level;
     bool starsKept;
   };
-  engine.Step();
-  ASSERT_TRUE(engine.StepUntil([this] { return !m->IsLoading(); }));
+  ASSERT_TRUE(LeftTheTitle());
   for (const Case c : {Case{12, 8, false}, Case{8, 8, true}, Case{5, 8, true}}) {
     SCOPED_TRACE(c.storedLastClear);
     engine::PlayerPrefs::SetInt("StarCountGuest_0", 1);
@@ -119,6 +122,7 @@ TEST_F(Title, FirstFrameChecksTheVersionOnlyWithANetwork) {
                                       const std::string& method, Loader::ResponseDelegate) {
     sent.push_back(version + " " + object + "." + method);
   };
+  ASSERT_TRUE(LeftTheTitle());
   for (bool reachable : {false, true}) {
     SCOPED_TRACE(reachable);
     sent.clear();

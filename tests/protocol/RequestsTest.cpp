@@ -418,10 +418,12 @@ TEST_F(RequestsTest, PostedRequestsTimeOutIntoTheirFailurePaths) {
   const auto sent = host.Answers();
   std::vector<std::string> calls;
   for (const auto& m : sent) calls.push_back(m.object + "." + m.method);
-  EXPECT_EQ(calls, (std::vector<std::string>{"FacebookManager.CallFBInit"}));
+  // The version check has the game's own answer, posted nowhere; the
+  // game data request found no server and ran its failure path.
+  EXPECT_EQ(calls, (std::vector<std::string>{"Loader.Protocol_Version_Response"}));
   // Every cover the transport showed came down.
   int hides = 0;
-  for (const auto& c : host.CoverCalls()) hides += c == "HideLoading_Force";
+  for (const auto& c : host.CoverCalls()) hides += c == "HideLoading_Force" || c == "HideLoading";
   EXPECT_GE(hides, 2);
   WX_Protocol_GameInfo::Request();
   EXPECT_EQ(WebClient::Instance().PendingCount(), 1u);

@@ -98,9 +98,9 @@ TEST_F(SceneRoutingTest, MissingOrSwitchedOffReceiverTakesTheFailurePath) {
 }
 
 TEST_F(SceneRoutingTest, WebClientObjectStepsPostedRequestsAcrossSceneLoads) {
-  auto* facebook = Receiver("FacebookManager");
   engine::SceneManager::Register("Empty", [](engine::Scene&) {});
-  Protocol_Version::Request("android", "182", "Loader", "Protocol_Version_Response", nullptr);
+  // A request no server answers: the game data's, with no server set.
+  WX_Protocol_GameInfo::Request();
   ASSERT_EQ(cover->Names(), (std::vector<std::string>{"ShowLoading"}));
   EXPECT_EQ(std::any_cast<bool>(cover->got[0].second), false);
 
@@ -108,12 +108,10 @@ TEST_F(SceneRoutingTest, WebClientObjectStepsPostedRequestsAcrossSceneLoads) {
   eng.Step(2);
   EXPECT_EQ(engine::GameObject::Find("WebClient"), web) << "kept across the load";
   EXPECT_EQ(WebClient::Instance().PendingCount(), 1u);
-  EXPECT_TRUE(facebook->got.empty());
 
   eng.RunSeconds(0.6f);  // past the time-out
   EXPECT_EQ(WebClient::Instance().PendingCount(), 0u);
   EXPECT_EQ(cover->Names(), (std::vector<std::string>{"ShowLoading", "HideLoading_Force"}));
-  EXPECT_EQ(facebook->Names(), (std::vector<std::string>{"CallFBInit"}));
 }
 
 TEST_F(SceneRoutingTest, ReconnectPopupFollowsFailureAndRetryButton) {

@@ -63,7 +63,7 @@ TEST_F(WebClientTest, PostShowsSoftCoverKeepsFieldOrderAndAnswersNothing) {
                                              "special_ball_2", "special_ball_3", "special_ball_4"}));
   EXPECT_EQ(std::vector<std::string>(values.begin() + 3, values.end()),
             (std::vector<std::string>{"3", "1", "0", "0", "4"}));
-  WebClient::Instance().Request("0m_xml_version.php", {{"version", "182"}}, [&](auto&&) { ++answers; },
+  WebClient::Instance().Request("0m_xml_daily_card.php", {{"version", "182"}}, [&](auto&&) { ++answers; },
                                 std::nullopt, std::nullopt, false);
   EXPECT_EQ(host.CoverCalls(), (std::vector<std::string>{"ShowLoading"}));
   EXPECT_EQ(std::any_cast<bool>(host.Sent()[0].arg), false);  // soft, not hard

@@ -170,9 +170,10 @@ TEST_F(GatesTest, TheNavigatorShowsTheChapterOpenOnceItsGateOpens) {
 TEST_F(GatesTest, TheLockTakesNoTapWhileTheMapLoadsOrTheGateOpens) {
   WaitAtGateOne(3);
   MapGame game(dir.Path());
-  auto* unlock = Lock()->mWX_Popup_UnlockNextStage;
   // Before the entry queue runs, a tap would open a popup it is about to show.
-  game.eng().Step(2);
+  ASSERT_TRUE(game.eng().StepUntil([] { return Lock() != nullptr; }));
+  game.eng().Step();
+  auto* unlock = Lock()->mWX_Popup_UnlockNextStage;
   ASSERT_TRUE(WX_ChapterMover::IsTouch());
   Lock()->Click_Lock();
   EXPECT_FALSE(unlock->IsShown());

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "app/WX_AppNeighbours.h"
+#include "app/records/ExchangeAnswerRecords.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Messages.h"
 
 namespace app_test {
 
@@ -50,7 +53,12 @@ struct FakeAppNeighbours : WX_AppAnalytics, WX_AppStage, WX_AppMap, WX_AppLesson
   std::string ServerURL() const override { return serverURL; }
   void VersionRequest(const std::string& device, const std::string& version, const std::string& objectName,
                       const std::string& methodName, ResponseDelegate resDelegate) override {
-    if (versionRequest) versionRequest(device, version, objectName, methodName, std::move(resDelegate));
+    if (versionRequest) return versionRequest(device, version, objectName, methodName, std::move(resDelegate));
+    // Unset: at once, the answer of a server with nothing newer.
+    QUENLOR_Version v;
+    v.version_check = "1";
+    v.force_update = "0";
+    engine::SendMessage(engine::GameObject::Find(objectName), methodName, v);
   }
   void RequestOnlineGameInfo() override { ++gameInfoRequests; }
   bool IsFacebookLogin() const override { return facebookLogin; }

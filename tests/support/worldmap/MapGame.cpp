@@ -6,6 +6,9 @@
 
 #include "../../app/FrameFixture.h"
 #include "game/WX_GameApp.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/UserDataManager.h"
 #include "services/WX_ServicesForApp.h"
 #include "app/UserDataManager.h"
 #include "app/WX_SceneManager.h"
@@ -207,4 +210,13 @@ void MapGame::QuitCurrentStage() {
 void MapGame::RetryCurrentStage() {
   WaitForBoard();
   if (auto* s = Settings()) s->Click_Retry();
+}
+
+void MakeReturningPlayer(const std::filesystem::path& dataDir) {
+  MapGame game(dataDir);
+  game.eng().Step(3);
+  UserDataManager::Instance().SetGameLevel(3);
+  UserDataManager::Instance().Save();
+  WX_PreferenceManager::SetNewChapterPopupFlag(true);
+  engine::PlayerPrefs::Save();
 }

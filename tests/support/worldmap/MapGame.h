@@ -73,3 +73,7 @@ class MapGame {
  private:
   std::unique_ptr<engine::test::HeadlessEngine> eng_;
 };
+
+// A player past the first stages (level 3) who has seen the new-stages
+// notice, left in the data folder for the next launch.
+void MakeReturningPlayer(const std::filesystem::path& dataDir);
