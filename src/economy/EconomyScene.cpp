@@ -162,6 +162,10 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
             ruby));
       }
   }
+  // Asks the store for what was paid and never credited.
+  ruby->btn_restorePuchase = Btn(f.main, BtnRestore::ObjectName, "ui/Button_Long_Blue", {280, 64}, {0, -300, -0.3f},
+                                 "RESTORE PURCHASES", 20, [] {});
+  ruby->btn_restorePuchase->AddComponent<BtnRestore>();
   Close(f.main, {250, 300, -0.3f}, [ruby] { ruby->ClosePopUp(); });
   set.jewelShop = ruby;
 
@@ -289,7 +293,11 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
     auto* privacy = Btn(f.main, "BtnPrivacy", "ui/Button_Long_Blue", {180, 52}, {100, -143, 0}, "", 0, [] {});
     Spr(privacy, "Icon", "promotion/Icon_Privacy", {30, 30}, {-60, 3, -0.1f});
     Lbl(privacy, "Label", "PRIVACY", 22, {15, 4, -0.1f});
-    privacy->AddComponent<BtnPrivacy>();
+    auto* note = Make<Popup_PrivacyNote>(parent, Popup_PrivacyNote::ObjectName, lock, f, EconomyScene::ShopsZ - 20);
+    Panel(f.main, {560, 560}, "PRIVACY", 250);
+    Lbl(f.main, "Label_Note", Popup_PrivacyNote::Text, 22, {0, 20, 0}, kInk, std::nullopt)->SetWrapWidth(470);
+    Btn(f.main, "BT_OK", "ui/Button_Long", {220, 84}, {0, -200, -0.3f}, "OK", 30, [note] { note->ClosePopup(); });
+    privacy->AddComponent<BtnPrivacy>()->note = note->gameObject();
     set.mapSettings = p;
 
     auto* reward = Obj(parent, "LoginRewardManager")->AddComponent<LoginRewardManager>();

@@ -182,3 +182,16 @@ void WX_Popup_Setting_Lobby::SetButtons() {
 }
 
 void WX_Popup_Setting_Lobby::Click_NotificationButton() { spdlog::info("Click_NotificationButton()"); }
+
+void Popup_PrivacyNote::ShowPopup() {
+  if (isTween || IsShown()) return;
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  SlideIn(true);
+}
+
+void Popup_PrivacyNote::ClosePopup() {
+  if (isTween) return;
+  WX_SoundManager::PlaySound_ButtonClick();
+  WX_SoundManager::PlaySound_PopUpOpenClose();
+  PutAway(true);
+}

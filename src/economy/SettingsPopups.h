@@ -80,3 +80,20 @@ class WX_Popup_Setting_Lobby : public SettingsPopup {
   bool LogsSwitches() const override { return false; }
   void SetButtons() override;
 };
+
+// The game's own privacy note, which the map settings' privacy button shows
+// while no privacy page is set.
+class Popup_PrivacyNote : public ShopPopup {
+ public:
+  static constexpr const char* ObjectName = "Popup_PrivacyNote";
+  static constexpr const char* Text =
+      "Wobblix keeps your progress, balances and settings on this device only.\n\n"
+      "Playing as a guest, nothing leaves the device.\n\n"
+      "Playing with friends, the game's event log (what was opened and tapped, "
+      "with an id made for this device) goes to the maker's server.";
+  void ShowPopup();
+  void ClosePopup();
+
+  WX_MESSAGES(Popup_PrivacyNote, {"ShowPopup", &Popup_PrivacyNote::ShowPopup},
+              {"ClosePopup", &Popup_PrivacyNote::ClosePopup})
+};

@@ -121,8 +121,6 @@ void PopUp_Ruby::Open(bool clickSound) {
   if (isTween) return;
   if (clickSound) WX_SoundManager::PlaySound_ButtonClick();
   WX_SoundManager::PlaySound_PopUpOpenClose();
-  // Nothing to restore on this platform.
-  if (auto* b = btn_restorePuchase.get()) b->SetActive(false);
   SlideIn(true);
   Reset(mUI_Ruby);
   WX_EventLog::PopUpShowHere("PopUp_BuyJewels");

@@ -137,6 +137,7 @@ void BtnPrivacy::Awake() {
 void BtnPrivacy::Click() {
   WX_SoundManager::PlaySound_ButtonClick();
   const std::string page = engine::Settings::GetString("services.links.privacy_policy");
-  if (page.empty()) return (void)spdlog::warn("privacy: no privacy page in the settings");
-  engine::AddressOpener::Open(page);
+  if (!page.empty()) return (void)engine::AddressOpener::Open(page);
+  if (auto* n = note.get(); n && engine::SendMessage(n, "ShowPopup")) return;
+  spdlog::warn("privacy: no privacy page in the settings and no note to show");
 }

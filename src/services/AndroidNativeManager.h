@@ -81,8 +81,12 @@ class BtnShare : public engine::Component {
 
 // The privacy button: each click opens the maker's privacy page
 // ("services.links.privacy_policy") in the browser.
+// The privacy button: the maker's privacy page ("services.links.
+// privacy_policy") when one is set; without one, the game's own short note
+// in a popup the scene hands over (opened by the message "ShowPopup").
 class BtnPrivacy : public engine::Component {
  public:
+  engine::ObjectRef note;
   void Awake() override;
   void Click();
 };

@@ -130,7 +130,7 @@ void IapOfficial::Purchase(const std::string& id, IapResult callback) {
     return;
   }
   if (!ispResult || serial != pendingSerial_) return;  // answered already
-  const float timeout = static_cast<float>(engine::Settings::GetDouble("services.iap.answer_timeout_seconds", 120));
+  const float timeout = static_cast<float>(engine::Settings::GetDouble("services.iap.answer_timeout_seconds", 30));
   if (owner_)
     owner_->StartRoutine(ServiceWaits::Get().AfterRealtime(timeout, [this, serial] {
       if (serial == pendingSerial_ && ispResult) GiveUpPending();
@@ -181,8 +181,14 @@ void IapOfficial::PurchaseResult(const std::optional<std::string>& id, bool resu
 }
 
 void IapOfficial::Restore() {
-  // Only the Apple stores restore; a desktop build has neither.
-  spdlog::debug("IapOfficial: no restore on this platform");
+  // The desktop's store restores as the Apple stores do: what was paid and
+  // never finished is handed over again; then the outcome is published.
+  if (!isInit.Value()) return;
+  Later([] {
+    const bool ok = engine::StoreStandIn::Restore();
+    spdlog::info("IapOfficial Restore {}", ok ? "True" : "False");
+    engine::MessageBroker::Publish(MsgIapRestore{ok});
+  });
 }
 
 }  // namespace Impl

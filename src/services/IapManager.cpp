@@ -4,6 +4,8 @@
 #include "app/UserDataManager.h"
 #include "app/WX_NoticeBanner.h"
 #include "app/WX_SceneManager.h"
+#include "app/WX_SoundManager.h"
+#include "platform/toolkit/Clickable.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Settings.h"
@@ -135,6 +137,15 @@ void IapManager::Purchase(eStoreType id, std::function<void(bool success)> callb
 }
 
 void IapManager::Restore() { BRLib::Iap::BRIapManager::Instance()->Restore(); }
+
+void BtnRestore::Awake() {
+  auto* click = gameObject()->GetComponent<engine::Clickable>();
+  if (!click) return (void)spdlog::error("BtnRestore: its object has no button");
+  click->AddListener([] {
+    WX_SoundManager::PlaySound_ButtonClick();
+    IapManager::Instance()->Restore();
+  });
+}
 
 engine::ReactiveProperty<std::string>& IapManager::ObsLocalizedPrice(eStoreType id) {
   return BRLib::Iap::BRIapManager::Instance()->ObsLocalizedPrice(StoreData::Name(id));

@@ -51,6 +51,14 @@ class IapManager : public Singleton<IapManager> {
   engine::Subscription restoreSub_;
 };
 
+// The jewel shop's restore button: each click (with the click sound) asks
+// the store to hand over again what was paid and not yet credited.
+class BtnRestore : public engine::Component {
+ public:
+  static constexpr const char* ObjectName = "BT_Restore";
+  void Awake() override;
+};
+
 // The special sale's purchase: what a finished bundle purchase goes to.
 class UnibillPurchaseTarget {
  public:

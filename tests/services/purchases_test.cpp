@@ -14,7 +14,10 @@
 #include "platform/base/Settings.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/Input.h"
+#include "platform/core/MessageBroker.h"
 #include "platform/services/StoreStandIn.h"
+#include "platform/services/Toast.h"
+#include "services/BRIapManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/StoreDatabase.h"
 #include "platform/stores/TempDataDir.h"
@@ -205,6 +208,36 @@ TEST_F(PurchasesTest, APackBoughtWhileNothingCanBeSavedStaysWithTheStoreTillItsC
   EXPECT_EQ(Jewels(), 170);
   EXPECT_EQ(SavedJewels(), 170);
   EXPECT_TRUE(StoreStandIn::UnfinishedTransactions().empty());
+}
+
+TEST_F(PurchasesTest, ARestoreHandsOverWhatWasPaidAndNotCreditedOnceAndSaysSo) {
+  std::vector<bool> restored;
+  auto sub = engine::MessageBroker::Receive<BRLib::Iap::MsgIapRestore>(
+      [&](const BRLib::Iap::MsgIapRestore& m) { restored.push_back(m.result); });
+  IapManager::Instance()->Restore();
+  eng.Step(2);
+  EXPECT_EQ(restored, std::vector<bool>{true});
+  EXPECT_EQ(engine::Toast::Current(), "Restore complete");
+  EXPECT_EQ(Jewels(), 10) << "nothing to hand over, nothing credited";
+
+  // Paid, and the credit went with a run that could save nothing.
+  engine::StoreDatabase::SetWritesFailForTest(true);
+  StoreStandIn::ScriptAnswers({Answer::Buy});
+  Buy(eStoreType::jewel_50);
+  ASSERT_EQ(Jewels(), 60);
+  dir.Reopen();
+  UserDataManager::Reset();
+  UserDataManager::RuntimeInit();
+  engine::StoreDatabase::SetWritesFailForTest(false);
+  ASSERT_EQ(Jewels(), 10);
+  for (int i = 0; i < 2; ++i) {
+    IapManager::Instance()->Restore();
+    eng.Step(2);
+    EXPECT_EQ(Jewels(), 60) << "handed over once, whatever the restores";
+    EXPECT_EQ(SavedJewels(), 60);
+    EXPECT_TRUE(StoreStandIn::UnfinishedTransactions().empty());
+  }
+  EXPECT_EQ(restored, (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(PurchasesTest, APackTheBalanceCouldNotHoldIsRefusedBeforeAnyPayment) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/GamePlayDatasLink.h"
+#include "app/Indicator.h"
 #include "app/UserDataManager.h"
 #include "app/records/WOBBLIX.h"
 #include "app/WX_NoticeBanner.h"
@@ -219,7 +220,7 @@ TEST(ServicesInTheGame, AWatchedVideoGivesTheFreeRewardAndAFreeLifeWhenOutOfLive
   EXPECT_EQ(engine::PlayerPrefs::GetInt("HeartAds_Count", 5), 4);
 }
 
-TEST(ServicesInTheGame, TheFreeRewardsWaitOutlastsARestartAndAClockSetBackWaitsOneDelayAtMost) {
+TEST(ServicesInTheGame, TheFreeRewardsWaitAndTurnOutlastARestartAndAClockSetBackWaitsOneDelayAtMost) {
   TempDataDir dir;
   engine::Clock::TimePoint next;
   {
@@ -258,6 +259,9 @@ TEST(ServicesInTheGame, TheFreeRewardsWaitOutlastsARestartAndAClockSetBackWaitsO
     ASSERT_TRUE(button);
     game.eng().RunSeconds(0.5f);
     EXPECT_EQ(button->FindChild("LabelBox")->activeSelf(), !offered);
+    // The jewels went before the restart: coins come next, whatever the wait.
+    EXPECT_FALSE(AdFreeCoinJewelManager::Instance()->IsJewel().Value());
+    EXPECT_TRUE(button->FindChild("Coin")->activeSelf());
     game.Tap(button);
     EXPECT_EQ(AdStandIn::Showing() == Kind::Reward, offered) << "a video only once the wait is over";
   }
@@ -428,6 +432,34 @@ TEST(ServicesInTheGame, APurchaseTheGameEndedInComesOnceAtTheNextStart) {
   // Credited and saved, then the program ended before the store heard of it.
   StoreKeeps(dir.Path(), paid);
   ASSERT_NO_FATAL_FAILURE(launch(jewels + 110, coins + bundleCoins, "delivered again once credited"));
+}
+
+TEST(ServicesInTheGame, TheJewelShopRestoresAndAStoreThatNeverAnswersIsGivenUpAfterHalfAMinute) {
+  TempDataDir dir;
+  std::ofstream(dir.Path() / "settings.json") << R"({"services":{"store":{"answer":"never"}}})";
+  MapGame game(dir.Path());
+  ASSERT_NO_FATAL_FAILURE(PastStageOne(game));
+  const int jewels = UserDataManager::Instance().Jewel();
+  game.Tap(engine::GameObject::Find("BT_GemTab"));
+  game.eng().RunSeconds(0.4f);
+  auto* restore = engine::GameObject::Find(BtnRestore::ObjectName);
+  ASSERT_TRUE(restore && restore->activeInHierarchy());
+  game.Tap(restore);
+  EXPECT_EQ(engine::Toast::Current(), "Restore complete");
+
+  auto busy = [] {
+    const auto indicators = engine::GameObject::FindObjectsOfType<Indicator>();
+    return std::any_of(indicators.begin(), indicators.end(), [](Indicator* i) { return i->count.Value() > 0; });
+  };
+  game.Tap(engine::GameObject::Find("JewelShop003")->FindChild("BT_Buy"));
+  ASSERT_TRUE(busy()) << "the busy cover while the store is asked";
+  game.eng().RunSeconds(29);
+  EXPECT_TRUE(busy());
+  game.eng().RunSeconds(2);
+  EXPECT_FALSE(busy()) << "given up, as a refusal is";
+  EXPECT_EQ(UserDataManager::Instance().Jewel(), jewels);
+  game.Tap(engine::GameObject::Find("JewelShop001")->FindChild("BT_Buy"));
+  EXPECT_TRUE(busy()) << "the shop takes a purchase again";
 }
 
 TEST(RatingRequest, AsksOnceWhenTheLevelFirstPassesThirty) {

@@ -218,16 +218,28 @@ std::vector<std::string> StoreStandIn::UnfinishedTransactions() {
   return ids;
 }
 
-void StoreStandIn::DeliverUnfinished() {
-  if (!S().started || S().redelivered) return;
-  S().redelivered = true;
+namespace {
+void DeliverLeft(const char* why) {
   // A copy: the listener finishes them as it goes.
   const std::vector<Transaction> left = Unfinished();
   for (const auto& t : left) {
-    spdlog::info("purchase store (local stand-in): \"{}\" delivered again after a restart, transaction {}", t.storeId,
-                 t.id);
+    spdlog::info("purchase store (local stand-in): \"{}\" delivered again {}, transaction {}", t.storeId, why, t.id);
     if (auto* l = S().listener) l->OnPurchaseCompleted(t.storeId, t.id);
   }
+}
+}  // namespace
+
+void StoreStandIn::DeliverUnfinished() {
+  if (!S().started || S().redelivered) return;
+  S().redelivered = true;
+  DeliverLeft("after a restart");
+}
+
+bool StoreStandIn::Restore() {
+  if (!S().started) return false;
+  spdlog::info("purchase store (local stand-in): restore asked; {} unfinished", Unfinished().size());
+  DeliverLeft("by a restore");
+  return true;
 }
 
 bool StoreStandIn::Asking() { return S().pending.has_value() && S().panel.get(); }

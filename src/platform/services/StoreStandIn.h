@@ -47,6 +47,10 @@ class StoreStandIn {
   // Once the store has started: every transaction a previous run left
   // unfinished comes to the listener again, once in this run.
   static void DeliverUnfinished();
+  // The player's restore: every transaction paid and not yet finished
+  // comes to the listener again, at any time. False (nothing delivered)
+  // while the store has not started.
+  static bool Restore();
   static constexpr const char* kFileName = "store_transactions.json";
   // The records in the data folder.
   static std::filesystem::path File();
