@@ -21,6 +21,7 @@ void AdFreeCoinJewelManager::Awake() {
     engine::PlayerPrefs::Save();
   }
   _nextTime.SetValue(next);
+  _isJewel.SetValue(WX_PreferenceManager::GetAdFreeNextIsJewel());
 }
 
 void AdFreeCoinJewelManager::Show(std::function<void()> rewardCallBack) {
@@ -39,6 +40,8 @@ void AdFreeCoinJewelManager::OnReward() {
   if (_isJewel.Value()) user.SetJewel(engine::SatAdd(user.Jewel(), RewardJewel));
   else user.SetCoin(engine::SatAdd(user.Coin(), RewardCoin));
   _isJewel.SetValue(!_isJewel.Value());
+  // Kept with the wait and saved with the reward: a restart gives the other kind.
+  WX_PreferenceManager::SetAdFreeNextIsJewel(_isJewel.Value());
   user.Save();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A small free reward for a watched video, at most once every three
 // minutes, alternating 3 jewels and 200 coins (jewels first). The next-free
-// time is saved with the player's state so a restart keeps the wait; the
-// alternation lives in memory, each launch offering jewels next.
+// time and the next kind are saved with the player's state, so a restart
+// keeps both the wait and the turn.
 #include <chrono>
 #include <functional>
 #include <vector>

@@ -20,6 +20,7 @@
 #include "app/WX_PreferenceManager.h"
 #include "platform/base/Paths.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/MessageBroker.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/core/TestPictures.h"
@@ -160,15 +161,6 @@ bool Until(MapGame& game, const std::function<bool()>& pred, double seconds = 20
 
 void WriteSettings(const fs::path& dir, const nlohmann::json& j) { std::ofstream(dir / "settings.json") << j.dump(); }
 
-void MakeReturningPlayer(const fs::path& dir) {
-  MapGame game(dir);
-  game.eng().Step(3);
-  UserDataManager::Instance().SetGameLevel(3);
-  UserDataManager::Instance().Save();
-  WX_PreferenceManager::SetNewChapterPopupFlag(true);
-  engine::PlayerPrefs::Save();
-}
-
 Brindleplay::CrossPromo::CrossPromo* Panel() {
   auto* go = engine::GameObject::Find(PromotionScene::VideoPanel);
   return go ? go->GetComponent<Brindleplay::CrossPromo::CrossPromo>() : nullptr;
@@ -297,6 +289,20 @@ TEST_F(PromotionGame, ALaunchFetchesTheListThenTheGroupThenTheFilmsAndARestartSh
   game.Tap(banner->gameObject()->FindChild("BT_Play"));
   EXPECT_FALSE(banner->IsOn());
   EXPECT_EQ(engine::AddressOpener::Opened().back(), "https://play.google.com/store/apps/details?id=com.maker.puz");
+
+  // The need-more-lives popup closed with no lives left shows the banner;
+  // with lives it does not.
+  auto* need = engine::GameObject::Find("Popup_NeedMoreLives");
+  ASSERT_TRUE(need);
+  for (const int lives : {2, 0}) {
+    SCOPED_TRACE(lives);
+    WX_PreferenceManager::SetHeartCount(lives);
+    engine::SendMessage(need, "ShowPopup");
+    game.eng().RunSeconds(0.4f);
+    game.Tap(need->FindChild("Switch")->FindChild("Main")->FindChild("BT_Close"));
+    game.eng().RunSeconds(0.4f);
+    EXPECT_EQ(banner->IsOn(), lives == 0);
+  }
 }
 
 TEST_F(PromotionGame, PicturesThatClaimAHugeSizeAreRefusedOnceAndNotAskedForAgain) {
@@ -338,6 +344,28 @@ TEST_F(PromotionGame, PicturesThatClaimAHugeSizeAreRefusedOnceAndNotAskedForAgai
   EXPECT_FALSE(Panel()->_videoPlayer->poster());
   EXPECT_FALSE(Panel()->_rawImage->gameObject()->activeSelf());
   EXPECT_FALSE(BR::MoreGame::MoreGameMng::Instance()->CollectionInfo().Value()->front()->Sprite().Value());
+}
+
+TEST_F(PromotionGame, AClickAfterTheListWentMissingKeepsTheGroupOfTheRun) {
+  Promotion promo;
+  WriteSettings(dir.Path(), promo.Settings());
+  {
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    ASSERT_TRUE(Until(game, [] { return VideoCache().size() == 4; })) << ::testing::PrintToString(VideoCache());
+  }
+  // The server no longer has the list; it says so after the map shows the kept film.
+  promo.server.Set("/promo/info.json", {404, "gone", 1500});
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  ASSERT_TRUE(Until(game, [] { return Panel()->Visible(); }));
+  ASSERT_TRUE(Until(game, [] { return !BrindleplayCrossPromo::GetSelfPromo; }));
+  std::vector<std::string> groups;
+  auto sub = engine::MessageBroker::Receive<Brindleplay::CrossPromo::BrindleplayCrossPromoEvent::Click>(
+      [&](const Brindleplay::CrossPromo::BrindleplayCrossPromoEvent::Click& c) { groups.push_back(c.e.group); });
+  game.Tap(engine::GameObject::Find(PromotionScene::VideoPanel)->FindChild("Canvas"));
+  EXPECT_EQ(groups, (Strings{"a"}));
 }
 
 TEST(BannerList, TheFirstBannerIsReadAndEveryBannerKept) {

@@ -16,7 +16,9 @@ void BrindleplayCrossPromo::Init() {
 
 bool BrindleplayCrossPromo::Possible() { return Info && Info->RandomSelector && Info->RandomSelector->Count() > 0; }
 
-std::string BrindleplayCrossPromo::Group() { return GetSelfPromo ? GetSelfPromo->group : std::string(); }
+std::string BrindleplayCrossPromo::Group() {
+  return GetSelfPromo && !GetSelfPromo->group.empty() ? GetSelfPromo->group : RunGroup;
+}
 
 void BrindleplayCrossPromo::Reset() {
   _network = nullptr;
@@ -24,6 +26,7 @@ void BrindleplayCrossPromo::Reset() {
   Info.reset();
   GetSelfPromo = nullptr;
   ListFromCache = WeightsFromCache = false;
+  RunGroup.clear();
 }
 
 }  // namespace Brindleplay::CrossPromo

@@ -29,6 +29,10 @@ class BrindleplayCrossPromo {
   // server has not answered for them yet in this run.
   static inline bool ListFromCache = false;
   static inline bool WeightsFromCache = false;
+  // The group drawn in this run: the own record keeps it for the rest of
+  // the run, even when a later reading of the list (or the server dropping
+  // it) replaces that record.
+  static inline std::string RunGroup;
 
   static void Init();
   static bool Possible();

@@ -59,6 +59,7 @@ std::string GamePromo::DrawGroup() const {
 
 std::string GamePromo::json_url() {
   if (group.empty()) group = DrawGroup();
+  BrindleplayCrossPromo::RunGroup = group;
   const auto& asset = BrindleplayCrossPromo::PromoAsset;
   return asset ? asset->GetDownloadUrl(id + "_" + group + ".json") : std::string();
 }
@@ -132,7 +133,10 @@ void CrossPromoInfo::SetAllGame(std::vector<GamePromo> allgame) {
   std::vector<GamePromoRef> kept;
   for (auto& g : allgame) {
     auto ref = std::make_shared<GamePromo>(std::move(g));
-    if (!BrindleplayCrossPromo::GetSelfPromo && ref->id == self) BrindleplayCrossPromo::GetSelfPromo = ref;
+    if (!BrindleplayCrossPromo::GetSelfPromo && ref->id == self) {
+      BrindleplayCrossPromo::GetSelfPromo = ref;
+      ref->group = BrindleplayCrossPromo::RunGroup;
+    }
     if (!ref->bundle_id_android.empty()) kept.push_back(std::move(ref));
   }
   AllGame = std::move(kept);

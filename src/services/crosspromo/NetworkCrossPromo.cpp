@@ -194,6 +194,7 @@ void NetworkCrossPromo::ReadKeptLists() {
   if (!a && !b) return;
   try {
     self->group = a && b ? self->DrawGroup() : a ? "a" : "b";
+    P::RunGroup = self->group;
     auto weights = CacheManager::Lists().ReadFile(GroupFile(*self, self->group), MaxJsonBytes());
     if (!weights) return;
     P::Info->SetAllPer(JsonHelper::PercentsFromJsonArray(*weights));
