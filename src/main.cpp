@@ -20,6 +20,7 @@
 #include "platform/core/InputScript.h"
 #include "platform/core/SceneManager.h"
 #include "platform/sound/Sound.h"
+#include "platform/toolkit/Screen.h"
 #include "platform/toolkit/ToolkitDemo.h"
 
 namespace {
@@ -171,6 +172,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Engine::SetRenderer(std::move(renderer));
+  // The window is the device screen, all of it safe: a desktop has no notch.
+  if (!headless) engine::Screen::SetSize(opts.windowW, opts.windowH);
   engine::Sound::Init(mute, headless);
 
   TextVersion::ApplicationVersion = kVersion;

@@ -1,8 +1,10 @@
 #include "app/ScreenComponents.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Log.h"
+#include "platform/render/Letterbox.h"
 
 void SafeAreaAnchor::Awake() {
   anchor = gameObject()->GetComponent<engine::ScreenAnchor>();
@@ -19,17 +21,19 @@ void SafeAreaAnchor::Refresh() {
   if (!(r == LastSafeArea) || now.x != LastAnchor.x || now.y != LastAnchor.y) ApplySafeArea(r);
 }
 
-int SafeAreaAnchor::TopInsetUnits(int screenHeight, engine::PixelRect safeArea, float canvasHeight) {
-  if (screenHeight <= 0) return 0;
+int SafeAreaAnchor::TopInsetUnits(int screenHeight, engine::PixelRect safeArea, float canvasTop, float canvasPixels,
+                                  float canvasHeight) {
+  if (canvasPixels <= 0) return 0;
   const int y = static_cast<int>(safeArea.y);
   const int h = static_cast<int>(safeArea.height);
-  const int insetPixels = screenHeight - y - h;
-  return static_cast<int>(std::trunc(static_cast<double>(canvasHeight) * insetPixels / screenHeight));
+  const double insetPixels = std::max(0.0, static_cast<double>(screenHeight - y - h) - canvasTop);
+  return static_cast<int>(std::trunc(static_cast<double>(canvasHeight) * insetPixels / canvasPixels));
 }
 
 void SafeAreaAnchor::ApplySafeArea(engine::PixelRect r) {
   LastSafeArea = r;
-  const int d = TopInsetUnits(engine::Screen::height(), r, canvas);
+  const engine::Letterbox box = engine::Letterbox::Fit(engine::Screen::width(), engine::Screen::height());
+  const int d = TopInsetUnits(engine::Screen::height(), r, box.offsetY, engine::kDesignHeight * box.scale, canvas);
   LastAnchor = {initOffset.x, initOffset.y - static_cast<float>(d)};
   if (auto* a = anchor.get()) a->SetOffset(LastAnchor);
 }
@@ -40,9 +44,11 @@ float MultipleScreenCamera::OrthographicSize(float w, float h, float fw, float f
 }
 
 void MultipleScreenCamera::Start() {
-  if (auto* cam = mCamera.get())
-    cam->SetOrthographicSize(OrthographicSize(static_cast<float>(engine::Screen::width()),
-                                              static_cast<float>(engine::Screen::height()), FixedWidth, FixedHeight));
+  auto* cam = mCamera.get();
+  if (!cam) return;
+  const engine::Letterbox box = engine::Letterbox::Fit(engine::Screen::width(), engine::Screen::height());
+  cam->SetOrthographicSize(
+      OrthographicSize(engine::kDesignWidth * box.scale, engine::kDesignHeight * box.scale, FixedWidth, FixedHeight));
 }
 
 void SpriteCameraSetting::Start() {

@@ -10,6 +10,8 @@
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/ScreenAnchor.h"
 
+// The canvas is the design screen, letterboxed into the screen: what the safe
+// area cuts off above it counts, a notch over a letterbox bar costs nothing.
 class SafeAreaAnchor : public engine::Component {
  public:
   // canvasHeight: the layout canvas's height, which turns pixels into layout units.
@@ -28,8 +30,11 @@ class SafeAreaAnchor : public engine::Component {
   void ApplySafeArea(engine::PixelRect r);
   engine::PixelRect GetSafeArea() const { return engine::Screen::SafeArea(); }
 
-  // The pixels the safe area cuts off the top, in layout units (truncated).
-  static int TopInsetUnits(int screenHeight, engine::PixelRect safeArea, float canvasHeight);
+  // The pixels the safe area cuts off the top of the canvas (its top edge
+  // canvasTop pixels below the screen's, canvasPixels tall), in layout units
+  // (truncated).
+  static int TopInsetUnits(int screenHeight, engine::PixelRect safeArea, float canvasTop, float canvasPixels,
+                           float canvasHeight);
 };
 
 class MultipleScreenCamera : public engine::Component {
@@ -39,6 +44,9 @@ class MultipleScreenCamera : public engine::Component {
   engine::ComponentRef<engine::Camera> mCamera;
   float FixedWidth = 640, FixedHeight = 960;
 
+  // Fits the picture the camera draws into: the renderer letterboxes the
+  // design screen into the window, so whatever the window's shape that
+  // picture has the design's, and the whole design screen stays in view.
   void Start() override;
   // Never below 480: a wide screen keeps the full design height.
   static float OrthographicSize(float screenWidth, float screenHeight, float fixedWidth, float fixedHeight);

@@ -56,6 +56,11 @@ void BuildPersistentRoot(const std::vector<std::function<void(GameObject*)>>& ex
   auto* camGo = Child(root, "SpriteCamera", {0, 0, kCameraZ});
   camGo->SetTag("MainCamera");
   auto* camera = camGo->AddComponent<engine::Camera>();
+  // Fitted to the screen once it starts; the draw-order list has nothing to
+  // force: every sprite sorts by its depth.
+  camGo->AddComponent<MultipleScreenCamera>(camera, OrientationManager::NativeWidth, OrientationManager::NativeHeight);
+  camGo->AddComponent<SpriteCameraSetting>();
+  camGo->AddComponent<exRenderQueueManager>();
 
   auto* syncGo = Child(root, SyncManagerComponent::ObjectName);
   auto* sync = syncGo->AddComponent<SyncManagerComponent>();
@@ -167,6 +172,7 @@ void WX_StartUp::BuildLoader(engine::Scene& scene) {
 
   auto* settingAnchor = Child(root, "BT_Setting_Anchor");
   settingAnchor->AddComponent<engine::ScreenAnchor>(engine::Anchor::UpperRight, Vec2{-52, -52});
+  settingAnchor->AddComponent<SafeAreaAnchor>();
   auto* setting = MakeButton(settingAnchor, "BT_Setting", "ui/Button_Round", "", 0, {80, 80});
   auto* icon = Child(setting, "Img", {0, 4, -0.1f});
   icon->AddComponent<engine::Sprite>("icons/Icon_Settings", Vec2{48, 48});

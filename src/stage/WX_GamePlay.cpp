@@ -1,6 +1,7 @@
 #include "stage/WX_GamePlay.h"
 
 #include "app/ActionEventManager.h"
+#include "app/Depth_1_Controller.h"
 #include "app/GamePlay.h"
 #include "app/UserDataManager.h"
 #include "app/WX_SceneManager.h"
@@ -141,7 +142,7 @@ void WX_GamePlay::BroadcastMessage_ChangeOrientation() {
     u->SetLocalPosition({0, 0, kTutorialZ});
     u->SetLocalScale({1, 1, 1});
   }
-  SendTo("Depth_1_Controller", "BroadcastMessage_ChangeOrientation");
+  if (mDepth_1_Controller) mDepth_1_Controller->BroadcastMessage_ChangeOrientation();
   if (mBoosters) mBoosters->BroadcastMessage_ChangeOrientation();
   if (mSlides.gameFailed) mSlides.gameFailed->BroadcastMessage_ChangeOrientation();
   if (mSlides.goals) mSlides.goals->BroadcastMessage_ChangeOrientation();

@@ -23,6 +23,7 @@ class WX_GameClearManager;
 class WX_ScoreBox;
 class WX_ScoreBox_Land;
 class WX_Depth_0_1_Moving;
+class Depth_1_Controller;
 class WX_Jubbet_Destroyer;
 class WX_MagicJubbetManager;
 class WX_MagicBallLauncher;
@@ -62,6 +63,8 @@ class WX_GamePlay : public WX_SceneController {
   WX_ScoreBox* mWX_ScoreBox = nullptr;
   WX_ScoreBox_Land* mWX_ScoreBox_Land = nullptr;
   WX_Depth_0_1_Moving* mWX_Depth_0_1_Moving = nullptr;
+  // The board's first depth layer, put back in place at each layout.
+  Depth_1_Controller* mDepth_1_Controller = nullptr;
   WX_Jubbet_Destroyer* mWX_Jubbet_Destroyer = nullptr;
   WX_MagicJubbetManager* mWX_MagicJubbetManager = nullptr;
   WX_MagicBallLauncher* mWX_MagicBallLauncher = nullptr;

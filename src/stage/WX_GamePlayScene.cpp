@@ -2,6 +2,8 @@
 // flow's managers, the heads-up display and the slides, built once and
 // wired to the controller on the root.
 #include "app/ActionEventManager.h"
+#include "app/Depth_1_Controller.h"
+#include "app/ScreenComponents.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_JubbetDragManager.h"
@@ -23,6 +25,7 @@
 #include "obstacles/WX_ObstacleManagers.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/sound/Sound.h"
+#include "platform/toolkit/ScreenAnchor.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
 #include "stage/WX_Depth_0_1_Moving.h"
@@ -147,6 +150,7 @@ void WX_GamePlay::Build(GameObject* root) {
   GameObject* scaleFix = Obj("Depth_0_Scale", Depth_0.get());
   scaleFix->SetLocalScale({kBoardScale, kBoardScale, 1});
   GameObject* moving = Obj("Depth_0_1", scaleFix);
+  mDepth_1_Controller = moving->AddComponent<Depth_1_Controller>();
   mWX_Depth_0_1_Moving = moving->AddComponent<WX_Depth_0_1_Moving>();
   GameObject* panel = Obj("Board_Panel", moving);
   mWX_Depth_0_1_Moving->Main = panel;
@@ -184,8 +188,11 @@ void WX_GamePlay::Build(GameObject* root) {
   mActionEventManager = Obj("ActionEventManager", root)->AddComponent<ActionEventManager>();
 
   // Heads-up display.
+  // The top group hangs from the top of the screen, clear of a notch.
   Top_Port = Obj("Top_Port", root, {0, 400, -20});
   GameObject* top = Top_Port.get();
+  top->AddComponent<engine::ScreenAnchor>(engine::Anchor::UpperCenter, Vec2{0, -80});
+  top->AddComponent<SafeAreaAnchor>();
   GameObject* movesGo = Obj("Moves", top, {-236, 0, 0});
   Picture(movesGo, "hud/Moves_Circle", {112, 112});
   Label("Label_Moves_Caption", movesGo, {0, 26, -1}, "MOVES", 16);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GamePlayDatasLink.h"
+#include "app/ScreenComponents.h"
 #include "app/records/RecordValue.h"
 #include "app/WX_Utils.h"
 #include "clearing/ButtonBoostItem.h"
@@ -285,6 +286,7 @@ GameObject* Tab(GameObject* bar, const std::string& name, float x, float width, 
 void TopBar(GameObject* root, const EconomySet& economy, GameObject* coinShop, GameObject* jewelShop) {
   auto* anchor = Obj(root, "UI_Top_Anchor");
   anchor->AddComponent<engine::ScreenAnchor>(engine::Anchor::UpperCenter, Vec2{0, -48});
+  anchor->AddComponent<SafeAreaAnchor>();
   auto* bar = Obj(anchor, "UI_Top", {0, 0, -5});
 
   GameObject* hearts = Tab(bar, "BT_HeartTab", -200, 190, "hud/Heart", {52, 48});

@@ -1,5 +1,6 @@
 #include "worldmap/WX_MapHud.h"
 
+#include "app/ScreenComponents.h"
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
 #include "economy/PopupKit.h"
@@ -58,6 +59,7 @@ EconomySet WX_MapHud::Build(GameObject* root) {
                                        {.hearts = true, .mapSettings = true});
   auto* anchor = Obj(root, "UI_Top_Anchor");
   anchor->AddComponent<engine::ScreenAnchor>(engine::Anchor::UpperCenter, Vec2{0, -48});
+  anchor->AddComponent<SafeAreaAnchor>();
   auto* bar = Obj(anchor, "UI_Top", {0, 0, -10});
 
   auto* heart = MakeTab<WorldMap_BT_HeartTab>(bar, "BT_HeartTab", -210, 170, "hud/Heart", {52, 48});

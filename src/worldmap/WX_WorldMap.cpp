@@ -1,6 +1,7 @@
 #include "worldmap/WX_WorldMap.h"
 
 #include "app/DeviceServices.h"
+#include "app/Lock_Position.h"
 
 #include "social/WX_FriendPicker.h"
 #include "social/WX_Popup_MessageCenter.h"
@@ -95,6 +96,7 @@ void WX_WorldMap::Managed_Start_B() {
   for (auto* slot : {Slot_ConnectFacebookScript.get(), Slot_ConnectFacebookScript2.get()})
     if (slot) slot->ManagedStart();
   if (auto* board = mWX_WorldMap_Ranking_Board.get()) board->AdjusetList();
+  if (auto* lock = mLock_Position.get()) lock->BroadcastMessage_ChangeOrientation();
   if (auto* events = mThanksGivingEventManager.get()) events->Managed_Start();
   if (auto* list = mNavigatorList.get())
     list->ManagedStart([this] { NavigatorLoaded(); });
@@ -154,6 +156,7 @@ void WX_WorldMap::BroadcastMessage_ChangeOrientation() {
   if (auto* marker = mWX_StartingPointChecker.get()) marker->BroadcastMessage_ChangeOrientation();
   if (auto* tips = mWX_ToolTipManager.get()) tips->BroadcastMessage_ChangeOrientation();
   if (auto* board = mWX_WorldMap_Ranking_Board.get()) board->BroadcastMessage_ChangeOrientation();
+  if (auto* lock = mLock_Position.get()) lock->BroadcastMessage_ChangeOrientation();
   if (auto* navi = mNavigatorManager.get()) navi->BroadcastMessage_ChangeOrientation();
   if (auto* p = PopupNewStageUpdateScript.get()) p->BroadcastMessage_ChangeOrientation();
 }

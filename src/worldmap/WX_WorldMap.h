@@ -41,6 +41,7 @@ class Popup_MagicSpin;
 class Popup_LuckyJubbet_A;
 class PopupAttractMobileEvent;
 class ThanksGivingEventManager;
+class Lock_Position;
 
 // The banner promotion's part in each start of the map, for a player
 // logged in with the social network: its small icon and its request. The
@@ -93,6 +94,8 @@ class WX_WorldMap : public WX_SceneController, public WX_MapEntryPopups {
   engine::ComponentRef<WX_ToolTipManager> mWX_ToolTipManager;
   engine::ComponentRef<WX_WorldMap_Ranking_Board> mWX_WorldMap_Ranking_Board;
   engine::ComponentRef<WX_Bottom_Friend> mWX_Bottom_Friend;
+  // Keeps the chapter strip's panel at x = 0.
+  engine::ComponentRef<Lock_Position> mLock_Position;
   engine::ComponentRef<Slot_ConnectFacebook> Slot_ConnectFacebookScript, Slot_ConnectFacebookScript2;
   // The new-stages notice, a popup of the platform services the game adds.
   engine::ComponentRef<PopupBase> PopupNewStageUpdateScript;

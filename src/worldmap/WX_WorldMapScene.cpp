@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/Lock_Position.h"
 #include "app/WX_BackBTManager.h"
 #include "economy/LivesShop.h"
 #include "economy/EconomyScene.h"
@@ -497,6 +498,7 @@ void WX_WorldMap::BuildScene(engine::Scene& scene) {
   dragger->SetDragThreshold(8);
   auto* panel = Obj(drag, "Panel_Stage", {0, 0, 0});
   panel->AddComponent<PanelStageAnchor>();
+  map->mLock_Position = panel->AddComponent<Lock_Position>();
   map->Panel_Stage = panel;
   auto* loader = Obj(root, "WorldMapLoader")->AddComponent<WorldMapLoader>();
   loader->Panel_Stage = panel;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,31 +20,98 @@ TEST(SafeArea, TopInsetInLayoutUnits) {
   struct Case {
     int screenH;
     engine::PixelRect safe;
-    float canvas;
+    float canvasTop, canvasPixels, canvas;
     int expected;
   };
   const std::vector<Case> cases = {
-      {2436, {0, 102, 1125, 2202}, 1334, 72},  // a notched phone: 132 px cut off the top
-      {2436, {0, 0, 1125, 2436}, 1334, 0},     // full screen
-      {960, {0, 0.9f, 640, 958.9f}, 960, 2},   // y and height are each truncated first
+      // A notched phone, the canvas over all of it: 132 px cut off the top.
+      {2436, {0, 102, 1125, 2202}, 0, 2436, 1334, 72},
+      {2436, {0, 0, 1125, 2436}, 0, 2436, 1334, 0},  // full screen
+      {960, {0, 0.9f, 640, 958.9f}, 0, 960, 960, 2},  // y and height are each truncated first
+      // The design screen letterboxed into that phone: the notch lies over
+      // the bar above it, or reaches 125.75 px into it.
+      {2436, {0, 102, 1125, 2202}, 374.25f, 1687.5f, 960, 0},
+      {2436, {0, 0, 1125, 1936}, 374.25f, 1687.5f, 960, 71},
   };
-  for (const Case& c : cases) EXPECT_EQ(SafeAreaAnchor::TopInsetUnits(c.screenH, c.safe, c.canvas), c.expected);
+  for (const Case& c : cases)
+    EXPECT_EQ(SafeAreaAnchor::TopInsetUnits(c.screenH, c.safe, c.canvasTop, c.canvasPixels, c.canvas), c.expected);
 }
 
 TEST_F(FrameTest, SafeAreaAnchorFollowsTheSafeAreaAndPutsMovedAnchorsBack) {
-  engine::Screen::SetSize(1125, 2436);
-  engine::Screen::SetSafeArea({0, 102, 1125, 2202});
+  // A screen of the design's shape at twice its size, 88 px under a notch.
+  engine::Screen::SetSize(1280, 1920);
+  engine::Screen::SetSafeArea({0, 0, 1280, 1832});
   auto* go = engine::GameObject::Create("TopGroup");
   auto* anchor = go->AddComponent<engine::ScreenAnchor>(engine::Anchor::UpperCenter, engine::Vec2{0, -50});
-  go->AddComponent<SafeAreaAnchor>(1334.0f);
-  EXPECT_EQ(anchor->offset().y, -50 - 72);
+  go->AddComponent<SafeAreaAnchor>();
+  EXPECT_EQ(anchor->offset().y, -50 - 44);
   anchor->SetOffset({0, 10});
   engine.Step();
-  EXPECT_EQ(anchor->offset().y, -50 - 72);
-  engine::Screen::SetSafeArea({0, 0, 1125, 2436});
+  EXPECT_EQ(anchor->offset().y, -50 - 44);
+  engine::Screen::SetSafeArea({0, 0, 1280, 1920});
   engine.Step();
   EXPECT_EQ(anchor->offset().y, -50);
   engine::Screen::Reset();
+}
+
+// Looks at the title at the end of its first frame, before the map replaces it.
+class TitleLayoutProbe : public engine::Component {
+ public:
+  static inline float orthographicSize = 0;
+  static inline int forcedWidth = 0;
+  static inline bool safeAreaAnchor = false, renderQueue = false;
+  static inline std::optional<engine::Vec2> settingButton;
+  void LateUpdate() override {
+    if (done_) return;
+    done_ = true;
+    if (auto* cam = engine::GameObject::Find("SpriteCamera")) {
+      orthographicSize = cam->GetComponent<engine::Camera>()->orthographicSize();
+      if (auto* forced = cam->GetComponent<SpriteCameraSetting>()) forcedWidth = forced->forcedWidth;
+      renderQueue = cam->GetComponent<exRenderQueueManager>() && cam->GetComponent<MultipleScreenCamera>();
+    }
+    if (auto* b = engine::GameObject::Find("BT_Setting_Anchor")) {
+      safeAreaAnchor = b->GetComponent<SafeAreaAnchor>();
+      settingButton = engine::Camera::Main()->WorldToDesign(b->position());
+    }
+  }
+
+ private:
+  bool done_ = false;
+};
+
+TEST(TitleScreen, FitsItsCameraToTheWindowAndKeepsItsCornerButtonClearOfANotch) {
+  struct Screen {
+    int w, h;
+    float cut;   // pixels a notch takes off the top
+    float down;  // design pixels the button moves down for it
+  };
+  // Wide, short, tall; then a notch over the design screen at twice its
+  // size, and one over the bar above it on a tall phone.
+  const Screen screens[] = {{1280, 800, 0, 0}, {640, 600, 0, 0}, {540, 1200, 0, 0}, {1280, 1920, 88, 44},
+                            {1125, 2436, 132, 0}};
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    frame_test::ResetFrame();
+    TempDataDir dir;
+    engine::test::HeadlessEngine engine;
+    frame_test::RegisterTestScenes();
+    WX_StartUp::Install();
+    WX_StartUp::AddPersistentObject(
+        [](engine::GameObject* root) { engine::GameObject::Create("Probe", root)->AddComponent<TitleLayoutProbe>(); });
+    TitleLayoutProbe::settingButton.reset();
+    engine::Screen::SetSize(s.w, s.h);
+    engine::Screen::SetSafeArea({0, 0, float(s.w), s.h - s.cut});
+    engine.Start();
+    EXPECT_FLOAT_EQ(TitleLayoutProbe::orthographicSize, 480.0f);
+    EXPECT_EQ(TitleLayoutProbe::forcedWidth, s.w);
+    EXPECT_TRUE(TitleLayoutProbe::renderQueue);
+    EXPECT_TRUE(TitleLayoutProbe::safeAreaAnchor);
+    ASSERT_TRUE(TitleLayoutProbe::settingButton);
+    EXPECT_NEAR(TitleLayoutProbe::settingButton->x, 268, 0.01f);
+    EXPECT_NEAR(TitleLayoutProbe::settingButton->y, 428 - s.down, 0.01f);
+    engine::Screen::Reset();
+  }
+  frame_test::ResetFrame();
 }
 
 TEST(Cameras, OrthographicSizeFitsTheScreenButNeverBelowTheDesign) {

@@ -38,15 +38,6 @@ void WriteSettings(const std::filesystem::path& dir, const nlohmann::json& j) {
   std::ofstream(dir / "settings.json") << j.dump();
 }
 
-void MakeReturningPlayer(const std::filesystem::path& dir, int level) {
-  MapGame game(dir);
-  game.eng().Step(3);
-  UserDataManager::Instance().SetGameLevel(level);
-  UserDataManager::Instance().Save();
-  for (int s = 1; s < level; ++s) WX_PreferenceManager::SetStarCount(s, 1);
-  engine::PlayerPrefs::Save();
-}
-
 bool Shown(const char* popup) {
   auto* go = engine::GameObject::Find(popup);
   auto* sw = go ? go->FindChild("Switch") : nullptr;
@@ -234,7 +225,7 @@ TEST_F(UpdateNotices, AClosedNoticeWaitsADayAndTheForcedPopupOpensTheStore) {
 }
 
 TEST_F(UpdateNotices, TheNewStagesNoticeOpensOncePerDeviceWithThePlayableStages) {
-  MakeReturningPlayer(dir.Path(), 4);
+  MapGame::MakeReturningPlayer(dir.Path(), 4);
   {
     MapGame game(dir.Path());
     game.closeNewStages = false;
@@ -261,7 +252,7 @@ TEST_F(UpdateNotices, TheNewStagesNoticeOpensOncePerDeviceWithThePlayableStages)
 
 TEST(MapSettings, ShareOpensTheStorePageAndPrivacyThePolicyPage) {
   TempDataDir dir;
-  MakeReturningPlayer(dir.Path(), 3);
+  MapGame::MakeReturningPlayer(dir.Path(), 3);
   WriteSettings(dir.Path(), {{"services", {{"links", {{"privacy_policy", "https://wobblix.test/privacy"}}}}}});
   MapGame game(dir.Path());
   ASSERT_TRUE(game.StepUntilMapSettled());
@@ -278,7 +269,7 @@ TEST(MapSettings, ShareOpensTheStorePageAndPrivacyThePolicyPage) {
 
 TEST(DeviceServices, TheMapResetsNotificationsOnceARunAndALifeSpentResetsItsOwn) {
   TempDataDir dir;
-  MakeReturningPlayer(dir.Path(), 3);
+  MapGame::MakeReturningPlayer(dir.Path(), 3);
   MapGame game(dir.Path());
   ASSERT_TRUE(game.StepUntilMapSettled());
   game.FinishQueue();

@@ -12,6 +12,9 @@
 #include "services/WX_ServicesForApp.h"
 #include "app/UserDataManager.h"
 #include "app/WX_SceneManager.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "app/WX_PreferenceManager.h"
+#include "app/UserDataManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "clearing/BoostManager.h"
 #include "economy/LobbyButtons.h"
@@ -87,6 +90,15 @@ MapGame::~MapGame() {
   engine::StoreDatabase::Reset();
   eng_.reset();
   ResetAll();
+}
+
+void MapGame::MakeReturningPlayer(const std::filesystem::path& dataDir, int level, int stars) {
+  MapGame game(dataDir);
+  game.eng().Step(3);
+  UserDataManager::Instance().SetGameLevel(level);
+  UserDataManager::Instance().Save();
+  for (int s = 1; s < level; ++s) WX_PreferenceManager::SetStarCount(s, stars);
+  engine::PlayerPrefs::Save();
 }
 
 bool MapGame::MapSettled() const {

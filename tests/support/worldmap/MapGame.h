@@ -70,6 +70,11 @@ class MapGame {
   static void SaveLevel(const std::filesystem::path& dataDir, int level,
                         const std::filesystem::path& socialProfile = {});
 
+  // A player of the folder who has reached `level`, the stages before it
+  // cleared with `stars` stars each: the game launched once and its progress
+  // stored.
+  static void MakeReturningPlayer(const std::filesystem::path& dataDir, int level, int stars = 1);
+
  private:
   std::unique_ptr<engine::test::HeadlessEngine> eng_;
 };

@@ -1,0 +1,147 @@
+// The screen parts of the whole game: the camera fitted to windows of other
+// shapes, the top groups of the map and the stage kept clear of a notch, the strip panel kept at x = 0 and the board's first layer put back
+// at each layout.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Depth_1_Controller.h"
+#include "app/Lock_Position.h"
+#include "app/OrientationManager.h"
+#include "app/ScreenComponents.h"
+#include "platform/core/Camera.h"
+#include "platform/stores/TempDataDir.h"
+#include "platform/toolkit/Screen.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/WX_Stage_X.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// The screen a test sets, back to the headless one at its end.
+struct ScreenAs {
+  ScreenAs(int w, int h) { engine::Screen::SetSize(w, h); }
+  ~ScreenAs() { engine::Screen::Reset(); }
+};
+
+// Where the object stands on the design screen.
+Vec2 OnScreen(GameObject* go) {
+  if (!go) return {-9999, -9999};
+  return engine::Camera::Main()->WorldToDesign(go->position());
+}
+
+void ExpectAt(const char* name, Vec2 at) {
+  GameObject* go = GameObject::Find(name);
+  ASSERT_NE(go, nullptr) << name;
+  const Vec2 p = OnScreen(go);
+  EXPECT_NEAR(p.x, at.x, 0.01f) << name;
+  EXPECT_NEAR(p.y, at.y, 0.01f) << name;
+}
+
+// From the map into the stage through its node and Play.
+bool EnterStage(MapGame& game, int stage) {
+  game.TapNode(stage);
+  game.eng().RunSeconds(0.5f);
+  auto* play = MapGame::Popup()->Normal_Panel->FindChild("BT_Play");
+  if (!play) return false;
+  game.Tap(play);
+  if (!game.StepUntilInStage()) return false;
+  game.WaitForBoard();
+  return true;
+}
+
+class ScreenLayoutTest : public ::testing::Test {
+ protected:
+  TempDataDir dir;
+};
+
+TEST_F(ScreenLayoutTest, WindowsOfOtherShapesShowTheWholeDesignScreenWithTheTopGroupsAtTheTop) {
+  MapGame::MakeReturningPlayer(dir.Path(), 5);
+  struct Shape {
+    int w, h;
+  };
+  // Wide, short and tall: the design screen is letterboxed into each.
+  for (const Shape s : {Shape{1280, 800}, Shape{640, 600}, Shape{540, 1200}}) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    ScreenAs screen(s.w, s.h);
+    MapGame game(dir.Path());
+    GameObject* cam = GameObject::Find("SpriteCamera");
+    ASSERT_NE(cam, nullptr);
+    ASSERT_NE(cam->GetComponent<MultipleScreenCamera>(), nullptr);
+    ASSERT_NE(cam->GetComponent<exRenderQueueManager>(), nullptr);
+    auto* forced = cam->GetComponent<SpriteCameraSetting>();
+    ASSERT_NE(forced, nullptr);
+    EXPECT_EQ(forced->forcedWidth, s.w);
+    EXPECT_EQ(forced->forcedHeight, s.h);
+    EXPECT_FLOAT_EQ(cam->GetComponent<engine::Camera>()->orthographicSize(), 480.0f);
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    EXPECT_FLOAT_EQ(engine::Camera::Main()->orthographicSize(), 480.0f);
+    ASSERT_NE(GameObject::Find("UI_Top_Anchor")->GetComponent<SafeAreaAnchor>(), nullptr);
+    ExpectAt("UI_Top_Anchor", {0, 432});
+
+    ASSERT_TRUE(EnterStage(game, 5));
+    ASSERT_NE(GameObject::Find("Top_Port")->GetComponent<SafeAreaAnchor>(), nullptr);
+    ExpectAt("Top_Port", {0, 400});
+  }
+}
+
+TEST_F(ScreenLayoutTest, ANotchOverTheDesignScreenMovesTheTopGroupsDownAndOneOverABarDoesNot) {
+  MapGame::MakeReturningPlayer(dir.Path(), 5);
+  struct Notch {
+    int w, h;
+    float cut;   // pixels the notch takes off the top
+    float down;  // design pixels the top groups move down
+  };
+  // Twice the design size, 88 px cut off: 44 design pixels; a tall phone
+  // whose notch lies over the bar above the design screen.
+  for (const Notch n : {Notch{1280, 1920, 88, 44}, Notch{1125, 2436, 132, 0}}) {
+    SCOPED_TRACE(std::to_string(n.w) + "x" + std::to_string(n.h));
+    ScreenAs screen(n.w, n.h);
+    engine::Screen::SetSafeArea({0, 0, float(n.w), n.h - n.cut});
+    MapGame game(dir.Path());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    ExpectAt("UI_Top_Anchor", {0, 432 - n.down});
+    ASSERT_TRUE(EnterStage(game, 5));
+    ExpectAt("Top_Port", {0, 400 - n.down});
+  }
+}
+
+TEST_F(ScreenLayoutTest, TheStripPanelReturnsToTheMiddleHalfASecondAfterALayout) {
+  MapGame::MakeReturningPlayer(dir.Path(), 5);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  GameObject* panel = GameObject::Find("Panel_Stage");
+  ASSERT_NE(panel->GetComponent<Lock_Position>(), nullptr);
+  // The layout pass the map's start runs, its message three physics steps
+  // on; the panel, pushed aside after the message, comes back half a second
+  // after it.
+  OrientationManager::Instance()->ChangeOrientation();
+  game.eng().RunSeconds(0.1f);
+  const engine::Vec3 at = panel->position();
+  panel->SetPosition({37, at.y, at.z});
+  game.eng().RunSeconds(0.3f);
+  EXPECT_FLOAT_EQ(panel->position().x, 37);
+  game.eng().RunSeconds(0.2f);
+  EXPECT_FLOAT_EQ(panel->position().x, 0);
+  EXPECT_FLOAT_EQ(panel->position().y, at.y);
+}
+
+TEST_F(ScreenLayoutTest, TheBoardsFirstLayerIsPutBackAtEachLayoutOfTheStage) {
+  MapGame::MakeReturningPlayer(dir.Path(), 5);
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  ASSERT_TRUE(EnterStage(game, 5));
+  GameObject* layer = GameObject::Find("Depth_0_1");
+  ASSERT_NE(layer->GetComponent<Depth_1_Controller>(), nullptr);
+  layer->SetLocalPosition({12, -30, 0});
+  layer->SetLocalScale({0.5f, 0.5f, 1});
+  OrientationManager::Instance()->ChangeOrientation();
+  game.eng().RunSeconds(0.1f);
+  EXPECT_EQ(layer->localPosition(), (engine::Vec3{0, 0, 0}));
+  EXPECT_EQ(layer->localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+}  // namespace
