@@ -10,6 +10,7 @@
 #include "app/records/WOBBLIX.h"
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
+#include "economy/LobbyButtons.h"
 #include "economy/LoginRewardManager.h"
 #include "economy/PopupKit.h"
 #include "economy/PopupLoginFacebook.h"
@@ -152,15 +153,11 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
                          std::to_string(jewels) + " JEWELS", "BUY", [ruby, i] { ruby->ClickItem(i + 1); },
                          "ui/Button_Long");
     // The store's own price text once it has started.
-    if (auto* label = slot->FindChild("BT_Buy")->FindChild("BT_Buy_Label"))
-      if (auto* text = label->GetComponent<engine::TextMesh>()) {
-        engine::ComponentRef<engine::TextMesh> ref(text);
-        ruby->priceSubs.push_back(iap.ObsLocalizedPrice(packs[i]).Subscribe(
-            [ref](const std::string& price) {
-              if (auto* t = ref.get()) t->SetText(price.empty() ? "BUY" : price);
-            },
-            ruby));
-      }
+    if (auto* label = slot->FindChild("BT_Buy")->FindChild("BT_Buy_Label")) {
+      auto* price = label->AddComponent<TextPrice>();
+      price->type = packs[i];
+      price->Follow(iap);
+    }
   }
   // Asks the store for what was paid and never credited.
   ruby->btn_restorePuchase = Btn(f.main, BtnRestore::ObjectName, "ui/Button_Long_Blue", {280, 64}, {0, -300, -0.3f},

@@ -172,3 +172,7 @@ void TextPrice::SetPrice(const std::string& price) {
   if (auto* t = gameObject()->GetComponent<engine::ui::Text>()) t->SetText(price);
   if (auto* t = gameObject()->GetComponent<engine::TextMesh>()) t->SetText(price);
 }
+
+void TextPrice::Follow(IapManager& iap) {
+  sub_ = iap.ObsLocalizedPrice(type).Subscribe([this](const std::string& price) { SetPrice(price); }, this);
+}

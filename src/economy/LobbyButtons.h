@@ -134,8 +134,15 @@ class TextCoinJewel : public engine::Component {
   engine::Subscription sub_;
 };
 
+// The price of a jewel pack, as the store tells it, in the text on its object
+// (a UI-kit text or a font text); until the store has one the text stays.
 class TextPrice : public engine::Component {
  public:
   eStoreType type = eStoreType::Invalid;
   void SetPrice(const std::string& price);
+  // From now on the text shows the store's price of `type`.
+  void Follow(IapManager& iap);
+
+ private:
+  engine::Subscription sub_;
 };

@@ -76,8 +76,6 @@ class PopUp_Ruby : public ShopPopup, public JewelShop {
   WX_UI_Ruby* NoMoreMoves_GemBox = nullptr;
   WX_UI_Ruby* Slide_BombExplode_GemBox = nullptr;
   IapManager* mIap = nullptr;
-  // The pack buttons follow the store's prices.
-  std::vector<engine::Subscription> priceSubs;
 
   void ShowPopUp() override;
   bool IsShown() const override { return ShopPopup::IsShown(); }

@@ -45,6 +45,7 @@ constexpr Vec2 kStagePanelSize{560, LobbyKit::kPanelHeight};
 constexpr Vec2 kResultSize{540, LobbyKit::kPanelHeight};
 constexpr float kDailyBonusZ = -30;
 constexpr float kShopZ = -40;
+constexpr float kSettingsZ = -50;
 constexpr float kQuitZ = -55;
 
 const char* kBallSprites[] = {"worldmap/levelball_grey", "worldmap/levelball_score", "worldmap/levelball_collect",
@@ -248,6 +249,10 @@ GameObject* JewelShop(GameObject* root) {
     b->_jewel = IapManager::JewelsOf(packs[i]);
     b->_textCount = amount;
     b->iap = IapManager::Instance();
+    // The button says what the pack costs once the store has told it.
+    auto* price = buy->gameObject()->FindChild("Label")->AddComponent<TextPrice>();
+    price->type = packs[i];
+    price->Follow(*IapManager::Instance());
     // The count, then its word: the button writes the count on start.
     amount->gameObject()->SetLocalPosition({-92, 0, -0.1f});
     amount->SetAlign(engine::TextAlign::Right);
@@ -256,6 +261,27 @@ GameObject* JewelShop(GameObject* root) {
     unit->SetAlign(engine::TextAlign::Left);
     unit->SetAnchor(engine::Anchor::MiddleLeft);
   }
+  return frame.root;
+}
+
+// A switch of the settings: its button shows the on or the off look.
+template <class Switch>
+void SwitchRow(GameObject* content, const std::string& name, const std::string& icon, const std::string& label,
+               float y) {
+  auto* row = Image(content, name, "slides/Panel_Rows", {420, 84}, {0, y, 0.2f}, 30);
+  Image(row, "Icon", icon, {56, 56}, {-160, 0, -0.1f});
+  Text(row, "Label", label, 24, {-40, 0, -0.1f}, kInk)->SetOutline(std::nullopt);
+  engine::ui::Button* toggle = Button(row, "Toggle", "ui/Toggle_Off", {96, 48}, {140, 0, -0.1f}, false);
+  auto* sw = toggle->gameObject()->AddComponent<Switch>();
+  sw->_goOn = Image(toggle->gameObject(), "On", "ui/Toggle_On", {96, 48}, {0, 0, -0.1f});
+  sw->_goOff = Image(toggle->gameObject(), "Off", "ui/Toggle_Off", {96, 48}, {0, 0, -0.1f});
+}
+
+// Music and sound effects, behind the gear left of the grid's title.
+GameObject* SettingsPopup(GameObject* root) {
+  auto frame = LobbyKit::MakePopup(root, "Popup_LobbySettings", kSettingsZ, {500, 400}, "SETTINGS");
+  SwitchRow<ButtonBGM>(frame.content, "Row_Music", "icons/Icon_Music", "MUSIC", 40);
+  SwitchRow<ButtonEFF>(frame.content, "Row_Sound", "icons/Icon_Sound", "SOUND", -70);
   return frame.root;
 }
 
@@ -305,9 +331,13 @@ void TopBar(GameObject* root, const EconomySet& economy, GameObject* coinShop, G
   economy.hearts->gameObject()->SetActive(true);
 }
 
-void Grid(GameObject* root, WX_LobbyScene& lobby) {
+void Grid(GameObject* root, WX_LobbyScene& lobby, GameObject* settings) {
   auto* ribbon = Image(root, "Ribbon", "slides/Ribbon_Title", {460, 104}, {0, 345, -1});
   Text(ribbon, "Title", "LEVELS", 36, {0, 8, -0.1f});
+  engine::ui::Button* gear = Button(root, "BT_Settings", "ui/Button_Round", {64, 64}, {-272, 350, -1}, false);
+  gear->SetPressedScale(0.92f);
+  Image(gear->gameObject(), "Icon", "icons/Icon_Settings", {40, 40}, {0, 3, -0.1f});
+  gear->gameObject()->AddComponent<BtnPopupTarget>()->goTarget = settings;
   // Four whole rows in view at the top.
   auto* listObj = Obj(root, "MapScroller", {0, -75, 0});
   auto* list = listObj->AddComponent<engine::RecyclingList>(Vec2{620, 720});
@@ -338,7 +368,7 @@ void WX_LobbyScene::BuildScene(engine::Scene& scene, WX_RewardVideo& video) {
   start->mHeartManager = economy.hearts;
   start->mPopUp_Heart = economy.livesShop;
 
-  Grid(root, *lobby);
+  Grid(root, *lobby, SettingsPopup(root));
   lobby->boosts = WX_LobbyBoostsView::Build(root, {0, 0, 0}, lobby->popups, video);
 
   auto* ui = Obj(root, UIManager::ObjectName)->AddComponent<UIManager>();

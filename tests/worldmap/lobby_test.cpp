@@ -1,7 +1,8 @@
 // The list lobby in the whole game (--scene Lobby): the grid's cells over the
 // player's level and stars, the stage panel and its Play through the game
 // start, the result check on the way back, the lobby boosts joined to the
-// stage, and the lobby's own shop when coins run short.
+// stage, the lobby's own shop when coins run short, its sound switches and
+// the jewel packs' prices.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/UserDataManager.h"
 #include "app/WX_PreferenceManager.h"
 #include "app/WX_SceneManager.h"
+#include "app/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/BoostManager.h"
@@ -23,6 +25,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/AdStandIn.h"
+#include "platform/sound/Sound.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "stage/StageScene.h"
@@ -529,6 +532,62 @@ TEST(LobbyScreens, TheGridThePanelsAndThePopupsRenderWithAllTheirArt) {
   UI()->_failedLevel->SetActive(true);
   shot("failed_panel_candies");
   EXPECT_FALSE(log.Contains("not found")) << "a sprite of the lobby is missing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyTest, TheGearOpensTheMusicAndSoundSwitchesAndTheBackKeyClosesThem) {
+  MakePlayer(dir.Path(), 3, {});
+  LobbyGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilLobby());
+  engine::GameObject* root = engine::SceneManager::SceneRoot(WX_LobbyScene::SceneName);
+  engine::GameObject* popup = root->FindChild("Popup_LobbySettings");
+  ASSERT_NE(popup, nullptr);
+  game.Tap(root->FindChild("BT_Settings"));
+  game.eng().RunSeconds(0.3f);
+  ASSERT_TRUE(Shown(popup));
+  auto toggle = [popup](const char* row) { return popup->FindChild("Content")->FindChild(row)->FindChild("Toggle"); };
+  auto shows = [](engine::GameObject* t) { return t->FindChild("On")->activeSelf() && !t->FindChild("Off")->activeSelf(); };
+  engine::GameObject* music = toggle("Row_Music");
+  engine::GameObject* sound = toggle("Row_Sound");
+  EXPECT_TRUE(shows(music));
+  EXPECT_TRUE(shows(sound));
+
+  game.Tap(music);
+  EXPECT_FALSE(WX_PreferenceManager::GetIsMusicSound());
+  EXPECT_EQ(engine::Sound::CategoryVolume("BGMs"), 0.0f);
+  EXPECT_FALSE(music->FindChild("On")->activeSelf());
+  EXPECT_TRUE(music->FindChild("Off")->activeSelf());
+  game.Tap(sound);
+  EXPECT_FALSE(WX_PreferenceManager::GetIsEffectSound());
+  EXPECT_EQ(engine::Sound::CategoryVolume("Effects"), 0.0f);
+  game.Tap(music);
+  EXPECT_TRUE(WX_PreferenceManager::GetIsMusicSound());
+  EXPECT_EQ(engine::Sound::CategoryVolume("BGMs"), 1.0f);
+  EXPECT_TRUE(shows(music));
+  EXPECT_TRUE(engine::Sound::IsPlaying(WX_SoundManager::BGM_LOBBY)) << "the lobby's music comes back";
+
+  game.eng().Key("Escape");
+  game.eng().RunSeconds(0.4f);
+  EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(LobbyTest, TheJewelPacksSayWhatTheStoreAsksForThem) {
+  MakePlayer(dir.Path(), 3, {});
+  LobbyGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilLobby());
+  UI()->PopupBuyJewels();
+  game.eng().RunSeconds(0.3f);
+  std::vector<std::string> prices;
+  for (int i = 1; i <= 4; ++i) {
+    engine::GameObject* row = UI()->_buyJewels->FindChild("Content")->FindChild("JewelPack_" + std::to_string(i));
+    engine::GameObject* label = row->FindChild("BT_Buy")->FindChild("Label");
+    ASSERT_NE(label->GetComponent<TextPrice>(), nullptr);
+    prices.push_back(label->GetComponent<engine::ui::Text>()->text());
+  }
+  EXPECT_EQ(prices, (std::vector<std::string>{"0.99", "1.99", "4.99", "9.99"}));
 }
 
 }  // namespace
