@@ -25,7 +25,9 @@
 #include "stage/WX_GameStartManager.h"
 #include "stage/WX_ScoreBox.h"
 #include "stage/WX_StageLog.h"
+#include "stage/slides/Slide_NoMoreMoves.h"
 #include "stage/slides/WX_Popup_Setting_Ingame.h"
+#include "stage/slides/WX_Slide_BuyExtraMoves.h"
 
 namespace stage_test {
 namespace {
@@ -121,6 +123,68 @@ TEST_F(StageManagersTest, MovesCannotBeBoughtWhileTheBoardIsBusy) {
   // The moves counter is the control that opens the offer.
   s.eng.TapObject(m.Label_Moves_Count->gameObject()->parent());
   EXPECT_TRUE(s.gamePlay->mSlides.buyExtraMoves->IsOpen());
+}
+
+// The text of a label under a slide's panel.
+std::string TextOf(engine::GameObject* slide, const char* path) {
+  engine::GameObject* go = slide;
+  std::string rest = path;
+  for (std::size_t at; go && (at = rest.find('/')) != std::string::npos; rest = rest.substr(at + 1))
+    go = go->FindChild(rest.substr(0, at));
+  go = go ? go->FindChild(rest) : nullptr;
+  auto* t = go ? go->GetComponent<engine::TextMesh>() : nullptr;
+  return t ? t->text() : "(none)";
+}
+
+TEST_F(StageManagersTest, TheFiveMovesButtonsSayTheirPriceBesideTheJewelsAndSendAShortPlayerToTheShop) {
+  ASSERT_TRUE(s.Enter(1));
+  auto& user = UserDataManager::Instance();
+  auto& m = s.Moves();
+  auto* slide = s.gamePlay->mSlides.buyExtraMoves;
+  engine::GameObject* main = slide->Main.get();
+  auto* shop = s.gamePlay->mEconomy.jewelShop;
+  user.SetJewel(20);
+  s.eng.TapObject(m.Label_Moves_Count->gameObject()->parent());
+  s.eng.RunSeconds(0.3f);
+  ASSERT_TRUE(slide->IsOpen());
+  EXPECT_EQ(TextOf(main, "BT_Buy/BT_Buy_Price"), "9");
+  EXPECT_EQ(TextOf(main, "Jewel_Box/Jewel_Label"), "20");
+  s.eng.TapObject(main->FindChild("BT_Buy"));
+  s.eng.RunSeconds(1);
+  EXPECT_FALSE(slide->IsOpen());
+  EXPECT_EQ(user.Jewel(), 11);
+  EXPECT_EQ(m.CurrentMoves, 15);
+
+  // Short of jewels: the shop over the slide, and what is bought there shows.
+  user.SetJewel(5);
+  s.eng.TapObject(m.Label_Moves_Count->gameObject()->parent());
+  s.eng.RunSeconds(0.3f);
+  EXPECT_EQ(TextOf(main, "Jewel_Box/Jewel_Label"), "5");
+  s.eng.TapObject(main->FindChild("BT_Buy"));
+  s.eng.Step(2);
+  EXPECT_TRUE(shop->IsShown());
+  EXPECT_TRUE(slide->IsOpen());
+  EXPECT_EQ(user.Jewel(), 5);
+  EXPECT_EQ(m.CurrentMoves, 15);
+  user.SetJewel(115);
+  EXPECT_EQ(TextOf(main, "Jewel_Box/Jewel_Label"), "115");
+  s.eng.RunSeconds(0.3f);
+  shop->ClosePopUp();
+  slide->ClosePopup();
+
+  // Out of moves: the slide's button has its price too, the jewels beside it.
+  m.ResetMoves(1);
+  ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+  ASSERT_TRUE(s.RunUntilSettled());
+  s.eng.RunSeconds(0.5f);
+  auto* out = s.gamePlay->mSlides.noMoreMoves;
+  ASSERT_TRUE(out->IsOpen());
+  EXPECT_EQ(TextOf(out->Main.get(), "BT_Plus5Moves/BT_Plus5Moves_Price"), "9");
+  EXPECT_EQ(TextOf(out->Main.get(), "Jewel_Box/Jewel_Label"), "115");
+  s.eng.TapObject(out->Main->FindChild("BT_Plus5Moves"));
+  s.eng.RunSeconds(1);
+  EXPECT_EQ(user.Jewel(), 106);
+  EXPECT_EQ(m.CurrentMoves, 5);
 }
 
 TEST_F(StageManagersTest, ChainScoresWithAndWithoutDoublePoints) {

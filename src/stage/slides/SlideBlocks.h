@@ -38,6 +38,12 @@ struct SlideGoalRows {
   void SetClearCondition(const SlideGoals& goals, long long score, std::optional<float> scoreOnlyX);
 };
 
+// The jewel price of an item, written on the button that buys it.
+struct SlidePrice {
+  std::string iid;
+  engine::ComponentRef<engine::TextMesh> label;
+};
+
 struct SlideItemSlot {
   engine::ObjectRef Boost, BoostLock, BoostCounter, BoostPlus;
   engine::ComponentRef<engine::TextMesh> BoostCounter_Label;

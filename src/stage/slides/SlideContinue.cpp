@@ -13,6 +13,7 @@ void SlideContinue::ShowPopup(WX_CallBackDelegate callback) { Open(std::move(cal
 void SlideContinue::Open(WX_CallBackDelegate callback, bool withRows) {
   WX_SoundManager::PlaySound_MissionContinue();
   SlideExchange::RefreshJewelLabel(mWX_UI_Ruby);
+  for (const SlidePrice& price : mPrices) SlideExchange::ShowPrice(price);
   if (withRows) SetClearCondition();
   SetItemView();
   mWX_CallBackDelegate = std::move(callback);

@@ -5,6 +5,7 @@
 // code. Each slide adds its own purchases.
 #include <any>
 #include <functional>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
@@ -20,6 +21,8 @@ class SlideContinue : public engine::Component {
   SlideItemSlots mItems;
   SlideGoalRows mRows;
   engine::ComponentRef<engine::TextMesh> mWX_UI_Ruby;  // the jewel balance
+  // The prices on the slide's buy buttons.
+  std::vector<SlidePrice> mPrices;
   // 0 nothing more, 1 give up, 2 bought, 3 hammer, 4 wand.
   int closeType = 0;
 

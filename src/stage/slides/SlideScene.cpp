@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "economy/PopupKit.h"
+#include "economy/WalletShops.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/AnimClip.h"
 #include "platform/toolkit/Animator.h"
@@ -67,10 +68,22 @@ void MakeSlots(GameObject* main, SlideItemSlots& items, float y, std::function<v
   }
 }
 
+// The jewels the player has; a purchase in the shop over the slide shows at once.
 engine::TextMesh* JewelBox(GameObject* main, Vec3 pos) {
   auto* box = Spr(main, "Jewel_Box", "slides/Panel_Rows", {130, 54}, pos, 24);
   Spr(box, "Jewel_Icon", "hud/Jewel", {40, 40}, {-40, 0, -0.1f});
-  return Lbl(box, "Jewel_Label", "0", 24, {16, 0, -0.1f});
+  auto* label = Lbl(box, "Jewel_Label", "0", 24, {16, 0, -0.1f});
+  box->AddComponent<WX_UI_Ruby>()->Label_RubyCount = label;
+  return label;
+}
+
+// A buy button whose price in jewels stands on the jewel at its left end.
+SlidePrice BuyButton(GameObject* main, const std::string& name, Vec2 size, Vec3 pos, const std::string& label,
+                     int fontSize, const char* iid, std::function<void()> fn) {
+  GameObject* button = Btn(main, name, "slides/Button_Buy", size, pos, label, fontSize, std::move(fn));
+  // The art's jewel is centred 45 of its 300 units from the left edge.
+  const float jewelX = size.x * (45.0f / 300 - 0.5f);
+  return {iid, Lbl(button, name + "_Price", "", 22, {jewelX, 8, -0.2f}, kWhite, Color{120, 20, 50, 255})};
 }
 
 void BuildGoals(GameObject* parent, SlideSet& set) {
@@ -98,17 +111,17 @@ void BuildGoals(GameObject* parent, SlideSet& set) {
 }
 
 // The keep-playing slides share their frame: the panel with its title, the
-// jewel box, the goal rows, the booster slots and the give-up button. badge
-// adds the slide's own picture beside the jewels, buy its buy buttons.
+// jewel box (at jewelsAt), the goal rows, the booster slots and the give-up
+// button. badge adds the slide's own picture, buy its buy buttons.
 template <class S>
-S* BuildContinue(GameObject* parent, const std::string& title, const std::function<void(GameObject*, S*)>& badge,
-                 const std::function<void(GameObject*, S*)>& buy) {
+S* BuildContinue(GameObject* parent, const std::string& title, Vec3 jewelsAt,
+                 const std::function<void(GameObject*, S*)>& badge, const std::function<void(GameObject*, S*)>& buy) {
   Frame f = MakeFrame(parent, S::ObjectName, SlideScene::SlidesZ);
   auto* s = f.root->AddComponent<S>();
   s->Switch = f.sw;
   s->Main = f.main;
   Panel(f.main, {600, 660}, title, 300);
-  s->mWX_UI_Ruby = JewelBox(f.main, {-200, 215, 0});
+  s->mWX_UI_Ruby = JewelBox(f.main, jewelsAt);
   badge(f.main, s);
   MakeRows(f.main, s->mRows, 110);
   MakeSlots(f.main, s->mItems, -40, [s] { s->Click_Hammer(); }, [s] { s->Click_Wand(); });
@@ -118,28 +131,29 @@ S* BuildContinue(GameObject* parent, const std::string& title, const std::functi
 }
 
 void BuildNoMoreMoves(GameObject* parent, SlideSet& set) {
+  // The jewels beside the one buy button.
   set.noMoreMoves = BuildContinue<Slide_NoMoreMoves>(
-      parent, "NO MORE MOVES!",
+      parent, "NO MORE MOVES!", {180, -165, 0},
       [](GameObject* main, Slide_NoMoreMoves* s) {
         s->mItems.Img_Bomb = Spr(main, "Img_Bomb", "hud/Time_Bomb", {56, 60}, {220, 215, 0});
       },
       [](GameObject* main, Slide_NoMoreMoves* s) {
-        Btn(main, "BT_Plus5Moves", "slides/Button_Buy", {300, 96}, {0, -170, 0}, "+5 MOVES", 32,
-            [s] { s->Click_Plus5Moves(); });
+        s->mPrices.push_back(BuyButton(main, "BT_Plus5Moves", {300, 96}, {-60, -170, 0}, "+5 MOVES", 32, "15",
+                                       [s] { s->Click_Plus5Moves(); }));
       });
 }
 
 void BuildBombExplode(GameObject* parent, SlideSet& set) {
   set.bombExplode = BuildContinue<Slide_BombExplode>(
-      parent, "KABOOM!",
+      parent, "KABOOM!", {-200, 215, 0},
       [](GameObject* main, Slide_BombExplode*) {
         Spr(main, "Img_Burst", "slides/Bomb_Burst", {96, 96}, {220, 215, 0.1f});
       },
       [](GameObject* main, Slide_BombExplode* s) {
-        Btn(main, "BT_Plus5Times", "slides/Button_Buy", {250, 96}, {-134, -170, 0}, "+5 TURNS", 28,
-            [s] { s->Click_Plus5Times(); });
-        Btn(main, "BT_Plus5Moves", "slides/Button_Buy", {250, 96}, {134, -170, 0}, "+5 MOVES", 28,
-            [s] { s->Click_Plus5Moves(); });
+        s->mPrices.push_back(BuyButton(main, "BT_Plus5Times", {250, 96}, {-134, -170, 0}, "+5 TURNS", 28, "14",
+                                       [s] { s->Click_Plus5Times(); }));
+        s->mPrices.push_back(BuyButton(main, "BT_Plus5Moves", {250, 96}, {134, -170, 0}, "+5 MOVES", 28, "15",
+                                       [s] { s->Click_Plus5Moves(); }));
       });
 }
 
@@ -216,7 +230,8 @@ void BuildBuyExtraMoves(GameObject* parent, SlideSet& set) {
   Panel(f.main, {600, 440}, "NEED MORE MOVES?", 190);
   Spr(f.main, "Img_Moves", "icons/Icon_Moves", {72, 72}, {0, 100, 0});
   MakeRows(f.main, s->mRows, 10);
-  Btn(f.main, "BT_Buy", "slides/Button_Buy", {300, 96}, {0, -120, 0}, "+5 MOVES", 32, [s] { s->Click_Buy(); });
+  s->mPrice = BuyButton(f.main, "BT_Buy", {300, 96}, {-60, -120, 0}, "+5 MOVES", 32, "15", [s] { s->Click_Buy(); });
+  s->mWX_UI_Ruby = JewelBox(f.main, {180, -115, 0});
   Btn(f.main, "BT_Close", "ui/Button_Close", {64, 64}, {262, 170, -0.3f}, "", 0, [s] { s->Click_Close(); });
   set.buyExtraMoves = s;
 }

@@ -3,6 +3,7 @@
 #include "app/GamePlayDatasLink.h"
 #include "app/SyncManager.h"
 #include "app/UserDataManager.h"
+#include "app/WX_Utils.h"
 #include "app/records/ExchangeAnswerRecords.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
@@ -22,7 +23,14 @@ std::optional<int> SlideExchange::Price(const char* iid) {
 }
 
 void SlideExchange::RefreshJewelLabel(const engine::ComponentRef<engine::TextMesh>& label) {
-  if (auto* l = label.get()) l->SetText(std::to_string(UserDataManager::Instance().Jewel()));
+  if (auto* l = label.get()) l->SetText(StringExt::NumToString(UserDataManager::Instance().Jewel()));
+}
+
+void SlideExchange::ShowPrice(const SlidePrice& price) {
+  auto* l = price.label.get();
+  if (!l) return;
+  const auto jewels = Price(price.iid.c_str());
+  l->SetText(jewels ? StringExt::NumToString(*jewels) : std::string());
 }
 
 void Slide_NoMoreMoves::Click_Plus5Moves() {

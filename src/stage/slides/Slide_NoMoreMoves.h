@@ -38,4 +38,6 @@ std::optional<int> AnswerJewel(const std::any& answer);
 // The item's jewel price; none when the tree has no such item.
 std::optional<int> Price(const char* iid);
 void RefreshJewelLabel(const engine::ComponentRef<engine::TextMesh>& label);
+// The item's price on its button; no number when the tree lacks the item.
+void ShowPrice(const SlidePrice& price);
 }  // namespace SlideExchange

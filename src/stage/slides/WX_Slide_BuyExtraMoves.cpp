@@ -1,10 +1,13 @@
 #include "stage/slides/WX_Slide_BuyExtraMoves.h"
 
 #include "app/WX_SoundManager.h"
+#include "stage/slides/Slide_NoMoreMoves.h"
 
 void WX_Slide_BuyExtraMoves::ShowPopup() {
   WX_SoundManager::PlaySound_PopUpOpenClose();
   SetClearCondition();
+  SlideExchange::ShowPrice(mPrice);
+  SlideExchange::RefreshJewelLabel(mWX_UI_Ruby);
   if (auto* s = Switch.get()) s->SetActive(true);
   SlidePanel::SlideIn(Main.get(), -900);
   SlideHooks::LogSlide("SlideShow", "Slide_BuyExtraMoves");

@@ -10,6 +10,9 @@ class WX_Slide_BuyExtraMoves : public engine::Component {
  public:
   engine::ObjectRef Main, Switch;
   SlideGoalRows mRows;
+  // The buy button's price and, beside it, the jewels the player has.
+  SlidePrice mPrice;
+  engine::ComponentRef<engine::TextMesh> mWX_UI_Ruby;
 
   void ShowPopup();
   void SetClearCondition();
