@@ -134,6 +134,7 @@ void KeyboxManager::CheckView() {
     if (WX_PreferenceManager::GetCheckKeyBoxLock() == "-1")
       WX_PreferenceManager::SetCheckKeyBoxLock(std::to_string(newest));
   }
+  if (keyInFlight_) BeforeHideKey();
   CheckAndOpenLocked();
 }
 
@@ -157,6 +158,7 @@ void KeyboxManager::OpenKeyBox(const std::string& kid) {
   }
   WX_PreferenceManager::SetCheckKeyBoxLock(kid);
   WX_WorldMap_StartPoint::IsKeyReceived = true;
+  keyInFlight_ = true;
   BeforeHideKey();
 }
 

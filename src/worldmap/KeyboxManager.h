@@ -58,6 +58,12 @@ class KeyboxManager : public engine::Component {
   void SetKeyView(int starkeyCount);
   void OpenKeyBox(const std::string& kid);
   void BeforeHideKey();
+  // A star key found on this map entry flies into its slot with the
+  // key-received popup; until it lands its slot shows empty, however often
+  // the map's loads fill the slots again meanwhile.
+  void KeyLanded() { keyInFlight_ = false; }
+  // A new entry into the map: a flight the last one never showed is dropped.
+  void NewEntry() { keyInFlight_ = false; }
   void CheckAndOpenLocked();
   void SetLastKey();
   void OpenLocked();
@@ -69,6 +75,7 @@ class KeyboxManager : public engine::Component {
 
  private:
   engine::Routine Protocol_Open_Tbox_Response_Coroutine(std::any answer);
+  bool keyInFlight_ = false;
 };
 
 class Keybox : public engine::Component {

@@ -469,6 +469,7 @@ engine::Routine WX_Popup_KeyReceived::ShowPopup_Coroutine() {
     }
     if (mWX_LockedManager) mWX_LockedManager->SetKeyView(slot, true);
   }
+  if (mKeyboxManager) mKeyboxManager->KeyLanded();
   On(ani_keyBox, false);
   On(ani_keyBoxLighting0001_0, false);
   On(box, false);

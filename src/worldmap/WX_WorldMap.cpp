@@ -62,7 +62,10 @@ void WX_WorldMap::Managed_Start() {
   WX_ChapterMover::RemoveTouch(kLoadingTouch);
   WX_ChapterMover::AddTouch(kLoadingTouch);
   // The star requirements before any chapter is built.
-  if (auto* keys = mKeyboxManager.get()) keys->SetKeyBoxNeedStarDictionary();
+  if (auto* keys = mKeyboxManager.get()) {
+    keys->NewEntry();
+    keys->SetKeyBoxNeedStarDictionary();
+  }
   if (auto* q = mWX_WorldMap_StartPoint.get()) q->NewEntry();
   OrientationManager::Instance()->ChangeOrientation();
   // The wheel is for a player logged in with the social network.

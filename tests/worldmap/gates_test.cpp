@@ -20,12 +20,14 @@
 #include "platform/core/PictureCheck.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
+#include "stage/WX_GameStartManager.h"
 #include "worldmap/KeyboxManager.h"
 #include "worldmap/WX_ChapterMover.h"
 #include "worldmap/MapGame.h"
 #include "worldmap/WX_GatePopups.h"
 #include "worldmap/WX_GateRules.h"
 #include "worldmap/WX_MapNotices.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_Stage_X.h"
 #include "worldmap/WX_WorldMap.h"
 #include "worldmap/WX_WorldMap_StartPoint.h"
@@ -234,6 +236,57 @@ TEST_F(GatesTest, ANewKeyFliesOnScreenFromItsBoxIntoItsEmptySlotAndThePanelIsLef
   EXPECT_FALSE(Lock()->key_lock003->activeSelf());
   game.eng().RunSeconds(0.5f);
   for (auto* o : got->PlayEffect->children()) EXPECT_FALSE(o->activeSelf()) << o->name();
+}
+
+TEST_F(GatesTest, AKeyWonWithANewBoostKeepsItsSlotEmptyUntilItLandsWhateverPopupComesFirst) {
+  // Stage 20 to play, chapter 2's stars one short of its second key; the
+  // clear also unlocks the double-points boost.
+  {
+    MapGame game(dir.Path());
+    game.eng().Step(3);
+    UserDataManager::Instance().SetGameLevel(20);
+    UserDataManager::Instance().Save();
+    for (int s = 1; s <= 19; ++s) WX_PreferenceManager::SetStarCount(s, s <= 10 ? 3 : 1);
+    WX_PreferenceManager::SetStarCount(11, 3);  // chapter 2: 11 stars, key 4 earned
+    engine::PlayerPrefs::Save();
+  }
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  ASSERT_EQ(WX_PreferenceManager::GetCheckKeyBoxLock(), "4");
+  ASSERT_TRUE(Lock()->isShowKey_1 && !Lock()->isShowKey_2);
+  MapGame::Map()->mWX_GameStartManager->GameStart(20);
+  ASSERT_TRUE(game.StepUntilInStage());
+  game.WinCurrentStage(3);  // 14 stars: key 5
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  auto shows = [](int slot) {
+    const engine::ObjectRef* key[] = {&Lock()->key_inlock001, &Lock()->key_inlock002, &Lock()->key_inlock003};
+    return key[slot - 1]->get()->activeSelf();
+  };
+  auto* boost = MapGame::Map()->mPopup_NewBoostUnlock.get();
+  auto* got = MapGame::Map()->mWX_Popup_KeyReceived.get();
+  bool sawBoost = false;
+  // Every frame up to the landing: the new key's slot shows empty.
+  // The slot's light comes on as the key lands.
+  auto landed = [got] { return got->Switch->activeSelf() && got->ani_unlock->activeSelf(); };
+  for (int frame = 0; frame < 1800 && !landed(); ++frame) {
+    ASSERT_TRUE(shows(1)) << frame;
+    ASSERT_FALSE(shows(2)) << "the new key shows before it flew in, frame " << frame;
+    auto settled = [](engine::GameObject* main) { return std::abs(main->localPosition().x) < 0.5f; };
+    if (boost->Switch->activeSelf() && settled(boost->Main.get())) {
+      sawBoost = true;
+      game.Tap(boost->Main->FindChild("BT_Continue"));
+    }
+    // The result popup first: its continue goes on with the queue.
+    auto* popup = MapGame::Popup();
+    if (popup->IsOpen() && popup->Success_Panel->activeSelf() && settled(popup->Main.get()))
+      game.Tap(popup->Success_Panel->FindChild("BT_Continue"));
+    game.eng().Step();
+  }
+  EXPECT_TRUE(sawBoost);
+  ASSERT_TRUE(landed());
+  EXPECT_TRUE(shows(2));
+  EXPECT_EQ(WX_PreferenceManager::GetCheckKeyBoxLock(), "5");
 }
 
 TEST_F(GatesTest, MissingKeysAreBoughtForJewelsOnlyWhenTheyAreThere) {
