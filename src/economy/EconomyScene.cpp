@@ -199,8 +199,8 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
     prompt->Switch = lf.sw;
     prompt->Main = lf.main;
     Panel(lf.main, {540, 440}, "PLAY WITH FRIENDS", 190);
-    Lbl(lf.main, "Info", "Log in to ask friends", 26, {0, 60, 0}, kInk, std::nullopt);
-    Lbl(lf.main, "Info2", "for lives and keys!", 26, {0, 20, 0}, kInk, std::nullopt);
+    prompt->Label_Info = Lbl(lf.main, "Info", "Log in to play with your friends!", 26, {0, 40, 0}, kInk, std::nullopt);
+    prompt->Label_Info->SetWrapWidth(440);
     Btn(lf.main, "BT_Later", "ui/Button_Long_Orange", {200, 80}, {-115, -110, 0}, "LATER", 26,
         [prompt] { prompt->ClickLaterButton(); });
     Btn(lf.main, "BT_Login", "ui/Button_Long_Blue", {200, 80}, {115, -110, 0}, "LOG IN", 26,

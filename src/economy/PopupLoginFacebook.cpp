@@ -7,6 +7,11 @@ void PopupWithYesStep::ShowPopup(WX_CallBackDelegate yesCallback) {
   YesCallback = std::move(yesCallback);
 }
 
+void PopupLoginFacebook::ShowPopup(WX_CallBackDelegate yesCallback, const std::string& gain) {
+  if (auto* t = Label_Info.get()) t->SetText(gain);
+  ShowPopup(std::move(yesCallback));
+}
+
 void PopupWithYesStep::Later() {
   WX_SoundManager::PlaySound_ButtonClick();
   ClosePopup();

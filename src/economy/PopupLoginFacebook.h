@@ -1,7 +1,10 @@
 #pragma once
 // The prompt a guest sees on pressing something that needs the social
 // network: later closes it, login runs the caller's step and leaves it open.
+#include <string>
+
 #include "economy/PopupBase.h"
+#include "platform/toolkit/TextMesh.h"
 
 // A popup with a yes step: opened with the step, later closes it, yes runs
 // the step and leaves closing to it.
@@ -20,6 +23,12 @@ class PopupWithYesStep : public PopupBase {
 
 class PopupLoginFacebook : public PopupWithYesStep {
  public:
+  // What logging in brings, as the player reads it on the prompt.
+  engine::ComponentRef<engine::TextMesh> Label_Info;
+
+  using PopupWithYesStep::ShowPopup;
+  // The prompt saying what the player gets by logging in.
+  void ShowPopup(WX_CallBackDelegate yesCallback, const std::string& gain);
   void ClickLaterButton() { Later(); }
   void ClickLoginButton() { Yes(); }
 };

@@ -5,6 +5,7 @@
 #include "app/WX_NoticeBanner.h"
 #include "app/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
+#include "economy/PopupLoginFacebook.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "protocol/ProtocolHost.h"
@@ -89,7 +90,7 @@ void FacebookManager::CallFBLogin() {
     spdlog::info("social login: no social profile is set");
     ProtocolHost::HideLoadingForce();
     if (mLoginView) mLoginView->ShowLoginFailed();
-    else WX_NoticeBanner::Tell("No friends profile is set, so you play as a guest.");
+    else WX_NoticeBanner::Tell(NoLoginHereText);
     return;
   }
   spdlog::info("social login: logged in");
@@ -111,6 +112,15 @@ void FacebookManager::SetLoginResultView(WX_LoginResultView* view) {
     mLoggedInNoticeDue = false;
     view->ShowLoggedIn();
   }
+}
+
+void FacebookManager::OfferLogin(PopupLoginFacebook* prompt, const std::string& gain) {
+  if (!prompt) return;
+  prompt->ShowPopup(
+      [] {
+        if (auto* fb = FacebookManager::Find()) fb->CallFBLogin();
+      },
+      gain);
 }
 
 void FacebookManager::CallFBLogout() {

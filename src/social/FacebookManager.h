@@ -27,11 +27,19 @@ class WX_LoginResultView {
   virtual void ShowLoggedIn() = 0;
 };
 
+class PopupLoginFacebook;
+
 class FacebookManager : public engine::Component {
  public:
   static constexpr const char* ObjectName = "FacebookManager";
   // What a guest is told when a social action cannot go on.
   static constexpr const char* NotLoggedInText = "You are not logged in to play with friends.";
+  // What a guest who asks to log in is told where no social network is set up.
+  static constexpr const char* NoLoginHereText =
+      "Logging in is not available here, so you play on as a guest. Your progress stays on this computer.";
+
+  // Offers a guest the login, saying what it brings; its yes step logs in.
+  static void OfferLogin(PopupLoginFacebook* prompt, const std::string& gain);
 
   using ResponseStringDelegate = std::function<void(int rank, const std::string& name)>;
   struct Data_StageRankDelegate {

@@ -143,12 +143,7 @@ Popup_Permission* MakePermission(GameObject* root, PopupMapLock& lock) {
 
 }  // namespace
 
-void WX_SocialAsks::SuggestLogin() {
-  if (!loginPrompt) return;
-  loginPrompt->ShowPopup([] {
-    if (auto* fb = FacebookManager::Find()) fb->CallFBLogin();
-  });
-}
+void WX_SocialAsks::SuggestLogin() { FacebookManager::OfferLogin(loginPrompt, "Log in to ask your friends for lives!"); }
 
 void WX_SocialAsks::AskFriendsForLives() {
   if (SyncManager::CurrentGameState != SyncManager::DefCurrentGameState::Facebook) return SuggestLogin();

@@ -30,7 +30,7 @@ class WX_SocialAsks : public engine::Component, public ShopSocial {
   PopupLoginFacebook* loginPrompt = nullptr;
   WX_Popup_AskLives* askLives = nullptr;
   void AskFriendsForLives() override;
-  // The login prompt for a guest; its yes step logs in.
+  // The login prompt for a guest, for lives; its yes step logs in.
   void SuggestLogin();
 };
 

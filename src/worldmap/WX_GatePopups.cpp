@@ -277,25 +277,15 @@ void WX_Popup_UnlockNextStage::Click_BTOpen() {
   ClosePopup();
 }
 
-namespace {
-// A guest is offered the social login.
-void SuggestLogin(PopupLoginFacebook* prompt) {
-  if (!prompt) return;
-  prompt->ShowPopup([] {
-    if (auto* fb = FacebookManager::Find()) fb->CallFBLogin();
-  });
-}
-}  // namespace
-
 void WX_Popup_UnlockNextStage::Click_AskFriends() {
   if (SyncManager::CurrentGameState == Mode::Facebook && mWX_Popup_AskKeys) mWX_Popup_AskKeys->ShowPopup();
-  else SuggestLogin(mLoginPrompt);
+  else FacebookManager::OfferLogin(mLoginPrompt, "Log in to ask your friends for the keys to the next chapter!");
   WX_AppJoin::Analytics().ButtonClick("Scene_WorldMap", "PopUp_UnlockNextStage", "Button_AskFriends");
 }
 
 void WX_Popup_UnlockNextStage::Click_InviteFriend() {
   if (SyncManager::CurrentGameState == Mode::Facebook && mWX_Popup_InviteFriends) mWX_Popup_InviteFriends->ShowPopup();
-  else SuggestLogin(mLoginPrompt);
+  else FacebookManager::OfferLogin(mLoginPrompt, "Log in to invite your friends and play together!");
 }
 
 void WX_Popup_UnlockNextStage::ClosePopup() {

@@ -26,10 +26,7 @@ void WX_MapBoostHost::ShowAskBonusMoves() {
 }
 
 void WX_MapBoostHost::ShowLoginSuggestion() {
-  if (economy_.loginPrompt)
-    economy_.loginPrompt->ShowPopup([] {
-      if (auto* fb = FacebookManager::Find()) fb->CallFBLogin();
-    });
+  FacebookManager::OfferLogin(economy_.loginPrompt, "Log in to ask your friends for bonus moves!");
 }
 
 WX_PanelStagePopupBoosts::WX_PanelStagePopupBoosts(engine::GameObject* startView, const EconomySet& economy,

@@ -8,6 +8,7 @@
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
+#include "social/FacebookManager.h"
 #include "stage/WX_LobbyBoostsView.h"
 #include "worldmap/WX_MapButtons.h"
 #include "worldmap/WX_MapHud.h"
@@ -72,7 +73,9 @@ GameObject* ResultBox(GameObject* root, const std::string& name, engine::ObjectR
   auto* ribbon = Spr(box, "Label_Title", "slides/Ribbon_Title", {460, 104}, {0, 160, 0.2f});
   Lbl(ribbon, "Title", title, 34, {0, 8, -0.1f}, kWhite, Color{150, 30, 40, 255});
   common->Label_Title = ribbon;
-  common->Label_Info = Lbl(box, "Label_Info", info, 26, {0, 30, 0}, kInk, std::nullopt)->gameObject();
+  engine::TextMesh* text = Lbl(box, "Label_Info", info, 26, {0, 30, 0}, kInk, std::nullopt);
+  text->SetWrapWidth(440);
+  common->Label_Info = text->gameObject();
   auto* ok = Btn(box, "BT_OK", "ui/Button_Long", {240, 88}, {0, -100, -0.3f}, label, 32,
                  Handler(box, "BT_OK", &Close::ButtonClick));
   Close* close = ok->template AddComponent<Close>();
@@ -94,7 +97,7 @@ WX_MapButtonSet WX_MapButtonsScene::Build(GameObject* root, GameObject* socialRo
   set.christmasIcon = icon;
 
   auto* fail = ResultBox(root, "FacebookLogin_Fail_PopUp", &BT_Close::FacebookLogin_Fail_PopUp, "LOGIN FAILED",
-                         "No friends profile is set,\nso you play as a guest.", "CLOSE");
+                         FacebookManager::NoLoginHereText, "CLOSE");
   auto* done = ResultBox(root, "FacebookLogin_Success_PopUp", &BT_Continue::FacebookLogin_Success_PopUp, "LOGGED IN",
                          "Your friends are on the map.\nPlay on with them!", "CONTINUE");
   auto* results = Obj(root, "LoginResults")->AddComponent<WX_LoginResults>();

@@ -291,7 +291,8 @@ TEST_F(ShopsTest, EachShopRendersToAPicture) {
   shot("jewel_shop", [&] { set.jewelShop->ShowPopUp(); }, [&] { set.jewelShop->ClosePopUp(); });
   shot("need_coins", [&] { set.needCoins->ShowPopup(); }, [&] { set.needCoins->ClosePopup(); });
   shot("need_jewels", [&] { set.needJewels->ShowPopup_(); }, [&] { set.needJewels->ClosePopup(); });
-  shot("login_prompt", [&] { set.loginPrompt->ShowPopup([] {}); }, [&] { set.loginPrompt->ClosePopup(); });
+  shot("login_prompt", [&] { set.loginPrompt->ShowPopup([] {}, "Log in to ask your friends for the keys to the next chapter!"); },
+       [&] { set.loginPrompt->ClosePopup(); });
   shot("free_jewels", [&] { set.loginReward->mPopup_FreeJewelEvent->ShowPopup(); },
        [&] { set.loginReward->mPopup_FreeJewelEvent->ClosePopup(); });
   shot("map_settings", [&] { set.mapSettings->ShowPopup(); }, [&] { set.mapSettings->ClosePopup(); });

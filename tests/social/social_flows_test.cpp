@@ -13,6 +13,7 @@
 #include "app/records/WOBBLIX.h"
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
+#include "clearing/WX_BoostsBuyManager.h"
 #include "economy/PopupLoginFacebook.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
@@ -29,6 +30,7 @@
 #include "social/WX_Popup_MessageCenter.h"
 #include "worldmap/KeyboxManager.h"
 #include "worldmap/WX_GatePopups.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
 
 namespace {
 
@@ -485,8 +487,9 @@ TEST(SocialFlows, AGuestPressingEverySocialButtonIsToldAndNothingWaits) {
   // No message center for a guest.
   EXPECT_EQ(engine::GameObject::Find("BT_messageCenter"), nullptr);
 
-  // The asks for friends offer the login, whose yes says no profile is set
-  // in the map's box, until its button.
+  // The asks for friends offer the login, saying what it brings; its yes
+  // says in the map's box, in a player's words, that there is no login
+  // here, until its button.
   auto* failed = engine::SceneManager::SceneRoot("WorldMap")->FindChild("FacebookLogin_Fail_PopUp");
   ASSERT_TRUE(failed);
   auto closeFailed = [&](const char* what) {
@@ -494,20 +497,21 @@ TEST(SocialFlows, AGuestPressingEverySocialButtonIsToldAndNothingWaits) {
     game->Tap(failed->FindChild("BT_OK"));
     EXPECT_FALSE(failed->activeSelf()) << what;
   };
-  auto loginOffered = [&](const char* what) {
+  auto loginOffered = [&](const char* what, const char* gain) {
     game->eng().RunSeconds(0.5f);
     ASSERT_TRUE(prompt->IsOn()) << what;
+    EXPECT_NE(prompt->Label_Info->text().find(gain), std::string::npos) << what << ": " << prompt->Label_Info->text();
     prompt->ClickLoginButton();
     game->eng().RunSeconds(0.5f);
-    EXPECT_NE(failed->FindChild("Label_Info")->GetComponent<engine::TextMesh>()->text().find("guest"),
-              std::string::npos)
+    EXPECT_EQ(failed->FindChild("Label_Info")->GetComponent<engine::TextMesh>()->text(),
+              FacebookManager::NoLoginHereText)
         << what;
     EXPECT_TRUE(social_test::NothingWaits()) << what;
     closeFailed(what);
     prompt->ClickLaterButton();
   };
   Find<PopUp_Heart>(PopUp_Heart::ObjectName)->ClickAskFriends();
-  loginOffered("lives shop");
+  loginOffered("lives shop", "for lives");
   // The login button leaves the prompt open, however often it is pressed.
   Find<Popup_NeedMoreLives>("Popup_NeedMoreLives")->Click_AskFriends();
   game->eng().RunSeconds(0.5f);
@@ -518,9 +522,16 @@ TEST(SocialFlows, AGuestPressingEverySocialButtonIsToldAndNothingWaits) {
   prompt->ClickLaterButton();
   EXPECT_FALSE(prompt->IsOn());
   Find<WX_Popup_UnlockNextStage>("Popup_UnlockNextStage")->Click_AskFriends();
-  loginOffered("gate ask");
+  loginOffered("gate ask", "for the keys");
   Find<WX_Popup_UnlockNextStage>("Popup_UnlockNextStage")->Click_InviteFriend();
-  loginOffered("gate invite");
+  loginOffered("gate invite", "invite your friends");
+  // The stage popup's bonus moves, none left: its ADD.
+  game->TapNode(1);
+  game->eng().RunSeconds(0.5f);
+  game->Tap(engine::GameObject::Find(WX_BoostsBuyManager::ObjectName)->FindChild("Item04"));
+  loginOffered("bonus moves", "for bonus moves");
+  MapGame::Popup()->ReturnWorldMap();
+  game->eng().RunSeconds(0.5f);
 
   // The pickers and the client's operations: told plainly, the cover down.
   const std::vector<std::pair<const char*, std::function<void()>>> actions = {
