@@ -249,6 +249,15 @@ void TutorialChecker::ResetTutorial() {
   for (const auto& b : kBoosterLessons) TutorialSteps::PutButtonBack(b.button);
 }
 
+void TutorialChecker::ShowTutor(bool on) {
+  engine::GameObject* go = TutorialGO.get();
+  if (!go || go->activeSelf() == on) return;
+  go->SetActive(on);
+  if (on) BroadcastMessage_ChangeOrientation();
+  else
+    for (const auto& b : kBoosterLessons) TutorialSteps::PutButtonBack(b.button);
+}
+
 void TutorialChecker::Managed_Start() {
   if (CurrentTutorialState != S::Tutorial002_3) {
     CurrentTutorialState = S::None;

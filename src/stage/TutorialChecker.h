@@ -70,6 +70,9 @@ class TutorialChecker : public engine::Component {
   // state with it, so that a quit leaves no lesson holding the map's back
   // key and a retry starts the lesson again from its first step.
   void ResetTutorial();
+  // The step on screen out of sight while a popup covers the stage, its
+  // taught button back behind the popup; shown again, it settles anew.
+  void ShowTutor(bool on);
   void Managed_Start();
   void BroadcastMessage_ChangeOrientation();
 

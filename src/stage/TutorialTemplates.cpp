@@ -22,9 +22,11 @@ Layout BoardStep(std::string text, bool button) {
   return s;
 }
 
+// A goal the step points at while the board waits, dimmed, for the line
+// that ends the step: the step says so.
 Layout GoalStep(std::string text) {
   Layout s;
-  s.text = std::move(text);
+  s.text = std::move(text) + " Draw a line to go on.";
   s.object = "Goal_Panel";
   s.objectSize = {170, 116};
   return s;

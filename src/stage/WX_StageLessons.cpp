@@ -17,6 +17,7 @@ void WX_TutorialLessons::SetTutorialState(int state) {
 void WX_TutorialLessons::FirstOrNextShowTutorial() { checker_.FirstOrNextShowTutorial(); }
 
 void WX_TutorialLessons::ResetTutorial() { checker_.ResetTutorial(); }
+void WX_TutorialLessons::ShowTutorial(bool on) { checker_.ShowTutor(on); }
 
 void WX_LessonsForApp::TutorialChangeOrientation() {
   if (TutorialChecker* c = TutorialChecker::Find()) c->BroadcastMessage_ChangeOrientation();

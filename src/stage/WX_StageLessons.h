@@ -10,6 +10,8 @@ class WX_StageLessons : public WX_BoardLessons {
  public:
   // The in-stage settings' reset of every lesson shown.
   virtual void ResetTutorial() = 0;
+  // The step on screen hidden while the in-stage settings cover the stage.
+  virtual void ShowTutorial(bool on) = 0;
 };
 
 // The stage scene's side: its own checker.
@@ -21,6 +23,7 @@ class WX_TutorialLessons : public WX_StageLessons {
   void SetTutorialState(int state) override;
   void FirstOrNextShowTutorial() override;
   void ResetTutorial() override;
+  void ShowTutorial(bool on) override;
 
  private:
   TutorialChecker& checker_;

@@ -53,3 +53,4 @@ bool WX_StageSlideLink::UseBoosterFromSlide(eIngameItem item, SlideBoosterFrom f
 void WX_StageSlideLink::SetTimeJubbetTextCounts() { p_.obstacles.mTimeJubbet.SetTextCounts(); }
 void WX_StageSlideLink::ShowJewelShop() { p_.jewelShop.ShowPopUp(); }
 void WX_StageSlideLink::ResetTutorial() { p_.lessons.ResetTutorial(); }
+void WX_StageSlideLink::ShowTutorial(bool on) { p_.lessons.ShowTutorial(on); }

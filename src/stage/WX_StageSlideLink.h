@@ -48,6 +48,7 @@ class WX_StageSlideLink : public SlideStage {
   void SetTimeJubbetTextCounts() override;
   void ShowJewelShop() override;
   void ResetTutorial() override;
+  void ShowTutorial(bool on) override;
 
  private:
   Parts p_;

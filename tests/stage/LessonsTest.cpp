@@ -26,6 +26,7 @@
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_StageBoosters.h"
+#include "stage/slides/WX_Popup_Setting_Ingame.h"
 
 namespace stage_test {
 namespace {
@@ -410,6 +411,63 @@ TEST_F(LessonsTest, TheClickFinderWiresItsItemOnceASecondAfterItIsSwitchedOn) {
   ok->gameObject()->SetActive(true);
   s.eng.RunSeconds(1.2f);
   EXPECT_EQ(ok->messageTarget(), nullptr);
+}
+
+}  // namespace
+}  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+TEST(GoalLessons, TheStepSaysALineGoesOnAndTheLineEndsIt) {
+  // The step dims the board to point at the goal; the player learns what to do.
+  for (int stage : {11, 20, 24}) {
+    SCOPED_TRACE(stage);
+    StageScene s;
+    StagePlan plan;
+    plan.level = stage;
+    plan.rows = StripedBoard("01 01 01 04 05 06 03");
+    plan.p1 = 100000;
+    s.SetStages({plan});
+    UserDataManager::Instance().SetGameLevel(stage);
+    StageScene::LessonsPlayed(false);
+    ASSERT_TRUE(s.Enter(stage));
+    engine::GameObject* layer = engine::GameObject::Find(TutorialChecker::StageLayer);
+    engine::GameObject* step = layer->FindChild(TutorialChecker::TemplatePath(stage, 1).substr(9));
+    ASSERT_NE(step, nullptr);
+    const std::string said =
+        step->FindChild("Speech")->FindChild("Label_Speech")->GetComponent<engine::TextMesh>()->text();
+    EXPECT_NE(said.find("Draw a line to go on."), std::string::npos) << said;
+    ASSERT_TRUE(s.Line({{0, 0}, {1, 0}, {2, 0}}));
+    ASSERT_TRUE(s.RunUntilSettled());
+    EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::None);
+    EXPECT_EQ(TutorialChecker::GetPlayTutorial(stage), 1);
+    EXPECT_TRUE(layer->children().empty() || layer->children().front()->IsDestroyed());
+  }
+}
+
+TEST_F(LessonsTest, ThePausePanelHidesTheLessonAndItsTaughtButtonTillThePlayerGoesOn) {
+  UserDataManager::Instance().SetGameLevel(9);
+  D::GameStageNum = 9;
+  Call(Caller::StageStart);
+  s.eng.RunSeconds(0.2f);
+  engine::GameObject* step = Layer()->FindChild("Tutorial009_1");
+  ASSERT_NE(step, nullptr);
+  auto* hammer = boosters().hammer->gameObject()->GetComponent<engine::BoxCollider>();
+  ASSERT_EQ(hammer->center().z, TutorialSteps::kForwardZ);
+  s.eng.Key("Escape");
+  s.eng.RunSeconds(0.3f);
+  auto* settings = s.gamePlay->mSlides.settings;
+  ASSERT_TRUE(settings->Switch->activeSelf());
+  // Nothing of the step over the panel, and the hammer takes no tap through it.
+  EXPECT_FALSE(step->activeInHierarchy());
+  EXPECT_EQ(hammer->center().z, TutorialSteps::kRestZ);
+  s.eng.TapObject(settings->Main->FindChild("BT_Continue"));
+  s.eng.RunSeconds(0.2f);
+  EXPECT_FALSE(settings->Switch->activeSelf());
+  EXPECT_TRUE(step->activeInHierarchy());
+  EXPECT_EQ(hammer->center().z, TutorialSteps::kForwardZ);
+  EXPECT_EQ(TutorialChecker::CurrentTutorialState, S::Tutorial009_1);
 }
 
 }  // namespace

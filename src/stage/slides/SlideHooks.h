@@ -58,6 +58,9 @@ class SlideStage {
   virtual void ShowJewelShop() = 0;
   // TutorialChecker.ResetTutorial on "TutorialChecker".
   virtual void ResetTutorial() = 0;
+  // The lesson step on screen out of sight (and back) while the in-stage
+  // settings cover the stage.
+  virtual void ShowTutorial(bool on) = 0;
 };
 
 // The stand-in: plain values, and a record of what was asked.
@@ -89,6 +92,7 @@ class SlidePlainStage : public SlideStage {
   void SetTimeJubbetTextCounts() override { calls.push_back("SetTextCounts"); }
   void ShowJewelShop() override { calls.push_back("ShowJewelShop"); }
   void ResetTutorial() override { calls.push_back("ResetTutorial"); }
+  void ShowTutorial(bool on) override { calls.push_back(on ? "ShowTutorial" : "HideTutorial"); }
   bool HasLock(const std::string& lock) const;
 };
 

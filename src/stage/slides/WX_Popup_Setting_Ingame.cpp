@@ -55,6 +55,8 @@ void WX_Popup_Setting_Ingame::ShowPopup(WX_CallBackDelegate callback) {
 
 void WX_Popup_Setting_Ingame::Open() {
   Pause();
+  // A lesson's mask, ring and hand would lie over the panel.
+  SlideHooks::Stage().ShowTutorial(false);
   if (auto* m = Main.get()) {
     engine::Tween::StopAll(m);
     m->SetLocalPosition({900, 0, 0});
@@ -158,6 +160,7 @@ void WX_Popup_Setting_Ingame::ClosePopup() {
 void WX_Popup_Setting_Ingame::CloseTweenComplete() {
   Show(Switch, false);
   Resume();
+  SlideHooks::Stage().ShowTutorial(true);
   if (mWX_CallBackDelegate) {
     auto cb = mWX_CallBackDelegate;
     cb();
