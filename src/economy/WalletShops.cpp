@@ -1,7 +1,9 @@
 #include "economy/WalletShops.h"
 
-#include "app/WX_EventLog.h"
+#include <algorithm>
+#include <climits>
 
+#include "app/WX_EventLog.h"
 #include "app/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
 #include "app/SyncManager.h"
@@ -13,6 +15,7 @@
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "platform/base/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Tween.h"
 #include "protocol/ExchangeRequests.h"
 #include "services/IapManager.h"
@@ -37,7 +40,41 @@ void WX_UI_Ruby::Awake() {
 }
 
 void WX_UI_Coin::ResetCount() {
-  if (auto* l = Label_CoinCount.get()) l->SetText(StringExt::NumToString(UserDataManager::Instance().Coin()));
+  // A balance change while counting shows the balance at once.
+  if (counting_) StopRoutine(counting_);
+  counting_ = {};
+  Show(static_cast<long long>(UserDataManager::Instance().Coin()) - withheld_);
+}
+
+void WX_UI_Coin::Show(long long coins) {
+  const long long shown = std::max(0LL, coins);
+  if (auto* l = Label_CoinCount.get())
+    l->SetText(StringExt::NumToString(static_cast<int>(std::min<long long>(shown, INT_MAX))));
+}
+
+void WX_UI_Coin::Withhold(int coins) {
+  withheld_ = std::max(0, coins);
+  for (WX_UI_Coin* label : engine::GameObject::FindObjectsOfType<WX_UI_Coin>()) label->ResetCount();
+}
+
+void WX_UI_Coin::CountUpWithheld(float seconds) {
+  if (withheld_ == 0) return;
+  const long long from = static_cast<long long>(UserDataManager::Instance().Coin()) - withheld_;
+  withheld_ = 0;
+  for (WX_UI_Coin* label : engine::GameObject::FindObjectsOfType<WX_UI_Coin>()) {
+    label->ResetCount();
+    label->counting_ = label->StartRoutine(label->CountUp(from, seconds));
+  }
+}
+
+engine::Routine WX_UI_Coin::CountUp(long long from, float seconds) {
+  const long long to = UserDataManager::Instance().Coin();
+  for (float t = 0; t < seconds; t += engine::Time::deltaTime()) {
+    Show(from + static_cast<long long>((to - from) * (t / seconds)));
+    co_await engine::WaitFrame{};
+  }
+  counting_ = {};
+  Show(to);
 }
 
 void WX_UI_Ruby::ResetCount() {

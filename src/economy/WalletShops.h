@@ -22,8 +22,20 @@ class WX_UI_Coin : public engine::Component {
   void Managed_Start() { ResetCount(); }
   void ResetCount();
 
+  // Coins the balance already holds that the labels leave out until they
+  // are announced (a gift the map's popup tells of).
+  static void Withhold(int coins);
+  // The withheld coins come in: every coin label counts up to the balance.
+  static void CountUpWithheld(float seconds);
+  static void Reset() { withheld_ = 0; }
+
  private:
+  void Show(long long coins);
+  engine::Routine CountUp(long long from, float seconds);
+
   engine::Subscription sub_;
+  engine::RoutineHandle counting_;
+  static inline int withheld_ = 0;
 };
 
 class WX_UI_Ruby : public engine::Component {

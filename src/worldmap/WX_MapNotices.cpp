@@ -5,6 +5,7 @@
 #include "app/StaticSet.h"
 #include "app/WX_SoundManager.h"
 #include "app/WX_Utils.h"
+#include "economy/WalletShops.h"
 #include "platform/base/Log.h"
 #include "platform/core/Tween.h"
 #include "worldmap/WX_ChapterMover.h"
@@ -78,6 +79,8 @@ void Popup_NewBoostUnlock::ShowPopup(WX_CallBackDelegate callback) {
   if (auto* sw = Switch.get()) sw->SetActive(true);
   engine::TextMesh::RebuildAllUnder(gameObject());
   SlideIn(Main.get());
+  // The coins it tells of come into the balance now.
+  WX_UI_Coin::CountUpWithheld(kGiftCountSeconds);
 }
 
 void Popup_NewBoostUnlock::Click_Check() {

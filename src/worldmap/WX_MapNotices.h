@@ -22,6 +22,8 @@ class WX_Popup_ComingSoon : public engine::Component {
 
 class Popup_NewBoostUnlock : public engine::Component {
  public:
+  // How long the coin labels take to count the gift in.
+  static constexpr float kGiftCountSeconds = 1.0f;
   WX_CallBackDelegate mWX_CallBackDelegate;
   engine::ObjectRef Switch, Main;
   engine::ComponentRef<engine::Sprite> Img_item;

@@ -23,6 +23,7 @@
 #include "services/BrindleAnalytics.h"
 #include "services/RatingManager.h"
 #include "economy/TimedEvents.h"
+#include "economy/WalletShops.h"
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/TextMesh.h"
@@ -66,6 +67,8 @@ void WX_WorldMap::Managed_Start() {
     keys->NewEntry();
     keys->SetKeyBoxNeedStarDictionary();
   }
+  // Coins a new boost brought come into the balance when its popup tells of them.
+  WX_UI_Coin::Withhold(WX_StageResult::IsOpenBoosts != "-1" ? WX_StageResult::GiftCoins : 0);
   if (auto* q = mWX_WorldMap_StartPoint.get()) q->NewEntry();
   OrientationManager::Instance()->ChangeOrientation();
   // The wheel is for a player logged in with the social network.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/UserDataManager.h"
+#include "app/WX_Utils.h"
 #include "app/WX_AppNeighbours.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
@@ -323,17 +324,29 @@ TEST(MapNews, TheFourthLevelsBoostShowsTheCoinsItGave) {
   game.WinCurrentStage(1);
   ASSERT_TRUE(game.StepUntilMapSettled());
   Popup_NewBoostUnlock* boost = game.Map()->mPopup_NewBoostUnlock.get();
-  // The stage's result comes first; its Continue leads on.
-  for (int i = 0; i < 20 && !boost->IsOpen(); ++i) {
-    game.eng().RunSeconds(0.5f);
-    if (MapGame::Popup()->IsOpen())
+  auto* coins = engine::GameObject::Find("BT_CoinTab")->FindChild("Label_CoinCount")->GetComponent<engine::TextMesh>();
+  const int balance = UserDataManager::Instance().Coin();
+  EXPECT_GE(balance, before + 1000);
+  // The stage's result comes first, with the gift in the balance but not yet
+  // in the map's count; its Continue leads on.
+  for (int i = 0; i < 1200 && !boost->IsOpen(); ++i) {
+    ASSERT_EQ(coins->text(), StringExt::NumToString(balance - 1000)) << i;
+    game.eng().Step();
+    if (MapGame::Popup()->IsOpen() && MapGame::Popup()->Main->localPosition().x > -1)
       if (auto* ok = MapGame::Popup()->gameObject()->FindChild("BT_Continue"); ok && ok->activeInHierarchy())
         game.Tap(ok);
   }
   ASSERT_TRUE(boost->IsOpen());
   EXPECT_EQ(boost->Label_Gift->text(), "+1,000 coins");
-  EXPECT_GE(UserDataManager::Instance().Coin(), before + 1000);
-  game.eng().RunSeconds(0.5f);
+  // The popup tells of the coins: the count goes up to the balance.
+  game.eng().RunSeconds(Popup_NewBoostUnlock::kGiftCountSeconds / 2);
+  std::string shown = coins->text();
+  shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
+  const int halfway = std::stoi(shown);
+  EXPECT_GT(halfway, balance - 1000);
+  EXPECT_LT(halfway, balance);
+  game.eng().RunSeconds(Popup_NewBoostUnlock::kGiftCountSeconds / 2 + 0.1f);
+  EXPECT_EQ(coins->text(), StringExt::NumToString(balance));
   EXPECT_EQ(pics.Shot("news_boost_gift", [&] { game.eng().Step(); }), std::vector<std::string>{});
   // A later popup of the kind shows no gift it did not give.
   boost->SetGift(0);

@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Time.h"
+#include "economy/WalletShops.h"
 #include "protocol/AppProtocolGame.h"
 #include "protocol/PlayRequests.h"
 #include "protocol/ProtocolHost.h"
@@ -106,6 +107,7 @@ void ResetGame() {
   SyncManager::Reset();
   StaticSet::Reset();
   WX_StageResult::Reset();
+  WX_UI_Coin::Reset();
   WX_GameStartManager::LastPalyedChapter = -1;
   WX_AppJoin::Reset();
   WX_SceneManager::CurrentSceneName.clear();
