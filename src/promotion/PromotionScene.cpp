@@ -5,6 +5,8 @@
 #include "platform/core/BoxCollider.h"
 #include "platform/services/VideoPlayer.h"
 #include "platform/toolkit/Clickable.h"
+#include "platform/toolkit/Layout.h"
+#include "platform/toolkit/ScrollArea.h"
 #include "promotion/BannerPromotion.h"
 #include "promotion/MoreGameUI.h"
 #include "services/crosspromo/CrossPromo.h"
@@ -38,10 +40,9 @@ void BuildVideoPanel(GameObject* root) {
   panel->AddComponent<Brindleplay::CrossPromo::CrossPromo>(parts);
 }
 
+// Placed by the list's grid, two a row.
 MG::UIScript::MoreGameItem* Tile(GameObject* content, int index) {
-  const float x = index % 2 == 0 ? -118 : 118;
-  const float y = 150 - float(index / 2) * 170;
-  auto* tile = Obj(content, "Tile_" + std::to_string(index), {x, y, 0});
+  auto* tile = Obj(content, "Tile_" + std::to_string(index), {0, 0, 0});
   Spr(tile, "Frame", "promotion/Tile_Frame", {220, 150}, {0, 0, 0.1f});
   auto* picture = Spr(tile, "Picture", "promotion/Tile_Blank", {200, 130}, {0, 0, 0});
   tile->AddComponent<engine::BoxCollider>(Vec2{220, 150});
@@ -65,10 +66,16 @@ void BuildMoreGames(GameObject* root, PopupMapLock&) {
   Spr(popup, "Dim", "title/Loading_Cover", {720, 1040}, {0, 0, 2})
       ->GetComponent<engine::Sprite>()
       ->SetColor({0, 0, 0, 120});
-  // "Content" is the panel that slides in and out; the tiles go in "List".
+  // "Content" is the panel that slides in and out; the tiles go in "List",
+  // which clips them to the panel and scrolls when they are more than it
+  // shows (below the close and store buttons).
   auto* panel = Obj(popup, "Content");
   Panel(panel, {560, 720}, "MORE GAMES", 330);
-  auto* content = Obj(panel, "List", {0, -20, -0.2f});
+  auto* listObj = Obj(panel, "List", {0, -40, -0.2f});
+  auto* list = listObj->AddComponent<engine::ScrollArea>(Vec2{480, 520});
+  listObj->AddComponent<engine::BoxCollider>(Vec2{480, 520});
+  auto* content = list->content();
+  content->AddComponent<engine::GridLayout>(2, Vec2{220, 150}, Vec2{16, 20});
   auto* close = Btn(panel, "BT_Close", "ui/Button_Close", {72, 72}, {240, 330, -0.3f}, "", 0, [] {});
   auto* developer = Btn(panel, DeveloperButton, "promotion/Button_MoreGames", {64, 64}, {240, 252, -0.3f}, "", 0, [] {});
   developer->AddComponent<BtnMoreGame>();

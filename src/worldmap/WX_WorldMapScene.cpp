@@ -347,7 +347,7 @@ void BuildSpecialSale(GameObject* root, WX_WorldMap* map) {
   Btn(f.main, "BT_Buy", "ui/Button_Long_Orange", {260, 92}, {0, -220, -0.3f}, "BUY", 34, [p] { p->ClickButtonBuy(); });
   Btn(f.main, "BT_Close", "ui/Button_Close", {64, 64}, {250, 290, -0.3f}, "", 0, [p] { p->ClosePopup(); });
 
-  auto* go = Btn(root, "BT_SpecialSale", "worldmap/btn_sale", {80, 80}, {-250, 262, -10}, "", 0, [] {}, false);
+  auto* go = Btn(root, "BT_SpecialSale", "worldmap/btn_sale", {72, 72}, {-268, 266, -10}, "", 0, [] {}, false);
   auto* button = go->AddComponent<ButtonSpecialSale>();
   button->PopupEventBaseScript = p;
   go->GetComponent<engine::Clickable>()->AddListener([button] { button->ClickButton(); });
@@ -376,7 +376,8 @@ void BuildRewards(GameObject* root, WX_WorldMap* map, const EconomySet& economy,
     return b;
   };
   GameObject* row = root->FindChild("UI_Social");
-  map->BT_MagicSpin = wheelButton(root, "BT_MagicSpin", {-250, 170, -10}, {80, 80});
+  // Above stage 7's node and left of stage 8's, below the sale's button.
+  map->BT_MagicSpin = wheelButton(root, "BT_MagicSpin", {-268, 190, -10}, {72, 72});
   map->BT_MagicSpin1 = wheelButton(row, "BT_MagicSpin1", {-160, 0, 0}, {64, 64});
   auto* daily = Btn(row, "BT_DailyBonus", "rewards/btn_calendar", {64, 64}, {160, 0, 0}, "", 0,
                     [c = rewards.calendar] {

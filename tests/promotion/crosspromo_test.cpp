@@ -37,7 +37,15 @@
 #include "services/crosspromo/CrossPromo.h"
 #include "services/crosspromo/RandomSelector.h"
 #include "social/SocialFixture.h"
+#include "platform/core/Camera.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/Input.h"
+#include "platform/core/SceneManager.h"
+#include "platform/toolkit/Clickable.h"
 #include "worldmap/MapGame.h"
+#include "worldmap/WX_ChapterMover.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/WX_Stage_X.h"
 
 namespace {
 
@@ -366,6 +374,139 @@ TEST_F(PromotionGame, AClickAfterTheListWentMissingKeepsTheGroupOfTheRun) {
       [&](const Brindleplay::CrossPromo::BrindleplayCrossPromoEvent::Click& c) { groups.push_back(c.e.group); });
   game.Tap(engine::GameObject::Find(PromotionScene::VideoPanel)->FindChild("Canvas"));
   EXPECT_EQ(groups, (Strings{"a"}));
+}
+
+// Whether what the input picks at a point is obj or a part of it.
+bool PicksOwn(engine::Vec2 world, engine::GameObject* obj) {
+  auto* hit = engine::Input::Pick(world);
+  for (auto* go = hit ? hit->gameObject() : nullptr; go; go = go->parent())
+    if (go == obj) return true;
+  return false;
+}
+
+bool Under(engine::GameObject* go, engine::GameObject* ancestor) {
+  for (; go; go = go->parent())
+    if (go == ancestor) return true;
+  return false;
+}
+
+TEST_F(PromotionGame, EveryMapButtonAndNodeAnswersItsOwnTapWithEveryPromotionShowing) {
+  Promotion promo;
+  WriteSettings(dir.Path(), promo.Settings());
+  {
+    MapGame game(dir.Path(), 1, social_test::RepoProfile());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    ASSERT_TRUE(Until(game, [] { return CacheFiles() == kAllCached; }, 30)) << ::testing::PrintToString(CacheFiles());
+  }
+  // Stages along two chapters: the map rests on another chapter each time.
+  for (const int level : {3, 14}) {
+    SCOPED_TRACE(level);
+    {
+      MapGame game(dir.Path(), 1, social_test::RepoProfile());
+      game.eng().Step(3);
+      UserDataManager::Instance().SetGameLevel(level);
+      UserDataManager::Instance().Save();
+    }
+    MapGame game(dir.Path(), 1, social_test::RepoProfile());
+    ASSERT_TRUE(game.StepUntilMapSettled());
+    game.FinishQueue();
+    ASSERT_TRUE(Until(game, [] {
+      return Panel()->Visible() && Active(NewCrosspromotionManager::SmallIconName) && Active(PromotionScene::MoreGamesButton);
+    }));
+    game.eng().Step(2);
+    auto* root = engine::SceneManager::SceneRoot("WorldMap");
+    auto* strip = MapGame::Mover() ? MapGame::Mover()->gameObject() : nullptr;
+    ASSERT_TRUE(root && strip);
+    // Every button over the map: its centre is its own.
+    int buttons = 0;
+    for (auto* c : engine::GameObject::FindObjectsOfType<engine::Clickable>()) {
+      auto* go = c->gameObject();
+      if (!go->activeInHierarchy() || !Under(go, root) || Under(go, strip) || go->GetComponent<WX_Stage_X>()) continue;
+      const engine::Vec2 at{go->position().x, go->position().y};
+      if (std::abs(at.x) > 320 || std::abs(at.y) > 480) continue;  // off the screen
+      ++buttons;
+      EXPECT_TRUE(PicksOwn(at, go)) << go->name() << " is covered by "
+                                    << (engine::Input::Pick(at) ? engine::Input::Pick(at)->gameObject()->name() : "nothing");
+    }
+    EXPECT_GT(buttons, 10);
+    // Every stage node in the open map, at its centre and near each edge.
+    int nodes = 0;
+    for (auto* n : engine::GameObject::FindObjectsOfType<WX_Stage_X>()) {
+      auto* go = n->gameObject();
+      const engine::Vec2 p{go->position().x, go->position().y};
+      if (!go->activeInHierarchy() || p.y < -370 || p.y > 300) continue;
+      ++nodes;
+      for (const engine::Vec2 d : {engine::Vec2{0, 0}, {-32, 0}, {32, 0}, {0, -32}, {0, 32}})
+        EXPECT_TRUE(PicksOwn({p.x + d.x, p.y + d.y}, go))
+            << go->name() << " at " << d.x << "," << d.y << " is covered by "
+            << (engine::Input::Pick({p.x + d.x, p.y + d.y}) ? engine::Input::Pick({p.x + d.x, p.y + d.y})->gameObject()->name()
+                                                             : "nothing");
+    }
+    EXPECT_GE(nodes, 8);
+    // And through the input: stage 1's left edge opens stage 1, the
+    // promotions open their own.
+    if (level == 3) {
+      auto* one = MapGame::Node(1)->gameObject();
+      game.eng().Tap(engine::Camera::Main()->WorldToDesign(one->position() + engine::Vec3{-32, 0, 0}));
+      game.eng().RunSeconds(0.5f);
+      ASSERT_TRUE(MapGame::Popup()->IsOpen());
+      EXPECT_EQ(MapGame::Popup()->CurrentStageNum, 1);
+    }
+  }
+}
+
+TEST_F(PromotionGame, AMoreGamesListLongerThanThePanelIsCutAtFiftyClippedAndScrolled) {
+  Promotion promo;
+  nlohmann::json list = nlohmann::json::array();
+  for (int id = 100; id < 100 + 12000; ++id) list.push_back({{"id", id}, {"linkaos", "https://x.test/" + std::to_string(id)}});
+  promo.server.Set("/more/MoreGame%20-%20aos.json", {200, list.dump()});
+  WriteSettings(dir.Path(), promo.Settings());
+  engine::test::LogCapture log;
+  MapGame game(dir.Path());
+  ASSERT_TRUE(game.StepUntilMapSettled());
+  game.FinishQueue();
+  ASSERT_TRUE(Until(game, [] { return Active(PromotionScene::MoreGamesButton); }));
+  EXPECT_TRUE(log.Contains("the first 50 are shown"));
+  game.Tap(engine::GameObject::Find(PromotionScene::MoreGamesButton));
+  game.eng().RunSeconds(StaticSet::PopUpOpenTime + 0.2f);
+  auto* popup = engine::GameObject::Find(PromotionScene::MoreGamesPopup)->GetComponent<BR::MoreGame::UIScript::PopupMoreGame>();
+  ASSERT_EQ(popup->Tiles(), 50);
+  // Picture requests for the fifty only.
+  ASSERT_TRUE(Until(game, [&] { return BR::MoreGame::MoreGameMng::Instance()->Outstanding() == 0; }));
+  const Strings paths = promo.server.Paths();
+  EXPECT_EQ(std::count_if(paths.begin(), paths.end(), [](const std::string& p) { return p.starts_with("/more/img/"); }), 50);
+
+  // The first row answers; a row below the panel is clipped away until the
+  // list is dragged up to it.
+  auto* first = engine::GameObject::Find("Tile_0");
+  auto* far = engine::GameObject::Find("Tile_8");
+  auto at = [](engine::GameObject* go) { return engine::Vec2{go->position().x, go->position().y}; };
+  EXPECT_TRUE(PicksOwn(at(first), first));
+  EXPECT_LT(far->position().y, -480) << "below the screen";
+  EXPECT_FALSE(PicksOwn(at(far), far));
+  const engine::Vec2 from = engine::Camera::Main()->WorldToDesign(engine::GameObject::Find("List")->position());
+  game.eng().PointerDown(from);
+  // Up by about four rows, held still before the release: no flick.
+  for (int i = 1; i <= 20; ++i) {
+    game.eng().PointerMove({from.x, from.y + 25.0f * float(i)});
+    game.eng().Step();
+  }
+  game.eng().Step(10);
+  game.eng().PointerUp({from.x, from.y + 500});
+  game.eng().RunSeconds(1);
+  ASSERT_GT(far->position().y, -200) << "scrolled into the panel";
+  {
+    engine::test::PictureCheck pics("WOBBLIX_PROMO_SHOTS");
+    ASSERT_TRUE(pics.Ready());
+    pics.Shot("more_games_scrolled", [&] { game.eng().Step(); });
+  }
+  EXPECT_TRUE(PicksOwn(at(far), far));
+  EXPECT_FALSE(PicksOwn(at(first), first)) << "scrolled out of it";
+  // A tap on a tile still opens its game.
+  engine::AddressOpener::Reset();
+  game.Tap(far);
+  ASSERT_EQ(engine::AddressOpener::Opened().size(), 1u);
+  EXPECT_EQ(engine::AddressOpener::Opened()[0], "https://x.test/108");
 }
 
 TEST(BannerList, TheFirstBannerIsReadAndEveryBannerKept) {
