@@ -22,11 +22,16 @@ void BT_message::SetActiveImg(bool isActive) {
   if (auto* c = mBoxCollider.get()) c->SetClickable(isActive);
 }
 
+std::string WX_BT_Message_Count::Text(std::size_t count) {
+  // The badge has room for two digits.
+  return count > 99 ? "99+" : std::to_string(count);
+}
+
 void WX_BT_Message_Count::SetTextLabel() {
   const WOBBLIX* tree = GamePlayDatasLink::Tree();
   std::size_t count = 0;
   if (tree && tree->MESSAGEINFO && tree->MESSAGEINFO->MESSAGEs) count = tree->MESSAGEINFO->MESSAGEs->size();
-  if (auto* l = mLabel.get()) l->SetText(std::to_string(count));
+  if (auto* l = mLabel.get()) l->SetText(Text(count));
   auto* anim = Bt_Messgae_Animator.get();
   if (count == 0) {
     if (auto* b = mBT_message.get()) b->SetActiveImg(false);

@@ -31,6 +31,8 @@ class WX_BT_Message_Count : public engine::Component, public WX_MessageBadge {
   engine::ComponentRef<BT_message> mBT_message;
   engine::ComponentRef<engine::Animator> Bt_Messgae_Animator;
   engine::ComponentRef<engine::TextMesh> mLabel;
+  // What the badge reads for a number of messages: "99+" above 99.
+  static std::string Text(std::size_t count);
   void SetTextLabel() override;
   void Start() override { SetTextLabel(); }
   // Back from a stage: what friends sent meanwhile shows.

@@ -43,6 +43,12 @@ TEST(MapButtons, TheBadgeGreysTheButtonWithoutMessagesAndPulsesWithThem) {
   EXPECT_TRUE(box->clickable());
   EXPECT_TRUE(anim->enabled());
   EXPECT_EQ(anim->CurrentState(), "PangPang");
+  // Two digits at the most: a crowd of friends' messages reads 99+.
+  for (auto [n, shown] : {std::pair{99, "99"}, std::pair{100, "99+"}, std::pair{10000, "99+"}}) {
+    tree.MESSAGEINFO->MESSAGEs.emplace(n);
+    count->SetTextLabel();
+    EXPECT_EQ(count->mLabel->text(), shown) << n;
+  }
   GamePlayDatasLink::Reset();
 }
 

@@ -21,6 +21,7 @@
 #include "social/WX_Popup_MessageCenter.h"
 #include "worldmap/WX_ChapterMover.h"
 #include "worldmap/WX_GatePopups.h"
+#include "worldmap/WX_MapButtons.h"
 #include "worldmap/WX_MapSocialButtons.h"
 
 namespace bot {
@@ -111,7 +112,7 @@ void SessionPlayer::MessageRound() {
   if (!center || !button) return;
   auto* label = button->FindChild("Label_Count");
   const std::string shown = label ? label->GetComponent<engine::TextMesh>()->text() : "";
-  if (shown != std::to_string(MessageCount()))
+  if (shown != WX_BT_Message_Count::Text(MessageCount()))
     Problem("the message badge reads \"" + shown + "\" with " + std::to_string(MessageCount()) + " messages");
   // Every fifth visit the lives go out to all friends as well.
   const bool sendAll = ++visitsSinceSendAll_ >= 5;
@@ -188,7 +189,7 @@ void SessionPlayer::MessageRound() {
   if (center->IsOn()) ConfirmBonusNotes(*center);
   if (center->IsOn()) TapNamed(center->gameObject(), "BT_Close");
   const std::string after = label ? label->GetComponent<engine::TextMesh>()->text() : "";
-  if (after != std::to_string(MessageCount()))
+  if (after != WX_BT_Message_Count::Text(MessageCount()))
     Problem("after the message center the badge reads \"" + after + "\" with " + std::to_string(MessageCount()) +
             " messages");
 }
