@@ -4,6 +4,7 @@
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Layout.h"
+#include "platform/toolkit/RecyclingList.h"
 #include "platform/toolkit/ScrollArea.h"
 #include "platform/toolkit/Sprite.h"
 #include "worldmap/WX_Bottom_Friend.h"
@@ -79,7 +80,14 @@ void WX_FriendScene::BuildMapBoard(GameObject* root, WX_WorldMap* map, GameObjec
 
   auto* boardObj = Obj(slide, WX_WorldMap_Ranking_Board::ObjectName, {0, 4, 0});
   auto* board = boardObj->AddComponent<WX_WorldMap_Ranking_Board>();
-  board->Panel_Scroll = RowList(boardObj, 390, board->Content);
+  // Rows only for the friends in view, however many there are.
+  auto* listObj = Obj(boardObj, "Panel_Scroll", {0, 0, -0.1f});
+  auto* list = listObj->AddComponent<engine::RecyclingList>(Vec2{390, WorldMap_Friend_slot::Height + 8},
+                                                            engine::Axis::Horizontal);
+  list->SetMovement(engine::ScrollArea::Movement::Elastic);
+  list->SetLookAhead(WX_WorldMap_Ranking_Board::ItemLength);
+  list->SetSource(board);
+  board->Panel_Scroll = list;
   board->Prefab_Friend_slot = &WorldMap_Friend_slot::Make;
   auto* add = Obj(boardObj, "Slot_addFriend", {230, 0, -0.1f});
   add->AddComponent<Slot_addFriend>();

@@ -1,5 +1,6 @@
 #include "worldmap/WX_WorldMap_Ranking_Board.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/GamePlayDatasLink.h"
@@ -37,8 +38,16 @@ void WX_WorldMap_Ranking_Board::AdjusetList() {
   RestartFill();
 }
 
+void WX_WorldMap_Ranking_Board::Empty() {
+  ranks_.clear();
+  if (auto* list = Panel_Scroll.get()) {
+    list->SetSource(this);
+    list->ReloadData();
+  }
+}
+
 void WX_WorldMap_Ranking_Board::ResetFriend() {
-  if (auto* list = Content.get()) list->Clear(true);
+  Empty();
   if (!SocialPlay()) {
     gameObject()->SetActive(false);
     return;
@@ -51,32 +60,55 @@ void WX_WorldMap_Ranking_Board::RestartFill() {
   fill_ = StartRoutine(SetFriendList());
 }
 
-int WX_WorldMap_Ranking_Board::RowCount() const { return Content ? Content->Count() : 0; }
+namespace {
+std::vector<WX_FRIENDS>* TreeFriends() {
+  WOBBLIX* tree = GamePlayDatasLink::Tree();
+  return tree && tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs ? &*tree->FRIENDSINFO->FRIENDSs : nullptr;
+}
+}  // namespace
 
 engine::Routine WX_WorldMap_Ranking_Board::SetFriendList() {
   if (!SocialPlay()) co_return;
   co_await engine::WaitSeconds{0.1f};
-  if (auto* list = Content.get()) list->Clear(true);
-  WOBBLIX* tree = GamePlayDatasLink::Tree();
-  if (!tree || !tree->FRIENDSINFO || !tree->FRIENDSINFO->FRIENDSs) co_return;
+  Empty();
+  const auto* friends = TreeFriends();
+  if (!friends) co_return;
   std::vector<WX_RankingRules::LevelStars> keys;
-  for (const auto& f : *tree->FRIENDSINFO->FRIENDSs) keys.push_back({ParseLenient(f.game_level), ParseLenient(f.star_point)});
-  const std::vector<int> ranks = WX_RankingRules::BoardRanks(keys);
-  for (std::size_t i = 0; i < ranks.size(); ++i) {
-    // The tree may change between frames (a new login's data): read it again.
-    tree = GamePlayDatasLink::Tree();
-    if (!tree || !tree->FRIENDSINFO || !tree->FRIENDSINFO->FRIENDSs || i >= tree->FRIENDSINFO->FRIENDSs->size())
-      co_return;
-    auto* list = Content.get();
-    if (!list || !Prefab_Friend_slot) co_return;
-    WorldMap_Friend_slot* row = Prefab_Friend_slot(list->gameObject());
-    list->Add(row->gameObject(), ItemLength);
-    auto p = row->gameObject()->localPosition();
-    row->gameObject()->SetLocalPosition({p.x, p.y, -1});
-    row->gameObject()->SetLocalScale({1, 1, 1});
-    row->SetDatas((*tree->FRIENDSINFO->FRIENDSs)[i], ranks[i]);
-    co_await engine::WaitFrame{};
-  }
+  keys.reserve(friends->size());
+  for (const auto& f : *friends) keys.push_back({ParseLenient(f.game_level), ParseLenient(f.star_point)});
+  ranks_ = WX_RankingRules::BoardRanks(keys);
+  if (auto* list = Panel_Scroll.get()) list->ReloadData();
+}
+
+int WX_WorldMap_Ranking_Board::GetNumberOfCells(engine::RecyclingList&) {
+  // A new login's data may hold fewer friends than the ranks taken.
+  const auto* friends = TreeFriends();
+  return friends ? static_cast<int>(std::min(ranks_.size(), friends->size())) : 0;
+}
+
+float WX_WorldMap_Ranking_Board::GetCellViewSize(engine::RecyclingList&, int) { return ItemLength; }
+
+engine::GameObject* WX_WorldMap_Ranking_Board::GetCellView(engine::RecyclingList& list, int dataIndex, int) {
+  auto* friends = TreeFriends();
+  if (!friends || !Prefab_Friend_slot || dataIndex < 0 || dataIndex >= static_cast<int>(friends->size())) return nullptr;
+  engine::GameObject* go = list.GetCellView("FriendItem", [this](engine::GameObject* parent) {
+    return Prefab_Friend_slot(parent)->gameObject();
+  });
+  auto p = go->localPosition();
+  go->SetLocalPosition({p.x, p.y, -1});
+  go->SetLocalScale({1, 1, 1});
+  if (auto* row = go->GetComponent<WorldMap_Friend_slot>())
+    row->SetDatas((*friends)[static_cast<std::size_t>(dataIndex)], ranks_[static_cast<std::size_t>(dataIndex)]);
+  return go;
+}
+
+std::vector<WorldMap_Friend_slot*> WX_WorldMap_Ranking_Board::ShownRows() const {
+  std::vector<WorldMap_Friend_slot*> rows;
+  if (auto* list = Panel_Scroll.get())
+    for (int i = 0; i < list->NumberOfCells(); ++i)
+      if (auto* go = list->CellViewAt(i))
+        if (auto* r = go->GetComponent<WorldMap_Friend_slot>()) rows.push_back(r);
+  return rows;
 }
 
 void WX_WorldMap_Ranking_Board::BroadcastMessage_ChangeOrientation() {

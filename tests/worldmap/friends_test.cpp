@@ -55,6 +55,20 @@ std::vector<WorldMap_Friend_slot*> Rows(const engine::ComponentRef<engine::ListL
 
 std::string Text(const engine::ComponentRef<engine::TextMesh>& t) { return t ? t->text() : ""; }
 
+// The board's row of the tree's friend at `index` (or of `uid`), scrolled
+// into view: the board makes rows only for what shows.
+WorldMap_Friend_slot* BoardRow(WX_WorldMap_Ranking_Board* board, int index) {
+  board->Panel_Scroll->JumpToDataIndex(index);
+  auto* go = board->Panel_Scroll->CellViewAt(index);
+  return go ? go->GetComponent<WorldMap_Friend_slot>() : nullptr;
+}
+WorldMap_Friend_slot* BoardRow(WX_WorldMap_Ranking_Board* board, const std::string& uid) {
+  const auto& friends = *GamePlayDatasLink::Tree()->FRIENDSINFO->FRIENDSs;
+  for (std::size_t i = 0; i < friends.size(); ++i)
+    if (friends[i].uid == uid) return BoardRow(board, static_cast<int>(i));
+  return nullptr;
+}
+
 bool Shown(const engine::ObjectRef& o) { return o && o->activeInHierarchy(); }
 
 bool CoverUp() {
@@ -100,38 +114,42 @@ TEST_F(SocialMap, TheBoardRanksTheFriendsAndShowsTheirPictures) {
   auto* board = map()->mWX_WorldMap_Ranking_Board.get();
   ASSERT_TRUE(board && board->gameObject()->activeInHierarchy());
   EXPECT_FALSE(Shown(map()->Slot_ConnectFacebookScript->Slot)) << "no connect slot for a logged-in player";
-  auto rows = Rows(board->Content);
-  ASSERT_EQ(rows.size(), 6u) << "five friends and the player";
+  ASSERT_EQ(board->RowCount(), 6) << "five friends and the player";
+  EXPECT_LE(board->ShownRows().size(), 6u);
   // Cy (22) Ann (14) Bo (6) Dee (3), then Eli and the player as the login
   // found them, both at level 1 without stars: one rank for the two.
   const std::vector<std::string> names = {"Cy", "Ann", "Bo", "Dee", "Eli", "Robin"};
   const std::vector<std::string> ranks = {"1", "2", "3", "4", "5", "5"};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(Text(rows[i]->Label_Name), names[i]);
-    EXPECT_EQ(Text(rows[i]->Label_Ranking_no), ranks[i]);
-  }
-  EXPECT_EQ(rows[5]->gameObject()->name(), "FriendItem_100001");
-  EXPECT_EQ(rows[5]->Frame->spriteName(), "frame_user");
-  EXPECT_FALSE(Shown(rows[5]->IMG_sendLife)) << "no life for oneself";
-  EXPECT_EQ(rows[0]->Frame->spriteName(), "frame_friend");
-  // A friend shows their coin bonus while it waits, their life button otherwise.
   int waiting = 0;
-  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-    const bool bonus = Shown(rows[i]->IMG_sendCoin);
-    EXPECT_NE(bonus, Shown(rows[i]->IMG_sendLife)) << names[i];
+  for (int i = 0; i < 6; ++i) {
+    auto* row = BoardRow(board, i);
+    ASSERT_TRUE(row) << i;
+    EXPECT_EQ(Text(row->Label_Name), names[i]);
+    EXPECT_EQ(Text(row->Label_Ranking_no), ranks[i]);
+    if (i == 5) {
+      EXPECT_EQ(row->gameObject()->name(), "FriendItem_100001");
+      EXPECT_EQ(row->Frame->spriteName(), "frame_user");
+      EXPECT_FALSE(Shown(row->IMG_sendLife)) << "no life for oneself";
+      continue;
+    }
+    EXPECT_EQ(row->Frame->spriteName(), "frame_friend");
+    // A friend shows their coin bonus while it waits, their life button otherwise.
+    const bool bonus = Shown(row->IMG_sendCoin);
+    EXPECT_NE(bonus, Shown(row->IMG_sendLife)) << names[i];
     waiting += bonus;
   }
   EXPECT_GE(waiting, 2) << "half the friends' bonuses wait on a day";
   EXPECT_LE(waiting, 3);
-  // Pictures from the profile, PNG and GIF; Dee and Eli keep the face.
-  for (int i : {0, 1, 2, 5}) {
-    EXPECT_TRUE(rows[i]->Picture()) << names[i];
-    EXPECT_FALSE(rows[i]->Friend_face->gameObject()->activeSelf()) << names[i];
+  // Pictures from the profile, PNG and GIF, as each row comes into view;
+  // Dee and Eli keep the face.
+  for (int i = 0; i < 6; ++i) {
+    auto* row = BoardRow(board, i);
+    game->eng().Step(2);
+    const bool picture = i != 3 && i != 4;
+    EXPECT_EQ(row->Picture() != nullptr, picture) << names[i];
+    EXPECT_NE(row->Friend_face->gameObject()->activeSelf(), picture) << names[i];
   }
-  for (int i : {3, 4}) {
-    EXPECT_FALSE(rows[i]->Picture()) << names[i];
-    EXPECT_TRUE(rows[i]->Friend_face->gameObject()->activeSelf()) << names[i];
-  }
+  board->Panel_Scroll->JumpToDataIndex(0);
   EXPECT_TRUE(fs::exists(dir.Path() / "__200002")) << "the GIF went into the cache";
   EXPECT_TRUE(GameObject::Find("SmallMyPicture")->FindChild(WX_PictureSprite::Name)) << "the player's own face";
 
@@ -174,10 +192,10 @@ TEST_F(SocialMap, AFriendsCoinBonusIsCollectedOnceAndALifeGoesBack) {
   auto* board = map()->mWX_WorldMap_Ranking_Board.get();
   board->ResetFriend();
   game->eng().RunSeconds(1);
-  auto row = [&](const std::string& uid) -> WorldMap_Friend_slot* {
-    for (auto* r : Rows(board->Content))
-      if (r->uid == uid) return r;
-    return nullptr;
+  auto row = [&](const std::string& uid) {
+    auto* r = BoardRow(board, uid);
+    game->eng().Step();
+    return r;
   };
   auto& user = UserDataManager::Instance();
   for (const auto& uid : waiting) {
@@ -283,10 +301,9 @@ TEST_F(SocialMap, TheStagePopupRanksTheStageWithTheStandInsAndPinsThePlayer) {
   game->eng().RunSeconds(1);
   game->Tap(GameObject::Find("BT_Close"));
   game->eng().RunSeconds(1);
-  for (auto* row : Rows(map()->mWX_WorldMap_Ranking_Board->Content)) {
-    if (row->uid != uid) continue;
-    EXPECT_TRUE(Shown(row->Img_LifeCheck)) << "the rebuilt board knows the life was sent";
-  }
+  auto* boardRow = BoardRow(map()->mWX_WorldMap_Ranking_Board.get(), uid);
+  ASSERT_TRUE(boardRow);
+  EXPECT_TRUE(Shown(boardRow->Img_LifeCheck)) << "the rebuilt board knows the life was sent";
 }
 
 TEST_F(SocialMap, ALowerRowNeverLowersTheStarsAndAPlayMovesThePlayersScore) {

@@ -1,6 +1,8 @@
 #include "StageDriver.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include "BoardCheck.h"
 #include "LineSearch.h"
@@ -54,8 +56,32 @@ double StageDriver::Score() const {
   return game() && game()->mWX_GameScoreManager ? game()->mWX_GameScoreManager->CurrentScore() : 0;
 }
 
+FrameTimes& FrameTimes::All() {
+  static FrameTimes all;
+  return all;
+}
+
+std::string FrameTimes::Summary() const {
+  if (ms.empty()) return "no frames";
+  std::vector<double> sorted = ms;
+  std::sort(sorted.begin(), sorted.end());
+  double sum = 0;
+  for (double m : sorted) sum += m;
+  const auto slow = std::count_if(sorted.begin(), sorted.end(), [](double m) { return m > 20; });
+  const auto slowest = std::max_element(ms.begin(), ms.end()) - ms.begin();
+  char buf[200];
+  std::snprintf(buf, sizeof buf,
+                "%zu frames: mean %.2f ms, 99th percentile %.2f ms, slowest %.2f ms (frame %td), %td over 20 ms",
+                sorted.size(), sum / static_cast<double>(sorted.size()), sorted[sorted.size() * 99 / 100],
+                sorted.back(), slowest + 1, slow);
+  return buf;
+}
+
 void StageDriver::Step() {
+  FrameTimes& times = FrameTimes::All();
+  const auto start = std::chrono::steady_clock::now();
   step_();
+  if (times.on) times.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   simulated_ += kFrame;
 }
 

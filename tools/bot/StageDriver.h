@@ -25,6 +25,16 @@ class GameObject;
 
 namespace bot {
 
+// The wall time of every frame of the game the drivers stepped (benchmarks:
+// --frame-times).
+struct FrameTimes {
+  bool on = false;  // kept only when asked for
+  std::vector<double> ms;
+  static FrameTimes& All();
+  // "N frames: mean M ms, 99th percentile P ms, slowest S ms (frame F), K over 20 ms".
+  std::string Summary() const;
+};
+
 class StageDriver {
  public:
   static constexpr double kFrame = 1.0 / 60.0;

@@ -297,6 +297,8 @@ int main(int argc, char** argv) {
   app.add_flag("--rewrite", rewrite, "With --check-table: write the CI rows anew instead of comparing");
   app.add_option("--game-info", gameInfo, "The game data the stages are read from");
   app.add_flag("--quiet", quiet, "Only problems and the summary");
+  bool frameTimes = false;
+  app.add_flag("--frame-times", frameTimes, "With --session: the wall time of the game's frames at the end");
   app.add_flag("--turns", turns, "Print the score after every turn of every run");
   app.add_flag("--boosters", boosters, "Use the hammer, the wand and the swap once at the start of each run (of each stage in a session)");
   app.add_flag("--tune", tune,
@@ -350,6 +352,7 @@ int main(int argc, char** argv) {
       }
       so.clockStart = start->ToTimePoint();
     }
+    bot::FrameTimes::All().on = frameTimes;
     bot::SessionPlayer player(so);
     if (player.Launch()) player.Run(!quiet);
     player.Close();
@@ -359,6 +362,7 @@ int main(int argc, char** argv) {
                 r.played, r.won, r.gatesOpened, r.interstitials, r.videos, r.packsBought);
     if (lobby) std::printf("%d daily bonuses, %d lobby boosts bought, ", r.bonuses, r.lobbyBoosts);
     std::printf("%zu problems%s\n", r.problems.size(), r.waitingAtGate ? ", waiting at a gate" : "");
+    if (frameTimes) std::printf("frames: %s\n", bot::FrameTimes::All().Summary().c_str());
     return r.problems.empty() ? 0 : 1;
   }
 
