@@ -18,6 +18,18 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& 
   return engine::Files::Read(path, WX_BufferManager::kMaxBytes);
 }
 
+// The size a PNG's or a GIF's header gives, to say why a picture was refused.
+std::optional<std::pair<long, long>> HeaderSize(Bytes b) {
+  auto be32 = [&](std::size_t at) {
+    return (long(b[at]) << 24) | (long(b[at + 1]) << 16) | (long(b[at + 2]) << 8) | long(b[at + 3]);
+  };
+  static constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin())) return std::pair{be32(16), be32(20)};
+  if (b.size() >= 10 && b[0] == 'G' && b[1] == 'I' && b[2] == 'F')
+    return std::pair{long(b[6] | (b[7] << 8)), long(b[8] | (b[9] << 8))};
+  return std::nullopt;
+}
+
 // The file counts as cached when it is longer than a broken download.
 bool Cached(const std::filesystem::path& path, std::uintmax_t& size) {
   std::error_code ec;
@@ -63,7 +75,16 @@ bool WX_BufferManager::CachePicture(const std::string& id, const std::filesystem
   const GifStatus gif = GetGIF(*bytes).status;
   const bool readable = gif == GifStatus::Ok || (gif == GifStatus::NotGif && DecodeImage(*bytes));
   if (!readable) {
-    spdlog::warn("picture cache: a friend's picture is not a readable GIF, PNG or JPEG; not taken");
+    // Once per picture: every login copies the pictures again.
+    const auto side = HeaderSize(*bytes);
+    if (side && (side->first > kMaxSide || side->second > kMaxSide))
+      engine::Log::WarnOnce("picture-large:" + id, "picture cache: a friend's picture is " +
+                                                       std::to_string(side->first) + " x " +
+                                                       std::to_string(side->second) + " px, more than " +
+                                                       std::to_string(kMaxSide) + " a side; not taken");
+    else
+      engine::Log::WarnOnce("picture-unreadable:" + id,
+                            "picture cache: a friend's picture is not a readable GIF, PNG or JPEG; not taken");
     return false;
   }
   if (auto kept = ReadBytes(*target); kept && *kept == *bytes) return true;

@@ -292,6 +292,17 @@ TEST(PictureCacheNames, FillingWritesOnlyIntoTheDataFolder) {
   auto after = before;
   after.insert("data/sub/__ann");
   EXPECT_EQ(listing(), after) << "the one file, no part file left";
+
+  // A picture too large is refused saying so, once however often a login
+  // copies it.
+  const auto big = temp.Path() / "big.png";
+  Write(big, Png(1100, 4, 0xAA5500FF));
+  engine::test::LogCapture log;
+  for (int login = 0; login < 3; ++login) EXPECT_FALSE(WX_BufferManager::CachePicture("big", big));
+  int said = 0;
+  for (const auto& line : log.Lines()) said += line.find("1100 x 4 px, more than 1024 a side") != std::string::npos;
+  EXPECT_EQ(said, 1);
+  EXPECT_FALSE(log.Contains("not a readable"));
 }
 
 namespace {
