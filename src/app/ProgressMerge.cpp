@@ -11,10 +11,12 @@ namespace {
 bool StartsWith(const std::string& s, std::string_view p) { return s.compare(0, p.size(), p) == 0; }
 
 // Integer preferences that count something reached: stars per stage, the
-// last cleared stage, free keys taken at a gate.
+// last cleared stage, free keys taken at a gate; in the block game its
+// stars and best score per stage and its last open stage.
 bool GrowingCount(const std::string& key) {
   return StartsWith(key, "StarCountGuest_") || StartsWith(key, "StarCountFacebook_") ||
-         StartsWith(key, "LastClearStageNum") || key.find("SetGetFreeKey") != std::string::npos;
+         StartsWith(key, "LastClearStageNum") || key.find("SetGetFreeKey") != std::string::npos ||
+         StartsWith(key, "StarCount_") || StartsWith(key, "BlockGuestBest_");
 }
 }  // namespace
 

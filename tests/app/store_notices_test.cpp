@@ -182,6 +182,9 @@ TEST_F(StoreNotices, ASaveNeverLowersTheProgressAnotherCopySaved) {
   auto& user = UserDataManager::Instance();
   user.SetGameLevel(56);
   WX_PreferenceManager::SetStarCount(3, 1);
+  // The block game's stars and best score of a stage.
+  engine::PlayerPrefs::SetInt("StarCount_3", 1);
+  engine::PlayerPrefs::SetInt("BlockGuestBest_3", 1200);
   user.Save();
 
   // The other copy got further and saved after this one had read the file.
@@ -207,12 +210,16 @@ TEST_F(StoreNotices, ASaveNeverLowersTheProgressAnotherCopySaved) {
     };
     put(UserDataManager::Key, further.ToJson());
     put("StarCountGuest_3", "3");
+    put("StarCount_3", "3");
+    put("BlockGuestBest_3", "9000");
     put(GuestProgress::Key, GuestProgress::Capture(gates));
     sqlite3_close(other);
   }
 
   user.SetCoin(700);
   WX_PreferenceManager::SetStarCount(3, 2);
+  engine::PlayerPrefs::SetInt("StarCount_3", 2);
+  engine::PlayerPrefs::SetInt("BlockGuestBest_3", 2500);
   user.Save();
   engine::StoreDatabase::Close();
   engine::StoreDatabase::Open(dir.DbFile());
@@ -221,6 +228,8 @@ TEST_F(StoreNotices, ASaveNeverLowersTheProgressAnotherCopySaved) {
   EXPECT_EQ(saved.MaxGameLevel, 59);
   EXPECT_EQ(saved.Coin, 700);  // spending is this copy's to say
   EXPECT_EQ(WX_PreferenceManager::GetStarCount(3), 3);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("StarCount_3"), 3);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("BlockGuestBest_3"), 9000);
   auto tree = ParseGameInfo(engine::PlayerPrefs::GetString(GuestProgress::Key));
   ASSERT_TRUE(tree);
   EXPECT_EQ(tree->level_zone, "6");

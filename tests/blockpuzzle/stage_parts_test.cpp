@@ -166,8 +166,9 @@ TEST(BlockScore, ActionsScoreTheSquareAndLightTheLampsAndEveryPlaceCountsStarsBy
     int stars;
     const char* reward;
   };
-  for (const End& e : {End{2000, 2, "Rewards : 20 Coins"}, End{3000, 3, "Rewards : 30 Coins"},
-                       End{2999, 2, "Rewards : 20 Coins"}, End{999, 0, "Rewards : 10 Coins"}}) {
+  // In rising order: the stored stars only ever rise.
+  for (const End& e : {End{999, 0, "Rewards : 10 Coins"}, End{2000, 2, "Rewards : 20 Coins"},
+                       End{2999, 2, "Rewards : 20 Coins"}, End{3000, 3, "Rewards : 30 Coins"}}) {
     score.ResetScore();
     score.currentScore = e.score;
     score.SetEnableStarFromScore();
@@ -175,7 +176,6 @@ TEST(BlockScore, ActionsScoreTheSquareAndLightTheLampsAndEveryPlaceCountsStarsBy
     EXPECT_EQ(stage->mLevelClear->CalcStarCount(), e.stars) << e.score;
     stage->mLevelClear->SetTextRewards();
     EXPECT_EQ(stage->mLevelClear->Label_Reward->text(), e.reward) << e.score;
-    ZRPreferenceManager::SetStarCount(1, 0);
     ZESTREL_GameEnd won;
     won.result = "success";
     won.game_level = "2";
