@@ -2,6 +2,7 @@
 
 #include "app/GamePlayDatasLink.h"
 #include "app/records/RecordValue.h"
+#include "blockpuzzle/BlockProtocol.h"
 #include "blockpuzzle/ZRSceneManager.h"
 #include "platform/core/GameObject.h"
 
@@ -30,4 +31,14 @@ void WX_WorldMap_Popup_RankAndStage_Items::SetItems(int CurrentStageNum) {
       buttons[k]->SetActive(false);
     }
   }
+}
+
+void WX_BlockCreditForMap::Request(const std::string& target_item, const std::string& target_id,
+                                   const std::string& tag) {
+  blockpuzzle::Protocol_Exchange_Credit::Request(target_item, target_id, tag);
+}
+
+WX_BlockCreditForMap& WX_BlockCreditForMap::Instance() {
+  static WX_BlockCreditForMap exchange;
+  return exchange;
 }

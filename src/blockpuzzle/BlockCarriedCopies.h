@@ -8,6 +8,7 @@
 #include "blockpuzzle/GameBlockSetter.h"
 #include "blockpuzzle/GameClearManager.h"
 #include "board/WX_JubbetBlockPart.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
 
 // The goal panel: does nothing when created; its start, which nothing
 // calls, looks up the line puzzle's stage record and chooses no goal.
@@ -22,6 +23,13 @@ class WX_GamePlay_Img_Goals : public blockpuzzle::GamePlay_Img_Goals {
 class WX_GamePlay_PopUp_LevelFailed : public blockpuzzle::GamePlay_PopUp_LevelFailed {
  public:
   void MoveWorldMap() override;
+};
+
+// The block credit exchange as the line puzzle's stage popup sends it.
+class WX_BlockCreditForMap final : public WX_BlockCreditExchange {
+ public:
+  void Request(const std::string& target_item, const std::string& target_id, const std::string& tag) override;
+  static WX_BlockCreditForMap& Instance();
 };
 
 // The stage popup's item rows over the line puzzle's item list: buttons

@@ -7,6 +7,7 @@
 #include "app/WX_AppNeighbours.h"
 #include "app/WX_SceneManager.h"
 #include "app/WX_StartUp.h"
+#include "blockpuzzle/BlockCarriedCopies.h"
 #include "blockpuzzle/BlockMap.h"
 #include "blockpuzzle/GamePlay.h"
 #include "blockpuzzle/ZRSceneManager.h"
@@ -166,8 +167,11 @@ void WX_GameApp::Install() {
   });
   engine::SceneManager::Register("WorldMap", [](engine::Scene& scene) {
     WX_WorldMap::BuildScene(scene);
-    if (auto* map = scene.root()->GetComponent<WX_WorldMap>())
+    if (auto* map = scene.root()->GetComponent<WX_WorldMap>()) {
       map->PopupNewStageUpdateScript = UpdatePopups::BuildMap(scene.root(), WX_ChapterTouchLock::Instance());
+      if (WX_Popup_RankAndStage* popup = map->mWX_Popup_RankAndStage.get())
+        popup->SetBlockCredit(&WX_BlockCreditForMap::Instance());
+    }
     auto* banner = PromotionScene::BuildMap(scene.root(), WX_ChapterTouchLock::Instance());
     if (auto* map = scene.root()->GetComponent<WX_WorldMap>())
       map->mBanner = banner->gameObject()->AddComponent<BannerForMap>(banner);

@@ -327,3 +327,11 @@ void WX_Popup_RankAndStage::Managed_Start() {
   ClearRanking();
   isTween = false;
 }
+
+void WX_Popup_RankAndStage::BuyBlockItem(const char* targetId) {
+  if (!mBlockCredit) {
+    spdlog::error("Popup_RankAndStage: no block credit exchange to buy block item {}", targetId);
+    return;
+  }
+  mBlockCredit->Request("item", targetId, ObjectName);
+}

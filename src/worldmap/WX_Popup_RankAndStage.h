@@ -9,6 +9,7 @@
 
 #include "economy/WX_CallBackDelegate.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 
 class WX_GameStartManager;
@@ -41,6 +42,15 @@ class WX_NoStagePopupBoosts : public WX_StagePopupBoosts {
   bool IsBought(int) const override { return false; }
   void RefundItem_ForClosePopup() override;
   void SetLocked(int boost, bool locked) override;
+};
+
+// The block puzzle's credit exchange, which the popup's four block item
+// handlers send (the block puzzle sits above the map; the game hands it
+// over).
+class WX_BlockCreditExchange {
+ public:
+  virtual ~WX_BlockCreditExchange() = default;
+  virtual void Request(const std::string& target_item, const std::string& target_id, const std::string& tag) = 0;
 };
 
 class WX_Popup_RankAndStage : public engine::Component {
@@ -96,6 +106,20 @@ class WX_Popup_RankAndStage : public engine::Component {
   // The goal lines of a stage record's start view, for the texts above.
   static std::string ScoreGoalText(const std::string& starPoint1);
 
+  // The block puzzle's items, bought through its credit exchange with the
+  // caller tag "Popup_RankAndStage"; reached by name, no button of this
+  // popup sends them.
+  void SetBlockCredit(WX_BlockCreditExchange* exchange) { mBlockCredit = exchange; }
+  void BuyItem_Laddle() { BuyBlockItem("1"); }
+  void BuyItem_Champagne() { BuyBlockItem("2"); }
+  void BuyItem_ColorPot() { BuyBlockItem("4"); }
+  void BuyItem_Whisk() { BuyBlockItem("5"); }
+
+  WX_MESSAGES(WX_Popup_RankAndStage, {"BuyItem_Laddle", &WX_Popup_RankAndStage::BuyItem_Laddle},
+              {"BuyItem_Champagne", &WX_Popup_RankAndStage::BuyItem_Champagne},
+              {"BuyItem_ColorPot", &WX_Popup_RankAndStage::BuyItem_ColorPot},
+              {"BuyItem_Whisk", &WX_Popup_RankAndStage::BuyItem_Whisk})
+
  private:
   void SlideIn();
   void OpenResultView(const engine::ObjectRef& view, int stageNum, WX_CallBackDelegate callback);
@@ -107,5 +131,8 @@ class WX_Popup_RankAndStage : public engine::Component {
   void FillRanking(int stageNum);
   void ClearRanking();
 
+  void BuyBlockItem(const char* targetId);
+
   WX_StagePopupBoosts* mBoosts = nullptr;
+  WX_BlockCreditExchange* mBlockCredit = nullptr;
 };

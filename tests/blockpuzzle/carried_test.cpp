@@ -4,10 +4,13 @@
 // block operations run on a block board when joined to one.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/GamePlayDatasLink.h"
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockCarriedCopies.h"
 #include "blockpuzzle/BlockGame.h"
+#include "blockpuzzle/BlockProtocol.h"
 #include "blockpuzzle/BlockStage.h"
 #include "blockpuzzle/BlockTouchManager.h"
 #include "blockpuzzle/GameMoveManager.h"
@@ -18,8 +21,11 @@
 #include "board/WX_Jubbet.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LogCapture.h"
+#include "platform/core/Messages.h"
 #include "platform/core/SceneManager.h"
 #include "platform/stores/TempDataDir.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/WX_Popup_RankAndStage.h"
 
 namespace {
 
@@ -134,6 +140,26 @@ TEST(BlockCarriedCopies, ThePieceViewAndSetterRunTheBlockOperationsOnceJoinedAnd
   EXPECT_EQ(cell.CurrentHitCount, 1);
   setter->SetBlock_HitCount(2, 3);
   EXPECT_EQ(cell.CurrentHitCount, 3);
+}
+
+// The line puzzle's stage popup carries the block items' four purchase
+// handlers, reached by name: each sends the block credit exchange for its
+// item with the caller tag "Popup_RankAndStage".
+TEST(BlockCarriedCopies, TheLinePuzzlesStagePopupSendsTheBlockCreditExchangeForEachItem) {
+  TempDataDir data;
+  MapGame game(data.Path());
+  ASSERT_TRUE(game.eng().StepUntil([] { return MapGame::Popup() != nullptr; }, 600));
+  engine::GameObject* popup = MapGame::Popup()->gameObject();
+  ASSERT_EQ(popup->name(), "Popup_RankAndStage");
+  for (auto [message, id] : {std::pair{"BuyItem_Laddle", "1"}, std::pair{"BuyItem_Champagne", "2"},
+                             std::pair{"BuyItem_ColorPot", "4"}, std::pair{"BuyItem_Whisk", "5"}}) {
+    blockpuzzle::Protocol_Exchange_Credit::type.clear();
+    engine::test::LogCapture log;
+    EXPECT_TRUE(engine::SendMessage(popup, message)) << message;
+    EXPECT_EQ(blockpuzzle::Protocol_Exchange_Credit::type, "Popup_RankAndStage") << message;
+    // The line puzzle holds no block data: the stand-in has nothing to sell.
+    EXPECT_TRUE(log.Contains(std::string("no offer \"item\" \"") + id + "\"")) << message;
+  }
 }
 
 }  // namespace
