@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/WX_PreferenceManager.h"
+#include "app/records/RecordValue.h"
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockChampagne.h"
 #include "blockpuzzle/BlockGuestAnswers.h"
@@ -383,6 +384,8 @@ void PlayShownStage(const BlockProfile& p, std::mt19937_64& rng, StageRun& run, 
     return;
   }
   run.opened = true;
+  // The stars kept before this run: a poorer run keeps the better.
+  const int storedBefore = ZRPreferenceManager::GetStarCount(run.stage);
   GamePlay& stage = *GamePlay::Find();
   GameClearManager& clear = *stage.mGameClearManager;
   GameMoveManager& moves = *stage.mGameMoveManager;
@@ -420,9 +423,13 @@ void PlayShownStage(const BlockProfile& p, std::mt19937_64& rng, StageRun& run, 
     if (!StepUntil([&] { return Shown(stage.mLevelClear->Switch); }, 10 * kFps))
       run.problems.push_back(head + "cleared, and no level-clear popup came");
     run.stars = ZRPreferenceManager::GetStarCount(run.stage);
-    if (const GAME* g = StageRecordAt(run.stage); g && run.stars != BlockStars::For(*g, run.score))
-      run.problems.push_back(head + "stored " + std::to_string(run.stars) + " stars for a score of " +
-                             std::to_string(static_cast<long long>(run.score)));
+    if (const GAME* g = StageRecordAt(run.stage)) {
+      const int best = std::max(storedBefore, BlockStars::For(*g, run.score));
+      if (run.stars != best)
+        run.problems.push_back(head + "stored " + std::to_string(run.stars) + " stars, the best ever is " +
+                               std::to_string(best) + " (this run's score " +
+                               std::to_string(static_cast<long long>(run.score)) + ")");
+    }
     if (ZRPreferenceManager::GetLastClearStageNum() <= run.stage && StageRecordAt(run.stage + 1))
       run.problems.push_back(head + "cleared, and the next stage did not open");
   } else if (clear.ended == GameClearManager::End::Over) {
@@ -506,8 +513,8 @@ void CheckRanking(Popup_RankAndStage& popup, bool social, std::vector<std::strin
 }
 
 // Runs fn in a child process (each launch of the game gets a fresh process),
-// passing its problem lines back; a crash is a problem too.
-std::vector<std::string> InChild(const std::function<std::vector<std::string>()>& fn, int& played, int& cleared) {
+// passing its problem lines and counts back; a crash is a problem too.
+std::vector<std::string> InChild(const std::function<std::vector<std::string>()>& fn, BlockSessionResult& counts) {
   int fds[2];
   if (pipe(fds) != 0) return {"could not start a launch"};
   std::fflush(nullptr);
@@ -517,7 +524,8 @@ std::vector<std::string> InChild(const std::function<std::vector<std::string>()>
     std::string text;
     for (const std::string& p : fn()) text += "problem " + p + "\n";
     std::fflush(stdout);
-    text += "played " + std::to_string(played) + "\ncleared " + std::to_string(cleared) + "\n";
+    text += "played " + std::to_string(counts.played) + "\ncleared " + std::to_string(counts.cleared) + "\ndone " +
+            std::to_string(counts.mapDone) + "\n";
     for (std::size_t off = 0; off < text.size();) {
       const ssize_t n = write(fds[1], text.data() + off, text.size() - off);
       if (n <= 0) break;
@@ -537,8 +545,9 @@ std::vector<std::string> InChild(const std::function<std::vector<std::string>()>
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("problem ", 0) == 0) problems.push_back(line.substr(8));
-    else if (line.rfind("played ", 0) == 0) played = std::stoi(line.substr(7));
-    else if (line.rfind("cleared ", 0) == 0) cleared = std::stoi(line.substr(8));
+    else if (line.rfind("played ", 0) == 0) counts.played = std::stoi(line.substr(7));
+    else if (line.rfind("cleared ", 0) == 0) counts.cleared = std::stoi(line.substr(8));
+    else if (line.rfind("done ", 0) == 0) counts.mapDone = line.substr(5) == "1";
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) problems.push_back("the game crashed or failed");
   return problems;
@@ -574,7 +583,13 @@ BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::pat
           if (!map) break;
           const int n = StagePlayManager::LastPlayStage;
           Stage_X* node = map->Node(n);
-          if (!node) break;  // every stage is open
+          if (!node) break;
+          if (!StageRecordAt(n + 1) && ZRPreferenceManager::GetStarCount(n) > 0) {
+            // Past the last stage there is nothing to play: the map is done.
+            if (verbose) std::printf("block session: the map is done: stage %d, its last, is won\n", n);
+            result.mapDone = true;
+            break;
+          }
           std::string why;
           if (!TapObject(node->gameObject(), why)) {
             problems.push_back("map: stage " + std::to_string(n) + ": " + why);
@@ -596,6 +611,10 @@ BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::pat
           StageRun run;
           run.stage = n;
           run.seed = seed + static_cast<std::uint64_t>(i);
+          const auto coins = [] {
+            return GamePlayDatas::GAMEINFOs ? ParseTolerant<int>(GamePlayDatas::GAMEINFOs->coin, 0) : 0;
+          };
+          const int coinsBefore = coins();
           PlayShownStage(casual, rng, run, true);
           for (const std::string& p : run.problems) problems.push_back(p);
           ++result.played;
@@ -603,6 +622,18 @@ BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::pat
           if (verbose)
             std::printf("block stage %d: %s, score %.0f, %d stars, %d items used\n", n, run.won ? "won" : "lost",
                         run.score, run.stars, run.boostersUsed);
+          // A clear pays the reward of this run's stars; the bot buys nothing with coins.
+          const GAME* record = StageRecordAt(n);
+          const int reward = run.won && record ? BlockStars::Reward(*record, BlockStars::For(*record, run.score)) : 0;
+          const int spent = 0, coinsAfter = coins();
+          if (verbose)
+            std::printf("block coins: %d -> %d (reward +%d, spent %d)\n", coinsBefore, coinsAfter, reward, spent);
+          if (coinsAfter != coinsBefore + reward - spent)
+            problems.push_back("block stage " + std::to_string(n) + ": coins went from " +
+                               std::to_string(coinsBefore) + " to " + std::to_string(coinsAfter) + ", not " +
+                               std::to_string(coinsBefore + reward - spent));
+          if (run.won && reward <= 0)
+            problems.push_back("block stage " + std::to_string(n) + ": cleared, and no reward");
           GamePlay* stage = GamePlay::Find();
           engine::GameObject* popup = run.won ? stage->mLevelClear->Switch : stage->mLevelFailed->Switch;
           if (!TapObject(popup->FindChild("BT_WorldMap"), why)) {
@@ -622,11 +653,11 @@ BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::pat
         StopEngine();
         return problems;
       },
-      result.played, result.cleared);
+      result);
   result.problems = first;
 
   // The second launch on the same data: stars, open stages and the marker kept.
-  int unused = 0, unused2 = 0;
+  BlockSessionResult unused;
   std::vector<std::string> again = InChild(
       [&] {
         std::vector<std::string> problems;
@@ -664,7 +695,7 @@ BlockSessionResult RunBlockSession(int stages, std::uint64_t seed, const fs::pat
         StopEngine();
         return problems;
       },
-      unused, unused2);
+      unused);
   result.problems.insert(result.problems.end(), again.begin(), again.end());
   if (dataDir.empty()) fs::remove_all(data, ec);
   return result;

@@ -28,6 +28,8 @@ const BlockProfile* FindBlockProfile(const std::string& name);
 StageRun PlayBlockHere(const PlayOptions& options);
 struct BlockSessionResult {
   int played = 0, cleared = 0;
+  // The map's last stage is won: nothing was left to play.
+  bool mapDone = false;
   std::vector<std::string> problems;
 };
 // Plays `stages` stages from the block map on dataDir (a fresh folder when

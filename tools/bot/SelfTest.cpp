@@ -11,12 +11,20 @@
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "BlockPlay.h"
+#include "BlockTable.h"
 #include "BoardCheck.h"
 #include "LineSearch.h"
 #include "StageTable.h"
 #include "Tune.h"
 #include "board/WX_Jubbet_Checker.h"
 #include "board/WX_GameJubbetSetter.h"
+#include "platform/stores/PlayerPrefs.h"
+#include "platform/stores/StoreDatabase.h"
 
 namespace bot {
 
@@ -417,6 +425,30 @@ TEST(StageTable, PlanCoversTheCheckRows) {
       for (unsigned long long s = kCheckSeed; s < kCheckSeed + kCheckRuns; ++s)
         EXPECT_TRUE(got.count({p.name, 2, s})) << p.name << " seed " << s;
   }
+}
+
+// A block session on a folder whose map's last stage is won plays nothing
+// more: it says the map is done instead of playing that stage again.
+TEST(BlockSession, EndsAtTheMapsLastStageWon) {
+  std::string error;
+  const int count = static_cast<int>(ReadBlockStages(error).size());
+  ASSERT_GT(count, 0) << error;
+  std::error_code ec;
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path(ec) / ("wobblix-blockdone-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir, ec);
+  std::filesystem::create_directories(dir, ec);
+  engine::StoreDatabase::Open(dir / engine::StoreDatabase::kFileName);
+  engine::PlayerPrefs::SetInt("LastClearStageNum", count);
+  engine::PlayerPrefs::SetInt("StarCount_" + std::to_string(count), 2);
+  engine::PlayerPrefs::Save();
+  engine::StoreDatabase::Close();
+  engine::StoreDatabase::Reset();
+  const BlockSessionResult r = RunBlockSession(3, 1, dir, false);
+  EXPECT_TRUE(r.mapDone);
+  EXPECT_EQ(r.played, 0);
+  EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
