@@ -4,6 +4,8 @@
 #include "app/SyncManager.h"
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
+#include "platform/core/Tween.h"
+#include "platform/toolkit/Sprite.h"
 #include "worldmap/WX_RankingRules.h"
 #include "worldmap/WorldMap_Friend_slot.h"
 
@@ -144,4 +146,23 @@ engine::Routine WX_Bottom_Friend::BroadcastMessage_ChangeOrientation_Coroutine()
   if (viewType != None)
     if (auto* s = Panel_Scroll.get()) s->gameObject()->SetActive(true);
   On(SmallLoader, false);
+}
+
+void WX_Bottom_Friend::ScrollOpenClose() {
+  isOpen = !isOpen;
+  engine::GameObject* list = gameObject();
+  list->SetLocalPosition(isOpen ? ClosedPos : OpenPos);
+  engine::Tween::StopAll(list);
+  engine::TweenOptions done;
+  engine::ComponentRef<WX_Bottom_Friend> self = this;
+  done.onComplete = [self](const std::any&) {
+    if (auto* b = self.get()) b->HandleTweenCompleted();
+  };
+  engine::Tween::MoveLocalTo(list, isOpen ? OpenPos : ClosedPos, SlideSeconds, engine::Ease::QuadOut, std::move(done));
+}
+
+void WX_Bottom_Friend::HandleTweenCompleted() {
+  // The arrow points the way the list would go next.
+  if (auto* arrow = btn_scroll.get())
+    if (auto* sprite = arrow->GetComponent<engine::Sprite>()) sprite->SetFlip(false, !isOpen);
 }

@@ -24,6 +24,11 @@ class WX_Bottom_Friend : public engine::Component {
   engine::ObjectRef RightMask, LeftMask, mObj, MyItem;
   int viewType = None;
   bool isOpen = true;
+  // The arrow that slides the list out of the popup's box and back; where
+  // the list stands open and closed (its arrow still in the box).
+  engine::ObjectRef btn_scroll;
+  engine::Vec3 OpenPos{0, 0, 0}, ClosedPos{-430, 0, 0};
+  static constexpr float SlideSeconds = 0.7f;
   engine::ComponentRef<WorldMap_Friend_slot> cpyMyItem;
 
   // Where the rows go in the popup: the span of the list, and the centre of
@@ -32,6 +37,8 @@ class WX_Bottom_Friend : public engine::Component {
   engine::Vec3 PinnedPos{-204, 0, -1};
 
   void SetFirendsList(int stage);
+  void ScrollOpenClose();
+  void HandleTweenCompleted();
   void BroadcastMessage_ChangeOrientation();
   // Rows destroyed, nothing pinned (the popup's close).
   void Clear();

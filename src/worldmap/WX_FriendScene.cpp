@@ -2,6 +2,7 @@
 
 #include "economy/PopupKit.h"
 #include "platform/core/BoxCollider.h"
+#include "platform/core/ClipRect.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Layout.h"
 #include "platform/toolkit/RecyclingList.h"
@@ -112,6 +113,8 @@ void WX_FriendScene::BuildMapBoard(GameObject* root, WX_WorldMap* map, GameObjec
 void WX_FriendScene::BuildStageRanking(GameObject* main, float y, WX_Popup_RankAndStage* popup, WX_WorldMap* map) {
   auto* strip = Obj(main, "Bottom_Friend", {0, y, -0.2f});
   Spr(strip, "Ranking_Box", "slides/Panel_Rows", {528, 152}, {0, 0, 0.5f}, 30);
+  // The list slid out of the box is out of sight.
+  strip->AddComponent<engine::ClipRect>(Vec2{528, 152});
   auto* listObj = Obj(strip, "WX_Bottom_Friend");
   auto* list = listObj->AddComponent<WX_Bottom_Friend>();
   list->Panel_Scroll = RowList(listObj, 500, list->Content);
@@ -125,6 +128,12 @@ void WX_FriendScene::BuildStageRanking(GameObject* main, float y, WX_Popup_RankA
   list->ListRight = 250;
   list->PinnedPos = {-204, 0, -1};
   list->mObj = strip;
+  // Its arrow rides at the list's right end: pointing left it slides the
+  // list away, pointing right it brings it back.
+  auto* arrow = Spr(listObj, "btn_scroll", "friends/Arrow_Up", {28, 21}, {250, 0, -0.4f});
+  arrow->SetLocalRotationZ(90);
+  Pressable(arrow, {40, 60})->AddListener([list] { list->ScrollOpenClose(); });
+  list->btn_scroll = arrow;
   list->MyItem = popup->MyItem = Obj(listObj, "MyItem");
   popup->mWX_Bottom_Friend = list;
   map->mWX_Bottom_Friend = list;

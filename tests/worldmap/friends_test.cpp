@@ -16,6 +16,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/LogCapture.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
@@ -304,6 +305,32 @@ TEST_F(SocialMap, TheStagePopupRanksTheStageWithTheStandInsAndPinsThePlayer) {
   auto* boardRow = BoardRow(map()->mWX_WorldMap_Ranking_Board.get(), uid);
   ASSERT_TRUE(boardRow);
   EXPECT_TRUE(Shown(boardRow->Img_LifeCheck)) << "the rebuilt board knows the life was sent";
+}
+
+// The ranking's arrow slides the list out of the popup's box and back; out
+// of the box its rows are out of sight and out of reach.
+TEST_F(SocialMap, TheRankingsArrowSlidesTheListAwayAndBack) {
+  game->TapNode(1);
+  game->eng().RunSeconds(1);
+  auto* list = MapGame::Popup()->mWX_Bottom_Friend.get();
+  ASSERT_TRUE(list && list->isOpen);
+  auto* arrow = list->btn_scroll.get();
+  ASSERT_TRUE(arrow && arrow->activeInHierarchy());
+  auto* firstRow = list->Content->ItemAt(0);
+  ASSERT_TRUE(firstRow);
+  auto* life = firstRow->GetComponent<WorldMap_Friend_slot>()->BT_Life.get();
+  game->Tap(arrow);
+  game->eng().RunSeconds(WX_Bottom_Friend::SlideSeconds + 0.1f);
+  EXPECT_FALSE(list->isOpen);
+  EXPECT_EQ(list->gameObject()->localPosition(), list->ClosedPos);
+  EXPECT_TRUE(arrow->GetComponent<engine::Sprite>()->flipY()) << "pointing back";
+  auto* picked = engine::Input::Pick({life->position().x, life->position().y});
+  EXPECT_TRUE(!picked || picked->gameObject() != life) << "a row slid out of the box takes no tap";
+  game->Tap(arrow);
+  game->eng().RunSeconds(WX_Bottom_Friend::SlideSeconds + 0.1f);
+  EXPECT_TRUE(list->isOpen);
+  EXPECT_EQ(list->gameObject()->localPosition(), list->OpenPos);
+  EXPECT_FALSE(arrow->GetComponent<engine::Sprite>()->flipY());
 }
 
 TEST_F(SocialMap, ALowerRowNeverLowersTheStarsAndAPlayMovesThePlayersScore) {
