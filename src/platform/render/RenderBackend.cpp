@@ -524,6 +524,41 @@ struct RenderBackend::Impl {
     return p;
   }
 
+  // The commands drawn: from the nearest one that covers the whole screen
+  // with an opaque colour (the loading cover) on. What lies under it is not
+  // even looked at: no raster or text is made for it.
+  void MakePlans(const std::vector<DrawCommand>& cmds) {
+    plans.clear();
+    plans.resize(cmds.size());
+    std::size_t first = cmds.size();
+    while (first > 0) {
+      const DrawCommand& c = cmds[--first];
+      // Only a fill or a plain sprite can cover; each is planned without a raster.
+      const bool plainSprite = c.kind == DrawCommand::Kind::Sprite && !c.sprite.empty() && sprites->PlainColor(c.sprite);
+      if (c.color.a == 255 && (plainSprite || c.kind == DrawCommand::Kind::Fill) && Covers(c, MakePlan(c))) break;
+    }
+    for (std::size_t i = first; i < cmds.size(); ++i) plans[i] = MakePlan(cmds[i]);
+  }
+
+  // Whether the command's plan paints every pixel of the screen opaque.
+  bool Covers(const DrawCommand& c, const Plan& p) const {
+    SDL_Rect base = BaseClip(c.clip);
+    if (!SDL_RectEquals(&base, &viewport)) return false;
+    SDL_Rect painted;
+    if (p.op == Plan::Op::Plain) {
+      painted = {int(p.dst.x), int(p.dst.y), int(p.dst.w), int(p.dst.h)};  // as PlainSprite fills it
+    } else if (p.op == Plan::Op::Fill && c.rotation == 0) {
+      // SDL rounds a float rectangle's edges: a pixel inside on each side is sure.
+      Vec2 size{std::abs(c.size.x * c.scale.x), std::abs(c.size.y * c.scale.y)};
+      Vec2 tl = box.ToOutput({c.center.x - size.x * 0.5f, c.center.y + size.y * 0.5f});
+      painted = {int(std::ceil(tl.x)) + 1, int(std::ceil(tl.y)) + 1, int(size.x * box.scale) - 2,
+                 int(size.y * box.scale) - 2};
+    } else {
+      return false;
+    }
+    return Contains(painted, viewport);
+  }
+
   void Paint(const DrawCommand& c, const Plan& p) {
     switch (p.op) {
       case Plan::Op::None: break;
@@ -754,8 +789,7 @@ struct RenderBackend::Impl {
     UpdateLayout();
     sprites->BeginFrame();
     texts->BeginFrame();
-    plans.clear();
-    for (const DrawCommand& c : lastCommands) plans.push_back(MakePlan(c));
+    MakePlans(lastCommands);
     DrawWhole(lastCommands, lastClear);
   }
 
@@ -766,9 +800,7 @@ struct RenderBackend::Impl {
     texts->BeginFrame();
     direct = target && box.scale == 1 && viewport.x == 0 && viewport.y == 0 &&
              target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target.get());
-    plans.clear();
-    plans.reserve(cmds.size());
-    for (const DrawCommand& c : cmds) plans.push_back(MakePlan(c));
+    MakePlans(cmds);
     damage.clear();
     bool whole = !target || !config.partialRedraws || wholeNext || !(clear == lastClear) ||
                  !SDL_RectEquals(&viewport, &lastViewport) || !FindDamage(cmds);

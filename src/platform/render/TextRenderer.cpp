@@ -293,6 +293,18 @@ Vec2 TextRenderer::Measure(const std::string& text, const std::string& font, int
   if (text.empty()) return {};
   std::string key = text + '\x1f' + font + '\x1f' + std::to_string(pixelSize) + '\x1f' + std::to_string(int(wrapPixels));
   if (Vec2* v = measures_.Find(key)) return *v;
+  // One line unwrapped, all of it in the label's font: the font's metrics
+  // give the size its render has, without rendering it (most labels, and
+  // every one a screen starts with).
+  const int px = std::max(1, pixelSize);
+  if (wrapPixels <= 0 && text.find_first_of("\r\n") == std::string::npos && FontRuns(text, font, px).empty()) {
+    int w = 0, h = 0;
+    if (TTF_Font* f = Font(font, px, 0); f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) {
+      Vec2 size = w > 0 ? Vec2{float(w), float(h)} : Vec2{};
+      measures_.Put(key, size);
+      return size;
+    }
+  }
   Style style;
   style.font = font;
   style.pixelSize = pixelSize;

@@ -46,7 +46,7 @@ class TextRenderer {
 
   // nullopt for empty text or when no font can be had.
   std::optional<Drawable> Get(const std::string& text, const Style& style);
-  // Pixel size of the plain text (no outline or shadow).
+  // Pixel size of the plain text (no outline or shadow), as Get renders it.
   Vec2 Measure(const std::string& text, const std::string& font, int pixelSize, float wrapPixels);
 
   static int OutlinePixels(int pixelSize);

@@ -17,14 +17,18 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/SdlHandles.h"
 #include "platform/render/SvgInfo.h"
+#include "platform/render/TextRenderer.h"
 
 namespace fs = std::filesystem;
 using engine::Color;
 using engine::DrawCommand;
 using engine::DrawList;
 using engine::RenderBackend;
+using engine::TextRenderer;
 using engine::Vec2;
+namespace sdl = engine::sdl;
 using Kind = DrawCommand::Kind;
 
 namespace {
@@ -697,6 +701,72 @@ TEST_F(RenderTest, CharactersTheFontLacksComeFromFallbackFontsNeverAsBoxes) {
     ASSERT_GT(want, 50);
     EXPECT_NEAR(labelInk(c.text), want, want / 25);
   }
+}
+
+// The loading cover hides everything under it: nothing there is rasterised,
+// rendered as text or drawn. Anything short of an opaque whole-screen cover
+// leaves the drawing under it as it was.
+TEST_F(RenderTest, NothingUnderAnOpaqueScreenCoverIsMadeOrDrawn) {
+  auto plainCover = [](Color tint, Vec2 size) {
+    DrawCommand d = SpriteAt("test/white", {0, 0}, -10);
+    d.size = size;
+    d.color = tint;
+    return d;
+  };
+  DrawCommand clipped = plainCover({0, 0, 0, 255}, {2400, 2400});
+  clipped.clip = engine::Rect{{0, 0}, {600, 900}};
+  struct Case {
+    const char* name;
+    DrawCommand cover;
+    bool hides;
+  } cases[] = {
+      {"opaque sprite over the screen", plainCover({0, 0, 0, 255}, {2400, 2400}), true},
+      {"opaque fill over the screen", FillAt({0, 0}, {700, 1000}, {0, 0, 0, 255}, -10), true},
+      {"translucent sprite", plainCover({0, 0, 0, 254}, {2400, 2400}), false},
+      {"sprite short of the screen's edge", plainCover({0, 0, 0, 255}, {639, 2400}), false},
+      {"fill short of the screen's edge", FillAt({0, 0}, {600, 1000}, {0, 0, 0, 255}, -10), false},
+      {"clipped sprite", clipped, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend = RenderBackend::Create({});
+    DrawList list;
+    list.Add(SpriteAt("test/halves", {-100, 0}));
+    DrawCommand label;
+    label.kind = Kind::Text;
+    label.text = "under";
+    label.color = {255, 255, 255, 255};
+    list.Add(label);
+    list.Add(c.cover);
+    auto s = Shot(list);
+    EXPECT_EQ(backend->HeldNow().rasters == 0 && backend->HeldNow().texts == 0, c.hides);
+    if (c.hides) ExpectPixels(s, {{-110, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
+  }
+  // Without a cover the same list draws as ever.
+  DrawList list;
+  list.Add(SpriteAt("test/halves", {-100, 0}));
+  ExpectPixels(Shot(list), {{-110, 0, 255, 0, 0}});
+  EXPECT_EQ(backend->HeldNow().rasters, 1u);
+}
+
+// A label is laid out by its measure and drawn by its render: they must agree.
+TEST_F(RenderTest, AMeasuredLineIsAsLargeAsItsRender) {
+  sdl::Surface target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+  sdl::Renderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+  ASSERT_TRUE(renderer);
+  TextRenderer texts(renderer.get(), 64, 8u << 20);
+  // Plain words, digits, accents, a glyph the font lacks, spaces at the ends.
+  const char* lines[] = {"Wobble", "MOVES", "12,550", "Draw a line, pop the jubbets!", "\xc3\xa9t\xc3\xa9 \xc3\xb1",
+                         "\xf0\x9f\x98\x80 smile", "  lead", "trail  ", " ", "j"};
+  for (int px : {9, 24, 37, 96})
+    for (const char* line : lines) {
+      SCOPED_TRACE(std::string(line) + " at " + std::to_string(px));
+      TextRenderer::Style style;
+      style.pixelSize = px;
+      auto drawn = texts.Get(line, style);
+      ASSERT_TRUE(drawn);
+      EXPECT_EQ(texts.Measure(line, "", px, 0), (Vec2{float(drawn->width), float(drawn->height)}));
+    }
 }
 
 TEST_F(RenderTest, OutlineAndShadowSurroundTheGlyphs) {
