@@ -35,6 +35,10 @@ constexpr std::size_t kTextBytes = 2u << 20;
 constexpr std::size_t kStretchBytes = 8u << 20;
 constexpr float kPlaceholderSize = 64;
 constexpr std::size_t kStretchCapacity = 256;
+// How long a start waits for the probe when nothing is remembered, and how
+// far into a start that remembers its renderer the probe checks it.
+constexpr int kProbeWaitMs = 5000;
+constexpr int kProbeCheckDelayMs = 3000;
 
 void InitLibrariesOnce() {
   static bool done = false;
@@ -148,6 +152,24 @@ struct RenderBackend::Impl {
   bool wholeNext = true;          // the next frame is drawn whole
   std::vector<SDL_Rect> damage;   // the parts drawn again this frame
   long long drawnPixels = 0;
+
+  // A renderer remembered from an earlier run on this display, checked by a
+  // probe that answers while the game runs. A changed answer is kept for the
+  // next start (this one goes on as it began: a GL it did not load stays so,
+  // and one it loaded was checked when it was made).
+  RendererProbe recheck;
+  RendererFacts known;
+  std::string display;
+  std::filesystem::path memory;
+
+  void Recheck() {
+    if (recheck.Done()) return;
+    std::optional<RendererFacts> now = recheck.Answer(0);
+    if (!recheck.Done() || !now || *now == known) return;
+    spdlog::info("this display's renderer is now SDL's {} ({}); the next start draws with it", now->name,
+                 now->glRenderer.empty() ? "not GL" : now->glRenderer);
+    RememberRenderer(memory, display, *now);
+  }
 
   ~Impl() {
     texts.reset();
@@ -840,8 +862,13 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
       return nullptr;
     }
   } else {
-    // Asked first of a child process: a GL in software, once loaded, stays resident.
-    std::optional<RendererFacts> probed = ProbeWindowRenderer();
+    // Asked of a child process: a GL in software, once loaded, stays
+    // resident. What it said last time on this display is taken at once and
+    // only checked, a few seconds in; else the window is made while it asks.
+    const std::string display = DisplayKey();
+    const std::filesystem::path memory = Paths::CacheDir() / "window-renderer";
+    std::optional<RendererFacts> known = RecallRenderer(memory, display);
+    RendererProbe probe = RendererProbe::Start(known ? kProbeCheckDelayMs : 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       spdlog::error("no video device: {}", SDL_GetError());
       return nullptr;
@@ -856,6 +883,15 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
     if (!impl->window) {
       spdlog::error("window cannot be created: {}", SDL_GetError());
       return nullptr;
+    }
+    std::optional<RendererFacts> probed = known;
+    if (known) {
+      impl->recheck = std::move(probe);
+      impl->known = *known;
+      impl->display = display;
+      impl->memory = memory;
+    } else if ((probed = probe.Answer(kProbeWaitMs))) {
+      RememberRenderer(memory, display, *probed);
     }
     std::optional<RendererFacts> facts = probed;
     if (!probed || !DrawInSoftware(*probed)) {
@@ -965,6 +1001,7 @@ void RenderBackend::WaitEvents(double seconds) {
 
 void RenderBackend::PollEvents(std::vector<InputEvent>& out) {
   if (!impl_->window) return;
+  impl_->Recheck();
   int ww = 0, wh = 0;
   SDL_GetWindowSize(impl_->window.get(), &ww, &wh);
   Letterbox box = Letterbox::Fit(ww, wh);

@@ -17,6 +17,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SvgInfo.h"
 #include "platform/render/TextRenderer.h"
@@ -625,6 +626,36 @@ TEST_F(RenderTest, PngSpritesLineAndNaturalSizes) {
       {0, -196, 255, 0, 0},
       {0, -210, 0, 0, 0},
   });
+}
+
+// A window's start asks a child process which renderer it gets; what the
+// child said is kept for the display, so the next start opens at once and
+// has it checked a few seconds in, mending a memory that went stale.
+TEST_F(RenderTest, AWindowRemembersItsDisplaysRendererAndChecksItLater) {
+  const fs::path memory = engine::Paths::CacheDir() / "window-renderer";
+  fs::remove(memory);
+  engine::RenderConfig window;
+  window.headless = false;
+  backend = RenderBackend::Create(window);
+  ASSERT_TRUE(backend);
+  auto kept = engine::RecallRenderer(memory, engine::DisplayKey());
+  ASSERT_TRUE(kept) << "the first start waited for the child and kept its answer";
+  EXPECT_EQ(kept->name, "none");
+  backend.reset();
+
+  // A stale memory: this display once had a GPU.
+  const engine::RendererFacts gpu{"opengl", true, "Mesa Intel(R) UHD Graphics 620"};
+  ASSERT_TRUE(engine::RememberRenderer(memory, engine::DisplayKey(), gpu));
+  backend = RenderBackend::Create(window);
+  ASSERT_TRUE(backend) << "SDL's own renderer is made when the remembered one cannot be";
+  std::vector<engine::InputEvent> events;
+  backend->PollEvents(events);
+  EXPECT_EQ(engine::RecallRenderer(memory, engine::DisplayKey()), gpu) << "checked only once the game runs";
+  for (int i = 0; i < 100 && engine::RecallRenderer(memory, engine::DisplayKey()) == gpu; ++i) {
+    backend->WaitEvents(0.1);
+    backend->PollEvents(events);
+  }
+  EXPECT_EQ(engine::RecallRenderer(memory, engine::DisplayKey()), kept) << "the check's answer is kept for next time";
 }
 
 TEST_F(RenderTest, MeasureTextFollowsLengthLinesAndWrap) {

@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/render/RendererChoice.h"
 
@@ -59,4 +65,39 @@ TEST(RendererChoice, TheChildSaysWhatRendererAWindowWouldGet) {
   EXPECT_FALSE(facts->accelerated);
   EXPECT_TRUE(engine::DrawInSoftware(*facts));
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the probe opens its display in the child only";
+}
+
+TEST(RendererChoice, AProbeAnswersWhenItHasAskedAndALookDoesNotWait) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+  auto probe = engine::RendererProbe::Start(300);
+  auto begin = std::chrono::steady_clock::now();
+  EXPECT_FALSE(probe.Answer(0)) << "the child is still waiting to ask";
+  EXPECT_FALSE(probe.Done());
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(100)) << "a look does not wait";
+  auto facts = probe.Answer(5000);
+  ASSERT_TRUE(facts);
+  EXPECT_TRUE(probe.Done());
+  EXPECT_EQ(facts->name, "none");
+  EXPECT_EQ(probe.Answer(0), facts) << "the answer stays";
+  // A probe let go before it answers takes its child with it.
+  { auto early = engine::RendererProbe::Start(10000); }
+}
+
+TEST(RendererChoice, ADisplaysRendererIsRememberedForThatDisplayOnly) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("wx_renderer_" + std::to_string(::getpid()));
+  const fs::path file = dir / "window-renderer";
+  const RendererFacts gpu{"opengl", true, "Mesa Intel(R) UHD Graphics 620"};
+  EXPECT_FALSE(engine::RecallRenderer(file, "display host x11 :0 -")) << "nothing kept yet";
+  ASSERT_TRUE(engine::RememberRenderer(file, "display host x11 :0 -", gpu));
+  EXPECT_EQ(engine::RecallRenderer(file, "display host x11 :0 -"), gpu);
+  EXPECT_FALSE(engine::RecallRenderer(file, "display host x11 :1 -")) << "another display asks again";
+  ASSERT_TRUE(engine::RememberRenderer(file, "display host x11 :1 -", RendererFacts{"none", false, ""}));
+  EXPECT_FALSE(engine::RecallRenderer(file, "display host x11 :0 -")) << "the last display's answer replaced it";
+  std::ofstream(file) << "display host x11 :1 -\n1\nopengl\n";  // cut short
+  EXPECT_FALSE(engine::RecallRenderer(file, "display host x11 :1 -"));
+  EXPECT_NE(engine::DisplayKey().find(std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "-"),
+            std::string::npos);
+  fs::remove_all(dir);
 }
