@@ -103,8 +103,10 @@ struct Plan {
   enum class Op : std::uint8_t { None, Fill, Line, Placeholder, Plain, Turned, Copy, Sliced, Text };
   Op op = Op::None;
   // Drawn with its clip cut down to a part of bounds, that part gets the
-  // pixels a whole draw gives it. Not so where SDL scales or turns: such a
-  // drawing is only ever redrawn whole.
+  // pixels a whole draw gives it. Not so where SDL scales straight onto the
+  // screen, cutting its source in fractions of a pixel at the clip: such a
+  // drawing is only ever redrawn whole. (What SDL turns, or scales reaching
+  // past the screen's edge, it makes whole in a buffer and then copies 1:1.)
   bool exact = true;
   SDL_Rect bounds{0, 0, 0, 0};  // output pixels it may touch, within the screen and its clip
   std::uint64_t look = 0;       // the raster it is drawn from: the same command may get a finer one later
@@ -113,6 +115,7 @@ struct Plan {
   Color plain;
   SpriteStore::Drawable img;
   TextRenderer::Drawable text;
+  bool settled = true;  // the plan a later frame makes of the same command (see SpriteStore::Drawable)
 };
 
 // Changed parts of the screen beyond this many are drawn as the one around them all.
@@ -147,6 +150,11 @@ struct RenderBackend::Impl {
   // screenshot redraws (a hardware back buffer is gone after present).
   std::vector<DrawCommand> lastCommands;
   std::vector<Plan> lastPlans, plans;
+  std::vector<char> reused;        // plans[i] is lastPlans[i], for the same command
+  std::size_t firstPlanned = 0;    // plans before it lie under a cover (see MakePlans)
+  std::size_t lastFirst = 0;
+  bool lastDirect = false;
+  bool plansKept = false;          // lastCommands are lastPlans' commands
   Color lastClear;
   SDL_Rect lastViewport{0, 0, 0, 0};
   bool wholeNext = true;          // the next frame is drawn whole
@@ -337,9 +345,14 @@ struct RenderBackend::Impl {
     if (src.w != d.w || src.h != d.h) {
       // SDL clips a stretched copy in fractions of a source pixel; only copies
       // the screen and their clip show whole are done here (and a part of the
-      // screen drawn again cuts those exactly).
+      // screen drawn again cuts those exactly), and those reaching past the
+      // screen's edge, which SDL stretches whole and then copies as they show.
       SDL_Rect whole;
-      if (!SDL_IntersectRect(&d, &basePixels, &whole) || !SDL_RectEquals(&whole, &d)) return false;
+      if (PastTheEdge(d)) {
+        if (std::size_t(d.w) * std::size_t(d.h) * 4 > kStretchBytes / 4) return false;  // left to SDL's own buffer
+      } else if (!SDL_IntersectRect(&d, &basePixels, &whole) || !SDL_RectEquals(&whole, &d)) {
+        return false;
+      }
       StretchKey key{img.id, src.x, src.y, src.w, src.h, d.w, d.h};
       sdl::Surface* s = stretched.Find(key);
       if (!s) {
@@ -361,6 +374,14 @@ struct RenderBackend::Impl {
     softblit::Draw(from, sx, sy, target.get(), shown.x, shown.y, shown.w, shown.h, img.opaque);
     return true;
   }
+
+  // A stretched copy to d (its truncated output rectangle) that reaches past
+  // the target's edge: SDL's software renderer stretches such a copy whole
+  // into a buffer of its own and copies that 1:1, whatever the clip.
+  bool PastTheEdge(const SDL_Rect& d) const {
+    return target && (d.x < 0 || d.y < 0 || d.x + d.w > target->w || d.y + d.h > target->h);
+  }
+  bool PastTheEdge(const SDL_FRect& df) const { return PastTheEdge(SDL_Rect{int(df.x), int(df.y), int(df.w), int(df.h)}); }
 
   // Part of a raster stretched to w x h as SDL's linear stretch makes it.
   // Panels stretch their middles and side edges over much of the screen,
@@ -451,6 +472,7 @@ struct RenderBackend::Impl {
     }
     p.img = *img;
     p.look = img->id;
+    p.settled = img->settled;
     Vec2 centre = box.ToOutput(c.center);
     const bool untinted = c.color == Color::White();
     if (c.kind == DrawCommand::Kind::Sliced) {
@@ -458,16 +480,17 @@ struct RenderBackend::Impl {
       p.dst = SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
       if (turned || Flip(c) != SDL_FLIP_NONE) {
         p.bounds = Spun(centre, std::hypot(w, h) * 0.5f);
-        p.exact = false;
         return;
       }
       // Every piece is copied straight (corners 1:1, the rest from stretched
-      // copies) when the whole of it shows; else SDL stretches some.
+      // copies) when the whole of it shows or only the screen's edge cuts
+      // it; else SDL stretches some onto the screen.
       p.bounds = Around(p.dst);
       SDL_Rect whole{int(std::lround(p.dst.x)), int(std::lround(p.dst.y)),
                      int(std::lround(p.dst.x + w)) - int(std::lround(p.dst.x)),
                      int(std::lround(p.dst.y + h)) - int(std::lround(p.dst.y))};
-      p.exact = direct && untinted && img->pixels && Contains(BaseClip(c.clip), whole);
+      const SDL_Rect base = BaseClip(c.clip);
+      p.exact = direct && untinted && img->pixels && (Contains(base, whole) || SDL_RectEquals(&base, &viewport));
       return;
     }
     // A raster within a pixel of the drawn size is copied 1:1, which is far
@@ -480,14 +503,13 @@ struct RenderBackend::Impl {
     if (turned || Flip(c) != SDL_FLIP_NONE) {
       p.op = Plan::Op::Turned;
       p.bounds = Spun(centre, std::hypot(w, h) * 0.5f);
-      p.exact = false;
       return;
     }
     p.op = Plan::Op::Copy;
     p.bounds = Around(p.dst);
     SDL_Rect d{int(p.dst.x), int(p.dst.y), int(p.dst.w), int(p.dst.h)};
     bool oneToOne = d.w == img->width && d.h == img->height;
-    p.exact = oneToOne || (direct && untinted && img->pixels && Contains(BaseClip(c.clip), d));
+    p.exact = oneToOne || PastTheEdge(d) || (direct && untinted && img->pixels && Contains(BaseClip(c.clip), d));
   }
 
   void PlanText(const DrawCommand& c, Plan& p) {
@@ -514,11 +536,10 @@ struct RenderBackend::Impl {
       // Turned about its anchor: as far out as its farthest corner.
       float dx = std::max(std::abs(left - anchor.x), std::abs(left + w - anchor.x));
       p.bounds = Spun(anchor, std::hypot(dx, h * 0.5f));
-      p.exact = false;
       return;
     }
     p.bounds = Around(p.dst);
-    p.exact = int(p.dst.w) == t->width && int(p.dst.h) == t->height;
+    p.exact = (int(p.dst.w) == t->width && int(p.dst.h) == t->height) || PastTheEdge(p.dst);
   }
 
   Plan MakePlan(const DrawCommand& c) {
@@ -552,14 +573,37 @@ struct RenderBackend::Impl {
   void MakePlans(const std::vector<DrawCommand>& cmds) {
     plans.clear();
     plans.resize(cmds.size());
+    // Only an opaque fill or plain sprite given a size at least the screen's
+    // can cover it; either is planned without a raster. Most frames have
+    // none, so the rest is passed over on what the command itself says.
+    auto mayCover = [&](const DrawCommand& c) {
+      if (c.color.a != 255 || (c.kind != DrawCommand::Kind::Fill && c.kind != DrawCommand::Kind::Sprite)) return false;
+      if (std::abs(c.size.x * c.scale.x) < kDesignWidth || std::abs(c.size.y * c.scale.y) < kDesignHeight) return false;
+      return c.kind == DrawCommand::Kind::Fill || (!c.sprite.empty() && sprites->PlainColor(c.sprite));
+    };
     std::size_t first = cmds.size();
     while (first > 0) {
       const DrawCommand& c = cmds[--first];
-      // Only a fill or a plain sprite can cover; each is planned without a raster.
-      const bool plainSprite = c.kind == DrawCommand::Kind::Sprite && !c.sprite.empty() && sprites->PlainColor(c.sprite);
-      if (c.color.a == 255 && (plainSprite || c.kind == DrawCommand::Kind::Fill) && Covers(c, MakePlan(c))) break;
+      if (mayCover(c) && Covers(c, MakePlan(c))) break;
     }
-    for (std::size_t i = first; i < cmds.size(); ++i) plans[i] = MakePlan(cmds[i]);
+    // A command drawn alike at the same place in the last frame keeps its
+    // plan (most of a frame, where only a few things move), its raster and
+    // text kept as asking for them would. All are kept before any new plan
+    // is made, which may let go of what was not used yet in this frame.
+    reused.assign(cmds.size(), 0);
+    if (plansKept && SDL_RectEquals(&viewport, &lastViewport) && direct == lastDirect) {
+      for (std::size_t i = std::max(first, lastFirst); i < std::min(cmds.size(), lastPlans.size()); ++i) {
+        const Plan& p = lastPlans[i];
+        if (!p.settled || !(cmds[i] == lastCommands[i])) continue;
+        plans[i] = p;
+        reused[i] = 1;
+        if (p.op == Plan::Op::Turned || p.op == Plan::Op::Copy || p.op == Plan::Op::Sliced) sprites->Keep(p.img);
+        if (p.op == Plan::Op::Text) texts->Keep(p.text);
+      }
+    }
+    for (std::size_t i = first; i < cmds.size(); ++i)
+      if (!reused[i]) plans[i] = MakePlan(cmds[i]);
+    firstPlanned = first;
   }
 
   // Whether the command's plan paints every pixel of the screen opaque.
@@ -681,6 +725,7 @@ struct RenderBackend::Impl {
   bool FindDamage(const std::vector<DrawCommand>& cmds) {
     const std::vector<DrawCommand>& old = lastCommands;
     auto same = [&](std::size_t i, std::size_t j) {
+      if (i == j && reused[j]) return true;
       const Plan &a = lastPlans[i], &b = plans[j];
       return a.look == b.look && a.exact == b.exact && SDL_RectEquals(&a.bounds, &b.bounds) && old[i] == cmds[j];
     };
@@ -845,8 +890,11 @@ struct RenderBackend::Impl {
     }
     wholeNext = false;
     // Kept for the next frame's comparison, or a hardware window's screenshot.
-    if (config.partialRedraws || !target) lastCommands = cmds;
+    plansKept = config.partialRedraws || !target;
+    if (plansKept) lastCommands = cmds;
     lastPlans.swap(plans);
+    lastFirst = firstPlanned;
+    lastDirect = direct;
     lastClear = clear;
     lastViewport = viewport;
   }

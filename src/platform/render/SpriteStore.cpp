@@ -63,10 +63,10 @@ SpriteStore::Raster SpriteStore::MakeRaster(sdl::Surface s) {
   return r;
 }
 
-SpriteStore::Drawable SpriteStore::ToDrawable(const Raster& r, const Image& img) {
+SpriteStore::Drawable SpriteStore::ToDrawable(const Raster& r, const Image& img, const void* place) {
   int w = 0, h = 0;
   SDL_QueryTexture(r.texture.get(), nullptr, nullptr, &w, &h);
-  return Drawable{r.texture.get(), w, h, img.natural, r.pixels.get(), r.opaque, r.id};
+  return Drawable{r.texture.get(), w, h, img.natural, r.pixels.get(), r.opaque, r.id, true, place};
 }
 
 SpriteStore::SpriteStore(SDL_Renderer* renderer, std::size_t rasterCapacity, std::size_t rasterBytes,
@@ -94,7 +94,13 @@ Vec2 SpriteStore::SizedRaster(Vec2 natural, float width, float height) {
 }
 
 SpriteStore::Image* SpriteStore::Load(const std::string& name) {
-  if (auto it = images_.find(name); it != images_.end()) return it->second ? &*it->second : nullptr;
+  // A drawing asks a sprite's size, colour and raster one after another.
+  if (lastImage_ && name == lastName_) return lastImage_;
+  if (auto it = images_.find(name); it != images_.end()) {
+    if (!it->second) return nullptr;
+    lastName_ = name;
+    return lastImage_ = &*it->second;
+  }
   std::optional<Image> result;
   if (const Pixels* px = RuntimeImages::Find(name); px && name.rfind(RuntimeImages::Collection, 0) == 0) {
     // Copied: the surface must own its pixels for as long as the raster lives.
@@ -175,8 +181,14 @@ std::optional<Color> SpriteStore::PlainColor(const std::string& name) {
 }
 
 std::optional<SpriteStore::Drawable> SpriteStore::Rasterise(const std::string& name, Image& img, int w, int h) {
-  RasterKey key{name, w, h};
-  if (Raster* r = rasters_.Find(key)) return ToDrawable(*r, img);
+  decltype(rasters_)::Place place = nullptr;
+  if (Raster* r = rasters_.Find(RasterKeyView{name, w, h}, &place)) return ToDrawable(*r, img, place);
+  return Make(RasterKey{name, w, h}, img);
+}
+
+std::optional<SpriteStore::Drawable> SpriteStore::Make(RasterKey key, Image& img) {
+  const std::string& name = key.name;
+  const int w = key.width, h = key.height;
   sdl::Surface s = disk_.Load(img.hash, w, h);
   if (!s) {
     SDL_RWops* rw = SDL_RWFromConstMem(img.svgData.data(), int(img.svgData.size()));
@@ -190,7 +202,9 @@ std::optional<SpriteStore::Drawable> SpriteStore::Rasterise(const std::string& n
   }
   Raster r = MakeRaster(std::move(s));
   if (!r.texture) return std::nullopt;
-  return ToDrawable(rasters_.Put(key, std::move(r)), img);
+  decltype(rasters_)::Place place = nullptr;
+  Raster& kept = rasters_.Put(key, std::move(r), &place);
+  return ToDrawable(kept, img, place);
 }
 
 std::optional<SpriteStore::Drawable> SpriteStore::GetStepped(const std::string& name, float scale) {
@@ -209,11 +223,16 @@ std::optional<SpriteStore::Drawable> SpriteStore::Get(const std::string& name, f
   if (img->svg) {
     int w = std::clamp(int(std::lround(width)), 1, kMaxRaster);
     int h = std::clamp(int(std::lround(height)), 1, kMaxRaster);
-    bool cached = rasters_.Find(RasterKey{name, w, h}) != nullptr;
-    if (cached || exactLeft_ > 0) {
-      if (!cached) --exactLeft_;
-      return Rasterise(name, *img, w, h);
+    decltype(rasters_)::Place place = nullptr;
+    if (Raster* r = rasters_.Find(RasterKeyView{name, w, h}, &place)) return ToDrawable(*r, *img, place);
+    if (exactLeft_ > 0) {
+      --exactLeft_;
+      return Make(RasterKey{name, w, h}, *img);
     }
+    // Out of this frame's budget: a step now, the exact size a later frame.
+    auto stepped = GetStepped(name, std::max(width / img->natural.x, height / img->natural.y));
+    if (stepped) stepped->settled = false;
+    return stepped;
   }
   return GetStepped(name, std::max(width / img->natural.x, height / img->natural.y));
 }

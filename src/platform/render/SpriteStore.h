@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/render/DrawList.h"
@@ -29,6 +30,10 @@ class SpriteStore {
     SDL_Surface* pixels = nullptr;
     bool opaque = false;  // every pixel has alpha 255
     std::uint64_t id = 0;
+    // The raster a later frame asking the same gets too: not one of the
+    // steps a frame out of its exact-size budget is given meanwhile.
+    bool settled = true;
+    const void* place = nullptr;  // where the store keeps it (Keep)
   };
 
   // At most rasterCapacity rasters of rasterBytes in all are kept in memory;
@@ -56,6 +61,11 @@ class SpriteStore {
   std::optional<Drawable> Get(const std::string& name, float width, float height);
   // Rasterised at one uniform scale (output pixels per image pixel), in steps.
   std::optional<Drawable> GetStepped(const std::string& name, float scale);
+  // What a Drawable of the last frame was drawn from, used in this frame
+  // too, as Get would: a renderer drawing it again without asking keeps it.
+  void Keep(const Drawable& d) {
+    if (d.place) rasters_.Keep(d.place);
+  }
 
   // The raster scale an SVG drawn at `scale` is made at: the next step of
   // 2^(1/8) at or above it, so textures are at most ~9% larger than drawn.
@@ -94,20 +104,35 @@ class SpriteStore {
     int width, height;
     bool operator==(const RasterKey&) const = default;
   };
-  struct RasterKeyHash {
-    std::size_t operator()(const RasterKey& k) const {
-      return std::hash<std::string>()(k.name) ^ (std::size_t(k.width) * 73856093u) ^ (std::size_t(k.height) * 19349663u);
+  // A key to look a raster up by, without a copy of the name.
+  struct RasterKeyView {
+    std::string_view name;
+    int width, height;
+    friend bool operator==(const RasterKey& a, const RasterKeyView& b) {
+      return a.width == b.width && a.height == b.height && a.name == b.name;
     }
+  };
+  struct RasterKeyHash {
+    using is_transparent = void;
+    static std::size_t Of(std::string_view name, int w, int h) {
+      return std::hash<std::string_view>()(name) ^ (std::size_t(w) * 73856093u) ^ (std::size_t(h) * 19349663u);
+    }
+    std::size_t operator()(const RasterKey& k) const { return Of(k.name, k.width, k.height); }
+    std::size_t operator()(const RasterKeyView& k) const { return Of(k.name, k.width, k.height); }
   };
 
   // nullptr when missing; misses are remembered so the disk is asked once.
   Image* Load(const std::string& name);
   std::optional<Drawable> Rasterise(const std::string& name, Image& img, int w, int h);
+  // The raster of key, not held yet: from the disk cache or rasterised.
+  std::optional<Drawable> Make(RasterKey key, Image& img);
   Raster MakeRaster(sdl::Surface surface);
-  static Drawable ToDrawable(const Raster& r, const Image& img);
+  static Drawable ToDrawable(const Raster& r, const Image& img, const void* place = nullptr);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, std::optional<Image>> images_;
+  std::string lastName_;  // the image Load found last (entries stay put)
+  Image* lastImage_ = nullptr;
   LruCache<RasterKey, Raster, RasterKeyHash, RasterBytes> rasters_;
   RasterCache disk_;
   std::uint64_t nextId_ = 1;

@@ -82,11 +82,6 @@ int WrapAlign(TextAlign a) {
   }
 }
 
-std::string ColorKey(const std::optional<Color>& c) {
-  if (!c) return "-";
-  return std::to_string(c->r) + "," + std::to_string(c->g) + "," + std::to_string(c->b) + "," + std::to_string(c->a);
-}
-
 void EnsureTtf() {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::WarnOnce("ttf-init", std::string("text cannot be drawn: ") + TTF_GetError());
 }
@@ -268,16 +263,30 @@ sdl::Surface TextRenderer::RenderSurface(const std::string& text, const Style& s
 
 std::optional<TextRenderer::Drawable> TextRenderer::Get(const std::string& text, const Style& style) {
   if (text.empty()) return std::nullopt;
-  std::string key = text;
+  // Asked for every text of every frame drawn: the key is made in a buffer
+  // kept for it, the style's numbers as they are.
+  std::string& key = key_;
+  key.assign(text);
   key += '\x1f';
-  key += style.font + '\x1f' + std::to_string(style.pixelSize) + '\x1f' + std::to_string(int(style.wrapPixels)) +
-         '\x1f' + std::to_string(int(style.align)) + '\x1f' +
-         ColorKey(Color{style.color.r, style.color.g, style.color.b, 255}) + '\x1f' + ColorKey(style.outline) +
-         '\x1f' + ColorKey(style.shadow);
-  if (sdl::Texture* t = texts_.Find(key)) {
+  key += style.font;
+  key += '\x1f';
+  auto put = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  auto putColor = [&](const std::optional<Color>& c) {
+    const std::uint8_t none[5] = {0, 0, 0, 0, 0}, some[5] = {1, c ? c->r : std::uint8_t(0), c ? c->g : std::uint8_t(0),
+                                                              c ? c->b : std::uint8_t(0), c ? c->a : std::uint8_t(0)};
+    key.append(reinterpret_cast<const char*>(c ? some : none), 5);
+  };
+  put(style.pixelSize);
+  put(int(style.wrapPixels));
+  put(int(style.align));
+  putColor(Color{style.color.r, style.color.g, style.color.b, 255});
+  putColor(style.outline);
+  putColor(style.shadow);
+  decltype(texts_)::Place place = nullptr;
+  if (sdl::Texture* t = texts_.Find(key, &place)) {
     int w = 0, h = 0;
     SDL_QueryTexture(t->get(), nullptr, nullptr, &w, &h);
-    return Drawable{t->get(), w, h};
+    return Drawable{t->get(), w, h, place};
   }
   sdl::Surface s = RenderSurface(text, style);
   if (!s) return std::nullopt;
@@ -285,8 +294,8 @@ std::optional<TextRenderer::Drawable> TextRenderer::Get(const std::string& text,
   if (!tex) return std::nullopt;
   SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
   int w = s->w, h = s->h;
-  sdl::Texture& stored = texts_.Put(key, std::move(tex));
-  return Drawable{stored.get(), w, h};
+  sdl::Texture& stored = texts_.Put(key, std::move(tex), &place);
+  return Drawable{stored.get(), w, h, place};
 }
 
 Vec2 TextRenderer::Measure(const std::string& text, const std::string& font, int pixelSize, float wrapPixels) {

@@ -31,6 +31,7 @@ class TextRenderer {
   struct Drawable {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    const void* place = nullptr;  // where the renderer keeps it (Keep)
   };
 
   // At most `capacity` texts of `bytes` in all are kept as textures.
@@ -46,6 +47,10 @@ class TextRenderer {
 
   // nullopt for empty text or when no font can be had.
   std::optional<Drawable> Get(const std::string& text, const Style& style);
+  // A text of the last frame drawn again without asking Get: kept as if asked.
+  void Keep(const Drawable& d) {
+    if (d.place) texts_.Keep(d.place);
+  }
   // Pixel size of the plain text (no outline or shadow), as Get renders it.
   Vec2 Measure(const std::string& text, const std::string& font, int pixelSize, float wrapPixels);
 
@@ -73,6 +78,7 @@ class TextRenderer {
   std::map<std::tuple<std::string, int, int>, sdl::Font> fonts_;
   LruCache<std::string, sdl::Texture, std::hash<std::string>, sdl::TextureBytes> texts_;
   LruCache<std::string, Vec2> measures_;
+  std::string key_;  // Get's key, made again for each text
 };
 
 // Where a font file name resolves: assets/fonts/<name>, else the system's

@@ -419,11 +419,57 @@ TEST_F(RenderTest, OpaqueAndSeeThroughArtBlendOverWhatIsBelow) {
   });
 }
 
+// A stretched copy that reaches past the screen's edge (map art, a friend
+// panel at the bottom) is drawn by the engine from a stretch it keeps, and
+// must give what SDL's software renderer draws for it, bit for bit, at
+// every edge, opaque or not.
+TEST_F(RenderTest, AStretchReachingPastTheEdgeGivesSdlsOwnPixels) {
+  sdl::Surface art(SDL_CreateRGBSurfaceWithFormat(0, 61, 47, 32, SDL_PIXELFORMAT_RGBA32));
+  auto* px = static_cast<std::uint32_t*>(art->pixels);
+  for (int y = 0; y < art->h; ++y)
+    for (int x = 0; x < art->w; ++x) {
+      const std::uint32_t a = x < 20 ? 255u : std::uint32_t(x * 4 + y) & 0xff;
+      px[y * art->pitch / 4 + x] = (a << 24) | std::uint32_t((x * 37) & 0xff) << 16 | std::uint32_t((y * 53) & 0xff) << 8 |
+                                   std::uint32_t(x * y & 0xff);
+    }
+  ASSERT_EQ(IMG_SavePNG(art.get(), (assets / "sprites" / "test" / "grad.png").string().c_str()), 0);
+  const Vec2 places[] = {{-300, 0}, {0, 460}, {310, -20}, {5, -470}, {-310, 470}, {0, 0}};
+  for (Vec2 at : places) {
+    SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+    DrawList list;
+    DrawCommand d = SpriteAt("test/grad.png", at);
+    d.size = {130.6f, 95.3f};
+    list.Add(d);
+    backend = RenderBackend::Create({});
+    backend->Render(list, Color{10, 20, 30, 255});
+    // The same copy through SDL alone.
+    sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::Renderer sw(SDL_CreateSoftwareRenderer(screen.get()));
+    sdl::Surface loaded(IMG_Load((assets / "sprites" / "test" / "grad.png").string().c_str()));
+    sdl::Texture tex(SDL_CreateTextureFromSurface(sw.get(), loaded.get()));
+    ASSERT_TRUE(tex);
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sw.get(), 10, 20, 30, 255);
+    SDL_RenderClear(sw.get());
+    SDL_FRect dst{320 + at.x - d.size.x / 2, 480 - at.y - d.size.y / 2, d.size.x, d.size.y};
+    SDL_RenderCopyF(sw.get(), tex.get(), nullptr, &dst);
+    SDL_RenderPresent(sw.get());
+    auto got = backend->Pixels();
+    std::size_t wrong = 0;
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 640; ++x)
+        wrong += got[std::size_t(y) * 640 + std::size_t(x)] !=
+                 static_cast<const std::uint32_t*>(screen->pixels)[y * screen->pitch / 4 + x];
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(backend->HeldNow().slices, 1u) << "stretched once and kept: drawn by the engine, not SDL";
+  }
+}
+
 // In software only what changed since the last frame is drawn again; every
 // frame must still be the one a whole redraw makes, whatever moved, turned,
 // scaled, faded, came, went or changed places, under clips and off the edges.
-// Two wanderers cross what SDL scales and turns, which cannot be cut at the
-// edge of a redrawn part.
+// Two wanderers cross what SDL scales and turns, which is cut at the edge of
+// a redrawn part only where that gives the pixels of a whole draw.
 TEST_F(RenderTest, PartialRedrawsGiveTheFramesOfWholeRedraws) {
   Write("glow.svg",
         "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><defs><radialGradient id='g'>"
@@ -459,6 +505,10 @@ TEST_F(RenderTest, PartialRedrawsGiveTheFramesOfWholeRedraws) {
         list.Add(tile);
       }
     list.Add(SpriteAt("test/glow", {-330 + n * 19.0f, 100}, 5));
+    f = step();
+    DrawCommand past = SpriteAt("test/checks", {300 + (f % 2) * 2.0f, 100}, 8);  // stretched, past the right edge
+    past.size = {90, 130};
+    list.Add(past);
     list.Add(SpriteAt("test/checks", {-330 + n * 19.0f, -140}, 5));
     // The row the second wanderer crosses.
     f = step();
