@@ -11,6 +11,7 @@ Component::~Component() { life_->alive = false; }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  detail::World::TreeChanged();
   detail::World::MarkDirty();
   if (go_) detail::World::RefreshComponent(this);
 }

@@ -38,6 +38,11 @@ struct State {
   bool drawOwed = false;  // a changed frame left undrawn (drawOnlyForPictures)
   Color clear = Color::Black();
   DrawList list;  // kept, so each frame reuses the last one's commands
+  // The components that draw, in the order the walk of the tree finds them:
+  // walked again only after the tree changed (see World::TreeChanges), not
+  // on every frame that only moves or changes the look of a few.
+  std::vector<Component*> drawing;
+  std::uint64_t drawingOf = ~std::uint64_t(0);
 };
 State& S() {
   static State s;
@@ -48,11 +53,18 @@ void RenderFrame() {
   const Camera& cam = *Camera::Main();
   DrawList& list = S().list;
   list.Clear();
-  GameObject::VisitLoaded([&](GameObject* o) {
-    for (auto& c : o->components())
-      if (c->enabled() && !c->QuietRender()) c->Render(list, cam);
-    return true;
-  });
+  std::vector<Component*>& drawing = S().drawing;
+  if (S().drawingOf != detail::World::TreeChanges()) {
+    drawing.clear();
+    GameObject::VisitLoaded([&](GameObject* o) {
+      for (auto& c : o->components())
+        if (c->enabled() && !c->QuietRender()) drawing.push_back(c.get());
+      return true;
+    });
+    S().drawingOf = detail::World::TreeChanges();
+  }
+  for (Component* c : drawing)
+    if (!c->QuietRender()) c->Render(list, cam);
   S().renderer->Render(list, S().clear);
   ++S().rendered;
   S().drewLastFrame = true;

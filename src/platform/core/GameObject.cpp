@@ -44,6 +44,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     o->scene_ = s;
     s->mutableRoots().push_back(o);
   }
+  World::TreeChanged();
   World::MarkDirty();
   return o;
 }
@@ -76,6 +77,7 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  World::TreeChanged();
   World::MarkDirty();
   World::RefreshActive(this);
 }
@@ -86,6 +88,7 @@ void GameObject::SetAsLastSibling() {
   auto it = std::find(list->begin(), list->end(), this);
   if (it == list->end() || it + 1 == list->end()) return;
   std::rotate(it, it + 1, list->end());
+  World::TreeChanged();
   World::MarkDirty();
 }
 
@@ -103,6 +106,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     parent_ = parent;
     WorldChanged();
     parent->children_.push_back(this);
+    World::TreeChanged();
     World::SetSceneOnTree(this, parent->scene_);
     if (parent->destroyQueued_ && !destroyQueued_) {
       // Goes with the parent at the end of the frame.
@@ -215,6 +219,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   raw->go_ = this;
   if (destroyQueued_) raw->life_->alive = false;
   components_.push_back(std::move(c));
+  World::TreeChanged();
   World::Register(raw);
   World::MarkDirty();
   World::Safe("Awake", [&] { raw->Awake(); });
@@ -251,6 +256,7 @@ std::uint64_t World::onChanges_ = 0;
 World::Pass World::updates_, World::lateUpdates_;
 std::vector<GameObject*> World::destroyQueue_;
 bool World::dirty_ = true;
+std::uint64_t World::treeChanges_ = 0;
 int World::objects_ = 0;
 
 void World::LogCallbackError(const char* what, const char* message) {
@@ -365,6 +371,7 @@ void World::RefreshActive(GameObject* o) {
   bool now = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
   if (now == o->activeInHierarchy_) return;
   o->activeInHierarchy_ = now;
+  TreeChanged();
   std::vector<Component*> cs;
   for (auto& c : o->components_) cs.push_back(c.get());
   for (Component* c : cs) RefreshComponent(c);
@@ -380,10 +387,12 @@ void World::QueueDestroy(GameObject* o) {
     return true;
   });
   destroyQueue_.push_back(o);
+  TreeChanged();
   MarkDirty();
 }
 
 void World::Detach(GameObject* o) {
+  TreeChanged();
   if (o->parent_) {
     auto& sib = o->parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
@@ -406,6 +415,7 @@ void World::MakeRoot(GameObject* o, Scene* s) {
   Detach(o);
   SetSceneOnTree(o, s);
   s->mutableRoots().push_back(o);
+  TreeChanged();
   RefreshActive(o);
 }
 
@@ -417,6 +427,7 @@ void World::DeleteTree(GameObject* o) {
   }
   --objects_;
   ++deletions_;
+  TreeChanged();
   delete o;
 }
 
@@ -479,6 +490,7 @@ void World::DestroyAll() {
   on_.clear();
   onStale_ = true;
   ++onChanges_;
+  TreeChanged();
   destroyQueue_.clear();
   dirty_ = true;
 }

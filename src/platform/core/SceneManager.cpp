@@ -106,6 +106,7 @@ static void DestroySceneNow(Scene* s) {
 static void RemoveScene(Scene* s) {
   auto& v = S().loaded;
   v.erase(std::remove_if(v.begin(), v.end(), [s](auto& p) { return p.get() == s; }), v.end());
+  detail::World::TreeChanged();
   if (S().active == s) S().active = v.empty() ? nullptr : v.back().get();
 }
 

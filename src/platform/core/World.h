@@ -33,6 +33,12 @@ class World {
   // Makes o a root object of scene s (detaching it from its parent).
   static void MakeRoot(GameObject* o, Scene* s);
 
+  // Counts changes to what the draw walk finds and in what order: objects
+  // made, moved under another, reordered, switched, destroyed; components
+  // added or switched. Not moves or looks.
+  static void TreeChanged() { ++treeChanges_; }
+  static std::uint64_t TreeChanges() { return treeChanges_; }
+
   static void MarkDirty() { dirty_ = true; }
   static bool Dirty() { return dirty_; }
   static void ClearDirty() { dirty_ = false; }
@@ -68,6 +74,7 @@ class World {
   static std::uint64_t deletions_, compacted_;
   static std::vector<GameObject*> destroyQueue_;
   static bool dirty_;
+  static std::uint64_t treeChanges_;
   static int objects_;
   friend class engine::GameObject;
 };

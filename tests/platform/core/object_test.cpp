@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"
@@ -275,6 +276,53 @@ TEST(Render, DrawsSpritesInDesignSpaceAndRedrawsOnlyOnChange) {
   eng.Step();
   EXPECT_EQ(eng.renderer().frames, frames + 1);
   EXPECT_EQ(eng.renderer().Last()[0].color.a, 128);
+}
+
+// The draw walk's order is kept between frames and made again after a
+// change to the tree: each change shows in the very next frame drawn.
+TEST(Render, EveryChangeToTheTreeShowsInTheNextFramesDrawing) {
+  test::HeadlessEngine eng;
+  auto walked = [] {
+    V out;
+    GameObject::VisitLoaded([&](GameObject* o) {
+      for (auto& c : o->components())
+        if (auto* s = dynamic_cast<Sprite*>(c.get()); s && s->enabled()) out.push_back(s->FullName());
+      return true;
+    });
+    return out;
+  };
+  auto drawn = [&] {
+    V out;
+    for (const DrawCommand& d : eng.renderer().Last()) out.push_back(d.sprite);
+    return out;
+  };
+  GameObject *a = GameObject::Create("A"), *b = GameObject::Create("B"), *c = GameObject::Create("C");
+  GameObject* a1 = GameObject::Create("A1", a);
+  auto* sa = a->AddComponent<Sprite>("t/a", Vec2{10, 10});
+  b->AddComponent<Sprite>("t/b", Vec2{10, 10});
+  c->AddComponent<Sprite>("t/c", Vec2{10, 10});
+  a1->AddComponent<Sprite>("t/a1", Vec2{10, 10});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"made", [] {}},
+      {"switched off", [&] { b->SetActive(false); }},
+      {"switched on", [&] { b->SetActive(true); }},
+      {"moved under another", [&] { c->SetParent(a); }},
+      {"reordered", [&] { a1->SetAsLastSibling(); }},
+      {"component off", [&] { sa->SetEnabled(false); }},
+      {"component on", [&] { sa->SetEnabled(true); }},
+      {"component added", [&] { b->AddComponent<Sprite>("t/b2", Vec2{10, 10}); }},
+      {"destroyed", [&] { GameObject::Destroy(a1); }},
+      {"kept across loads", [&] { GameObject::DontDestroyOnLoad(c); }},
+      {"made at the end", [] { GameObject::Create("D")->AddComponent<Sprite>("t/d", Vec2{10, 10}); }},
+      {"only moved", [&] { b->SetLocalPosition({5, 5, 0}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    eng.Step();
+    EXPECT_EQ(drawn(), walked());
+  }
+  EXPECT_EQ(drawn(), (V{"t/a", "t/b", "t/b2", "t/d", "t/c"}));
 }
 
 }  // namespace
