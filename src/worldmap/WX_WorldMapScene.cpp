@@ -293,11 +293,16 @@ void BuildNotices(GameObject* root, WX_WorldMap* map) {
 }
 
 
+// Two pops, then a rest: the badge calls for a look without the map being
+// drawn again every frame while it stands still.
 engine::ClipPtr Pulse() {
   auto c = std::make_shared<engine::AnimClip>();
   c->ScaleKey("", 0, {1, 1, 1});
-  c->ScaleKey("", 0.25f, {1.2f, 1.2f, 1}, engine::Ease::QuadOut);
-  c->ScaleKey("", 0.5f, {1, 1, 1}, engine::Ease::QuadIn);
+  c->ScaleKey("", 0.2f, {1.2f, 1.2f, 1}, engine::Ease::QuadOut);
+  c->ScaleKey("", 0.4f, {1, 1, 1}, engine::Ease::QuadIn);
+  c->ScaleKey("", 0.55f, {1.12f, 1.12f, 1}, engine::Ease::QuadOut);
+  c->ScaleKey("", 0.7f, {1, 1, 1}, engine::Ease::QuadIn);
+  c->ScaleKey("", 2.0f, {1, 1, 1});
   return c;
 }
 
