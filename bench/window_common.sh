@@ -27,11 +27,16 @@ describe_machine() {
 
 # A player past the first stages and their lessons, on the map with no popup
 # waiting: the session bot plays 30 stages, then the map's new-chapter popup
-# is closed once. $1: build dir, $2: the data folder to make.
+# is closed once. $1: build dir, $2: the data folder to make. With
+# `--friends FILE` after them the bot plays logged in, and the map is left
+# as the session ends (its popups are the real day's, see window_idle.sh).
 prepare_player() {
-  SDL_VIDEODRIVER=dummy "$1/tool_bot" --session 30 --data-dir "$2" --quiet >/dev/null 2>&1
+  local build=$1 data=$2
+  shift 2
+  SDL_VIDEODRIVER=dummy "$build/tool_bot" --session 30 --data-dir "$data" --quiet "$@" >/dev/null 2>&1
+  [ $# -gt 0 ] && return
   printf '400 down 0 -165\n402 up 0 -165\n' >"$work/continue.txt"
-  SDL_VIDEODRIVER=dummy "$1/wobblix" --headless --data-dir "$2" --frames 700 --input "$work/continue.txt" >/dev/null 2>&1
+  SDL_VIDEODRIVER=dummy "$build/wobblix" --headless --data-dir "$data" --frames 700 --input "$work/continue.txt" >/dev/null 2>&1
 }
 
 ticks_all() { awk '{print $14 + $15}' "/proc/$1/stat"; }            # every thread, ended ones too
