@@ -4,6 +4,7 @@
 
 #include "app/records/RecordDocument.h"
 #include "app/records/RecordValue.h"
+#include "blockpuzzle/BlockGemShop.h"
 #include "blockpuzzle/BlockStars.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/NetworkDataChecker.h"
@@ -205,6 +206,26 @@ ZESTREL_Use_Item UseItem(const std::string& iid) {
     }
   KeepItems(*a.ITEMINFO);
   PlayerPrefs::Save();
+  return a;
+}
+
+std::optional<ZESTREL_Buy_Credit> BuyCredit(const std::string& cid) {
+  const BlockGemPack* pack = FindGemPack(cid);
+  if (!pack) {
+    spdlog::warn("block stand-in: \"{}\" is no gem pack", cid);
+    return std::nullopt;
+  }
+  // Without the block map the data is read here, so the gems land on what
+  // is kept.
+  if (!GamePlayDatas::GAMEINFOs) GamePlayDatas::GAMEINFOs = GameInfo();
+  if (!GamePlayDatas::GAMEINFOs) return std::nullopt;
+  ZESTREL& tree = *GamePlayDatas::GAMEINFOs;
+  const int credit = engine::SatAdd(Int(tree.credit), pack->gems);
+  tree.credit = std::to_string(credit);
+  KeepBalances(Int(tree.coin), credit);
+  PlayerPrefs::Save();
+  ZESTREL_Buy_Credit a;
+  a.credit = tree.credit;
   return a;
 }
 

@@ -35,6 +35,9 @@ ZESTREL_Use_Item UseItem(const std::string& iid);
 // nullopt when the id is not on offer or the balance does not cover it.
 std::optional<ZESTREL_Exchange_Credit> ExchangeCredit(const std::string& target_item, const std::string& target_id);
 const BlockOffer* FindOffer(const std::string& iid);
+// A gem pack paid for at the store (cid its product): its gems added to the
+// balance and kept; nullopt for a product that is no gem pack.
+std::optional<ZESTREL_Buy_Credit> BuyCredit(const std::string& cid);
 
 }  // namespace BlockGuestAnswers
 }  // namespace blockpuzzle

@@ -8,6 +8,8 @@
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockChampagne.h"
 #include "blockpuzzle/BlockDestroyer.h"
+#include "blockpuzzle/BlockGemShop.h"
+#include "blockpuzzle/BlockGuestAnswers.h"
 #include "blockpuzzle/BlockMover.h"
 #include "blockpuzzle/BlockProtocol.h"
 #include "blockpuzzle/BlockStagePopups.h"
@@ -95,7 +97,7 @@ void WorldMap_Popup_BuyItem::ShowBuyItemForFaild(const std::string& _gameObjectN
   ShowBuyItem(_gameObjectName, _methodName, _itemType);
 }
 
-void WorldMap_Popup_BuyItem::ClickClose() {
+void WorldMap_Popup_BuyItem::Hide() {
   ZRSceneManager* scenes = ZRSceneManager::Find();
   if (scenes && scenes->IsShowing("GamePlay")) BlockTouchManager::RemoveTouch("WorldMap_Popup_BuyItem");
   Show(Img_Background, false);
@@ -105,12 +107,52 @@ void WorldMap_Popup_BuyItem::ClickClose() {
   }
 }
 
+void WorldMap_Popup_BuyItem::ClickClose() {
+  Hide();
+  if (onClosed) onClosed();
+}
+
 void WorldMap_Popup_BuyItem::ClickBuy() {
   isFromFaild = false;
-  ClickClose();
+  Hide();
   engine::GameObject* target = engine::GameObject::Find(sendGOName);
   if (!target || !engine::SendMessage(target, sendMethodName))
     spdlog::error("buy popup: no \"{}\" took {}", sendGOName, sendMethodName);
+  // After the purchase's answer, so what shows again shows its counts.
+  if (onClosed) onClosed();
+}
+
+WorldMap_Popup_BuyItem::ItemType WorldMap_Popup_BuyItem::TypeOfItem(const std::string& iid) {
+  if (iid == "1") return ItemType::Item_1_Ladle;
+  if (iid == "2") return ItemType::Item_2_Champagne;
+  if (iid == "3") return ItemType::Item_3_AddMove;
+  if (iid == "4") return ItemType::Item_4_ColorPot;
+  return ItemType::Item_5_Whisk;
+}
+
+bool ExplainRefusedExchange(const std::string& iid) {
+  if (Protocol_Exchange_Credit::LastAnswered) return false;
+  Popup_BlockNotice* notice = Popup_BlockNotice::Find();
+  const BlockOffer* offer = BlockGuestAnswers::FindOffer(iid);
+  const auto* texts = WorldMap_Popup_BuyItem::Texts(WorldMap_Popup_BuyItem::TypeOfItem(iid));
+  const std::string name = texts ? texts->first : "It";
+  const ZESTREL* tree = GamePlayDatas::GAMEINFOs ? &*GamePlayDatas::GAMEINFOs : nullptr;
+  if (!notice) return true;
+  if (!offer || !tree) {
+    notice->Show("Shop", name + " cannot be bought now.");
+    return true;
+  }
+  const int have = ParseTolerant<int>(offer->forCoin ? tree->coin : tree->credit, 0);
+  const std::string price = std::to_string(offer->price), balance = std::to_string(have);
+  if (have >= offer->price) notice->Show("Shop", name + " cannot be bought now.");
+  else if (offer->forCoin)
+    notice->Show("Not enough coins",
+                 name + " costs " + price + " coins; you have " + balance + ". Cleared stages pay coins.");
+  else
+    notice->Show("Not enough gems", name + " costs " + price + " gems; you have " + balance + ".", "Get gems", [] {
+      if (Popup_Gem* shop = Popup_Gem::Find()) shop->ShowPopup();
+    });
+  return true;
 }
 
 // ---- aiming popup
@@ -230,9 +272,10 @@ void GamePlay_ItemManager::BuyPlus5MoveItemForFaild() {
 
 void GamePlay_ItemManager::BuyItem_AddMove5() {
   Protocol_Exchange_Credit::Request("item", "3", "GamePlay_ItemManager");
-  // Refused after a game over: the player is not left on a held board.
-  if (!Protocol_Exchange_Credit::LastAnswered && mGameClearManager && mGameClearManager->IsOver())
-    mGameClearManager->ShowLevelFailed();
+  // Refused after a game over: the offer again under the notice, so gems
+  // got in the shop can still buy the moves, and No thanks leads on.
+  if (ExplainRefusedExchange("3") && mGameClearManager && mGameClearManager->IsOver() && PopUp_GameFailed_02)
+    PopUp_GameFailed_02->ShowPopUp();
 }
 
 void GamePlay_ItemManager::Response_Protocol_Exchange_Credit(const std::any& arg) {
@@ -352,7 +395,10 @@ void GamePlay_BT_Item_Whisk::ExcuteItem() {
   }
 }
 
-void GamePlay_BT_Item_Whisk::BuyItem() { Protocol_Exchange_Credit::Request("item", "5", "BuyItemInGamePlay"); }
+void GamePlay_BT_Item_Whisk::BuyItem() {
+  Protocol_Exchange_Credit::Request("item", "5", "BuyItemInGamePlay");
+  ExplainRefusedExchange("5");
+}
 
 // ---- colour pot
 
@@ -415,7 +461,10 @@ bool BT_Item_ColorPot::DestroyPointBlock() {
   return true;
 }
 
-void BT_Item_ColorPot::BuyItem() { Protocol_Exchange_Credit::Request("item", "4", "BuyItemInGamePlay"); }
+void BT_Item_ColorPot::BuyItem() {
+  Protocol_Exchange_Credit::Request("item", "4", "BuyItemInGamePlay");
+  ExplainRefusedExchange("4");
+}
 
 // ---- champagne
 
@@ -429,6 +478,9 @@ void GamePlay_BT_Item_Champagin::ExcuteItem() {
   }
 }
 
-void GamePlay_BT_Item_Champagin::BuyItem() { Protocol_Exchange_Credit::Request("item", "2", "BuyItemInGamePlay"); }
+void GamePlay_BT_Item_Champagin::BuyItem() {
+  Protocol_Exchange_Credit::Request("item", "2", "BuyItemInGamePlay");
+  ExplainRefusedExchange("2");
+}
 
 }  // namespace blockpuzzle

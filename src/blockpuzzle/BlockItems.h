@@ -58,11 +58,25 @@ class WorldMap_Popup_BuyItem : public engine::Component {
   std::string sendGOName, sendMethodName;
   bool isFromFaild = false;
 
+  // What shows again once the popup has gone, bought or not: the map's
+  // stage popup (the stage scene has none).
+  std::function<void()> onClosed;
+
   void ShowBuyItem(const std::string& _gameObjectName, const std::string& _methodName, ItemType _itemType);
   void ShowBuyItemForFaild(const std::string& _gameObjectName, const std::string& _methodName, ItemType _itemType);
   void ClickBuy();
   void ClickClose();
+  // The type an item id is offered as ("1" the ladle ... "5" the whisk).
+  static ItemType TypeOfItem(const std::string& iid);
+
+ private:
+  void Hide();
 };
+
+// After a purchase of item iid: when it was refused, a notice says why (too
+// few gems, with the gem shop offered, or too few coins); false when it was
+// bought.
+bool ExplainRefusedExchange(const std::string& iid);
 
 class GamePlay_PopUp_UseItem : public engine::Component {
  public:

@@ -6,6 +6,7 @@
 #include "app/records/RecordValue.h"
 #include "app/records/StageRecords.h"
 #include "blockpuzzle/BlockAnswerRecords.h"
+#include "blockpuzzle/BlockGemShop.h"
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockProtocol.h"
 #include "blockpuzzle/BlockSocial.h"
@@ -214,10 +215,14 @@ void Popup_RankAndStage::OpenRank() {
   if (mPopup_Rank) mPopup_Rank->ShowPopup(CurrentStageNum);
 }
 
-void Popup_RankAndStage::BuyItem_Laddle() { Protocol_Exchange_Credit::Request("item", "1", ObjectName); }
-void Popup_RankAndStage::BuyItem_Champagne() { Protocol_Exchange_Credit::Request("item", "2", ObjectName); }
-void Popup_RankAndStage::BuyItem_ColorPot() { Protocol_Exchange_Credit::Request("item", "4", ObjectName); }
-void Popup_RankAndStage::BuyItem_Whisk() { Protocol_Exchange_Credit::Request("item", "5", ObjectName); }
+void Popup_RankAndStage::BuyItem(const char* iid) {
+  Protocol_Exchange_Credit::Request("item", iid, ObjectName);
+  ExplainRefusedExchange(iid);
+}
+void Popup_RankAndStage::BuyItem_Laddle() { BuyItem("1"); }
+void Popup_RankAndStage::BuyItem_Champagne() { BuyItem("2"); }
+void Popup_RankAndStage::BuyItem_ColorPot() { BuyItem("4"); }
+void Popup_RankAndStage::BuyItem_Whisk() { BuyItem("5"); }
 
 void Popup_RankAndStage::Response_Protocol_Exchange_Credit(const std::any& arg) {
   const auto* rec = std::any_cast<ZESTREL_Exchange_Credit>(&arg);
@@ -483,11 +488,16 @@ void BlockWorldMap::BuildScene(engine::Scene& scene) {
   self->mPopup = popup;
   for (Stage_X* node : nodes) node->mPopup = popup;
 
-  // The buy popup.
+  // The buy popup; once it goes, bought or not, the stage popup shows again
+  // with its counts.
   {
     auto* p = WorldMap_Popup_BuyItem::Build(root);
     rows->mWorldMap_Popup_BuyItem = p;
     self->mBuyItem = p;
+    p->onClosed = [popup] {
+      if (BlockWorldMap* map = BlockWorldMap::Find())
+        if (Stage_X* node = map->Node(popup->CurrentStageNum)) node->ClickStage();
+    };
   }
 
   // The top-three ranking popup, over the stage popup.
@@ -546,6 +556,7 @@ void BlockWorldMap::BuildScene(engine::Scene& scene) {
                 [p] { p->ShowPopUp(FacebookManager::IsLoggedIn()); });
   }
 
+  Popup_Gem::Build(root)->mUI_Ruby = ruby;
   self->mNotice = Popup_BlockNotice::Build(root);
   self->mGameStartManager->mNotice = self->mNotice;
 

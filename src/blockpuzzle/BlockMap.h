@@ -153,6 +153,8 @@ class Popup_RankAndStage : public engine::Component {
   void BuyItem_ColorPot();
   void BuyItem_Whisk();
   void Response_Protocol_Exchange_Credit(const std::any& arg);
+  // Posts the exchange and, when it is refused, says why.
+  void BuyItem(const char* iid);
 
   WX_MESSAGES(Popup_RankAndStage, {"BuyItem_Laddle", &Popup_RankAndStage::BuyItem_Laddle},
               {"BuyItem_Champagne", &Popup_RankAndStage::BuyItem_Champagne},

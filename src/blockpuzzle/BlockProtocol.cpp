@@ -180,7 +180,7 @@ void Protocol_Exchange_Credit::Response(const std::optional<std::string>& resDat
     Deliver(kEndpoint, "GamePlay_ItemManager", "Response_Protocol_Exchange_Credit_BottomItem", *rec);
 }
 
-// ---- credit purchases (nothing in the game buys credit this way)
+// ---- credit purchases
 
 engine::HttpFields Protocol_Buy_Credit::Fields(const std::string& device, const std::string& cid) {
   if (!SendsDevice()) return {};
@@ -191,16 +191,17 @@ engine::HttpFields Protocol_Buy_Credit::Fields(const std::string& device, const 
 }
 
 void Protocol_Buy_Credit::Request(const std::string& device, const std::string& cid) {
+  pendingCid_ = cid;
   ProtocolBase::PostOrAnswerAsGuest(kEndpoint, [&] { return Fields(device, cid); }, &Response);
 }
 
 void Protocol_Buy_Credit::Response(const std::optional<std::string>& resData) {
-  if (!resData) {
-    spdlog::info("{}: credit is not sold here", kEndpoint);
-    return;
-  }
-  auto rec = ParseRecordDocument<ZESTREL_Buy_Credit>(*resData);
-  if (rec) Deliver(kEndpoint, "Popup_Gem", "Response_Protocol_Buy_Credit", *rec);
+  auto rec = Answer<ZESTREL_Buy_Credit>(resData, kEndpoint, [] { return BlockGuestAnswers::BuyCredit(pendingCid_); });
+  if (!rec) return;
+  // A purchase handed over again at a start finds no gem shop: the gems are
+  // kept all the same, and the next block screen shows them.
+  if (!ProtocolHost::Send("Popup_Gem", "Response_Protocol_Buy_Credit", std::any(*rec)))
+    spdlog::info("{}: the gems are kept; no gem shop shows them now", kEndpoint);
 }
 
 engine::HttpFields Protocol_Buy_Credit_nf::Fields(const std::string& device, const std::string& cid) {

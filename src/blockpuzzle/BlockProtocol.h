@@ -87,6 +87,9 @@ class Protocol_Buy_Credit {
   static void Request(const std::string& device, const std::string& cid);
   static engine::HttpFields Fields(const std::string& device, const std::string& cid);
   static void Response(const std::optional<std::string>& resData);
+
+ private:
+  static inline std::string pendingCid_;
 };
 
 class Protocol_Buy_Credit_nf {

@@ -286,7 +286,7 @@ Popup_BlockNotice* Popup_BlockNotice::Build(engine::GameObject* root) {
   p->Label_Text->SetWrapWidth(420);
   p->Label_Timer = K::Lbl(f.main, "Label_Timer", "", 40, {0, -20, -0.1f}, K::kGold, K::kDeep);
   p->BT_OK = K::Btn(f.main, "BT_OK", "ui/Button_Long", {200, 80}, {0, -115, -1}, "OK", 30, [p] { p->Close(); });
-  p->BT_Action = K::Btn(f.main, "BT_Action", "ui/Button_Long_Blue", {200, 80}, {-110, -115, -1}, "", 28, [p] {
+  p->BT_Action = K::Btn(f.main, "BT_Action", "ui/Button_Long_Blue", {200, 80}, {-110, -115, -1}, "Get gems", 28, [p] {
     auto action = p->action_;
     p->Close();
     if (action) action();
@@ -295,10 +295,7 @@ Popup_BlockNotice* Popup_BlockNotice::Build(engine::GameObject* root) {
   return p;
 }
 
-Popup_BlockNotice* Popup_BlockNotice::Find() {
-  engine::GameObject* go = engine::GameObject::Find(ObjectName);
-  return go ? go->GetComponent<Popup_BlockNotice>() : nullptr;
-}
+Popup_BlockNotice* Popup_BlockNotice::Find() { return FindOnObject<Popup_BlockNotice>(ObjectName); }
 
 bool Popup_BlockNotice::IsOpen() const { return Switch && Switch->activeSelf(); }
 

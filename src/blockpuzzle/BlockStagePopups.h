@@ -182,6 +182,13 @@ class UI_Ruby : public engine::Component {
   void ResetCount();
 };
 
+// The component T on the scene object of that name; null when there is none.
+template <class T>
+T* FindOnObject(const char* name) {
+  engine::GameObject* go = engine::GameObject::Find(name);
+  return go ? go->GetComponent<T>() : nullptr;
+}
+
 // A short message over a block screen: a title, what happened and OK, with
 // a second button where something can be done about it (the gem shop); with
 // no life left, the time to the next one counting down. In the stage scene

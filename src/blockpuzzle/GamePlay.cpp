@@ -4,6 +4,7 @@
 #include "blockpuzzle/Block.h"
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockChampagne.h"
+#include "blockpuzzle/BlockGemShop.h"
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockPercentChecker.h"
 #include "blockpuzzle/BlockProtocol.h"
@@ -392,6 +393,7 @@ void GamePlay::BuildScene(engine::Scene& scene) {
     clear.mGamePlay_PopUp_LevelClear = p;
     self->mLevelClear = p;
   }
+  Popup_Gem::Build(root)->mUI_Ruby = ruby;
   self->mNotice = Popup_BlockNotice::Build(root);
   {
     auto* p = WorldMap_Popup_BuyItem::Build(root);

@@ -8,6 +8,7 @@
 #include "app/WX_SceneManager.h"
 #include "app/WX_StartUp.h"
 #include "blockpuzzle/BlockCarriedCopies.h"
+#include "blockpuzzle/BlockGemShop.h"
 #include "blockpuzzle/BlockMap.h"
 #include "blockpuzzle/GamePlay.h"
 #include "blockpuzzle/ZRSceneManager.h"
@@ -35,6 +36,7 @@
 #include "protocol/LocalServer.h"
 #include "protocol/WX_ProtocolForApp.h"
 #include "protocol/WebClientComponent.h"
+#include "services/IapManager.h"
 #include "services/WX_DesktopNetwork.h"
 #include "services/WX_ServicesForApp.h"
 #include "social/BT_Facebook.h"
@@ -137,6 +139,8 @@ void WX_GameApp::Install() {
   WireProtocol();
   WireStageState();
   JoinNeighbours();
+  // The block game's gem packs are sold through the same store.
+  IapManager::SetOtherProducts(&blockpuzzle::BlockGemStore::Instance());
   WX_ServicesForApp::Install();
   WX_StartUp::AddPersistentObject([](engine::GameObject* root) {
     WebClientComponent::Create(root);

@@ -1,5 +1,7 @@
 #include "services/IapManager.h"
 
+#include <algorithm>
+
 #include "app/Indicator.h"
 #include "app/UserDataManager.h"
 #include "app/WX_NoticeBanner.h"
@@ -106,6 +108,11 @@ void IapManager::SetInfoOfficial() {
                               {"AmazonApps", d.amazon},
                               {"MacAppStore", d.mac},
                               {"FacebookStore", d.facebook}}});
+  // Another part's packs, one id for every store.
+  if (other_)
+    for (const std::string& id : other_->ProductIds())
+      info.Products.push_back(
+          {id, "Consumable", {{"GooglePlay", id}, {"AppleAppStore", id}, {"AmazonApps", id}, {"MacAppStore", id}, {"FacebookStore", id}}});
   // The special sale's bundle, sold through the older manager.
   const std::string bundle = UnibillInappManager::ItemId(kSummerPack);
   if (!bundle.empty())
@@ -156,6 +163,10 @@ void IapManager::CallbackSuccess(const std::string& id) {
   // The bundle is granted here too, so that one delivered again after a
   // restart, with no popup waiting, still comes.
   if (id == kSummerPack) return UnibillInappManager::GrantBundle();
+  if (other_) {
+    const std::vector<std::string> others = other_->ProductIds();
+    if (std::find(others.begin(), others.end(), id) != others.end()) return other_->Credit(id);
+  }
   const StoreData* entry = StoreData::GetById(id);
   const int jewels = entry ? JewelsOf(entry->StoreType()) : 0;
   // Nothing to credit (the bundle, or a product we do not know): nothing saved.

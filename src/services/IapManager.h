@@ -30,8 +30,21 @@ struct StoreData {
   static void Reset();
 };
 
+// Packs another part of the game sells through the same store (the block
+// puzzle's gems): their product ids, and the crediting of a completed
+// purchase, kept in the save that also keeps the store's record of it.
+class IapOtherProducts {
+ public:
+  virtual ~IapOtherProducts() = default;
+  virtual std::vector<std::string> ProductIds() const = 0;
+  virtual void Credit(const std::string& productId) = 0;
+};
+
 class IapManager : public Singleton<IapManager> {
  public:
+  // Before Init: the other packs go into the catalogue, their completed
+  // purchases to them.
+  static void SetOtherProducts(IapOtherProducts* other) { other_ = other; }
   static void Init();
   // Jewels of a pack; 0 for Invalid.
   static int JewelsOf(eStoreType product);
@@ -49,6 +62,7 @@ class IapManager : public Singleton<IapManager> {
   void RegisterMsg();
   void SetInfoOfficial();
   engine::Subscription restoreSub_;
+  static inline IapOtherProducts* other_ = nullptr;
 };
 
 // The jewel shop's restore button: each click (with the click sound) asks

@@ -154,10 +154,17 @@ TEST(BlockStageFlow, AStageIsLostThroughTapsAndPlaysOnWithFiveMovesBoughtThenRet
   EXPECT_EQ(game.PlayToEnd(true), 5);
   ASSERT_EQ(clear.ended, GameClearManager::End::Over);
 
-  // Too few gems now: the purchase is refused and the level-failed popup follows.
+  // Too few gems now: the purchase is refused, a notice says why over the
+  // offer again, and No thanks leads to the level-failed popup.
   stage->mItems->BuyPlus5MoveItemForFaild();
   stage->mBuyItem->ClickBuy();
   EXPECT_EQ(stage->mGameMoveManager->currentMoves, 0);
+  ASSERT_TRUE(stage->mNotice->IsOpen());
+  EXPECT_EQ(stage->mNotice->Label_Text->text(), "+5 Moves costs 9 gems; you have 1.");
+  EXPECT_TRUE(Shown("PopUp_GameFailed_02"));
+  game.eng().TapObject(stage->mNotice->BT_OK);
+  game.eng().Step(2);
+  game.TapObject("BT_NoThanks");
   ASSERT_TRUE(Shown(GamePlay_PopUp_LevelFailed::ObjectName));
   GamePlay_PopUp_LevelFailed& failed = *stage->mLevelFailed;
   EXPECT_EQ(failed.Label_ConditionInfo_1->text(), "Get 150000 Score!");
@@ -336,6 +343,24 @@ TEST(BlockStagePictures, MapStageItemBarAndBothEnds) {
     game.eng().StepUntil([] { return Shown("GamePlay_PopUp_LevelClear"); }, 400);
     game.eng().RunSeconds(1);
     shot(game, "block_level_clear_ranked");
+    pics.reset();
+  }
+  {
+    // Too few gems for the whisk: the notice, then the gem shop.
+    TempDataDir fresh;
+    BlockGame game(fresh.Path(), 3, [](ZESTREL& tree) {
+      for (ITEM& it : tree.ITEMINFO->ITEMs) it.unlock_level = "0", it.left_count = "0";
+    });
+    ASSERT_TRUE(checked());
+    ASSERT_TRUE(game.WaitStarted());
+    game.eng().TapObject(BlockGame::Stage()->mItems->Item_Whisk.button);
+    game.eng().Step(2);
+    game.eng().TapObject(BlockGame::Stage()->mBuyItem->Img_Background->FindChild("BT_Buy"));
+    game.eng().RunSeconds(0.5f);
+    shot(game, "block_short_of_gems");
+    game.eng().TapObject(BlockGame::Stage()->mNotice->BT_Action);
+    game.eng().RunSeconds(0.5f);
+    shot(game, "block_gem_shop");
     pics.reset();
   }
 }

@@ -12,6 +12,8 @@
 
 #include "blockpuzzle/BlockChampagne.h"
 #include "blockpuzzle/BlockGame.h"
+#include "blockpuzzle/BlockGemShop.h"
+#include "blockpuzzle/BlockMap.h"
 #include "blockpuzzle/BlockItems.h"
 #include "blockpuzzle/BlockStagePopups.h"
 #include "blockpuzzle/BlockTouchManager.h"
@@ -28,6 +30,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/services/StoreStandIn.h"
 #include "platform/stores/TempDataDir.h"
 #include "platform/toolkit/TextMesh.h"
 #include "app/WX_PreferenceManager.h"
@@ -309,6 +312,73 @@ TEST(BlockAims, ARestartTakesALifeAndStartsWithNoCharge) {
   game.eng().TapObject(stage.mNotice->BT_OK);
   game.eng().Step(2);
   EXPECT_FALSE(BlockTouchManager::IsTouch());
+}
+
+// Too few gems in the stage or on the map: a notice says why and offers the
+// gem shop, whose packs the store sells; the gems are kept and buy the item.
+TEST(BlockShop, TooFewGemsSaysWhyAndTheGemShopSellsThem) {
+  TempDataDir data;
+  const auto none = [](ZESTREL& tree) {
+    Board([](int x, int y) { return (x + y) % 3 == 0 ? 1 : (x / 3) % 2 ? 2 : 3; })(tree);
+    for (ITEM& it : tree.ITEMINFO->ITEMs) it.left_count = "0";
+  };
+  const auto tap = [](BlockGame& game, engine::GameObject* go) {
+    game.eng().TapObject(go);
+    game.eng().Step(2);
+  };
+  {
+    BlockGame game(data.Path(), 1, none);
+    GamePlay& stage = *BlockGame::Stage();
+    ASSERT_TRUE(game.WaitStarted());
+    ASSERT_EQ(GamePlayDatas::GAMEINFOs->credit, "10");
+    tap(game, stage.mItems->Item_Whisk.button);
+    ASSERT_TRUE(stage.mBuyItem->Img_Background->activeSelf());
+    tap(game, stage.mBuyItem->Img_Background->FindChild("BT_Buy"));
+    Popup_BlockNotice& notice = *stage.mNotice;
+    ASSERT_TRUE(notice.IsOpen());
+    EXPECT_EQ(notice.Label_Title->text(), "Not enough gems");
+    EXPECT_EQ(notice.Label_Text->text(), "Whisk x1 costs 19 gems; you have 10.");
+    EXPECT_EQ(BlockTouchManager::HoldCount(Popup_BlockNotice::kHold), 1) << "the board waits";
+
+    tap(game, notice.BT_Action);
+    Popup_Gem& shop = *Popup_Gem::Find();
+    ASSERT_TRUE(shop.IsOpen());
+    EXPECT_EQ(shop.Label_Credit->text(), "You have 10 gems");
+    tap(game, shop.BT_Packs[0]);
+    ASSERT_TRUE(engine::StoreStandIn::Asking());
+    EXPECT_EQ(engine::StoreStandIn::AskingText(), "Test store: buy 20 block gems for 1.9 USD?");
+    engine::StoreStandIn::PressBuy();
+    game.eng().Step(3);
+    EXPECT_EQ(GamePlayDatas::GAMEINFOs->credit, "30");
+    EXPECT_EQ(shop.Label_Credit->text(), "You have 30 gems");
+    EXPECT_EQ(engine::GameObject::Find("Label_RubyCount")->GetComponent<engine::TextMesh>()->text(), "30");
+    EXPECT_TRUE(engine::StoreStandIn::UnfinishedTransactions().empty()) << "credited and finished";
+    tap(game, shop.Switch->FindChild("BT_Close"));
+
+    // Now the whisk is bought.
+    tap(game, stage.mItems->Item_Whisk.button);
+    tap(game, stage.mBuyItem->Img_Background->FindChild("BT_Buy"));
+    EXPECT_FALSE(notice.IsOpen());
+    EXPECT_EQ(stage.mItems->ItemCount_Whisk, 1);
+    EXPECT_EQ(GamePlayDatas::GAMEINFOs->credit, "11");
+    EXPECT_FALSE(BlockTouchManager::IsTouch());
+  }
+  // The map, on the kept balance: the stage popup's champagne is refused with
+  // its reason, and the stage popup is back under the notice.
+  BlockGame game(data.Path(), 0, [](ZESTREL& tree) {
+    for (ITEM& it : tree.ITEMINFO->ITEMs) it.unlock_level = "0", it.left_count = "0";
+  });
+  BlockWorldMap& map = *BlockGame::Map();
+  EXPECT_EQ(GamePlayDatas::GAMEINFOs->credit, "11");
+  map.Node(1)->ClickStage();
+  game.eng().Step(2);
+  WorldMap_Popup_RankAndStage_Items& rows = *map.mPopup->mWorldMap_Popup_RankAndStage_Items;
+  tap(game, rows.BT_Item_2_Champagne);
+  EXPECT_FALSE(map.mPopup->Switch->activeSelf());
+  tap(game, map.mBuyItem->Img_Background->FindChild("BT_Buy"));
+  ASSERT_TRUE(map.mNotice->IsOpen());
+  EXPECT_EQ(map.mNotice->Label_Text->text(), "Champagne x3 costs 19 gems; you have 11.");
+  EXPECT_TRUE(map.mPopup->Switch->activeSelf()) << "the stage popup is back";
 }
 
 }  // namespace
