@@ -626,6 +626,9 @@ void StoreDatabase::Reset() {
   s.failWrites = false;
   s.notices.clear();
   s.ForgetKey();
+  // The game's rules come with the game's start-up; a test of the stores
+  // alone writes rows as they are.
+  s.merger = nullptr;
 }
 
 std::vector<StoreNotice> StoreDatabase::TakeNotices() { return std::exchange(detail::State().notices, {}); }

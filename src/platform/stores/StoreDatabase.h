@@ -59,10 +59,12 @@ class StoreDatabase {
   // What happened since the last call, in order; each thing is told once.
   static std::vector<StoreNotice> TakeNotices();
 
-  // The game's merge rules; kept until changed (null: rows written as they are).
+  // The game's merge rules; kept until changed or Reset (null: rows written
+  // as they are).
   static void SetMerger(const StoreMerger* merger);
 
-  // Tests: drop unsaved changes and close, so the next test starts clean.
+  // Tests: drop unsaved changes, close and forget the merger, so the next
+  // test starts clean.
   static void Reset();
   // Tests: make every write fail the way a read-only or full disk does.
   static void SetWritesFailForTest(bool fail);
