@@ -135,7 +135,11 @@ endfunction()
 
 # One test program per module: tests/<path>/*.cpp -> test_<path>.
 # tests/<path>/SUPPORT lists further support modules to link, one per line.
+# CTest runs each case in a process of its own, which hides a case that
+# passes only when it starts the process; so each program also runs whole
+# once, as test_<path>_whole, except the modules named in WHOLE_EXCEPT.
 function(wx_tests)
+  cmake_parse_arguments(T "" "" "WHOLE_EXCEPT" ${ARGN})
   include(GoogleTest)
   get_property(mods GLOBAL PROPERTY WX_MODULES)
   foreach(m ${mods})
@@ -165,6 +169,10 @@ function(wx_tests)
       # tests take only one ENVIRONMENT entry.
       gtest_discover_tests(test_${n} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "WOBBLIX_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+      if(NOT m IN_LIST T_WHOLE_EXCEPT)
+        add_test(NAME test_${n}_whole COMMAND test_${n})
+        set_tests_properties(test_${n}_whole PROPERTIES ENVIRONMENT "WOBBLIX_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+      endif()
     endif()
   endforeach()
 endfunction()
