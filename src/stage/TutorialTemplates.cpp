@@ -103,7 +103,7 @@ void TutorialSteps::Register() {
     s.text = "Every line scores points. Fill the gauge to win stars!";
     s.object = "Top_Port";
     s.objectSize = {340, 140};
-    s.objectOffset = {-10, -5};
+    s.objectOffset = {-10, 0};
     s.bubbleY = -40;
     s.button = true;
     GameObject* root = MakeStep<OrientationTutorial001_3>(parent, "Tutorial001_3", s);

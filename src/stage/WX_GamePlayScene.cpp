@@ -197,8 +197,9 @@ void WX_GamePlay::Build(GameObject* root) {
   Picture(movesGo, "hud/Moves_Circle", {112, 112});
   Label("Label_Moves_Caption", movesGo, {0, 26, -1}, "MOVES", 16);
   auto* movesLabel = Label("Label_Moves_Count", movesGo, {0, -8, -1}, "0", 44);
-  Label("Label_Score_Caption", top, {-10, 52, -1}, "SCORE", 18);
-  auto* scoreLabel = Label("Label_Score_Count", top, {-10, 22, -1}, "0", 34);
+  // The score stands above the gauge's stars, which may sit anywhere under it.
+  Label("Label_Score_Caption", top, {-10, 55, -1}, "SCORE", 18);
+  auto* scoreLabel = Label("Label_Score_Count", top, {-10, 24, -1}, "0", 34);
   Top_Land = Obj("Top_Land", root, {0, 400, -20});
   auto* movesLand = Label("Label_Moves_Count_Land", Top_Land.get(), {-236, 0, -1}, "0", 30);
   auto* scoreLand = Label("Label_Score_Count_Land", Top_Land.get(), {0, 22, -1}, "0", 30);
@@ -208,7 +209,7 @@ void WX_GamePlay::Build(GameObject* root) {
   mWX_GameScoreManager = Obj(WX_GameScoreManager::ObjectName, managers)->AddComponent<WX_GameScoreManager>();
   mWX_GameScoreManager->Label_Score_Count = scoreLabel;
   mWX_GameScoreManager->Label_Score_Count_Land = scoreLand;
-  mWX_ScoreBox = Gauge<WX_ScoreBox>("ScoreBox", top, {144, -28, 0}, mWX_GameScoreManager);
+  mWX_ScoreBox = Gauge<WX_ScoreBox>("ScoreBox", top, {144, -38, 0}, mWX_GameScoreManager);
   mWX_ScoreBox_Land = Gauge<WX_ScoreBox_Land>("ScoreBox_Land", Top_Land.get(), {0, -40, 0}, mWX_GameScoreManager);
   mWX_GameScoreManager->mWX_ScoreBox = mWX_ScoreBox;
   mWX_GameScoreManager->mWX_ScoreBox_Land = mWX_ScoreBox_Land;

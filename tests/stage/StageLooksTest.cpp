@@ -1,6 +1,6 @@
-// What a player sees of a stage: the goals slide's two goals apart, the ice
-// creams' exits clear of the booster bar, the stage's picture from the
-// first frame and the pressed looks of the in-stage switches.
+// What a player sees of a stage: the top bar's score clear of the gauge's
+// stars, the goals slide's two goals apart, the ice creams' exits clear of
+// the booster bar.
 #include <gtest/gtest.h>
 
 #include "board/WX_GamePlayDatas.h"
@@ -9,6 +9,8 @@
 #include "platform/core/DrawnExtent.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GamePlay.h"
+#include "stage/WX_GameScoreManager.h"
+#include "stage/WX_ScoreBox.h"
 #include "stage/slides/WX_Slide_Goals.h"
 
 namespace {
@@ -16,6 +18,47 @@ namespace {
 using engine::test::DrawnExtent;
 using stage_test::StagePlan;
 using stage_test::StageScene;
+
+TEST(StageLooks, TheTopBarKeepsTheScoreClearOfTheGaugeAndItsStarsWhereverAStarSits) {
+  StageScene s;
+  engine::Engine::SetRenderer(engine::BackendRenderer::Create({}));  // text measured as drawn
+  StagePlan plan;
+  plan.rows = stage_test::StripedBoard("01 01 01 04 05 06 02");
+  s.SetStages({plan});
+  ASSERT_TRUE(s.Enter(1));
+  auto& score = s.Score();
+  auto* box = s.gamePlay->mWX_ScoreBox;
+  auto* top = s.gamePlay->Top_Port.get();
+  ASSERT_TRUE(box && top);
+  auto part = [&](const char* name) {
+    auto* go = top->FindChild(name);
+    EXPECT_NE(go, nullptr) << name;
+    const auto e = DrawnExtent(go);
+    EXPECT_TRUE(e) << name;
+    return e.value_or(engine::test::Extent{});
+  };
+  const engine::test::Extent screen{-320, -480, 320, 480};
+  for (int points : {0, 999999}) {
+    score.SetCurrentScore(points);
+    SCOPED_TRACE(score.Label_Score_Count->text());
+    const auto caption = part("Label_Score_Caption"), count = part("Label_Score_Count");
+    EXPECT_FALSE(caption.Overlaps(count));
+    for (const auto& e : {caption, count}) {
+      EXPECT_TRUE(e.Inside(screen));
+      EXPECT_FALSE(e.Overlaps(part("Gauge_Back")));
+      EXPECT_FALSE(e.Overlaps(part("Moves")));
+      EXPECT_FALSE(e.Overlaps(part("Goal_Back")));
+    }
+    // A star anywhere from the gauge's start to its end.
+    for (int p1 = 0; p1 <= 100; p1 += 5) {
+      box->SetFlowerPos(p1, 100, 100);
+      const auto star = DrawnExtent(box->Flower_01.get());
+      ASSERT_TRUE(star);
+      EXPECT_FALSE(star->Overlaps(count)) << "star at " << p1 << "%";
+      EXPECT_FALSE(star->Overlaps(caption)) << "star at " << p1 << "%";
+    }
+  }
+}
 
 TEST(StageLooks, TheGoalsSlideKeepsEachOfTwoGoalsToItsOwnHalf) {
   StageScene s;
