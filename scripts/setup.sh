@@ -10,6 +10,7 @@ WX_PACKAGES=(
   libcurl4-openssl-dev libgif-dev libjpeg-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev
   libbenchmark-dev
   clang libclang-rt-14-dev
+  xvfb
 )
 
 wx_missing_packages() {

@@ -20,12 +20,20 @@
 #include "platform/core/InputScript.h"
 #include "platform/core/SceneManager.h"
 #include "platform/sound/Sound.h"
+#include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/ToolkitDemo.h"
 
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
+
+// The window's display went away: what the game has is written and the
+// process ends at once, touching nothing of the window again.
+[[noreturn]] void EndWithoutDisplay() {
+  engine::PlayerPrefs::Close();
+  std::_Exit(1);
+}
 
 int Fail(const std::string& message) {
   std::cerr << "wobblix: " << message << "\n";
@@ -166,6 +174,7 @@ int main(int argc, char** argv) {
   rc.headless = headless;
   rc.windowWidth = opts.windowW;
   rc.windowHeight = opts.windowH;
+  engine::RenderBackend::OnDisplayLost(&EndWithoutDisplay);
   auto renderer = engine::BackendRenderer::Create(rc);
   if (!renderer) {
     std::cerr << "wobblix: the renderer could not start (see the log)\n";

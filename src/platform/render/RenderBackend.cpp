@@ -7,9 +7,13 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__unix__)
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <string_view>
@@ -39,6 +43,32 @@ constexpr std::size_t kStretchCapacity = 256;
 // far into a start that remembers its renderer the probe checks it.
 constexpr int kProbeWaitMs = 5000;
 constexpr int kProbeCheckDelayMs = 3000;
+
+// Xlib's own answer to a lost display is exit(), whose clean-up calls into
+// SDL on the dead connection and never returns; this one ends the program
+// as the program asked, before anything else looks at the display.
+void (*gDisplayLost)() = nullptr;
+
+int DisplayGone(void*) {
+  spdlog::error("the display is gone: the game ends, keeping what it has saved");
+  if (gDisplayLost) gDisplayLost();
+  std::_Exit(1);
+}
+
+// X11 only: SDL loads Xlib itself; its handler is set through the loaded copy.
+void WatchDisplay(std::string_view driver) {
+#if defined(__unix__)
+  if (driver != "x11") return;
+  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  auto set = xlib ? reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler")) : nullptr;
+  if (set) set(&DisplayGone);
+  else Log::WarnOnce("display-watch", "the window's display cannot be watched: losing it would hang the game");
+#else
+  (void)driver;
+#endif
+}
 
 void InitLibrariesOnce() {
   static bool done = false;
@@ -923,6 +953,7 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
     }
     impl->videoInit = true;
     const char* driver = SDL_GetCurrentVideoDriver();
+    WatchDisplay(driver ? driver : "");
     impl->eventless = driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen");
     int w = config.windowWidth > 0 ? config.windowWidth : int(kDesignWidth);
     int h = config.windowHeight > 0 ? config.windowHeight : int(kDesignHeight);
@@ -974,6 +1005,8 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const RenderConfig& config)
   impl->UpdateLayout();
   return std::unique_ptr<RenderBackend>(new RenderBackend(std::move(impl)));
 }
+
+void RenderBackend::OnDisplayLost(void (*end)()) { gDisplayLost = end; }
 
 RenderBackend::RenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 RenderBackend::~RenderBackend() = default;

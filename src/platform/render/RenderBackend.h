@@ -27,6 +27,12 @@ class RenderBackend {
  public:
   // nullptr (and a log line) when SDL or the window cannot be set up.
   static std::unique_ptr<RenderBackend> Create(const RenderConfig& config);
+  // What ends the program when its window's display goes away under it (an
+  // X server that ends, a remote display dropped): called once, from the
+  // first call that finds the connection gone, and it must not return.
+  // Nothing may touch the window then. Unset, the program ends at once
+  // with status 1.
+  static void OnDisplayLost(void (*end)());
   virtual ~RenderBackend();
   RenderBackend(const RenderBackend&) = delete;
   RenderBackend& operator=(const RenderBackend&) = delete;
