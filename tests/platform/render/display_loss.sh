@@ -44,7 +44,7 @@ grep -q "the display is gone" "$work/game.log" || fail "no word of the lost disp
 # opens it without a word of damage, a lock left behind or lost progress.
 [ -s "$work/data/wobblix.db" ] || fail "no store in the data folder"
 [ -e "$work/data/wobblix.db-wal" ] && fail "the store was left open (its write-ahead log is still there)"
-SDL_VIDEODRIVER=dummy "$bin" --headless --data-dir "$work/data" --frames 5 --log-level info >"$work/again.log" 2>&1 ||
-  fail "the next start failed"
+env -u DISPLAY SDL_VIDEODRIVER=dummy "$bin" --headless --data-dir "$work/data" --frames 5 --log-level info >"$work/again.log" 2>&1 ||
+  { sed "s/^/  next: /" "$work/again.log" | tail -30; fail "the next start failed"; }
 grep -iE "store database|progress|damaged" "$work/again.log" && fail "the next start did not find the store as it was left"
 echo "ended within 5 s of its display, status 1, saves kept"
