@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/SceneKit.h"
 #include "blockpuzzle/Block.h"
 #include "blockpuzzle/BlockChecker.h"
 #include "blockpuzzle/BlockDestroyer.h"
@@ -47,11 +48,6 @@ GameObject* MakeBlock(GameObject* parent) {
   return go;
 }
 
-template <class T>
-T* Service(GameObject* parent, const char* name) {
-  return GameObject::Create(name, parent)->AddComponent<T>();
-}
-
 }  // namespace
 
 BlockBoard* BlockBoard::Build(GameObject* parent) {
@@ -77,18 +73,18 @@ BlockBoard* BlockBoard::Build(GameObject* parent) {
   board->Canvas = canvas;
 
   BlockBoardParts& p = board->parts_;
-  p.balance = Service<GameBalanceDatas>(frame, "GameBalanceDatas");
-  p.viewer = Service<GameViewer>(frame, "GameViewer");
-  p.checker = Service<BlockChecker>(frame, "BlockChecker");
-  p.destroyer = Service<BlockDestroyer>(frame, "BlockDestroyer");
-  p.bombs = Service<BombManager>(frame, "BombManager");
-  p.mover = Service<BlockMover>(frame, "BlockMover");
-  p.setter = Service<GameBlockSetter>(frame, "GameBlockSetter");
-  p.drop = Service<DropModeManager>(frame, "DropModeManager");
-  p.percent = Service<BlockPercentChecker>(frame, "BlockPercentChecker");
-  p.touch = Service<BlockTouchManager>(frame, "BlockTouchManager");
-  p.reader = Service<NetworkDataChecker>(frame, "NetworkDataChecker");
-  p.settle = Service<Block>(frame, "BoardSettle");
+  p.balance = SceneKit::Part<GameBalanceDatas>(frame, "GameBalanceDatas");
+  p.viewer = SceneKit::Part<GameViewer>(frame, "GameViewer");
+  p.checker = SceneKit::Part<BlockChecker>(frame, "BlockChecker");
+  p.destroyer = SceneKit::Part<BlockDestroyer>(frame, "BlockDestroyer");
+  p.bombs = SceneKit::Part<BombManager>(frame, "BombManager");
+  p.mover = SceneKit::Part<BlockMover>(frame, "BlockMover");
+  p.setter = SceneKit::Part<GameBlockSetter>(frame, "GameBlockSetter");
+  p.drop = SceneKit::Part<DropModeManager>(frame, "DropModeManager");
+  p.percent = SceneKit::Part<BlockPercentChecker>(frame, "BlockPercentChecker");
+  p.touch = SceneKit::Part<BlockTouchManager>(frame, "BlockTouchManager");
+  p.reader = SceneKit::Part<NetworkDataChecker>(frame, "NetworkDataChecker");
+  p.settle = SceneKit::Part<Block>(frame, "BoardSettle");
   p.settle->mParts = &p;
 
   p.viewer->BlockCanvas_Transform = canvas;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GamePlayDatasLink.h"
+#include "app/SceneKit.h"
 #include "app/WX_Utils.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
@@ -97,10 +98,8 @@ WX_UI_Coin* EconomyScene::CoinLabel(GameObject* main, Vec3 pos) {
 }
 
 WX_Popup_Setting_Loader* EconomyScene::BuildTitleSettings(GameObject* parent) {
-  Frame f = MakeFrame(parent, "Popup_Setting", ShopsZ);
-  auto* p = f.root->AddComponent<WX_Popup_Setting_Loader>();
-  p->Switch = f.sw;
-  p->Main = f.main;
+  Frame f;
+  auto* p = MakePanel<WX_Popup_Setting_Loader>(parent, "Popup_Setting", ShopsZ, f);
   Panel(f.main, {560, 700}, "SETTINGS", 320);
   auto* fb = Spr(f.main, "Facebook", "ui/Button_Long_Blue", {240, 80}, {0, 250, 0});
   p->FacebookText = Lbl(fb, "FacebookText", "CONNECT", 24, {0, 5, -0.1f});
@@ -132,11 +131,7 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
                              ? &tree->COINPRICEINFO->COINPRICEs
                              : nullptr;
 
-  if (hearts) {
-    auto* go = Obj(parent, HeartManager::ObjectName);
-    go->SetActive(false);
-    set.hearts = go->AddComponent<HeartManager>();
-  }
+  if (hearts) set.hearts = SceneKit::IdlePart<HeartManager>(parent, HeartManager::ObjectName);
 
   Frame f;
   // Jewel shop first: the others hand over to it.
@@ -193,11 +188,8 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
   life->mHeartManager = set.hearts;
   life->mPopUp_Ruby = ruby;
   {
-    Frame lf = MakeFrame(parent, "PopupLoginFacebook", ShopsZ - 5);
-    auto* prompt = lf.root->AddComponent<PopupLoginFacebook>();
-    prompt->SetMapTouch(&lock);
-    prompt->Switch = lf.sw;
-    prompt->Main = lf.main;
+    Frame lf;
+    auto* prompt = MakePopup<PopupLoginFacebook>(parent, "PopupLoginFacebook", ShopsZ - 5, lock, lf);
     Panel(lf.main, {540, 440}, "PLAY WITH FRIENDS", 190);
     prompt->Label_Info = Lbl(lf.main, "Info", "Log in to play with your friends!", 26, {0, 40, 0}, kInk, std::nullopt);
     prompt->Label_Info->SetWrapWidth(440);
@@ -297,7 +289,7 @@ EconomySet EconomyScene::Build(GameObject* parent, PopupMapLock& lock, IapManage
     privacy->AddComponent<BtnPrivacy>()->note = note->gameObject();
     set.mapSettings = p;
 
-    auto* reward = Obj(parent, "LoginRewardManager")->AddComponent<LoginRewardManager>();
+    auto* reward = SceneKit::Part<LoginRewardManager>(parent, "LoginRewardManager");
     auto* invite = Make<Popup_FreeJewelEvent>(parent, "Popup_FreeJewelEvent", lock, f);
     Panel(f.main, {540, 520}, "FREE JEWELS!", 230);
     Spr(f.main, "Jewel", "hud/Jewel", {96, 96}, {0, 110, 0});

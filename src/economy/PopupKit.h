@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/SceneKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/TextMesh.h"
 
@@ -37,14 +38,17 @@ struct Frame {
 };
 Frame MakeFrame(engine::GameObject* parent, const std::string& name, float z);
 
-// A popup component of type T on its frame, with its Switch and Main, held by
-// the map's drag lock.
+// A panel component of type T on its frame, with its Switch and Main.
+template <class T>
+T* MakePanel(engine::GameObject* parent, const std::string& name, float z, Frame& f) {
+  f = MakeFrame(parent, name, z);
+  return SceneKit::PanelPart<T>(f.root, f.sw, f.main);
+}
+
+// The same for a popup, held by the map's drag lock.
 template <class T, class Lock>
 T* MakePopup(engine::GameObject* parent, const std::string& name, float z, Lock& lock, Frame& f) {
-  f = MakeFrame(parent, name, z);
-  auto* p = f.root->template AddComponent<T>();
-  p->Switch = f.sw;
-  p->Main = f.main;
+  T* p = MakePanel<T>(parent, name, z, f);
   p->SetMapTouch(&lock);
   return p;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/SceneKit.h"
 #include "economy/DailyBonus.h"
 #include "economy/EconomyScene.h"
 #include "economy/HeartManager.h"
@@ -360,8 +361,7 @@ RewardSet RewardScene::Build(GameObject* parent, PopupMapLock& lock, const Econo
     Btn(f.main, "BT_OK", "ui/Button_Long", {240, 88}, {0, -190, -0.3f}, "OK", 32, [p] { p->ClosePopup(); });
     set.mobileEvent = p;
   }
-  auto* manager = Obj(parent, "ThanksGivingEventManager");
-  set.events = manager->AddComponent<ThanksGivingEventManager>();
+  set.events = SceneKit::Part<ThanksGivingEventManager>(parent, "ThanksGivingEventManager");
   set.events->mPopUp_Coin = economy.coinShop;
   set.events->mPopUp_Heart = economy.livesShop;
   set.events->mPopUp_Ruby = economy.jewelShop;

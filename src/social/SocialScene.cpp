@@ -1,5 +1,6 @@
 #include "social/SocialScene.h"
 
+#include "app/SceneKit.h"
 #include "app/SyncManager.h"
 #include "economy/PopupKit.h"
 #include "economy/PopupLoginFacebook.h"
@@ -80,10 +81,8 @@ void MakeTab(WX_FriendPicker* p, int index, GameObject* main, float y) {
 
 template <class P>
 P* MakePicker(GameObject* root, const std::string& name, const std::string& title, PopupMapLock& lock, bool twoTabs) {
-  auto f = PopupKit::MakeFrame(root, name, SocialScene::PickersZ);
-  auto* p = f.root->AddComponent<P>();
-  p->Switch = f.sw;
-  p->Main = f.main;
+  PopupKit::Frame f;
+  auto* p = PopupKit::MakePanel<P>(root, name, SocialScene::PickersZ, f);
   p->mapLock = &lock;
   p->RowHeight = kRowHeight;
   PopupKit::Panel(f.main, {600, 860}, title, 400);
@@ -125,11 +124,9 @@ P* MakePicker(GameObject* root, const std::string& name, const std::string& titl
 }
 
 Popup_Permission* MakePermission(GameObject* root, PopupMapLock& lock) {
-  auto f = PopupKit::MakeFrame(root, Popup_Permission::ObjectName, SocialScene::PickersZ - 5);
-  auto* p = f.root->AddComponent<Popup_Permission>();
-  p->Switch = f.sw;
-  p->Main = f.main;
-  p->SetMapTouch(&lock);
+  PopupKit::Frame f;
+  auto* p =
+      PopupKit::MakePopup<Popup_Permission>(root, Popup_Permission::ObjectName, SocialScene::PickersZ - 5, lock, f);
   PopupKit::Panel(f.main, {560, 480}, "FRIENDS", 210);
   Spr(f.main, "Img", "social/Frame_Friend", {96, 96}, {0, 100, 0});
   Lbl(f.main, "Info", "Let the game see your friend list\nto ask them for help.", 24, {0, 0, 0}, kInk, std::nullopt);
@@ -162,7 +159,7 @@ SocialSet SocialScene::Build(GameObject* root, PopupMapLock& lock, EconomySet& e
                                                          "ASK FOR MOVES", lock, false);
   set.permission = MakePermission(root, lock);
   if (options.messageCenter) set.messageCenter = WX_MessageCenterScene::Build(root, lock);
-  auto* asks = Obj(root, "SocialAsks")->AddComponent<WX_SocialAsks>();
+  auto* asks = SceneKit::Part<WX_SocialAsks>(root, "SocialAsks");
   asks->loginPrompt = economy.loginPrompt;
   asks->askLives = set.askLives;
   set.asks = asks;

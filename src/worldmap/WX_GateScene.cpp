@@ -3,6 +3,7 @@
 // boxes every chapter template carries.
 #include "worldmap/WX_GateScene.h"
 
+#include "app/SceneKit.h"
 #include "economy/EconomyScene.h"
 #include "economy/PopupKit.h"
 #include "economy/WalletShops.h"
@@ -23,15 +24,6 @@ using engine::Vec3;
 using namespace PopupKit;
 
 namespace {
-
-template <class P>
-P* PopupOn(GameObject* root, const std::string& name, float z, Frame& f) {
-  f = MakeFrame(root, name, z);
-  auto* p = f.root->AddComponent<P>();
-  p->Switch = f.sw;
-  p->Main = f.main;
-  return p;
-}
 
 // Slot k of a row of three key slots: its empty and its filled picture.
 void Slots(GameObject* parent, float y, float size, engine::ObjectRef (&empty)[3], engine::ObjectRef (&filled)[3]) {
@@ -59,8 +51,8 @@ void WX_GateScene::AddKeyBoxes(GameObject* chapter) {
 
 WX_GateSet WX_GateScene::Build(GameObject* root, WX_WorldMap* map, const EconomySet& economy) {
   WX_GateSet set;
-  auto* keys = Obj(root, KeyboxManager::ObjectName)->AddComponent<KeyboxManager>();
-  auto* lockManager = Obj(root, "WX_LockedManager")->AddComponent<WX_LockedManager>();
+  auto* keys = SceneKit::Part<KeyboxManager>(root, KeyboxManager::ObjectName);
+  auto* lockManager = SceneKit::Part<WX_LockedManager>(root, "WX_LockedManager");
   keys->mWX_LockedManager = lockManager;
   keys->mWX_WorldMap_StartPoint = map->mWX_WorldMap_StartPoint.get();
   keys->mChapterMover = map->mChapterMover.get();
@@ -89,7 +81,7 @@ WX_GateSet WX_GateScene::Build(GameObject* root, WX_WorldMap* map, const Economy
   keys->ani_unlock = burst;
 
   Frame f;
-  auto* unlock = PopupOn<WX_Popup_UnlockNextStage>(root, WX_Popup_UnlockNextStage::ObjectName, -56, f);
+  auto* unlock = MakePanel<WX_Popup_UnlockNextStage>(root, WX_Popup_UnlockNextStage::ObjectName, -56, f);
   Panel(f.main, {580, 660}, "NEXT CHAPTER", 300);
   Lbl(f.main, "Info", "Three keys open the gate:", 26, {0, 200, 0}, kInk, std::nullopt);
   engine::ObjectRef faces[3], facesDone[3];
@@ -122,15 +114,11 @@ WX_GateSet WX_GateScene::Build(GameObject* root, WX_WorldMap* map, const Economy
   unlock->mPopUp_Ruby = economy.jewelShop;
   unlock->mLoginPrompt = economy.loginPrompt;
   unlock->mWX_WorldMap_StartPoint = map->mWX_WorldMap_StartPoint.get();
-  auto* gemBox = Spr(f.main, "Jewel_Box", "slides/Panel_Rows", {150, 56}, {-190, 250, 0}, 24);
-  Spr(gemBox, "Jewel_Icon", "hud/Jewel", {40, 40}, {-46, 0, -0.1f});
-  auto* gems = gemBox->AddComponent<WX_UI_Ruby>();
-  gems->Label_RubyCount = Lbl(gemBox, "Label_RubyCount", "0", 26, {18, 0, -0.1f});
-  unlock->mWX_UI_Ruby = gems;
+  unlock->mWX_UI_Ruby = EconomyScene::JewelLabel(f.main, {-190, 250, 0});
   lockManager->mWX_Popup_UnlockNextStage = unlock;
   set.unlock = unlock;
 
-  auto* fresh = PopupOn<Popup_NewStageUnlock>(root, "Popup_NewStageUnlock", -57, f);
+  auto* fresh = MakePanel<Popup_NewStageUnlock>(root, "Popup_NewStageUnlock", -57, f);
   Panel(f.main, {560, 520}, "NEW CHAPTER!", 230);
   Spr(f.main, "Img_Key", "hud/Key", {110, 110}, {0, 110, 0});
   Lbl(f.main, "Info", "The gate opens: new stages await!", 24, {0, 20, 0}, kInk, std::nullopt);
@@ -145,7 +133,7 @@ WX_GateSet WX_GateScene::Build(GameObject* root, WX_WorldMap* map, const Economy
   unlock->mPopup_NewStageUnlock = fresh;
   set.newStage = fresh;
 
-  auto* got = PopupOn<WX_Popup_KeyReceived>(root, "Popup_KeyReceived", -58, f);
+  auto* got = MakePanel<WX_Popup_KeyReceived>(root, "Popup_KeyReceived", -58, f);
   got->Main->SetActive(false);
   Panel(f.main, {540, 460}, "YOU GOT A KEY!", 200);
   Spr(f.main, "Img_Key", "hud/Key", {100, 100}, {0, 110, 0});
