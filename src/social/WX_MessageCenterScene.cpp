@@ -114,11 +114,9 @@ GameObject* RatingRow(GameObject* parent) {
 }  // namespace
 
 WX_Popup_MessageCenter* WX_MessageCenterScene::Build(GameObject* root, PopupMapLock& lock) {
-  auto f = PopupKit::MakeFrame(root, WX_Popup_MessageCenter::ObjectName, SocialScene::PickersZ + 4);
-  auto* p = f.root->AddComponent<WX_Popup_MessageCenter>();
-  p->Switch = f.sw;
-  p->Main = f.main;
-  p->SetMapTouch(&lock);
+  PopupKit::Frame f;
+  auto* p = PopupKit::MakePopup<WX_Popup_MessageCenter>(root, WX_Popup_MessageCenter::ObjectName,
+                                                        SocialScene::PickersZ + 4, lock, f);
   PopupKit::Panel(f.main, {620, 860}, "MESSAGES", 400);
   auto* close = PopupKit::Btn(f.main, "BT_Close", "ui/Button_Close", {64, 64}, {280, 390, -0.3f}, "", 0,
                               [p] { p->ClosePopup(); });

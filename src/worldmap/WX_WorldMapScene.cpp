@@ -67,7 +67,7 @@ using PopupKit::kDeep;
 using PopupKit::kInk;
 using PopupKit::kWhite;
 using PopupKit::Lbl;
-using PopupKit::MakeFrame;
+using PopupKit::MakePanel;
 using PopupKit::Obj;
 using PopupKit::Spr;
 
@@ -163,10 +163,8 @@ void BuildTooltips(GameObject* root, WX_WorldMap* map) {
 }
 
 void BuildStagePopup(GameObject* root, WX_WorldMap* map, GameObject* uiBottom) {
-  Frame f = MakeFrame(root, WX_Popup_RankAndStage::ObjectName, -50);
-  auto* p = f.root->AddComponent<WX_Popup_RankAndStage>();
-  p->Switch = f.sw;
-  p->Main = f.main;
+  Frame f;
+  auto* p = MakePanel<WX_Popup_RankAndStage>(root, WX_Popup_RankAndStage::ObjectName, -50, f);
   p->UI_Bottom = uiBottom;
   p->Label_StageNum = Panel(f.main, {580, 800}, 372);
   Btn(f.main, "BT_Close", "ui/Button_Close", {64, 64}, {262, 360, -0.3f}, "", 0, [p] { p->ReturnWorldMap(); });
@@ -255,10 +253,7 @@ void BuildStagePopup(GameObject* root, WX_WorldMap* map, GameObject* uiBottom) {
 // A popup component on its frame, with a titled panel.
 template <class T>
 T* Notice(GameObject* root, const std::string& name, float z, Vec2 size, const std::string& title, Frame& f) {
-  f = MakeFrame(root, name, z);
-  auto* p = f.root->AddComponent<T>();
-  p->Switch = f.sw;
-  p->Main = f.main;
+  auto* p = MakePanel<T>(root, name, z, f);
   Panel(f.main, size, size.y / 2 - 30, title);
   return p;
 }

@@ -87,10 +87,8 @@ SlidePrice BuyButton(GameObject* main, const std::string& name, Vec2 size, Vec3 
 }
 
 void BuildGoals(GameObject* parent, SlideSet& set) {
-  Frame f = MakeFrame(parent, "Slide_Goals", SlideScene::SlidesZ);
-  auto* g = f.root->AddComponent<WX_Slide_Goals>();
-  g->Switch = f.sw;
-  g->Main = f.main;
+  Frame f;
+  auto* g = MakePanel<WX_Slide_Goals>(parent, "Slide_Goals", SlideScene::SlidesZ, f);
   Spr(f.main, "Band", "slides/Band_Goals", {640, 300}, {0, -10, 0.5f});
   Lbl(f.main, "Title", "GOALS", 48, {0, 80, 0}, kGold, kDeep);
   auto* c1 = Obj(f.main, "Condition_1");
@@ -116,10 +114,8 @@ void BuildGoals(GameObject* parent, SlideSet& set) {
 template <class S>
 S* BuildContinue(GameObject* parent, const std::string& title, Vec3 jewelsAt,
                  const std::function<void(GameObject*, S*)>& badge, const std::function<void(GameObject*, S*)>& buy) {
-  Frame f = MakeFrame(parent, S::ObjectName, SlideScene::SlidesZ);
-  auto* s = f.root->AddComponent<S>();
-  s->Switch = f.sw;
-  s->Main = f.main;
+  Frame f;
+  auto* s = MakePanel<S>(parent, S::ObjectName, SlideScene::SlidesZ, f);
   Panel(f.main, {600, 660}, title, 300);
   s->mWX_UI_Ruby = JewelBox(f.main, jewelsAt);
   badge(f.main, s);
@@ -158,10 +154,8 @@ void BuildBombExplode(GameObject* parent, SlideSet& set) {
 }
 
 void BuildGameFailed(GameObject* parent, SlideSet& set) {
-  Frame f = MakeFrame(parent, "Slide_GameFailed", SlideScene::SlidesZ);
-  auto* s = f.root->AddComponent<WX_Slide_GameFailed>();
-  s->Switch = f.sw;
-  s->Main = f.main;
+  Frame f;
+  auto* s = MakePanel<WX_Slide_GameFailed>(parent, "Slide_GameFailed", SlideScene::SlidesZ, f);
   Panel(f.main, {600, 400}, "NO MATCHES LEFT!", 170);
   Lbl(f.main, "Label_Info", "THE BOARD IS STUCK", 26, {0, 70, 0}, kInk, std::nullopt);
   MakeRows(f.main, s->mRows, -30);
@@ -188,10 +182,8 @@ engine::ClipPtr BurstClip() {
 }
 
 void BuildLevelComplete(GameObject* parent, SlideSet& set) {
-  Frame f = MakeFrame(parent, "Slide_LevelComplete", SlideScene::SlidesZ);
-  auto* s = f.root->AddComponent<WX_Slide_LevelComp>();
-  s->Switch = f.sw;
-  s->Main = f.main;
+  Frame f;
+  auto* s = MakePanel<WX_Slide_LevelComp>(parent, "Slide_LevelComplete", SlideScene::SlidesZ, f);
   Panel(f.main, {600, 560}, "LEVEL COMPLETE!", 250);
   const float xs[3] = {-150, 0, 150};
   const float ys[3] = {80, 110, 80};
@@ -223,10 +215,8 @@ void BuildLevelComplete(GameObject* parent, SlideSet& set) {
 }
 
 void BuildBuyExtraMoves(GameObject* parent, SlideSet& set) {
-  Frame f = MakeFrame(parent, "Slide_BuyExtraMoves", SlideScene::SlidesZ);
-  auto* s = f.root->AddComponent<WX_Slide_BuyExtraMoves>();
-  s->Switch = f.sw;
-  s->Main = f.main;
+  Frame f;
+  auto* s = MakePanel<WX_Slide_BuyExtraMoves>(parent, "Slide_BuyExtraMoves", SlideScene::SlidesZ, f);
   Panel(f.main, {600, 440}, "NEED MORE MOVES?", 190);
   Spr(f.main, "Img_Moves", "icons/Icon_Moves", {72, 72}, {0, 100, 0});
   MakeRows(f.main, s->mRows, 10);
@@ -250,10 +240,8 @@ GameObject* SwitchRow(GameObject* main, const std::string& name, const std::stri
 }
 
 void BuildSettings(GameObject* parent, SlideSet& set, bool withBackKey) {
-  Frame f = MakeFrame(parent, "Popup_Setting_Ingame", SlideScene::SettingsZ);
-  auto* p = f.root->AddComponent<WX_Popup_Setting_Ingame>();
-  p->Switch = f.sw;
-  p->Main = f.main;
+  Frame f;
+  auto* p = MakePanel<WX_Popup_Setting_Ingame>(parent, "Popup_Setting_Ingame", SlideScene::SettingsZ, f);
   Panel(f.main, {540, 700}, "PAUSED", 320);
   SwitchRow(f.main, "Row_Music", "icons/Icon_Music", "MUSIC", 200, p->btn_SoundOn, p->btn_SoundOff,
             [p] { p->Click_Sound_On(); }, [p] { p->Click_Sound_Off(); });
