@@ -149,13 +149,14 @@ void WX_StartUp::BuildLoader(engine::Scene& scene) {
   loader->SecondLogo_Anchor = second->AddComponent<engine::ScreenAnchor>(engine::Anchor::LowerCenter, Vec2{0, 40});
   Label(second, "Draw a line, pop the jubbets!", 22);
 
+  // The connect button's group: the layout raises it, so the button stands
+  // clear above the guest button, where the play button stands once logged in.
   auto* connect = Child(root, "btn_connect");
-  connect->SetActive(false);  // the social group shows only when logged in
   loader->btn_connect = connect;
 
   // The long button art drops its face 6 of its 88 units when pressed, the
   // round one 5 of 96.
-  auto* facebook = MakeButton(root, "BT_Facebook", "ui/Button_Long_Blue", "CONNECT", 30, {240, 88});
+  auto* facebook = MakeButton(connect, "BT_Facebook", "ui/Button_Long_Blue", "CONNECT", 30, {240, 88});
   ButtonPressedLook::Apply(facebook, "ui/Button_Long_Blue", 6);
   loader->mBT_Facebook = facebook;
 

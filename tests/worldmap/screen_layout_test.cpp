@@ -1,17 +1,29 @@
 // The screen parts of the whole game: the camera fitted to windows of other
 // shapes, the top groups of the map and the stage kept clear of a notch, the strip panel kept at x = 0 and the board's first layer put back
-// at each layout.
+// at each layout, and the title's buttons apart in every window.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/Depth_1_Controller.h"
 #include "app/Lock_Position.h"
 #include "app/OrientationManager.h"
 #include "app/ScreenComponents.h"
+#include "app/SyncManager.h"
+#include "app/WX_SceneManager.h"
+#include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
+#include "platform/core/DrawnExtent.h"
+#include "platform/core/Input.h"
+#include "platform/core/LogCapture.h"
+#include "platform/core/SceneManager.h"
 #include "platform/stores/TempDataDir.h"
 #include "platform/toolkit/Screen.h"
+#include "social/SocialFixture.h"
 #include "worldmap/MapGame.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_Stage_X.h"
@@ -51,6 +63,20 @@ bool EnterStage(MapGame& game, int stage) {
   if (!game.StepUntilInStage()) return false;
   game.WaitForBoard();
   return true;
+}
+
+bool SwitchedOn(const char* popup) {
+  GameObject* go = GameObject::Find(popup);
+  GameObject* sw = go ? go->FindChild("Switch") : nullptr;
+  return sw && sw->activeInHierarchy();
+}
+
+// Where a collider takes taps.
+engine::test::Extent TapArea(const engine::BoxCollider* c) {
+  const engine::Vec3 p = c->gameObject()->position(), s = c->gameObject()->lossyScale();
+  const Vec2 half{c->size().x * s.x / 2, c->size().y * s.y / 2};
+  const Vec2 at{p.x + c->center().x * s.x, p.y + c->center().y * s.y};
+  return {at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y};
 }
 
 class ScreenLayoutTest : public ::testing::Test {
@@ -142,6 +168,81 @@ TEST_F(ScreenLayoutTest, TheBoardsFirstLayerIsPutBackAtEachLayoutOfTheStage) {
   game.eng().RunSeconds(0.1f);
   EXPECT_EQ(layer->localPosition(), (engine::Vec3{0, 0, 0}));
   EXPECT_EQ(layer->localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST_F(ScreenLayoutTest, TheTitlesButtonsStandApartAndEachTakesItsOwnTapInEveryWindow) {
+  MapGame::MakeReturningPlayer(dir.Path(), 5);
+  // The title stands while a version answer's popup is up: this one stays.
+  std::ofstream(dir.Path() / "settings.json")
+      << nlohmann::json{{"protocol", {{"local_version", {{"version_check", "0"}, {"force_update", "1"}}}}}}.dump();
+  struct Shape {
+    int w, h;
+    float notch;  // pixels cut off the top
+  };
+  for (const bool social : {false, true}) {
+    for (const Shape s : {Shape{640, 960, 0}, Shape{1280, 800, 0}, Shape{640, 600, 0}, Shape{1280, 1920, 88}}) {
+      SCOPED_TRACE(std::string(social ? "logged in " : "guest ") + std::to_string(s.w) + "x" + std::to_string(s.h));
+      ScreenAs screen(s.w, s.h);
+      engine::Screen::SetSafeArea({0, 0, float(s.w), s.h - s.notch});
+      engine::test::LogCapture log;
+      MapGame game(dir.Path(), 1, social ? social_test::RepoProfile() : std::filesystem::path{});
+      game.eng().RunSeconds(1);
+      ASSERT_EQ(WX_SceneManager::CurrentSceneName, "Loader");
+      ASSERT_TRUE(SwitchedOn("PopupRestrictedUpdate"));
+      // The popup set aside, its switch left on so that the title stays.
+      GameObject* update = GameObject::Find("PopupRestrictedUpdate")->FindChild("Switch");
+      update->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+      update->FindChild("Main")->SetActive(false);
+
+      std::vector<engine::BoxCollider*> buttons;
+      std::vector<std::string> names;
+      for (engine::BoxCollider* c : GameObject::FindObjectsOfType<engine::BoxCollider>())
+        if (c->gameObject()->scene() == engine::SceneManager::SceneRoot("Loader")->scene()) {
+          buttons.push_back(c);
+          names.push_back(c->gameObject()->name());
+        }
+      std::sort(names.begin(), names.end());
+      EXPECT_EQ(names, social ? (std::vector<std::string>{"BT_Play", "BT_Setting"})
+                              : (std::vector<std::string>{"BT_Facebook", "BT_Guest", "BT_Setting"}));
+      for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::test::Extent a = TapArea(buttons[i]);
+        EXPECT_TRUE(a.Inside({-320, -480, 320, 480})) << buttons[i]->gameObject()->name() << " off the screen";
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+          EXPECT_FALSE(a.Overlaps(TapArea(buttons[j])))
+              << buttons[i]->gameObject()->name() << " and " << buttons[j]->gameObject()->name();
+        // Its centre and a point just inside each edge are its own.
+        const float cx = (a.x0 + a.x1) / 2, cy = (a.y0 + a.y1) / 2;
+        for (const Vec2 p : {Vec2{cx, cy}, {a.x0 + 2, cy}, {a.x1 - 2, cy}, {cx, a.y0 + 2}, {cx, a.y1 - 2}}) {
+          engine::BoxCollider* hit = engine::Input::Pick(p);
+          EXPECT_EQ(hit, buttons[i]) << buttons[i]->gameObject()->name() << " at " << p.x << "," << p.y << " gives "
+                                     << (hit ? hit->gameObject()->name() : "nothing");
+        }
+      }
+
+      // Each tap does its own button's work and nobody else's; the one that
+      // enters the game comes last.
+      game.Tap(GameObject::Find("BT_Setting"));
+      game.eng().RunSeconds(0.5f);
+      EXPECT_TRUE(SwitchedOn("Popup_Setting")) << "the settings popup opens";
+      game.Tap(GameObject::Find("Popup_Setting")->FindChild("BT_Close"));
+      game.eng().RunSeconds(0.5f);
+      EXPECT_FALSE(SwitchedOn("Popup_Setting"));
+      EXPECT_FALSE(log.Contains("CallFBLogin") || log.Contains("Click_Button()"));
+      if (!social) {
+        game.Tap(GameObject::Find("BT_Facebook"));
+        EXPECT_TRUE(log.Contains("CallFBLogin")) << "the connect button asks the social client";
+        EXPECT_FALSE(SwitchedOn("Popup_Setting"));
+      }
+      game.eng().RunSeconds(0.5f);
+      EXPECT_EQ(WX_SceneManager::CurrentSceneName, "Loader") << "no tap so far enters the game";
+      game.Tap(GameObject::Find(social ? "BT_Play" : "BT_Guest"));
+      if (social) {
+        EXPECT_TRUE(log.Contains("Facebook Login Mode"));
+      }
+      EXPECT_TRUE(game.eng().StepUntil([] { return WX_SceneManager::CurrentSceneName == "WorldMap"; }, 300))
+          << "on to the map";
+    }
+  }
 }
 
 }  // namespace
