@@ -3,7 +3,6 @@
 // launch asks for and in which order, what a failing or hostile server
 // leads to, and what a later launch shows from the cache with the server
 // gone.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +10,6 @@
 #include <filesystem>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -25,13 +23,13 @@
 #include "platform/core/PictureCheck.h"
 #include "platform/core/TestPictures.h"
 #include "platform/net/FileServer.h"
-#include "platform/render/SdlHandles.h"
 #include "platform/services/AddressOpener.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "promotion/BannerPromotion.h"
 #include "promotion/MoreGameUI.h"
 #include "promotion/PromotionScene.h"
+#include "promotion/PromotionServer.h"
 #include "services/crosspromo/BrindleplayCrossPromo.h"
 #include "services/crosspromo/CacheManager.h"
 #include "services/crosspromo/CrossPromo.h"
@@ -55,6 +53,10 @@ using Brinndleplay::CrossPromo::Util::DynamicRandomSelector;
 using Brinndleplay::CrossPromo::Util::RandomMath;
 using Brindleplay::CrossPromo::BrindleplayCrossPromo;
 using engine::test::FileServer;
+using promotion_test::Game;
+using promotion_test::Promotion;
+using promotion_test::TinyPng;
+using promotion_test::WriteSettings;
 using Strings = std::vector<std::string>;
 
 TEST(WeightedPick, TheCumulativeListAndBothSearchesAgree) {
@@ -101,60 +103,6 @@ TEST(WeightedPick, TheCumulativeListAndBothSearchesAgree) {
   EXPECT_EQ(two, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
-// A small PNG of one colour: a film's poster frame and a tile's picture.
-std::string TinyPng() {
-  engine::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 16, 9, 32, SDL_PIXELFORMAT_RGBA32));
-  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 63, 169, 255, 255));
-  std::string out(1 << 14, '\0');
-  SDL_RWops* rw = SDL_RWFromMem(out.data(), int(out.size()));
-  IMG_SavePNG_RW(surface.get(), rw, 0);
-  out.resize(std::size_t(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  return out;
-}
-
-nlohmann::json Game(const std::string& id, const std::string& file, int a = 50, int b = 50) {
-  return {{"id", id}, {"name", "Game " + id}, {"bundle_id_android", "com.maker." + id}, {"file", file},
-          {"per_a", a}, {"per_b", b}};
-}
-
-// The server of a promotion: this game ("wobblix", always group a), two
-// other games with films, the more-games list with one picture, a banner.
-struct Promotion {
-  FileServer server;
-  explicit Promotion(nlohmann::json games = nullptr) {
-    if (games.is_null())
-      games = {Game("wobblix", "self.gif", 100, 0), Game("fizz", "fizz.gif"), Game("buzz", "buzz.gif")};
-    server.Set("/promo/info.json", {200, games.dump()});
-    server.Set("/promo/wobblix_a.json", {200, R"([{"id":"fizz","per":1},{"id":"buzz","per":3}])"});
-    for (const char* film : {"/promo/fizz.gif", "/promo/buzz.gif", "/promo/self.gif"}) server.Set(film, {200, TinyPng()});
-    server.Set("/more/MoreGame%20-%20aos.json",
-               {200, R"([{"id":7,"linkaos":"https://play.google.com/store/apps/details?id=com.maker.seven"},)"
-                     R"({"id":1,"linkaos":"https://x.test/self"},{"id":8}])"});
-    server.Set("/more/img/7.jpg", {200, TinyPng()});
-    server.Set("/mobile_xpromo/list.php",
-               {200, "<QUENLOR><LIST><BANNER><id>9</id><destination_app>PUZ</destination_app>"
-                     "<store_url>https://play.google.com/store/apps/details?id=com.maker.puz</store_url>"
-                     "<icon_url>" + server.Url() + "/banner/icon.png</icon_url><image_url>" + server.Url() +
-                         "/banner/big.png</image_url></BANNER></LIST></QUENLOR>"});
-    server.Set("/mobile_xpromo/log.php", {200, "ok"});
-    server.Set("/banner/icon.png", {200, TinyPng()});
-    server.Set("/banner/big.png", {200, TinyPng()});
-  }
-  nlohmann::json Settings(double timeout = 10) const {
-    return {{"services",
-             {{"crosspromo", {{"url", server.Url() + "/promo/"}, {"id", "wobblix"}, {"request_timeout_seconds", timeout}}},
-              {"more_games", {{"root_url", server.Url() + "/more"}, {"app_id", 1}}},
-              {"banner", {{"url", server.Url()}, {"project_codes", {"WBX", "PUZ", "C", "D", "E"}}}}}}};
-  }
-  Strings Promo() const {
-    Strings out;
-    for (const auto& p : server.Paths())
-      if (p.starts_with("/promo/")) out.push_back(p.substr(7));
-    return out;
-  }
-};
-
 // Frames go on, a few milliseconds of real time apart, until pred holds:
 // the server answers in real time, not in game time.
 bool Until(MapGame& game, const std::function<bool()>& pred, double seconds = 20) {
@@ -166,8 +114,6 @@ bool Until(MapGame& game, const std::function<bool()>& pred, double seconds = 20
   }
   return pred();
 }
-
-void WriteSettings(const fs::path& dir, const nlohmann::json& j) { std::ofstream(dir / "settings.json") << j.dump(); }
 
 Brindleplay::CrossPromo::CrossPromo* Panel() {
   auto* go = engine::GameObject::Find(PromotionScene::VideoPanel);
