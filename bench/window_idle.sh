@@ -10,7 +10,10 @@
 # social: logged in with tests/support/social/friends.json, a player whose
 # map opens with the day's popups: the prize wheel (its free spin), then
 # the daily bonus, the invite-friends popup, the map, and the message
-# center opened from it. Each is reached by real pointer taps on the
+# center opened from it. The daily bonus is not measured: it hands out the
+# day's gift and closes itself 3 s after it opens, so it never rests, and
+# 10 s from 3 s after the wheel closed are the invite popup growing in and
+# resting. Each is reached by real pointer taps on the
 # display (x_tap.py, 3 s apart, from 12 s in), so the game runs its
 # ordinary event loop, and is settled for 3 s after its last tap. The
 # popups follow the real day: the wheel, bonus and invite popups show on a
@@ -39,14 +42,13 @@ pct() { awk -v t="$1" -v k="$tick" 'BEGIN {printf "%.2f", t * 100 / k / 10}'; }
 taps_for() {
   case "$1" in
     wheel) ;;
-    bonus) echo "590 70" ;;
     invite) printf '590 70\n80 118\n' ;;
     map) printf '590 70\n80 118\n590 88\n' ;;
     messages) printf '590 70\n80 118\n590 88\n80 118\n' ;;
   esac
 }
 screens=(map stage)
-[ "$mode" = social ] && screens=(wheel bonus invite map messages)
+[ "$mode" = social ] && screens=(wheel invite map messages)
 for run in $(seq "$runs"); do
   for scene in "${screens[@]}"; do
     rm -rf "$work/data"
