@@ -10,20 +10,25 @@ function(wx_target_name out path)
   set(${out} "wxm_${n}" PARENT_SCOPE)
 endfunction()
 
-# wx_module(path DEPS other/paths... LIBS imported::targets...)
-function(wx_module path)
-  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
-  wx_target_name(t ${path})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${WX_SRC}/${path}/*.cpp)
-  # A sub-folder registered as a module of its own (before this one) is not
-  # part of this module.
+# The .cpp files under dir/path, but for those of a sub-folder registered as
+# a module of its own (before this one): they are not part of this module.
+function(wx_module_sources out dir path)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/${path}/*.cpp)
   get_property(known GLOBAL PROPERTY WX_MODULES)
   foreach(k ${known})
     string(FIND "${k}" "${path}/" pos)
     if(pos EQUAL 0)
-      list(FILTER srcs EXCLUDE REGEX "^${WX_SRC}/${k}/")
+      list(FILTER srcs EXCLUDE REGEX "^${dir}/${k}/")
     endif()
   endforeach()
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# wx_module(path DEPS other/paths... LIBS imported::targets...)
+function(wx_module path)
+  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  wx_target_name(t ${path})
+  wx_module_sources(srcs ${WX_SRC} ${path})
   add_library(${t} INTERFACE)
   target_include_directories(${t} INTERFACE ${WX_SRC})
   set(deps "")
@@ -133,7 +138,9 @@ function(wx_link_module target m)
   target_compile_definitions(${target} PRIVATE WOBBLIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# One test program per module: tests/<path>/*.cpp -> test_<path>.
+# One test program per module: tests/<path>/*.cpp -> test_<path>, with the
+# tests in its sub-folders (but not those of a sub-folder that is a module
+# of its own); a header beside the module's tests is found from them all.
 # tests/<path>/SUPPORT lists further support modules to link, one per line.
 # CTest runs each case in a process of its own, which hides a case that
 # passes only when it starts the process; so each program also runs whole
@@ -143,11 +150,12 @@ function(wx_tests)
   include(GoogleTest)
   get_property(mods GLOBAL PROPERTY WX_MODULES)
   foreach(m ${mods})
-    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${m}/*.cpp)
+    wx_module_sources(srcs ${CMAKE_SOURCE_DIR}/tests ${m})
     if(srcs)
       string(REPLACE "/" "_" n "${m}")
       add_executable(test_${n} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/TestEnv.cpp)
       wx_link_module(test_${n} ${m})
+      target_include_directories(test_${n} PRIVATE ${CMAKE_SOURCE_DIR}/tests/${m})
       # tests/<path>/MODULES: further modules, for tests that run the whole game.
       if(EXISTS ${CMAKE_SOURCE_DIR}/tests/${m}/MODULES)
         file(STRINGS ${CMAKE_SOURCE_DIR}/tests/${m}/MODULES mlist)
