@@ -17,36 +17,52 @@ std::optional<int> Digits(std::string_view s, std::size_t at, std::size_t n) {
 }
 
 struct Candidate {
-  std::string uid;
-  WX_DateTime stamp;
+  const std::string* uid;
+  long long ticks;
 };
 
-std::vector<Candidate> Candidates(const std::vector<Friend>& friends, const std::string& myId, WX_DateTime now) {
-  const WX_DateTime weekAgo{now.Ticks - 7 * WX_DateTime::kTicksPerDay};
-  std::vector<Candidate> list;
-  for (const Friend& f : friends) {
-    auto stamp = ConvertStrToTick(f.wdate);
-    if (!stamp) {
-      spdlog::warn("WX_BT_Itm_question: a friend has an unreadable date '{}'; skipped", f.wdate);
-      continue;
+// Friends last seen a week or more ago, the player left out, in the order
+// of the exchange sort the choice has always been made by (oldest first).
+// That sort settles one place at a time and the first free friend is near
+// the front, so places are settled only as far as they are asked for: a
+// stage's start costs a pass over the friends per friend who already
+// helped, not one per pair of friends.
+class OldestFirst {
+ public:
+  OldestFirst(const std::vector<Friend>& friends, const std::string& myId, WX_DateTime now) {
+    const WX_DateTime weekAgo{now.Ticks - 7 * WX_DateTime::kTicksPerDay};
+    list_.reserve(friends.size());
+    for (const Friend& f : friends) {
+      auto stamp = ConvertStrToTick(f.wdate);
+      if (!stamp) {
+        spdlog::warn("WX_BT_Itm_question: a friend has an unreadable date '{}'; skipped", f.wdate);
+        continue;
+      }
+      if (stamp->Ticks <= weekAgo.Ticks) list_.push_back({&f.uid, stamp->Ticks});
     }
-    if (stamp->Ticks <= weekAgo.Ticks) list.push_back({f.uid, *stamp});
+    for (auto it = list_.begin(); it != list_.end(); ++it)
+      if (*it->uid == myId) {
+        list_.erase(it);
+        break;
+      }
   }
-  for (auto it = list.begin(); it != list.end(); ++it)
-    if (it->uid == myId) {
-      list.erase(it);
-      break;
-    }
-  // Oldest first, by exchanges as the choice has always been made.
-  for (std::size_t i = 0; i < list.size(); ++i)
-    for (std::size_t j = i + 1; j < list.size(); ++j)
-      if (list[j].stamp.Ticks < list[i].stamp.Ticks) std::swap(list[i], list[j]);
-  return list;
-}
 
-std::optional<std::string> FirstFree(const std::vector<Candidate>& list, const Marks& marks) {
-  for (const Candidate& c : list)
-    if (marks.get(c.uid) == "None") return c.uid;
+  std::size_t size() const { return list_.size(); }
+  const std::string& operator[](std::size_t i) {
+    for (; settled_ <= i; ++settled_)
+      for (std::size_t j = settled_ + 1; j < list_.size(); ++j)
+        if (list_[j].ticks < list_[settled_].ticks) std::swap(list_[settled_], list_[j]);
+    return *list_[i].uid;
+  }
+
+ private:
+  std::vector<Candidate> list_;
+  std::size_t settled_ = 0;
+};
+
+std::optional<std::string> FirstFree(OldestFirst& list, const Marks& marks) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (marks.get(list[i]) == "None") return list[i];
   for (const char* ai : kStandBy)
     if (marks.get(ai) == "None") return std::string(ai);
   return std::nullopt;
@@ -63,11 +79,11 @@ std::optional<WX_DateTime> ConvertStrToTick(std::string_view s) {
 
 std::optional<std::string> ChooseSupporter(const std::vector<Friend>& friends, const std::string& myId,
                                            WX_DateTime now, const Marks& marks) {
-  const auto list = Candidates(friends, myId, now);
+  OldestFirst list(friends, myId, now);
   auto chosen = FirstFree(list, marks);
   if (!chosen) {
     // Everyone has helped: the friends may help again, once round.
-    for (const Candidate& c : list) marks.set(c.uid, "None");
+    for (std::size_t i = 0; i < list.size(); ++i) marks.set(list[i], "None");
     chosen = FirstFree(list, marks);
   }
   if (chosen) marks.set(*chosen, "Use");

@@ -37,6 +37,15 @@ TEST(FriendHelpRulesTest, OldestFriendFirstThenTheStandByHelpersThenOneResetAndT
     chosen.push_back(R::ChooseSupporter(friends, "me", kNow, marks.Get()).value_or("nobody"));
   EXPECT_EQ(chosen, (std::vector<std::string>{"thirty", "twenty", "ten", "AI_01", "AI_02", "thirty", "twenty"}));
 
+  // Friends last seen at the same time come in the exchange sort's order,
+  // which is not the order they came in.
+  Marks tied;
+  const std::vector<R::Friend> same = {{"a", DaysAgo(10)}, {"b", DaysAgo(20)}, {"c", DaysAgo(20)}, {"d", DaysAgo(30)}};
+  chosen.clear();
+  for (int stage = 0; stage < 4; ++stage)
+    chosen.push_back(R::ChooseSupporter(same, "me", kNow, tied.Get()).value_or("nobody"));
+  EXPECT_EQ(chosen, (std::vector<std::string>{"d", "c", "b", "a"}));
+
   // No friends at all and both stand-by helpers used: the choice ends.
   Marks used;
   used.m = {{"AI_01", "Use"}, {"AI_02", "Use"}};
