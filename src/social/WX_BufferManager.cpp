@@ -96,10 +96,17 @@ bool WX_BufferManager::CachePicture(const std::string& id, const std::filesystem
   return true;
 }
 
+std::map<std::string, std::filesystem::path>& WX_BufferManager::Unfetched() {
+  static std::map<std::string, std::filesystem::path> pictures;
+  return pictures;
+}
+
 void WX_BufferManager::CachePictures(const engine::SocialProfile& profile) {
-  if (!profile.picture.empty()) CachePicture(profile.id, profile.picture);
+  auto& pictures = Unfetched();
+  pictures.clear();
+  if (!profile.picture.empty()) pictures[profile.id] = profile.picture;
   for (const auto& f : profile.friends)
-    if (!f.picture.empty()) CachePicture(f.id, f.picture);
+    if (!f.picture.empty()) pictures[f.id] = f.picture;
 }
 
 WX_BufferManager* WX_BufferManager::FindInstance() {
@@ -116,6 +123,11 @@ void WX_BufferManager::GetImg(const std::string&, const std::string& fileName, R
 }
 
 engine::Routine WX_BufferManager::Load(std::string fileName, ResponseImgDelegate callback) {
+  if (auto it = Unfetched().find(fileName); it != Unfetched().end()) {
+    const auto source = std::move(it->second);
+    Unfetched().erase(it);
+    CachePicture(fileName, source);
+  }
   const auto path = CachePath(fileName);
   std::uintmax_t size = 0;
   if (!path || !Cached(*path, size)) co_return;

@@ -69,7 +69,9 @@ class WX_BufferManager : public engine::Component {
   // The stand-in's download: copies a picture file into the cache under the
   // id. Files that are not a readable picture are not taken.
   static bool CachePicture(const std::string& id, const std::filesystem::path& source);
-  // Every picture a profile names: the player's and the friends'.
+  // Every picture a profile names, the player's and the friends': each is
+  // copied when first asked for, as a network fetches a picture when a face
+  // shows, so a login with thousands of friends reads only those that show.
   static void CachePictures(const engine::SocialProfile& profile);
 
   void Update() override { decoder_.Poll(); }
@@ -88,6 +90,9 @@ class WX_BufferManager : public engine::Component {
   // for any other failure.
   engine::Routine ReadFile(std::string fileName, std::filesystem::path path,
                            std::optional<std::optional<WX_Texture>>& out);
+
+  // The stand-in's pictures a login named and nobody asked for yet.
+  static std::map<std::string, std::filesystem::path>& Unfetched();
 
   struct Decoded {
     std::uintmax_t size = 0;
