@@ -189,7 +189,7 @@ void ChapterNaviButton::AdjustButton() {
                  std::to_string(mChapterStarMax));
 }
 
-void ChapterNaviButton::SetFriendsList(std::vector<WX_FRIENDS> list) {
+void ChapterNaviButton::SetFriendsList(std::vector<std::string> list) {
   mFriendsList = std::move(list);
   mFriendCount = static_cast<int>(mFriendsList.size());
   AdjustFriendsInfo();
@@ -210,7 +210,7 @@ void ChapterNaviButton::AdjustFriendsInfo() {
   auto* cache = mWX_BufferManager.get();
   if (!cache) return;
   for (int i = 0; i < mFriendCount && i < mMaxFriendShowCount; ++i)
-    cache->GetImgFor(this, mFriendsList[i].uid.value_or(""), &ChapterNaviButton::SetImg);
+    cache->GetImgFor(this, mFriendsList[i], &ChapterNaviButton::SetImg);
 }
 
 void ChapterNaviButton::SetImg(std::optional<WX_Texture> texture) {
@@ -241,8 +241,10 @@ void WorldMapNavigatorList::ManagedStart(NaviListLoadEndDelegate naviListLoadEnd
     for (const auto& f : *tree->FRIENDSINFO->FRIENDSs) {
       // The player stands among the friends for the board, not here.
       if (f.uid == WX_GamePlayDatas::MyFBID) continue;
-      if (auto c = f.level_zone ? RecordValue::ParseNumber<int>(*f.level_zone) : std::nullopt)
-        if (mFriendsAdded.insert(std::to_string(*c) + ":" + f.uid.value_or("")).second) mFriendsDictionary[*c].push_back(f);
+      if (auto c = f.level_zone ? RecordValue::ParseNumber<int>(*f.level_zone) : std::nullopt) {
+        const std::string uid = f.uid.value_or("");
+        if (mFriendsAdded.insert(std::to_string(*c) + ":" + uid).second) mFriendsDictionary[*c].push_back(uid);
+      }
     }
   if (WX_SceneManager::BeforeSceneName == "GamePlay") {
     if (auto* m = gameObject()->GetComponent<WorldMapNavigatorManager>()) m->SetTotalStarCount();
@@ -298,7 +300,7 @@ void WorldMapNavigatorList::CheckFindInsert(int chapter) {
   if (!b) return;
   b->SetChapterNum(chapter);
   auto it = mFriendsDictionary.find(chapter);
-  b->SetFriendsList(it == mFriendsDictionary.end() ? std::vector<WX_FRIENDS>{} : it->second);
+  b->SetFriendsList(it == mFriendsDictionary.end() ? std::vector<std::string>{} : it->second);
   mChapterObjectDictionary.emplace(chapter, b);
   // Highest chapter at the top: each new entry goes first.
   std::vector<std::pair<engine::GameObject*, float>> items;

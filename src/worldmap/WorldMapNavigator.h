@@ -5,11 +5,10 @@
 // panel holds the map's touch lock ("WorldMapNave") while it is open.
 #include <functional>
 #include <map>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
-#include "app/records/SocialRecords.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/ScrollArea.h"
@@ -87,7 +86,8 @@ class ChapterNaviButton : public engine::Component {
   int ChapterNum() const { return mChapterNum; }
   void SetChapterNum(int n);
   int FriendCount() const { return mFriendCount; }
-  void SetFriendsList(std::vector<WX_FRIENDS> list);
+  // The user ids of the friends in the chapter.
+  void SetFriendsList(std::vector<std::string> list);
   // A friend's picture from the cache, placed below the ones before.
   void SetImg(std::optional<WX_Texture> texture);
   void AdjustButton();
@@ -99,7 +99,7 @@ class ChapterNaviButton : public engine::Component {
   int mChapterNum = 0;
   int mFriendOrder = 0;
   int mFriendCount = 0;
-  std::vector<WX_FRIENDS> mFriendsList;
+  std::vector<std::string> mFriendsList;
 };
 
 class WorldMapNavigatorList : public engine::Component {
@@ -127,7 +127,9 @@ class WorldMapNavigatorList : public engine::Component {
   void RunLoadEnd();
 
   std::map<int, engine::ComponentRef<ChapterNaviButton>> mChapterObjectDictionary;
-  std::map<int, std::vector<WX_FRIENDS>> mFriendsDictionary;
-  std::set<std::string> mFriendsAdded;  // "chapter:uid" of each friend in the dictionary
+  // The user ids by chapter: a button needs no more, and thousands of
+  // friends are not copied whole.
+  std::map<int, std::vector<std::string>> mFriendsDictionary;
+  std::unordered_set<std::string> mFriendsAdded;  // "chapter:uid" of each friend in the dictionary
   NaviListLoadEndDelegate mNaviListLoadEndDelegate;
 };
