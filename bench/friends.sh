@@ -30,5 +30,5 @@ cp "$src/tests/support/social/pics/ann.png" "$work/ann.png"
 } > "$work/friends.json"
 cd "$src"
 /usr/bin/time -v "$src/$build/tool_bot" --session "$stages" --friends "$work/friends.json" --seed 1 --quiet \
-  --frame-times 2> "$work/time.txt" | grep -E "^(session|frames):"
+  --frame-times 2> "$work/time.txt" | grep -E "^(session|frames):|^  frame "
 awk -F': ' '/Maximum resident/ {printf "peak %.1f MiB resident\n", $2 / 1024}' "$work/time.txt"

@@ -176,9 +176,17 @@ SessionPlayer::SessionPlayer(SessionOptions options)
   po.goodEnough = o_.goodEnough;
   po.shorterPercent = o_.shorterPercent;
   driver_ = std::make_unique<StageDriver>(po, run_, rng_, [this] { Frame(); });
+  FrameTimes::All().where = [this] {
+    std::string at = ScreenName();
+    for (const auto& holder : WX_ChapterMover::touchIDList) at += (at.empty() ? "" : ", ") + holder;
+    return at;
+  };
 }
 
-SessionPlayer::~SessionPlayer() { Close(); }
+SessionPlayer::~SessionPlayer() {
+  FrameTimes::All().where = nullptr;
+  Close();
+}
 
 void SessionPlayer::Problem(const std::string& what) {
   result_.problems.push_back(what);
@@ -293,7 +301,7 @@ void SessionPlayer::OnScreenChange() {
 }
 
 void SessionPlayer::Frame() {
-  engine::Engine::Step();
+  FrameTimes::All().Time([] { engine::Engine::Step(); });
   auto* sink = static_cast<ErrorSink*>(errors_.get());
   for (; errorsSeen_ < sink->lines.size(); ++errorsSeen_)
     Problem("error in the log on the " + screen_ + " screen: " + sink->lines[errorsSeen_]);

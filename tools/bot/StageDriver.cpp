@@ -67,21 +67,35 @@ std::string FrameTimes::Summary() const {
   std::sort(sorted.begin(), sorted.end());
   double sum = 0;
   for (double m : sorted) sum += m;
-  const auto slow = std::count_if(sorted.begin(), sorted.end(), [](double m) { return m > 20; });
+  const auto slow = std::count_if(sorted.begin(), sorted.end(), [](double m) { return m > kSlowMs; });
   const auto slowest = std::max_element(ms.begin(), ms.end()) - ms.begin();
   char buf[200];
   std::snprintf(buf, sizeof buf,
                 "%zu frames: mean %.2f ms, 99th percentile %.2f ms, slowest %.2f ms (frame %td), %td over 20 ms",
                 sorted.size(), sum / static_cast<double>(sorted.size()), sorted[sorted.size() * 99 / 100],
                 sorted.back(), slowest + 1, slow);
-  return buf;
+  std::string out = buf;
+  for (const Slow& s : this->slow) {
+    std::snprintf(buf, sizeof buf, "\n  frame %zu: %.1f ms, %s", s.frame, s.ms, s.where.c_str());
+    out += buf;
+  }
+  return out;
+}
+
+void FrameTimes::Time(const std::function<void()>& step) {
+  if (!on) {
+    step();
+    return;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  ms.push_back(took);
+  if (took > kSlowMs) slow.push_back({ms.size(), took, where ? where() : std::string()});
 }
 
 void StageDriver::Step() {
-  FrameTimes& times = FrameTimes::All();
-  const auto start = std::chrono::steady_clock::now();
   step_();
-  if (times.on) times.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   simulated_ += kFrame;
 }
 

@@ -28,9 +28,21 @@ namespace bot {
 // The wall time of every frame of the game the drivers stepped (benchmarks:
 // --frame-times).
 struct FrameTimes {
+  static constexpr double kSlowMs = 20;
   bool on = false;  // kept only when asked for
   std::vector<double> ms;
+  // Each frame over kSlowMs: its number, time and where the game was.
+  struct Slow {
+    std::size_t frame;
+    double ms;
+    std::string where;
+  };
+  std::vector<Slow> slow;
+  // Says where the game is, for a slow frame.
+  std::function<std::string()> where;
   static FrameTimes& All();
+  // Times one frame of the game (step), placing it when slow.
+  void Time(const std::function<void()>& step);
   // "N frames: mean M ms, 99th percentile P ms, slowest S ms (frame F), K over 20 ms".
   std::string Summary() const;
 };
