@@ -168,9 +168,14 @@ engine::Routine WX_BufferManager::ReadFile(std::string fileName, std::filesystem
     engine::Log::WarnOnce("picture-bad:" + fileName, "picture cache: a cached picture is no readable PNG or JPEG");
     co_return (void)(out = std::optional<WX_Texture>{});
   }
+  if (auto it = decoded_.find(fileName); it != decoded_.end()) {
+    // Two rows asked for one picture at once: the decode that ended first
+    // is the one shown, and it stays while rows show it.
+    if (it->second.size == size && it->second.time == time) co_return (void)(out = std::optional<WX_Texture>{it->second.texture});
+    engine::RuntimeImages::Remove(it->second.texture.sprite);
+  }
   engine::Pixels& pixels = *d->r.pixels;
   WX_Texture texture{"", pixels.width, pixels.height};
-  if (auto it = decoded_.find(fileName); it != decoded_.end()) engine::RuntimeImages::Remove(it->second.texture.sprite);
   texture.sprite = engine::RuntimeImages::Add("face", std::move(pixels));
   decoded_[fileName] = Decoded{size, time, texture};
   out = std::optional<WX_Texture>{texture};

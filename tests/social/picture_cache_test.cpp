@@ -319,13 +319,20 @@ struct CacheLoad : ::testing::Test {
     bool called = false;
     std::optional<WX_Texture> texture;
   };
-  Answer Load(const std::string& id) {
-    Answer a;
+  void Ask(const std::string& id, Answer& a) {
     cache->GetImg(WX_BufferManager::PictureAddress(id), id, [&a](std::optional<WX_Texture> t) {
       a.called = true;
       a.texture = std::move(t);
     });
     EXPECT_FALSE(a.called) << "called back during the ask";
+  }
+  Answer Load(const std::string& id) {
+    Answer a;
+    Ask(id, a);
+    Wait();
+    return a;
+  }
+  void Wait() {
     eng.Step(2);
     // Decoded on the cache's own thread: the frames go on meanwhile.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -334,7 +341,6 @@ struct CacheLoad : ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     eng.Step();
-    return a;
   }
 };
 }  // namespace
@@ -376,4 +382,17 @@ TEST_F(CacheLoad, FilesAndWhatTheCallbackGets) {
   EXPECT_EQ(Load("photo").texture->sprite, photo.texture->sprite);
 
   for (const char* id : {"../x", "..", "a/b"}) EXPECT_FALSE(Load(id).called) << id;
+}
+
+// Two rows asking for one picture at once both show the same picture, and
+// it stays there (the second decode does not take the first away).
+TEST_F(CacheLoad, TwoAsksAtOnceShareOnePicture) {
+  Write(data.Path() / "__photo", Png(30, 20, 0x2040A0FF, true));
+  Answer first, second;
+  Ask("photo", first);
+  Ask("photo", second);
+  Wait();
+  ASSERT_TRUE(first.texture && second.texture);
+  EXPECT_EQ(first.texture->sprite, second.texture->sprite);
+  EXPECT_TRUE(engine::RuntimeImages::Find(first.texture->sprite));
 }
