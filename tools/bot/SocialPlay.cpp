@@ -174,7 +174,15 @@ void SessionPlayer::MessageRound() {
         break;
       }
       case K::GIVE_LIFE:
-        line = "sent lives to all " + Friends(FacebookManager::Find() ? static_cast<int>(FacebookManager::Find()->Friends().size()) : 0);
+      {
+        // The request goes to every friend, but only those who have the game
+        // can take a life.
+        int players = 0, others = 0;
+        if (const auto* fb = FacebookManager::Find())
+          for (const auto& f : fb->Friends()) ++(f.plays ? players : others);
+        line = "sent lives to all " + Friends(players) + " who play";
+        if (others > 0) line += " (not to the " + std::to_string(others) + " without the game)";
+      }
         visitsSinceSendAll_ = 0;
         break;
     }
