@@ -120,6 +120,19 @@ TEST_F(SlidesSettingsTest, OlderPauseAndSpeedControls) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
   EXPECT_EQ(WX_GamePlay_PopUp_LevelClear::AddCommaScore("1234567"), "1234,567");
   EXPECT_EQ(WX_GamePlay_PopUp_LevelClear::AddCommaScore("999"), "999");
+
+  // The level-clear panel asks its top board for the stage: the board waits
+  // a moment and lists nobody.
+  auto* clear = set.levelClearPanel;
+  clear->ShowPopup();
+  EXPECT_TRUE(On(clear->Switch));
+  auto* board = clear->mWorldMap_Panel_TopFriendRankBoard.get();
+  ASSERT_TRUE(board);
+  EXPECT_TRUE(board->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(board->Filling());
+  eng.RunSeconds(TopFriendRankBoard::WaitSeconds + 0.05f);
+  EXPECT_FALSE(board->Filling());
+  EXPECT_EQ(board->RowCount(), 0);
 }
 
 }  // namespace

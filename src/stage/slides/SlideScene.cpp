@@ -303,6 +303,8 @@ void BuildOldPanels(GameObject* parent, SlideSet& set) {
   cp->Label_BestScore = Lbl(csw, "Label_BestScore", "", 24, {0, -20, -0.1f}, kInk, std::nullopt);
   cp->Label_Reward = Lbl(csw, "Label_Reward", "", 26, {0, -80, -0.1f}, kInk, std::nullopt);
   Btn(csw, "BT_WorldMap", "ui/Button_Long", {240, 84}, {0, -170, -0.2f}, "MAP", 28, [cp] { cp->MoveWorldMap(); });
+  cp->mWorldMap_Panel_TopFriendRankBoard = Obj(csw, WorldMap_Panel_TopFriendRankBoard::ObjectName, {0, 290, -0.1f})
+                                               ->AddComponent<WorldMap_Panel_TopFriendRankBoard>();
   csw->SetActive(false);
   set.levelClearPanel = cp;
 

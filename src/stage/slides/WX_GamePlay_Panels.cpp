@@ -74,16 +74,7 @@ void WX_GamePlay_PopUp_LevelClear::ShowPopup() {
   SetStageNum();
   CalcStarCount();
   Show(Switch, true);
-  mFriendRankBoard->SetFriendList(WX_GamePlayDatas::GameStageNum);
-}
-
-void WX_NoFriendRankBoard::SetFriendList(int stage) {
-  spdlog::debug("level clear panel: no friend ranking board here for stage {}", stage);
-}
-
-WX_NoFriendRankBoard& WX_NoFriendRankBoard::Instance() {
-  static WX_NoFriendRankBoard board;
-  return board;
+  if (auto* board = mWorldMap_Panel_TopFriendRankBoard.get()) board->SetFriendList(WX_GamePlayDatas::GameStageNum);
 }
 
 void WX_GamePlay_PopUp_LevelClear::ClosePopup() { Show(Switch, false); }

@@ -10,6 +10,7 @@
 #include "platform/core/Messages.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
+#include "stage/slides/TopFriendRankBoards.h"
 
 class WX_GamePlay_PopUp_GamePause : public engine::Component {
  public:
@@ -45,29 +46,13 @@ class WX_GamePlay_PopUp_GameStart : public engine::Component {
   void ClosePopup();
 };
 
-// The map's friend ranking board for a stage
-// (WorldMap_Panel_TopFriendRankBoard.SetFriendList).
-class WX_FriendRankBoard {
- public:
-  virtual ~WX_FriendRankBoard() = default;
-  virtual void SetFriendList(int stage) = 0;
-};
-
-// The stage scene has no ranking board: the ask is a debug line.
-class WX_NoFriendRankBoard final : public WX_FriendRankBoard {
- public:
-  void SetFriendList(int stage) override;
-  static WX_NoFriendRankBoard& Instance();
-};
-
 class WX_GamePlay_PopUp_LevelClear : public engine::Component {
  public:
   engine::ObjectRef Switch;
   engine::ObjectRef Img_star01_empty, Img_star01_full, Img_star02_empty, Img_star02_full, Img_star03_empty,
       Img_star03_full;
   engine::ComponentRef<engine::TextMesh> Label_StageNum, Label_Score, Label_BestScore, Label_Reward;
-  // Set by the scene that builds the panel.
-  WX_FriendRankBoard* mFriendRankBoard = &WX_NoFriendRankBoard::Instance();
+  engine::ComponentRef<WorldMap_Panel_TopFriendRankBoard> mWorldMap_Panel_TopFriendRankBoard;
 
   void ShowPopup();
   void ClosePopup();
