@@ -6,6 +6,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/Tween.h"
 #include "platform/toolkit/Sprite.h"
+#include "worldmap/StripSlide.h"
 #include "worldmap/WX_RankingRules.h"
 #include "worldmap/WorldMap_Friend_slot.h"
 
@@ -148,21 +149,6 @@ engine::Routine WX_Bottom_Friend::BroadcastMessage_ChangeOrientation_Coroutine()
   On(SmallLoader, false);
 }
 
-void WX_Bottom_Friend::ScrollOpenClose() {
-  isOpen = !isOpen;
-  engine::GameObject* list = gameObject();
-  list->SetLocalPosition(isOpen ? ClosedPos : OpenPos);
-  engine::Tween::StopAll(list);
-  engine::TweenOptions done;
-  engine::ComponentRef<WX_Bottom_Friend> self = this;
-  done.onComplete = [self](const std::any&) {
-    if (auto* b = self.get()) b->HandleTweenCompleted();
-  };
-  engine::Tween::MoveLocalTo(list, isOpen ? OpenPos : ClosedPos, SlideSeconds, engine::Ease::QuadOut, std::move(done));
-}
+void WX_Bottom_Friend::ScrollOpenClose() { strip_slide::ScrollOpenClose(this); }
 
-void WX_Bottom_Friend::HandleTweenCompleted() {
-  // The arrow points the way the list would go next.
-  if (auto* arrow = btn_scroll.get())
-    if (auto* sprite = arrow->GetComponent<engine::Sprite>()) sprite->SetFlip(false, !isOpen);
-}
+void WX_Bottom_Friend::HandleTweenCompleted() { strip_slide::PointArrow(btn_scroll, isOpen); }

@@ -14,6 +14,8 @@
 #include "worldmap/WX_WorldMap.h"
 #include "worldmap/WX_WorldMap_Ranking_Board.h"
 #include "worldmap/WorldMap_Friend_slot.h"
+#include "worldmap/WorldMap_Ranking_Board.h"
+#include "stage/slides/TopFriendRankBoards.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -57,6 +59,46 @@ Slot_ConnectFacebook* ConnectSlot(GameObject* parent, const std::string& name, V
   slot->Slot = go;
   return slot;
 }
+// A board's list of ranked friends across length: rows only for the friends
+// in view, however many there are.
+engine::RecyclingList* RankedRows(GameObject* parent, FriendRankRows* board, float length) {
+  auto* listObj = Obj(parent, "Panel_Scroll", {0, 0, -0.1f});
+  auto* list = listObj->AddComponent<engine::RecyclingList>(Vec2{length, WorldMap_Friend_slot::Height + 8},
+                                                            engine::Axis::Horizontal);
+  list->SetMovement(engine::ScrollArea::Movement::Elastic);
+  list->SetLookAhead(FriendRankRows::ItemLength);
+  list->SetSource(board);
+  board->Prefab_Friend_slot = &WorldMap_Friend_slot::Make;
+  return list;
+}
+
+// The older board: a strip of the ranked friends across the map, slid out
+// past the left edge but for its arrow until the arrow brings it in.
+void BuildOlderBoard(GameObject* boardRoot) {
+  // Five whole rows in view.
+  constexpr float kList = 5 * FriendRankRows::ItemLength, kPanel = kList + 30,
+                  kHeight = WorldMap_Friend_slot::Height + 18;
+  auto* go = Obj(boardRoot, WorldMap_Ranking_Board::ObjectName, {0, 0, -1});
+  auto* board = go->AddComponent<WorldMap_Ranking_Board>();
+  // Open, the panel meets the left edge; closed, only the arrow's tab shows.
+  board->OpenPos = {-320 + kPanel / 2, 350, -1};
+  board->ClosedPos = {-296 - kPanel / 2 - 24, 350, -1};
+  board->isOpen = false;
+  go->SetLocalPosition(board->ClosedPos);
+  auto* panel = Spr(go, "Freind_list", "slides/Panel_Rows", {kPanel, kHeight}, {0, 0, 0.5f});
+  panel->GetComponent<engine::Sprite>()->SetBorders({24, 24, 24, 24});
+  // Taps on the strip are the strip's, not the map's below it.
+  panel->AddComponent<engine::BoxCollider>(Vec2{kPanel, kHeight}, Vec3{0, 0, 0.5f});
+  board->Freind_list = panel;
+  board->Panel_Scroll = RankedRows(go, board, kList);
+  auto* tab = Spr(go, "Tab", "slides/Panel_Rows", {64, 140}, {kPanel / 2 + 24, 0, 0.6f});
+  tab->GetComponent<engine::Sprite>()->SetBorders({24, 24, 24, 24});
+  auto* arrow = Spr(tab, "btn_scroll", "friends/Arrow_Up", {28, 21}, {8, 0, -0.1f});
+  arrow->SetLocalRotationZ(90);
+  Pressable(tab, {64, 140})->AddListener([board] { board->ScrollOpenClose(); });
+  board->btn_scroll = arrow;
+  board->HandleTweenCompleted();
+}
 }  // namespace
 
 void WX_FriendScene::BuildMapBoard(GameObject* root, WX_WorldMap* map, GameObject* homeButton) {
@@ -81,15 +123,7 @@ void WX_FriendScene::BuildMapBoard(GameObject* root, WX_WorldMap* map, GameObjec
 
   auto* boardObj = Obj(slide, WX_WorldMap_Ranking_Board::ObjectName, {0, 4, 0});
   auto* board = boardObj->AddComponent<WX_WorldMap_Ranking_Board>();
-  // Rows only for the friends in view, however many there are.
-  auto* listObj = Obj(boardObj, "Panel_Scroll", {0, 0, -0.1f});
-  auto* list = listObj->AddComponent<engine::RecyclingList>(Vec2{390, WorldMap_Friend_slot::Height + 8},
-                                                            engine::Axis::Horizontal);
-  list->SetMovement(engine::ScrollArea::Movement::Elastic);
-  list->SetLookAhead(WX_WorldMap_Ranking_Board::ItemLength);
-  list->SetSource(board);
-  board->Panel_Scroll = list;
-  board->Prefab_Friend_slot = &WorldMap_Friend_slot::Make;
+  board->Panel_Scroll = RankedRows(boardObj, board, 390);
   auto* add = Obj(boardObj, "Slot_addFriend", {230, 0, -0.1f});
   add->AddComponent<Slot_addFriend>();
   auto* addButton = Spr(add, "BT_AddFriend", "friends/Icon_AddFriend", {64, 64}, {0, 12, 0});
@@ -104,6 +138,11 @@ void WX_FriendScene::BuildMapBoard(GameObject* root, WX_WorldMap* map, GameObjec
   board->RightMask = Obj(boardObj, "RightMask");
   board->SmallLoader = Loader(boardObj, {-120, 0, -0.2f});
   map->mWX_WorldMap_Ranking_Board = board;
+
+  BuildOlderBoard(boardRoot);
+  // The map's top board lists nobody and shows nothing of its own.
+  Obj(root, WX_WorldMap_Panel_TopFriendRankBoard::ObjectName, {0, 330, -12})
+      ->AddComponent<WX_WorldMap_Panel_TopFriendRankBoard>();
 
   auto* connect = ConnectSlot(root, "Slot_ConnectFacebook_A", {-80, -428, -12}, 400, "PLAY WITH FRIENDS");
   connect->RankBoard = boardRoot;

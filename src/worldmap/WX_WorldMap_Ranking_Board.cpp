@@ -1,14 +1,8 @@
 #include "worldmap/WX_WorldMap_Ranking_Board.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "app/GamePlayDatasLink.h"
 #include "app/SyncManager.h"
-#include "app/records/RecordValue.h"
-#include "app/records/WOBBLIX.h"
-#include "worldmap/WX_RankingRules.h"
-#include "worldmap/WorldMap_Friend_slot.h"
 
 namespace {
 bool SocialPlay() { return SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Facebook; }
@@ -38,16 +32,8 @@ void WX_WorldMap_Ranking_Board::AdjusetList() {
   RestartFill();
 }
 
-void WX_WorldMap_Ranking_Board::Empty() {
-  ranks_.clear();
-  if (auto* list = Panel_Scroll.get()) {
-    list->SetSource(this);
-    list->ReloadData();
-  }
-}
-
 void WX_WorldMap_Ranking_Board::ResetFriend() {
-  Empty();
+  EmptyRows();
   if (!SocialPlay()) {
     gameObject()->SetActive(false);
     return;
@@ -60,55 +46,10 @@ void WX_WorldMap_Ranking_Board::RestartFill() {
   fill_ = StartRoutine(SetFriendList());
 }
 
-namespace {
-std::vector<WX_FRIENDS>* TreeFriends() {
-  WOBBLIX* tree = GamePlayDatasLink::Tree();
-  return tree && tree->FRIENDSINFO && tree->FRIENDSINFO->FRIENDSs ? &*tree->FRIENDSINFO->FRIENDSs : nullptr;
-}
-}  // namespace
-
 engine::Routine WX_WorldMap_Ranking_Board::SetFriendList() {
   if (!SocialPlay()) co_return;
   co_await engine::WaitSeconds{0.1f};
-  Empty();
-  const auto* friends = TreeFriends();
-  if (!friends) co_return;
-  std::vector<WX_RankingRules::LevelStars> keys;
-  keys.reserve(friends->size());
-  for (const auto& f : *friends) keys.push_back({ParseLenient(f.game_level), ParseLenient(f.star_point)});
-  ranks_ = WX_RankingRules::BoardRanks(keys);
-  if (auto* list = Panel_Scroll.get()) list->ReloadData();
-}
-
-int WX_WorldMap_Ranking_Board::GetNumberOfCells(engine::RecyclingList&) {
-  // A new login's data may hold fewer friends than the ranks taken.
-  const auto* friends = TreeFriends();
-  return friends ? static_cast<int>(std::min(ranks_.size(), friends->size())) : 0;
-}
-
-float WX_WorldMap_Ranking_Board::GetCellViewSize(engine::RecyclingList&, int) { return ItemLength; }
-
-engine::GameObject* WX_WorldMap_Ranking_Board::GetCellView(engine::RecyclingList& list, int dataIndex, int) {
-  auto* friends = TreeFriends();
-  if (!friends || !Prefab_Friend_slot || dataIndex < 0 || dataIndex >= static_cast<int>(friends->size())) return nullptr;
-  engine::GameObject* go = list.GetCellView("FriendItem", [this](engine::GameObject* parent) {
-    return Prefab_Friend_slot(parent)->gameObject();
-  });
-  auto p = go->localPosition();
-  go->SetLocalPosition({p.x, p.y, -1});
-  go->SetLocalScale({1, 1, 1});
-  if (auto* row = go->GetComponent<WorldMap_Friend_slot>())
-    row->SetDatas((*friends)[static_cast<std::size_t>(dataIndex)], ranks_[static_cast<std::size_t>(dataIndex)]);
-  return go;
-}
-
-std::vector<WorldMap_Friend_slot*> WX_WorldMap_Ranking_Board::ShownRows() const {
-  std::vector<WorldMap_Friend_slot*> rows;
-  if (auto* list = Panel_Scroll.get())
-    for (int i = 0; i < list->NumberOfCells(); ++i)
-      if (auto* go = list->CellViewAt(i))
-        if (auto* r = go->GetComponent<WorldMap_Friend_slot>()) rows.push_back(r);
-  return rows;
+  RankFriends();
 }
 
 void WX_WorldMap_Ranking_Board::BroadcastMessage_ChangeOrientation() {

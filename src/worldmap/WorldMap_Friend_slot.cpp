@@ -216,6 +216,10 @@ void WorldMap_Friend_slot::CompleteFacebook() {
   WX_PreferenceManager::SetSendHeart(uid);
   On(Img_LifeCheck, true);
   On(BT_Life, false);
+  // The answer finds one row by its name; the friend's rows on the other
+  // boards are marked too.
+  for (auto* row : engine::GameObject::FindObjectsOfType<WorldMap_Friend_slot>())
+    if (row != this && row->uid == uid) row->CheckSendHeart(uid);
   if (gameObject()->name().find("RankItem") == std::string::npos) return;
   if (auto* board = WX_WorldMap_Ranking_Board::FindInstance()) board->ResetFriend();
 }

@@ -19,6 +19,9 @@
 #include "social/WX_Popup_MessageCenter.h"
 #include "worldmap/MapGame.h"
 #include "worldmap/WorldMap_Friend_slot.h"
+#include "worldmap/WorldMap_Ranking_Board.h"
+#include "worldmap/WX_WorldMap_Ranking_Board.h"
+#include "stage/slides/TopFriendRankBoards.h"
 #include "social/WX_FriendNameCheck_Item.h"
 #include "app/WX_PreferenceManager.h"
 
@@ -205,6 +208,69 @@ TEST(SocialScreens, SixtyFriendsFitThePickersTheMessagesTheBoardAndTheRanking) {
   game.eng().RunSeconds(1.5f);
   shot("stage_ranking_60");
 
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.find("missing sprite"), std::string::npos) << line;
+}
+
+// The older board waits at the map's left edge with the friends ranked as on
+// the board at the bottom; its arrow slides it in and out, and a life sent
+// from one of its rows is marked. The map's top board lists nobody.
+TEST(SocialScreens, TheOlderBoardSlidesInWithTheRankedFriends) {
+  engine::test::LogCapture log;
+  DrawnMap drawn(social_test::Profile60());
+  ASSERT_TRUE(drawn.Settle());
+  MapGame& game = *drawn.game;
+  auto* older = Find<WorldMap_Ranking_Board>(WorldMap_Ranking_Board::ObjectName);
+  auto* board = Find<WX_WorldMap_Ranking_Board>(WX_WorldMap_Ranking_Board::ObjectName);
+  ASSERT_TRUE(older && board);
+  ASSERT_TRUE(older->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(older->isOpen);
+  EXPECT_EQ(older->gameObject()->localPosition(), older->ClosedPos);
+  ASSERT_GT(board->RowCount(), 50);
+  EXPECT_EQ(older->RowCount(), board->RowCount());
+  drawn.Shot("older_board_closed");
+
+  engine::GameObject* tab = older->btn_scroll->parent();
+  game.Tap(tab);
+  game.eng().RunSeconds(WorldMap_Ranking_Board::SlideSeconds + 0.1f);
+  EXPECT_TRUE(older->isOpen);
+  EXPECT_EQ(older->gameObject()->localPosition(), older->OpenPos);
+  drawn.Shot("older_board_open");
+  const auto rows = older->ShownRows();
+  ASSERT_GE(rows.size(), 5u);
+  board->Panel_Scroll->JumpToDataIndex(0);
+  game.eng().Step();
+  const auto boardRows = board->ShownRows();
+  ASSERT_FALSE(boardRows.empty());
+  for (std::size_t i = 0; i < std::min(rows.size(), boardRows.size()); ++i) {
+    EXPECT_EQ(rows[i]->uid, boardRows[i]->uid) << i;
+    EXPECT_EQ(rows[i]->Label_Ranking_no->text(), boardRows[i]->Label_Ranking_no->text()) << i;
+  }
+  // A life sent from a row of it.
+  WorldMap_Friend_slot* giver = nullptr;
+  for (auto* r : rows)
+    if (!giver && r->BT_Life && r->BT_Life->activeInHierarchy()) giver = r;
+  ASSERT_TRUE(giver);
+  game.Tap(giver->BT_Life.get());
+  game.eng().RunSeconds(1.0f);
+  EXPECT_TRUE(giver->Img_LifeCheck->activeInHierarchy()) << giver->uid;
+  int marked = 0;
+  for (auto* r : board->ShownRows())
+    if (r->uid == giver->uid) marked += r->Img_LifeCheck->activeInHierarchy() && !r->BT_Life->activeInHierarchy();
+  EXPECT_EQ(marked, 1) << "the bottom board's row of the friend is marked too";
+
+  game.Tap(tab);
+  game.eng().RunSeconds(WorldMap_Ranking_Board::SlideSeconds + 0.1f);
+  EXPECT_FALSE(older->isOpen);
+  EXPECT_EQ(older->gameObject()->localPosition(), older->ClosedPos);
+  EXPECT_FALSE(older->Panel_Scroll->gameObject()->activeInHierarchy());
+
+  auto* top = Find<WX_WorldMap_Panel_TopFriendRankBoard>(WX_WorldMap_Panel_TopFriendRankBoard::ObjectName);
+  ASSERT_TRUE(top);
+  top->SetFriendList(3);
+  EXPECT_TRUE(top->Filling());
+  game.eng().RunSeconds(TopFriendRankBoard::WaitSeconds + 0.05f);
+  EXPECT_FALSE(top->Filling());
+  EXPECT_EQ(top->RowCount(), 0);
   for (const auto& line : log.Lines()) EXPECT_EQ(line.find("missing sprite"), std::string::npos) << line;
 }
 
