@@ -1,15 +1,15 @@
 // module: promotion worldmap stage app board social economy game services
 // Pictures that claim 16,000 x 16,000 px in a few hundred bytes, met by the
 // whole game logged in: every picture of the profile (the player's and the
-// friends', copied into the picture cache at login) and those already in
-// the cache, the banner's icon, the more-games tile and the video
+// friends', copied into the picture cache when first asked for) and those
+// already in the cache, the banner's icon, the more-games tile and the video
 // promotion's two films, served by a promotion server on this machine; a
 // second launch shows the films from the cache. Frames are drawn by the
 // headless game's software renderer. Each session runs in a child process
 // of its own (the game's state is static, and the peak resident set is the
 // child's) and reports its slowest frame and its peak resident set. The
 // same session with pictures that fit is the baseline; BM_RefusedAtTheHeader
-// is one refusal alone, as the login's copy makes it on the game thread.
+// is one refusal alone, as the cache's copy makes it on the game thread.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
