@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/VersionLabels.h"
-#include "app/WX_DateTime.h"
+#include "app/start/VersionLabels.h"
+#include "app/prefs/WX_DateTime.h"
 #include "game/WX_GameApp.h"
 #include "platform/base/Log.h"
 #include "platform/core/BackendRenderer.h"

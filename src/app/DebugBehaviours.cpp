@@ -1,6 +1,6 @@
 #include "app/DebugBehaviours.h"
 
-#include "app/GamePlay.h"
+#include "app/ui/GamePlay.h"
 
 #include "platform/core/Input.h"
 #include "platform/core/Messages.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ScreenComponents.h"
+#include "app/scenes/ScreenComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/TextMesh.h"
 

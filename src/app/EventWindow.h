@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/WX_DateTime.h"
+#include "app/prefs/WX_DateTime.h"
 
 struct EventWindow {
   // Absent: open from the beginning of time.

@@ -1,7 +1,7 @@
 #include "app/StaticSet.h"
 
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/WX_AppNeighbours.h"
 #include "platform/base/Settings.h"
 

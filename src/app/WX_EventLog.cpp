@@ -1,7 +1,7 @@
 #include "app/WX_EventLog.h"
 
 #include "app/WX_AppNeighbours.h"
-#include "app/WX_SceneManager.h"
+#include "app/scenes/WX_SceneManager.h"
 
 namespace WX_EventLog {
 

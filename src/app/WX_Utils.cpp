@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/EventWindow.h"
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/WX_AppNeighbours.h"
 #include "app/records/RecordValue.h"
 #include "platform/base/Log.h"

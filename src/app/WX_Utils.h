@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/WX_AppNeighbours.h"
-#include "app/WX_DateTime.h"
+#include "app/prefs/WX_DateTime.h"
 #include "app/records/RecordDocument.h"
 #include "platform/core/Math.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/SceneKit.h"
+#include "app/scenes/SceneKit.h"
 #include "blockpuzzle/Block.h"
 #include "blockpuzzle/BlockChecker.h"
 #include "blockpuzzle/BlockDestroyer.h"

@@ -1,6 +1,6 @@
 #include "blockpuzzle/BlockCarriedCopies.h"
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/records/RecordValue.h"
 #include "blockpuzzle/BlockProtocol.h"
 #include "blockpuzzle/ZRSceneManager.h"

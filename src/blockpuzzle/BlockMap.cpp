@@ -1,8 +1,8 @@
 #include "blockpuzzle/BlockMap.h"
 
-#include "app/GamePlay.h"
-#include "app/WX_SceneManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/ui/GamePlay.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/records/RecordValue.h"
 #include "app/records/StageRecords.h"
 #include "blockpuzzle/BlockAnswerRecords.h"

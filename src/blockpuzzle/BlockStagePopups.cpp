@@ -1,6 +1,6 @@
 #include "blockpuzzle/BlockStagePopups.h"
 
-#include "app/GamePlay.h"
+#include "app/ui/GamePlay.h"
 #include "app/records/RecordValue.h"
 #include "blockpuzzle/BlockAnswerRecords.h"
 #include "blockpuzzle/BlockProtocol.h"

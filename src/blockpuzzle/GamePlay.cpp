@@ -1,6 +1,6 @@
 #include "blockpuzzle/GamePlay.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "blockpuzzle/Block.h"
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockChampagne.h"

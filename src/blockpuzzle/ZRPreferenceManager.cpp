@@ -1,7 +1,7 @@
 #include "blockpuzzle/ZRPreferenceManager.h"
 
 #include "app/StaticSet.h"
-#include "app/WX_DateTime.h"
+#include "app/prefs/WX_DateTime.h"
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 

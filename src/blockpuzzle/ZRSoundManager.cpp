@@ -1,7 +1,7 @@
 #include "blockpuzzle/ZRSoundManager.h"
 
 #include "app/StaticSet.h"
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/sound/Sound.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
 #include "board/WX_JubbetLineSetter.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "board/WX_GamePlayDatas.h"
 

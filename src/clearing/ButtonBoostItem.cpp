@@ -1,6 +1,6 @@
 #include "clearing/ButtonBoostItem.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "clearing/WX_LobbyBoostHost.h"
 #include "platform/toolkit/ui/Button.h"
 

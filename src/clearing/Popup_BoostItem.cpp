@@ -1,6 +1,6 @@
 #include "clearing/Popup_BoostItem.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "clearing/WX_LobbyBoostHost.h"
 

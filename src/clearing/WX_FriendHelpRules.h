@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/WX_DateTime.h"
+#include "app/prefs/WX_DateTime.h"
 
 namespace WX_FriendHelpRules {
 

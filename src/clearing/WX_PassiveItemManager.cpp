@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/WX_MagicBallLauncher.h"

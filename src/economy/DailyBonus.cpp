@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/DailyBonusLedger.h"
-#include "app/GamePlayDatasLink.h"
+#include "app/prefs/DailyBonusLedger.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/HeartManager.h"
-#include "app/WX_MessageBadge.h"
+#include "app/ui/WX_MessageBadge.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "protocol/LocalRewards.h"

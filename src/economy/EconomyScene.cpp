@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/SceneKit.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/scenes/SceneKit.h"
 #include "app/WX_Utils.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
@@ -16,7 +16,7 @@
 #include "economy/PopupKit.h"
 #include "economy/PopupLoginFacebook.h"
 #include "economy/SettingsPopups.h"
-#include "app/SyncManager.h"
+#include "app/progress/SyncManager.h"
 #include "platform/base/Log.h"
 #include "economy/WalletShops.h"
 #include "platform/toolkit/Sprite.h"

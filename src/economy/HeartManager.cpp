@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/WX_DateTime.h"
+#include "app/prefs/WX_DateTime.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/StaticSet.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageBroker.h"

@@ -1,9 +1,9 @@
 #include "economy/LoginRewardManager.h"
 
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
-#include "app/WX_DateTime.h"
-#include "app/WX_SoundManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/WX_DateTime.h"
+#include "app/ui/WX_SoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/records/ExchangeAnswerRecords.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"

@@ -1,7 +1,7 @@
 #include "economy/PopupBase.h"
 
 #include "app/StaticSet.h"
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"

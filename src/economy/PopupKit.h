@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/SceneKit.h"
+#include "app/scenes/SceneKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/TextMesh.h"
 

@@ -1,6 +1,6 @@
 #include "economy/PopupLoginFacebook.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 
 void PopupWithYesStep::ShowPopup(WX_CallBackDelegate yesCallback) {
   PopupBase::ShowPopup(WX_CallBackDelegate{});

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/UserDataManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "clearing/WX_LobbyBoostHost.h"
 #include "economy/LobbyButtons.h"
 #include "economy/LobbyKit.h"

@@ -5,7 +5,7 @@
 // records the day and closes.
 #include <vector>
 
-#include "app/WX_DateTime.h"
+#include "app/prefs/WX_DateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/toolkit/ui/Text.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/SceneKit.h"
+#include "app/scenes/SceneKit.h"
 #include "economy/DailyBonus.h"
 #include "economy/EconomyScene.h"
 #include "economy/HeartManager.h"

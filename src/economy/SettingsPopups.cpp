@@ -2,8 +2,8 @@
 
 #include "app/WX_AppNeighbours.h"
 #include "app/WX_EventLog.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 

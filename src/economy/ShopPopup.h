@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/records/RecordValue.h"
 #include "economy/PopupMapLock.h"
 #include "platform/base/Log.h"

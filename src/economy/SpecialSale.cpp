@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "app/EventWindow.h"
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/LivesShop.h"

@@ -4,12 +4,12 @@
 #include <climits>
 
 #include "app/WX_EventLog.h"
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
-#include "app/WX_SceneManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "app/records/ExchangeAnswerRecords.h"
 #include "app/records/RecordValue.h"

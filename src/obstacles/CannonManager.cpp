@@ -1,6 +1,6 @@
 #include "obstacles/CannonManager.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "obstacles/ButterFlyManager.h"
 #include "obstacles/GhostManager.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "board/WX_RotatorManager.h"
 #include "obstacles/WX_CreatureLooks.h"

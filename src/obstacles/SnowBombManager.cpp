@@ -1,6 +1,6 @@
 #include "obstacles/SnowBombManager.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "obstacles/WX_CreatureLooks.h"
 #include "obstacles/WX_CreatureClearing.h"
 #include "platform/toolkit/Sprite.h"

@@ -1,6 +1,6 @@
 #include "obstacles/WX_GamePlay_ChocolateManager.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "board/Chocolate.h"
 #include "board/WX_GamePlayDatas.h"

@@ -1,6 +1,6 @@
 #include "obstacles/WX_GamePlay_NinjaManager.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "obstacles/WX_CreatureLooks.h"
 #include "obstacles/WX_CreatureClearing.h"

@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include "app/StaticSet.h"
-#include "app/SyncManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/progress/SyncManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "economy/PopupKit.h"
 #include "promotion/PromotionKit.h"
 #include "platform/base/Log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/StaticSet.h"
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "economy/LobbyButtons.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/DailyBonusLedger.h"
-#include "app/WX_DateTime.h"
+#include "app/prefs/DailyBonusLedger.h"
+#include "app/prefs/WX_DateTime.h"
 #include "app/records/ExchangeAnswerRecords.h"
 #include "app/records/RecordDocument.h"
 #include "app/records/RecordValue.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "app/GuestProgress.h"
-#include "app/SyncManager.h"
+#include "app/progress/GuestProgress.h"
+#include "app/progress/SyncManager.h"
 #include "app/records/ExchangeAnswerRecords.h"
 #include "app/records/PlayAnswerRecords.h"
 #include "app/records/RecordDocument.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/XTea.h"
+#include "app/prefs/XTea.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/core/Clock.h"

@@ -1,6 +1,6 @@
 #include "protocol/WebClientComponent.h"
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/WX_Utils.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/stores/PlayerPrefs.h"

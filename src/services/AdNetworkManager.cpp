@@ -1,6 +1,6 @@
 #include "services/AdNetworkManager.h"
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "platform/base/Log.h"
 #include "platform/services/RemoteSettings.h"
 #include "platform/services/Toast.h"

@@ -1,6 +1,6 @@
 #include "services/AndroidNativeManager.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/services/AddressOpener.h"

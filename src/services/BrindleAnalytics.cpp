@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/SyncManager.h"
-#include "app/WX_DateTime.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/WX_DateTime.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/core/Clock.h"

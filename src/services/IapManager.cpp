@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/Indicator.h"
-#include "app/UserDataManager.h"
-#include "app/WX_NoticeBanner.h"
-#include "app/WX_SceneManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/ui/Indicator.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/ui/WX_NoticeBanner.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"

@@ -1,7 +1,7 @@
 #include "services/RatingManager.h"
 
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/records/WOBBLIX.h"
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"

@@ -3,7 +3,7 @@
 // above CUT_STAGE_NUM adds a "Rate" message to the message list and
 // refreshes the map's message badge; the message center shows it as its
 // rating row.
-#include "app/WX_MessageBadge.h"
+#include "app/ui/WX_MessageBadge.h"
 #include "platform/core/Component.h"
 #include "platform/core/Messages.h"
 

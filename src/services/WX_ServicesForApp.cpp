@@ -1,7 +1,7 @@
 #include "services/WX_ServicesForApp.h"
 
 #include "app/DeviceServices.h"
-#include "app/WX_StartUp.h"
+#include "app/start/WX_StartUp.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AdStandIn.h"

@@ -1,8 +1,8 @@
 #include "social/BT_Facebook.h"
 
 #include "app/WX_AppNeighbours.h"
-#include "app/WX_SceneManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "platform/base/Log.h"
 #include "protocol/InfoRequests.h"

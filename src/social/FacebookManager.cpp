@@ -1,9 +1,9 @@
 #include "social/FacebookManager.h"
 
 #include "app/StaticSet.h"
-#include "app/SyncManager.h"
-#include "app/WX_NoticeBanner.h"
-#include "app/WX_SceneManager.h"
+#include "app/progress/SyncManager.h"
+#include "app/ui/WX_NoticeBanner.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/PopupLoginFacebook.h"
 #include "platform/base/Log.h"

@@ -1,7 +1,7 @@
 #include "social/SocialScene.h"
 
-#include "app/SceneKit.h"
-#include "app/SyncManager.h"
+#include "app/scenes/SceneKit.h"
+#include "app/progress/SyncManager.h"
 #include "economy/PopupKit.h"
 #include "economy/PopupLoginFacebook.h"
 #include "platform/core/BoxCollider.h"

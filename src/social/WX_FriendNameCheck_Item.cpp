@@ -1,6 +1,6 @@
 #include "social/WX_FriendNameCheck_Item.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "social/WX_FriendPicker.h"
 
 void WX_FriendRowPickers::Bind(WX_Popup_InviteFriends* p) { mWX_Popup_InviteFriends = p; }

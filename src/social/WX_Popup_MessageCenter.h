@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WX_MessageBadge.h"
+#include "app/ui/WX_MessageBadge.h"
 #include "app/records/SocialRecords.h"
 #include "board/WX_DefType.h"
 #include "economy/PopupBase.h"

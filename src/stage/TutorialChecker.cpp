@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/UserDataManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_BoardNeighbours.h"
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/WX_ClearingNeighbours.h"

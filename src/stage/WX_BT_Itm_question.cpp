@@ -1,8 +1,8 @@
 #include "stage/WX_BT_Itm_question.h"
 
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetDragManager.h"

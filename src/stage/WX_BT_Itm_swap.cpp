@@ -1,6 +1,6 @@
 #include "stage/WX_BT_Itm_swap.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_GameJubbetSetter.h"

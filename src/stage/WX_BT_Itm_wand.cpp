@@ -1,6 +1,6 @@
 #include "stage/WX_BT_Itm_wand.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet_Mover.h"

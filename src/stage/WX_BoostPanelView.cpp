@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "clearing/WX_BoostPanelHost.h"
 #include "clearing/WX_BoostsBuyManager.h"
 #include "economy/PopupKit.h"

@@ -4,10 +4,10 @@
 
 
 #include "app/StaticSet.h"
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"

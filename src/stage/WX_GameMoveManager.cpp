@@ -1,8 +1,8 @@
 #include "stage/WX_GameMoveManager.h"
 
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet_Mover.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/WX_SceneController.h"
+#include "app/scenes/WX_SceneController.h"
 #include "economy/EconomyScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"

@@ -2,8 +2,8 @@
 // flow's managers, the heads-up display and the slides, built once and
 // wired to the controller on the root.
 #include "app/ActionEventManager.h"
-#include "app/Depth_1_Controller.h"
-#include "app/ScreenComponents.h"
+#include "app/scenes/Depth_1_Controller.h"
+#include "app/scenes/ScreenComponents.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_JubbetDragManager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GamePlay.h"
+#include "app/ui/GamePlay.h"
 #include "clearing/ButtonBoostItem.h"
 #include "clearing/Popup_BoostItem.h"
 #include "economy/LobbyButtons.h"

@@ -1,6 +1,6 @@
 #include "stage/WX_ScoreBox.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
 #include "stage/WX_GameScoreManager.h"

@@ -5,7 +5,7 @@
 // boosters towards the board and the slides through it.
 #include <memory>
 
-#include "app/UserData.h"
+#include "app/prefs/UserData.h"
 #include "board/WX_BoardNeighbours.h"
 #include "clearing/WX_BoosterRules.h"
 #include "economy/JewelShop.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "worldmap/WX_RankingRules.h"

@@ -1,7 +1,7 @@
 #include "worldmap/LobbyManager.h"
 
-#include "app/WX_SceneManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/BoostManager.h"
 #include "platform/core/Time.h"

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/ButtonSoundExtensions.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/ui/ButtonSoundExtensions.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"

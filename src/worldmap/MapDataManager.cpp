@@ -1,6 +1,6 @@
 #include "worldmap/MapDataManager.h"
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/records/RecordValue.h"
 
 int MapDataManager::MaxLevel() const { return GamePlayDatasLink::StageRecordCount(); }

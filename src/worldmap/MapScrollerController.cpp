@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/records/RecordValue.h"
 #include "worldmap/MapDataManager.h"
 #include "worldmap/UIManager.h"

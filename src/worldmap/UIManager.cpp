@@ -1,6 +1,6 @@
 #include "worldmap/UIManager.h"
 
-#include "app/WX_SceneManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "economy/LobbyButtons.h"
 #include "worldmap/LobbyPanels.h"
 

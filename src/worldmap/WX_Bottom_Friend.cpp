@@ -1,7 +1,7 @@
 #include "worldmap/WX_Bottom_Friend.h"
 
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/Tween.h"

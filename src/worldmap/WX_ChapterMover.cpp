@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
-#include "app/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/WX_AppNeighbours.h"
-#include "app/WX_SceneManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "platform/core/Time.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/WX_MapRules.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/GuestProgress.h"
+#include "app/progress/GuestProgress.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 

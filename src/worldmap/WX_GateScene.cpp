@@ -3,7 +3,7 @@
 // boxes every chapter template carries.
 #include "worldmap/WX_GateScene.h"
 
-#include "app/SceneKit.h"
+#include "app/scenes/SceneKit.h"
 #include "economy/EconomyScene.h"
 #include "economy/PopupKit.h"
 #include "economy/WalletShops.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/ScreenComponents.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/scenes/ScreenComponents.h"
 #include "app/records/RecordValue.h"
 #include "app/WX_Utils.h"
 #include "clearing/ButtonBoostItem.h"

@@ -1,6 +1,6 @@
 #include "worldmap/WX_MapBoostPanel.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "clearing/WX_BoostsBuyManager.h"
 #include "economy/PopupKit.h"
 #include "platform/core/BoxCollider.h"

@@ -1,8 +1,8 @@
 #include "worldmap/WX_MapButtons.h"
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/SyncManager.h"
+#include "app/progress/SyncManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/PopupBase.h"
 #include "platform/core/BoxCollider.h"

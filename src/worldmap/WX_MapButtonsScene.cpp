@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "economy/PopupBase.h"
 #include "economy/PopupKit.h"
 #include "platform/core/BoxCollider.h"

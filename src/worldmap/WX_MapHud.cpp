@@ -1,6 +1,6 @@
 #include "worldmap/WX_MapHud.h"
 
-#include "app/ScreenComponents.h"
+#include "app/scenes/ScreenComponents.h"
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"
 #include "economy/PopupKit.h"

@@ -3,7 +3,7 @@
 #include "app/WX_EventLog.h"
 
 #include "app/StaticSet.h"
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "economy/WalletShops.h"
 #include "platform/base/Log.h"

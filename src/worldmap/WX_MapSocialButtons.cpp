@@ -1,9 +1,9 @@
 #include "worldmap/WX_MapSocialButtons.h"
 
-#include "app/SyncManager.h"
+#include "app/progress/SyncManager.h"
 #include "app/WX_AppNeighbours.h"
-#include "app/WX_SceneManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
 #include "platform/core/Messages.h"

@@ -2,13 +2,13 @@
 
 #include "app/WX_EventLog.h"
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/WX_AppNeighbours.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"

@@ -1,6 +1,6 @@
 #include "worldmap/WX_ShareCheck.h"
 
-#include "app/SyncManager.h"
+#include "app/progress/SyncManager.h"
 
 void WX_ShareCheck::Toggle(const engine::ObjectRef& check, const engine::ComponentRef<engine::TextMesh>& button) {
   auto* c = check.get();

@@ -2,12 +2,12 @@
 
 #include "stage/TutorialChecker.h"
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "platform/base/Log.h"

@@ -1,7 +1,7 @@
 #include "worldmap/WX_ToolTipManager.h"
 
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/records/RecordValue.h"
 #include "platform/base/Log.h"
 #include "worldmap/WX_MapRules.h"

@@ -6,7 +6,7 @@
 // it is the entry queue's view of the popups.
 #include <memory>
 
-#include "app/WX_SceneController.h"
+#include "app/scenes/WX_SceneController.h"
 #include "platform/core/SceneManager.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 #include "worldmap/WX_WorldMap_StartPoint.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/Lock_Position.h"
-#include "app/WX_BackBTManager.h"
+#include "app/scenes/Lock_Position.h"
+#include "app/scenes/WX_BackBTManager.h"
 #include "economy/LivesShop.h"
 #include "economy/EconomyScene.h"
 #include "economy/LoginRewardManager.h"
@@ -25,7 +25,7 @@
 #include "social/SocialScene.h"
 #include "social/WX_FriendPicker.h"
 #include "social/WX_Popup_MessageCenter.h"
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "protocol/PurchaseRequests.h"
 #include "economy/PopupBase.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/SyncManager.h"
+#include "app/progress/SyncManager.h"
 
 namespace {
 bool SocialPlay() { return SyncManager::CurrentGameState == SyncManager::DefCurrentGameState::Facebook; }

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/WX_SceneManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/toolkit/Sprite.h"

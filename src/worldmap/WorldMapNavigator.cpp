@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/OrientationManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/scenes/OrientationManager.h"
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/FakeAppNeighbours.h"
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/WX_Utils.h"
 #include "platform/base/Settings.h"
 #include "platform/stores/PlayerPrefs.h"

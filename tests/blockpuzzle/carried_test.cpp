@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockCarriedCopies.h"
 #include "blockpuzzle/BlockGame.h"

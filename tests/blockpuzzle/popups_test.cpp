@@ -33,7 +33,7 @@
 #include "platform/services/StoreStandIn.h"
 #include "platform/stores/TempDataDir.h"
 #include "platform/toolkit/TextMesh.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "platform/stores/TempDataDir.h"
 #include "platform/base/Paths.h"
 #include "platform/toolkit/TextMesh.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/WX_NoticeBanner.h"
+#include "app/ui/WX_NoticeBanner.h"
 #include "blockpuzzle/BlockGame.h"
 #include "blockpuzzle/BlockGuestAnswers.h"
 #include "blockpuzzle/BlockMap.h"

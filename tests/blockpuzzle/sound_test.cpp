@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/StaticSet.h"
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "blockpuzzle/BlockGame.h"
 #include "blockpuzzle/BlockMap.h"
 #include "blockpuzzle/GamePlay.h"

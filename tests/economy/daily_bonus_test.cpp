@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/UserData.h"
-#include "app/UserDataManager.h"
-#include "app/WX_DateTime.h"
+#include "app/prefs/UserData.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_DateTime.h"
 #include "clearing/WX_LobbyBoostHost.h"
 #include "economy/LobbyButtons.h"
 #include "economy/Popup_NewDailyBonus.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/SyncManager.h"
-#include "app/WX_DateTime.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/WX_DateTime.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "economy/HeartManager.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/WX_Utils.h"
 #include "economy/LobbyButtons.h"
 #include "platform/core/HeadlessEngine.h"

@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-#include "app/DailyBonusLedger.h"
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
-#include "app/WX_DateTime.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/DailyBonusLedger.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_DateTime.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "app/records/ExchangeAnswerRecords.h"
 #include "economy/DailyBonus.h"
 #include "economy/EconomyScene.h"

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
-#include "app/WX_DateTime.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_DateTime.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "app/WX_AppNeighbours.h"
 #include "app/WX_Utils.h"
 #include "economy/WX_ShopsForApp.h"

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "app/EventWindow.h"
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
-#include "app/WX_DateTime.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/WX_DateTime.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/HeartManager.h"
 #include "economy/PopupKit.h"

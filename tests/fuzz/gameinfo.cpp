@@ -2,8 +2,8 @@
 // The game-data document ("GameInfo", or a stored "GameDatas") into the
 // record tree, then the guest patches the game applies at every launch.
 #include "FuzzSupport.h"
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
 #include "app/records/RecordDocument.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "FuzzSupport.h"
-#include "app/XTea.h"
+#include "app/prefs/XTea.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
 #include "platform/crypto/Crypto.h"

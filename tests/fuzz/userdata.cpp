@@ -2,7 +2,7 @@
 // The stored "userdata" text into the balances. A text read in full is
 // written back at the next save and must read back as the same record.
 #include "FuzzSupport.h"
-#include "app/UserData.h"
+#include "app/prefs/UserData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Quiet();

@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "platform/base/Paths.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MessageBroker.h"

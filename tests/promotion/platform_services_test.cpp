@@ -11,12 +11,12 @@
 #include <thread>
 
 #include "app/DeviceServices.h"
-#include "app/Loader.h"
+#include "app/start/Loader.h"
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
-#include "app/WX_DateTime.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_DateTime.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/services/AddressOpener.h"

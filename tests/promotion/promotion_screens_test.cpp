@@ -7,10 +7,10 @@
 
 #include <fstream>
 
-#include "app/WX_SceneManager.h"
+#include "app/scenes/WX_SceneManager.h"
 
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/stores/PlayerPrefs.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/stores/TempDataDir.h"
 #include "protocol/AppProtocolGame.h"

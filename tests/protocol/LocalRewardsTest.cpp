@@ -9,8 +9,8 @@
 #include <random>
 #include <sstream>
 
-#include "app/DailyBonusLedger.h"
-#include "app/WX_DateTime.h"
+#include "app/prefs/DailyBonusLedger.h"
+#include "app/prefs/WX_DateTime.h"
 #include "app/records/ExchangeAnswerRecords.h"
 #include "app/records/RecordDocument.h"
 #include "app/records/RecordValue.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "platform/base/Settings.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/MessageBroker.h"

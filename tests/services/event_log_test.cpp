@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/SyncManager.h"
+#include "app/progress/SyncManager.h"
 #include "platform/base/Settings.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/crypto/Crypto.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Indicator.h"
-#include "app/UserDataManager.h"
+#include "app/ui/Indicator.h"
+#include "app/prefs/UserDataManager.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
 #include "platform/core/HeadlessEngine.h"

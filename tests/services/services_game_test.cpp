@@ -11,13 +11,13 @@
 #include <fstream>
 #include <thread>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/Indicator.h"
-#include "app/UserDataManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/ui/Indicator.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/records/WOBBLIX.h"
-#include "app/WX_NoticeBanner.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/ui/WX_NoticeBanner.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Paths.h"
 #include "platform/core/BackendRenderer.h"

@@ -5,11 +5,11 @@
 
 #include <fstream>
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
-#include "app/WX_NoticeBanner.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/ui/WX_NoticeBanner.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/HeartManager.h"
 #include "economy/LivesShop.h"

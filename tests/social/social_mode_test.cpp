@@ -6,10 +6,10 @@
 #include <fstream>
 #include <set>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
 #include "app/records/RecordValue.h"
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "protocol/WebClient.h"
 #include "economy/LivesShop.h"
 #include "social/Popup_Permission.h"
@@ -24,7 +24,7 @@
 #include "worldmap/MapGame.h"
 #include "worldmap/WX_GatePopups.h"
 #include "worldmap/WX_WorldMap_StartPoint.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "platform/stores/PlayerPrefs.h"
 
 namespace {

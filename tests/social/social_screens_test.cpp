@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/records/WOBBLIX.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
@@ -23,7 +23,7 @@
 #include "worldmap/WX_WorldMap_Ranking_Board.h"
 #include "stage/slides/TopFriendRankBoards.h"
 #include "social/WX_FriendNameCheck_Item.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/WX_BoostPanelHost.h"
 #include "clearing/WX_BoostsBuyManager.h"

@@ -7,8 +7,8 @@
 
 #include "economy/WalletShops.h"
 
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetDragManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetDragManager.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/FakeAppNeighbours.h"
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/WX_Utils.h"
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/BoostManager.h"

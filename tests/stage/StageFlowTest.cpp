@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "app/UserDataManager.h"
-#include "app/WX_SceneManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetTouchManager.h"

@@ -2,9 +2,9 @@
 // player's progress.
 #include <gtest/gtest.h>
 
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "obstacles/WX_ObstacleManagers.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "app/UserDataManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"

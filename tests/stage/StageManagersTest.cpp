@@ -3,10 +3,10 @@
 // start from the map and the back key.
 #include <gtest/gtest.h>
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/FakeAppNeighbours.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "stage/WX_StageBoosters.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"

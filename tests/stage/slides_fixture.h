@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/Messages.h"

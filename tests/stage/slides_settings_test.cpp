@@ -1,6 +1,6 @@
 #include "slides_fixture.h"
 
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "platform/core/Input.h"
 #include "platform/sound/Sound.h"
 

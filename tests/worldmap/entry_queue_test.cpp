@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WX_SceneManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/PopupBase.h"
 #include "platform/core/HeadlessEngine.h"

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
-#include "app/WX_NoticeBanner.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/ui/WX_NoticeBanner.h"
 #include "app/records/WOBBLIX.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"

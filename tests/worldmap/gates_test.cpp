@@ -9,11 +9,11 @@
 #include <functional>
 #include <string>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
-#include "app/WX_DateTime.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/SyncManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_DateTime.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/progress/SyncManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/WalletShops.h"
 #include "platform/core/Engine.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/WX_Utils.h"
 #include "app/WX_AppNeighbours.h"
 #include "board/WX_BoardStage.h"

@@ -3,8 +3,8 @@
 // Play carries it into the stage.
 #include <gtest/gtest.h>
 
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "clearing/WX_BoostsBuyManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"

@@ -1,8 +1,8 @@
 // The message badge and the buttons that hide themselves, on their own.
 #include <gtest/gtest.h>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/SyncManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/progress/SyncManager.h"
 #include "app/records/WOBBLIX.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/HeadlessEngine.h"

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/PopupBase.h"
 #include "economy/WalletShops.h"

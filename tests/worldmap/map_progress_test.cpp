@@ -2,9 +2,9 @@
 // own clear, the program stopped and started again on the same folder.
 #include <gtest/gtest.h>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/stores/TempDataDir.h"

@@ -3,11 +3,11 @@
 // stage's chapter, Retry's popup and the touch lock.
 #include <gtest/gtest.h>
 
-#include "app/UserDataManager.h"
-#include "app/WX_DateTime.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_DateTime.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "economy/HeartManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/DrawnExtent.h"

@@ -4,8 +4,8 @@
 // panels. WOBBLIX_MAP_SHOTS names a folder to keep the pictures.
 #include <gtest/gtest.h>
 
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/stores/PlayerPrefs.h"

@@ -9,10 +9,10 @@
 #include <chrono>
 #include <memory>
 
-#include "app/DailyBonusLedger.h"
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/DailyBonusLedger.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/DailyBonus.h"
 #include "economy/LuckyJubbet.h"

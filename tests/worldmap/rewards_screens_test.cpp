@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "economy/DailyBonus.h"
 #include "economy/LuckyJubbet.h"
 #include "economy/MagicSpin.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -9,12 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Depth_1_Controller.h"
-#include "app/Lock_Position.h"
-#include "app/OrientationManager.h"
-#include "app/ScreenComponents.h"
-#include "app/SyncManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/scenes/Depth_1_Controller.h"
+#include "app/scenes/Lock_Position.h"
+#include "app/scenes/OrientationManager.h"
+#include "app/scenes/ScreenComponents.h"
+#include "app/progress/SyncManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
 #include "platform/core/DrawnExtent.h"

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
-#include "app/WX_DateTime.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_DateTime.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/SpecialSale.h"
 #include "protocol/PurchaseRequests.h"

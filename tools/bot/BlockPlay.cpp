@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "app/records/RecordValue.h"
 #include "blockpuzzle/BlockBoard.h"
 #include "blockpuzzle/BlockChampagne.h"

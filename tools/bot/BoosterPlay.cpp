@@ -6,8 +6,8 @@
 
 #include "BoardCheck.h"
 #include "StageDriver.h"
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "SessionPlayer.h"
-#include "app/UserDataManager.h"
-#include "app/WX_DateTime.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_DateTime.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/BoostManager.h"
 #include "clearing/ButtonBoostItem.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "SessionPlayer.h"
-#include "app/DailyBonusLedger.h"
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/prefs/DailyBonusLedger.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/DailyBonus.h"

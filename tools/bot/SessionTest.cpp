@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "SessionPlayer.h"
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/records/WOBBLIX.h"
-#include "app/WX_DateTime.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/WX_DateTime.h"
+#include "app/prefs/WX_PreferenceManager.h"
 #include "app/StaticSet.h"
-#include "app/WX_SceneManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "economy/HeartManager.h"
 #include "platform/stores/PlayerPrefs.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "SessionPlayer.h"
-#include "app/GamePlayDatasLink.h"
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/progress/GamePlayDatasLink.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/HeartManager.h"
 #include "platform/core/GameObject.h"

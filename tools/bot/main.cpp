@@ -38,7 +38,7 @@
 #include "StagePlayer.h"
 #include "StageTable.h"
 #include "Tune.h"
-#include "app/WX_DateTime.h"
+#include "app/prefs/WX_DateTime.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "StageRecords.h"
-#include "app/SyncManager.h"
+#include "app/progress/SyncManager.h"
 #include "board/WX_RotatorManager.h"
 
 namespace stagebuild {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/WX_DateTime.h"
+#include "app/prefs/WX_DateTime.h"
 #include "platform/base/JsonDepth.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/UserDataManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/Tween.h"

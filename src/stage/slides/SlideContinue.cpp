@@ -1,7 +1,7 @@
 #include "stage/slides/SlideContinue.h"
 
-#include "app/UserDataManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "platform/base/Log.h"
 #include "protocol/ExchangeRequests.h"
 #include "stage/slides/Slide_NoMoreMoves.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/WX_AppNeighbours.h"
-#include "app/WX_SceneManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
 #include "protocol/PlayRequests.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserData.h"
+#include "app/prefs/UserData.h"
 
 // The goal fields of WX_GameClearManager that the slides read.
 struct SlideGoals {

@@ -1,6 +1,6 @@
 #include "stage/slides/Slide_BombExplode.h"
 
-#include "app/SyncManager.h"
+#include "app/progress/SyncManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "stage/slides/Slide_NoMoreMoves.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"

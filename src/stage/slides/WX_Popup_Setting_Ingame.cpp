@@ -1,9 +1,9 @@
 #include "stage/slides/WX_Popup_Setting_Ingame.h"
 
 #include "app/StaticSet.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
-#include "app/WX_SoundManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"

@@ -1,6 +1,6 @@
 #include "stage/slides/WX_Slide_BuyExtraMoves.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "stage/slides/Slide_NoMoreMoves.h"
 
 void WX_Slide_BuyExtraMoves::ShowPopup() {

@@ -1,6 +1,6 @@
 #include "stage/slides/WX_Slide_GameFailed.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 
 void WX_Slide_GameFailed::ShowPopup() {
   WX_SoundManager::PlaySound_MissionContinue();

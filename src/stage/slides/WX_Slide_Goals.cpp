@@ -1,6 +1,6 @@
 #include "stage/slides/WX_Slide_Goals.h"
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "stage/slides/SlideBlocks.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/WX_SoundManager.h"
+#include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "stage/slides/SlideBlocks.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // What a player holds, read at once: coins, jewels, lives and the three
 // in-game items, to compare before and after a reward.
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
 
 namespace economy_test {
 

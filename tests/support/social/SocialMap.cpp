@@ -1,7 +1,7 @@
 #include "social/SocialMap.h"
 
-#include "app/UserDataManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "protocol/WebClient.h"
 
 namespace social_test {

@@ -3,12 +3,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/GamePlayDatasLink.h"
+#include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"
-#include "app/SyncManager.h"
-#include "app/UserDataManager.h"
+#include "app/progress/SyncManager.h"
+#include "app/prefs/UserDataManager.h"
 #include "app/WX_AppNeighbours.h"
-#include "app/WX_SceneManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetDragManager.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/UserDataManager.h"
-#include "app/WX_PreferenceManager.h"
-#include "app/WX_SceneManager.h"
+#include "app/prefs/UserDataManager.h"
+#include "app/prefs/WX_PreferenceManager.h"
+#include "app/scenes/WX_SceneManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"

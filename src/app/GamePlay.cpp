@@ -1,5 +1,0 @@
-#include "app/GamePlay.h"
-
-#include "platform/toolkit/TextMesh.h"
-
-void GamePlay::RefreshAllSceneText(const engine::GameObject* go) { engine::TextMesh::RebuildAllUnder(go); }
