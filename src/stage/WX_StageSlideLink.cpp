@@ -8,8 +8,8 @@
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GameScoreManager.h"
-#include "stage/WX_StageBoosters.h"
-#include "stage/WX_StageLessons.h"
+#include "stage/boosters/WX_StageBoosters.h"
+#include "stage/lessons/WX_StageLessons.h"
 
 SlideGoals WX_StageSlideLink::Goals() const {
   const WX_GameClearManager& clear = p_.clear;

@@ -7,7 +7,7 @@
 #include "clearing/WX_LobbyBoostHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "stage/WX_LobbyBoostsView.h"
+#include "stage/boosters/WX_LobbyBoostsView.h"
 
 class MapScrollerController;
 class UIManager;

@@ -10,7 +10,7 @@
 #include "platform/base/Log.h"
 #include "social/FacebookManager.h"
 #include "social/WX_FriendPicker.h"
-#include "stage/WX_BoostPanelView.h"
+#include "stage/boosters/WX_BoostPanelView.h"
 #include "worldmap/WX_ToolTipManager.h"
 
 void WX_MapBoostHost::RefreshCoinCounter() {

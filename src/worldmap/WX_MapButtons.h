@@ -11,7 +11,7 @@
 #include "platform/toolkit/TextMesh.h"
 #include "social/FacebookManager.h"
 #include "social/WX_Popup_MessageCenter.h"
-#include "stage/WX_LobbyBoostsView.h"
+#include "stage/boosters/WX_LobbyBoostsView.h"
 
 class WorldMap_BT_SpecialShop : public engine::Component {
  public:

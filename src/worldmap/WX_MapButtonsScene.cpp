@@ -9,7 +9,7 @@
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 #include "social/FacebookManager.h"
-#include "stage/WX_LobbyBoostsView.h"
+#include "stage/boosters/WX_LobbyBoostsView.h"
 #include "worldmap/WX_MapButtons.h"
 #include "worldmap/WX_MapHud.h"
 

@@ -3,7 +3,7 @@
 #include "economy/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Templates.h"
-#include "stage/TutorialChecker.h"
+#include "stage/lessons/TutorialChecker.h"
 #include "worldmap/WX_ChapterMover.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The map's lesson steps: stage 2 taught from its node and the stage
 // popup's play button, and the pre-game boosts of stages 4, 13 and 21.
-#include "stage/TutorialSteps.h"
+#include "stage/lessons/TutorialSteps.h"
 
 namespace WX_MapLessonSteps {
 // The map's lesson layer and checker, and the templates of its steps.

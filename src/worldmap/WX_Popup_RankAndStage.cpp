@@ -15,7 +15,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
 #include "platform/core/Tween.h"
-#include "stage/TutorialChecker.h"
+#include "stage/lessons/TutorialChecker.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/WX_Bottom_Friend.h"
 #include "worldmap/WX_ChapterMover.h"

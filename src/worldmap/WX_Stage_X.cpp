@@ -1,6 +1,6 @@
 #include "worldmap/WX_Stage_X.h"
 
-#include "stage/TutorialChecker.h"
+#include "stage/lessons/TutorialChecker.h"
 
 #include "app/progress/GamePlayDatasLink.h"
 #include "app/StaticSet.h"

@@ -27,7 +27,7 @@
 #include "platform/base/Log.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/TextMesh.h"
-#include "stage/TutorialChecker.h"
+#include "stage/lessons/TutorialChecker.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/KeyboxManager.h"

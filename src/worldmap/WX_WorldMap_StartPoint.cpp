@@ -13,7 +13,7 @@
 #include "economy/SpecialSale.h"
 #include "economy/TimedEvents.h"
 #include "platform/base/Log.h"
-#include "stage/TutorialChecker.h"
+#include "stage/lessons/TutorialChecker.h"
 #include "stage/WX_GameClearManager.h"
 #include "worldmap/WX_ChapterMover.h"
 

@@ -7,7 +7,7 @@
 #include "app/FakeAppNeighbours.h"
 #include "app/prefs/WX_PreferenceManager.h"
 #include "app/scenes/WX_SceneManager.h"
-#include "stage/WX_StageBoosters.h"
+#include "stage/boosters/WX_StageBoosters.h"
 #include "board/WX_BoardStage.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetDragManager.h"

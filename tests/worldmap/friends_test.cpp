@@ -28,7 +28,7 @@
 #include "social/SocialFixture.h"
 #include "social/WX_Popup_MessageCenter.h"
 #include "social/WX_PictureSprite.h"
-#include "stage/WX_BT_Itm_question.h"
+#include "stage/boosters/WX_BT_Itm_question.h"
 #include "worldmap/MapGame.h"
 #include "worldmap/KeyboxManager.h"
 #include "worldmap/WX_Bottom_Friend.h"

@@ -15,9 +15,9 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Input.h"
 #include "protocol/GuestAnswers.h"
-#include "stage/WX_BT_Itm_Booster.h"
+#include "stage/boosters/WX_BT_Itm_Booster.h"
 #include "stage/WX_GamePlay.h"
-#include "stage/WX_StageBoosters.h"
+#include "stage/boosters/WX_StageBoosters.h"
 
 namespace bot {
 namespace {

@@ -1,7 +1,7 @@
 #include "SessionPlayer.h"
 
-#include "stage/TutorialChecker.h"
-#include "stage/TutorialSteps.h"
+#include "stage/lessons/TutorialChecker.h"
+#include "stage/lessons/TutorialSteps.h"
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>

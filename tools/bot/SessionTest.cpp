@@ -23,7 +23,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "economy/HeartManager.h"
 #include "platform/stores/PlayerPrefs.h"
-#include "stage/TutorialChecker.h"
+#include "stage/lessons/TutorialChecker.h"
 #include "worldmap/WX_ChapterMover.h"
 
 namespace bot {

@@ -22,13 +22,13 @@
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
-#include "stage/Popup_BuyBooster.h"
+#include "stage/boosters/Popup_BuyBooster.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_GameScoreManager.h"
-#include "stage/TutorialChecker.h"
-#include "stage/TutorialSteps.h"
+#include "stage/lessons/TutorialChecker.h"
+#include "stage/lessons/TutorialSteps.h"
 #include "stage/WX_StageRules.h"
 
 namespace bot {

@@ -25,7 +25,7 @@
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"
 #include "platform/stores/PlayerPrefs.h"
-#include "stage/TutorialChecker.h"
+#include "stage/lessons/TutorialChecker.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/WX_GameScoreManager.h"
 #include "stage/WX_GameStartManager.h"

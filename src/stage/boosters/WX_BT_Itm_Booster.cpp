@@ -1,4 +1,4 @@
-#include "stage/WX_BT_Itm_Booster.h"
+#include "stage/boosters/WX_BT_Itm_Booster.h"
 
 #include <memory>
 
@@ -19,7 +19,7 @@
 #include "protocol/GuestAnswers.h"
 #include "protocol/PlayRequests.h"
 #include "protocol/ProtocolGame.h"
-#include "stage/Popup_BuyBooster.h"
+#include "stage/boosters/Popup_BuyBooster.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/slides/SlideHooks.h"
 #include "stage/slides/Slide_BombExplode.h"

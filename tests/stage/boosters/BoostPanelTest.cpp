@@ -18,7 +18,7 @@
 #include "platform/core/HeadlessEngine.h"
 #include "platform/stores/TempDataDir.h"
 #include "stage/StageScene.h"
-#include "stage/WX_BoostPanelView.h"
+#include "stage/boosters/WX_BoostPanelView.h"
 
 namespace {
 

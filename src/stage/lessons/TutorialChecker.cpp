@@ -1,4 +1,4 @@
-#include "stage/TutorialChecker.h"
+#include "stage/lessons/TutorialChecker.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/stores/PlayerPrefs.h"
-#include "stage/TutorialSteps.h"
+#include "stage/lessons/TutorialSteps.h"
 
 namespace {
 using S = TutorialChecker::DefTutorialState;

@@ -1,4 +1,4 @@
-#include "stage/WX_BoostPanelView.h"
+#include "stage/boosters/WX_BoostPanelView.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "stage/TutorialSteps.h"
+#include "stage/lessons/TutorialSteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
 #include "platform/toolkit/Sprite.h"
-#include "stage/TutorialChecker.h"
-#include "stage/WX_BT_Itm_Booster.h"
+#include "stage/lessons/TutorialChecker.h"
+#include "stage/boosters/WX_BT_Itm_Booster.h"
 #include "stage/WX_GamePlay.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "stage/Popup_BuyBooster.h"
+#include "stage/boosters/Popup_BuyBooster.h"
 
 #include "app/progress/GamePlayDatasLink.h"
 #include "app/progress/SyncManager.h"
@@ -10,7 +10,7 @@
 #include "platform/base/Log.h"
 #include "protocol/ExchangeRequests.h"
 #include "protocol/GuestAnswers.h"
-#include "stage/WX_BT_Itm_Booster.h"
+#include "stage/boosters/WX_BT_Itm_Booster.h"
 #include "stage/slides/SlideHooks.h"
 
 const Popup_BuyBooster::Offer& Popup_BuyBooster::OfferFor(WX_Booster b) {

@@ -1,7 +1,7 @@
 #pragma once
 // The Magic Wand (item "6"): every piece of the tapped piece's colour is
 // cleared at once, earning magic balls like a drawn line of that length.
-#include "stage/WX_BT_Itm_Booster.h"
+#include "stage/boosters/WX_BT_Itm_Booster.h"
 
 class WX_BT_Itm_wand : public WX_BT_Itm_Booster {
  public:

@@ -2,7 +2,7 @@
 // The Magic Finger (item "7"): two movable pieces anywhere on the board
 // change places; a booster turn follows, and nothing is cleared by the
 // exchange itself.
-#include "stage/WX_BT_Itm_Booster.h"
+#include "stage/boosters/WX_BT_Itm_Booster.h"
 
 class WX_BT_Itm_swap : public WX_BT_Itm_Booster {
  public:

@@ -1,4 +1,4 @@
-#include "stage/WX_BT_Itm_question.h"
+#include "stage/boosters/WX_BT_Itm_question.h"
 
 #include "app/progress/GamePlayDatasLink.h"
 #include "app/progress/SyncManager.h"

@@ -19,13 +19,13 @@
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/Clickable.h"
 #include "stage/StageScene.h"
-#include "stage/TutorialChecker.h"
-#include "stage/TutorialSteps.h"
-#include "stage/WX_BT_Itm_hammer.h"
-#include "stage/WX_BT_Itm_wand.h"
+#include "stage/lessons/TutorialChecker.h"
+#include "stage/lessons/TutorialSteps.h"
+#include "stage/boosters/WX_BT_Itm_hammer.h"
+#include "stage/boosters/WX_BT_Itm_wand.h"
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
-#include "stage/WX_StageBoosters.h"
+#include "stage/boosters/WX_StageBoosters.h"
 #include "stage/slides/WX_Popup_Setting_Ingame.h"
 
 namespace stage_test {

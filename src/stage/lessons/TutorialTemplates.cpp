@@ -1,7 +1,7 @@
 // The lesson steps of the stage scene: what each one says and points at.
 #include "platform/core/Templates.h"
-#include "stage/TutorialChecker.h"
-#include "stage/TutorialSteps.h"
+#include "stage/lessons/TutorialChecker.h"
+#include "stage/lessons/TutorialSteps.h"
 
 namespace {
 using engine::GameObject;

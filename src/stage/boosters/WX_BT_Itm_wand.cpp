@@ -1,4 +1,4 @@
-#include "stage/WX_BT_Itm_wand.h"
+#include "stage/boosters/WX_BT_Itm_wand.h"
 
 #include "app/ui/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"

@@ -1,4 +1,4 @@
-#include "stage/WX_LobbyBoostsView.h"
+#include "stage/boosters/WX_LobbyBoostsView.h"
 
 #include <memory>
 #include <string>

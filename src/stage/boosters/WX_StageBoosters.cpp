@@ -1,4 +1,4 @@
-#include "stage/WX_StageBoosters.h"
+#include "stage/boosters/WX_StageBoosters.h"
 
 #include <functional>
 #include <string>
@@ -12,11 +12,11 @@
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
-#include "stage/Popup_BuyBooster.h"
-#include "stage/WX_BT_Itm_hammer.h"
-#include "stage/WX_BT_Itm_question.h"
-#include "stage/WX_BT_Itm_swap.h"
-#include "stage/WX_BT_Itm_wand.h"
+#include "stage/boosters/Popup_BuyBooster.h"
+#include "stage/boosters/WX_BT_Itm_hammer.h"
+#include "stage/boosters/WX_BT_Itm_question.h"
+#include "stage/boosters/WX_BT_Itm_swap.h"
+#include "stage/boosters/WX_BT_Itm_wand.h"
 
 namespace {
 using engine::Color;

@@ -1,7 +1,7 @@
 #pragma once
 // The Magic Hammer (item "5"): one tapped cell, its obstacle included, is
 // struck and cleared in the hammer's clearing mode.
-#include "stage/WX_BT_Itm_Booster.h"
+#include "stage/boosters/WX_BT_Itm_Booster.h"
 
 class WX_BT_Itm_hammer : public WX_BT_Itm_Booster {
  public:

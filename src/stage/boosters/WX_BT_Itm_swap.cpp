@@ -1,4 +1,4 @@
-#include "stage/WX_BT_Itm_swap.h"
+#include "stage/boosters/WX_BT_Itm_swap.h"
 
 #include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"

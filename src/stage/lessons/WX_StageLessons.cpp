@@ -1,6 +1,6 @@
-#include "stage/WX_StageLessons.h"
+#include "stage/lessons/WX_StageLessons.h"
 
-#include "stage/TutorialChecker.h"
+#include "stage/lessons/TutorialChecker.h"
 
 namespace {
 using S = TutorialChecker::DefTutorialState;

@@ -14,7 +14,7 @@
 #include "economy/LobbyButtons.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/stores/TempDataDir.h"
-#include "stage/WX_LobbyBoostsView.h"
+#include "stage/boosters/WX_LobbyBoostsView.h"
 
 namespace {
 
