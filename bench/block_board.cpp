@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "blockpuzzle/Block.h"
-#include "blockpuzzle/BlockRules.h"
+#include "blockpuzzle/board/Block.h"
+#include "blockpuzzle/board/BlockRules.h"
 #include "blockpuzzle/BlockStage.h"
-#include "blockpuzzle/BlockTouchManager.h"
+#include "blockpuzzle/board/BlockTouchManager.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 

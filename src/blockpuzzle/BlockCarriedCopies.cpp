@@ -2,7 +2,7 @@
 
 #include "app/progress/GamePlayDatasLink.h"
 #include "app/records/RecordValue.h"
-#include "blockpuzzle/BlockProtocol.h"
+#include "blockpuzzle/records/BlockProtocol.h"
 #include "blockpuzzle/ZRSceneManager.h"
 #include "platform/core/GameObject.h"
 

@@ -2,11 +2,11 @@
 // The block classes as the line puzzle carries them under its own prefix:
 // each is the block class itself, with only what differs in the carried
 // form. Nothing in the line puzzle's scenes uses them.
-#include "blockpuzzle/Block.h"
-#include "blockpuzzle/BlockMap.h"
-#include "blockpuzzle/BlockStagePopups.h"
-#include "blockpuzzle/GameBlockSetter.h"
-#include "blockpuzzle/GameClearManager.h"
+#include "blockpuzzle/board/Block.h"
+#include "blockpuzzle/map/BlockMap.h"
+#include "blockpuzzle/flow/BlockStagePopups.h"
+#include "blockpuzzle/board/GameBlockSetter.h"
+#include "blockpuzzle/flow/GameClearManager.h"
 #include "board/WX_JubbetBlockPart.h"
 #include "worldmap/WX_Popup_RankAndStage.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "blockpuzzle/BlockRecords.h"
-#include "blockpuzzle/Data_Block.h"
+#include "blockpuzzle/records/BlockRecords.h"
+#include "blockpuzzle/board/Data_Block.h"
 
 namespace blockpuzzle {
 

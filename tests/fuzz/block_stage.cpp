@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "blockpuzzle/BlockRules.h"
-#include "blockpuzzle/BlockStageLimits.h"
-#include "blockpuzzle/GameBlockSetter.h"
-#include "blockpuzzle/NetworkDataChecker.h"
+#include "blockpuzzle/board/BlockRules.h"
+#include "blockpuzzle/records/BlockStageLimits.h"
+#include "blockpuzzle/board/GameBlockSetter.h"
+#include "blockpuzzle/board/NetworkDataChecker.h"
 #include "platform/base/Numbers.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

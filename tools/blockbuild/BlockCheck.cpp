@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "blockpuzzle/NetworkDataChecker.h"
+#include "blockpuzzle/board/NetworkDataChecker.h"
 #include "platform/base/Numbers.h"
 
 namespace blockbuild {

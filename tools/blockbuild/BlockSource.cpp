@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "blockpuzzle/BlockCellText.h"
+#include "blockpuzzle/records/BlockCellText.h"
 #include "platform/base/Numbers.h"
 
 namespace blockbuild {

@@ -1,13 +1,13 @@
 #pragma once
 // The readable block stage sources: one text file per group of stages, each
 // stage a few settings and its board drawn top row first, nine cells to a
-// row, one token per cell (blockpuzzle/BlockCellText.h).
+// row, one token per cell (blockpuzzle/records/BlockCellText.h).
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "blockpuzzle/BlockRecords.h"
+#include "blockpuzzle/records/BlockRecords.h"
 
 namespace blockbuild {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "StageTable.h"
-#include "blockpuzzle/BlockRecords.h"
+#include "blockpuzzle/records/BlockRecords.h"
 
 namespace bot {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "blockpuzzle/BlockRecords.h"
+#include "blockpuzzle/records/BlockRecords.h"
 #include "platform/core/HeadlessEngine.h"
 
 namespace blockpuzzle {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <sstream>
 
-#include "blockpuzzle/BlockCellText.h"
-#include "blockpuzzle/BlockPercentChecker.h"
-#include "blockpuzzle/BlockTouchManager.h"
-#include "blockpuzzle/GameBalanceDatas.h"
-#include "blockpuzzle/GameBlockSetter.h"
-#include "blockpuzzle/GameViewer.h"
+#include "blockpuzzle/records/BlockCellText.h"
+#include "blockpuzzle/board/BlockPercentChecker.h"
+#include "blockpuzzle/board/BlockTouchManager.h"
+#include "blockpuzzle/board/GameBalanceDatas.h"
+#include "blockpuzzle/board/GameBlockSetter.h"
+#include "blockpuzzle/board/GameViewer.h"
 #include "platform/base/Random.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"

@@ -1,15 +1,15 @@
 #pragma once
 // The block board headless for tests: the real board built in a scene and
 // joined to a recording fake of the stage flow (moves, score, goals, goal
-// panel); boards written as rows of cell tokens (blockpuzzle/BlockCellText.h),
+// panel); boards written as rows of cell tokens (blockpuzzle/records/BlockCellText.h),
 // top row first; taps through the pointer at a cell's place on the screen.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "blockpuzzle/BlockBoard.h"
-#include "blockpuzzle/BlockBoardLinks.h"
-#include "blockpuzzle/BlockRecords.h"
+#include "blockpuzzle/board/BlockBoard.h"
+#include "blockpuzzle/board/BlockBoardLinks.h"
+#include "blockpuzzle/records/BlockRecords.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "platform/core/HeadlessEngine.h"
 
