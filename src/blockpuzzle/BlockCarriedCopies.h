@@ -8,7 +8,7 @@
 #include "blockpuzzle/board/GameBlockSetter.h"
 #include "blockpuzzle/flow/GameClearManager.h"
 #include "board/WX_JubbetBlockPart.h"
-#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/map/WX_Popup_RankAndStage.h"
 
 // The goal panel: does nothing when created; its start, which nothing
 // calls, looks up the line puzzle's stage record and chooses no goal.

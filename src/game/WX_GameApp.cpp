@@ -47,10 +47,10 @@
 #include "stage/WX_GamePlay.h"
 #include "stage/boosters/WX_LobbyBoostsView.h"
 #include "stage/lessons/WX_StageLessons.h"
-#include "worldmap/WX_LobbyScene.h"
+#include "worldmap/lobby/WX_LobbyScene.h"
 #include "worldmap/WX_MapForApp.h"
-#include "worldmap/WX_MapHud.h"
-#include "worldmap/WX_WorldMap.h"
+#include "worldmap/map/WX_MapHud.h"
+#include "worldmap/map/WX_WorldMap.h"
 
 namespace {
 // The banner promotion as the map's start and the need-more-lives popup

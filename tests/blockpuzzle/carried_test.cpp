@@ -25,7 +25,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/stores/TempDataDir.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/map/WX_Popup_RankAndStage.h"
 
 namespace {
 

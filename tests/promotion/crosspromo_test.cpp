@@ -41,9 +41,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/toolkit/Clickable.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WX_ChapterMover.h"
-#include "worldmap/WX_Popup_RankAndStage.h"
-#include "worldmap/WX_Stage_X.h"
+#include "worldmap/map/WX_ChapterMover.h"
+#include "worldmap/map/WX_Popup_RankAndStage.h"
+#include "worldmap/map/WX_Stage_X.h"
 
 namespace {
 

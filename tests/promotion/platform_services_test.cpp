@@ -27,7 +27,7 @@
 #include "promotion/UpdatePopups.h"
 #include "services/AndroidNativeManager.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/map/WX_Popup_RankAndStage.h"
 
 namespace {
 

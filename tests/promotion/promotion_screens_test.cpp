@@ -18,7 +18,7 @@
 #include "platform/services/AddressOpener.h"
 #include "promotion/UpdatePopups.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WX_WorldMap.h"
+#include "worldmap/map/WX_WorldMap.h"
 
 namespace {
 

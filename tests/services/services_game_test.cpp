@@ -42,8 +42,8 @@
 #include "social/SocialFixture.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WX_MapButtons.h"
-#include "worldmap/WX_WorldMap.h"
+#include "worldmap/map/WX_MapButtons.h"
+#include "worldmap/map/WX_WorldMap.h"
 
 namespace {
 

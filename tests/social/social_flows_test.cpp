@@ -28,9 +28,9 @@
 #include "social/WX_FriendNameCheck_Item.h"
 #include "social/WX_FriendPicker.h"
 #include "social/WX_Popup_MessageCenter.h"
-#include "worldmap/KeyboxManager.h"
-#include "worldmap/WX_GatePopups.h"
-#include "worldmap/WX_Popup_RankAndStage.h"
+#include "worldmap/gates/KeyboxManager.h"
+#include "worldmap/gates/WX_GatePopups.h"
+#include "worldmap/map/WX_Popup_RankAndStage.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "social/FacebookManager.h"
 #include "social/SocialFixture.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WX_GatePopups.h"
-#include "worldmap/WX_WorldMap_StartPoint.h"
+#include "worldmap/gates/WX_GatePopups.h"
+#include "worldmap/map/WX_WorldMap_StartPoint.h"
 #include "app/prefs/WX_PreferenceManager.h"
 #include "platform/stores/PlayerPrefs.h"
 

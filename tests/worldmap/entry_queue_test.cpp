@@ -11,8 +11,8 @@
 #include "economy/PopupBase.h"
 #include "platform/core/HeadlessEngine.h"
 #include "stage/WX_GameClearManager.h"
-#include "worldmap/WX_ChapterMover.h"
-#include "worldmap/WX_WorldMap_StartPoint.h"
+#include "worldmap/map/WX_ChapterMover.h"
+#include "worldmap/map/WX_WorldMap_StartPoint.h"
 
 namespace {
 

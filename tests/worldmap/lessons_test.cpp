@@ -28,11 +28,11 @@
 #include "stage/WX_GamePlay.h"
 #include "worldmap/MapGame.h"
 #include "stage/WX_GameStartManager.h"
-#include "worldmap/WX_ChapterMover.h"
-#include "worldmap/WX_MapNotices.h"
-#include "worldmap/WX_Popup_RankAndStage.h"
-#include "worldmap/WX_Stage_X.h"
-#include "worldmap/WX_WorldMap.h"
+#include "worldmap/map/WX_ChapterMover.h"
+#include "worldmap/map/WX_MapNotices.h"
+#include "worldmap/map/WX_Popup_RankAndStage.h"
+#include "worldmap/map/WX_Stage_X.h"
+#include "worldmap/map/WX_WorldMap.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "social/SocialMap.h"
 #include "social/WX_Popup_MessageCenter.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WX_ChapterMover.h"
-#include "worldmap/WX_WorldMap.h"
+#include "worldmap/map/WX_ChapterMover.h"
+#include "worldmap/map/WX_WorldMap.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "social/SocialFixture.h"
 #include "social/WX_Popup_MessageCenter.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WX_WorldMap.h"
+#include "worldmap/map/WX_WorldMap.h"
 
 namespace {
 

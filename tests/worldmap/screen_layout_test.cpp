@@ -25,8 +25,8 @@
 #include "platform/toolkit/Screen.h"
 #include "social/SocialFixture.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WX_Popup_RankAndStage.h"
-#include "worldmap/WX_Stage_X.h"
+#include "worldmap/map/WX_Popup_RankAndStage.h"
+#include "worldmap/map/WX_Stage_X.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/core/LogCapture.h"
 #include "platform/stores/TempDataDir.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WX_WorldMap.h"
+#include "worldmap/map/WX_WorldMap.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "platform/services/AdStandIn.h"
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
-#include "worldmap/LobbyPanels.h"
-#include "worldmap/MapDataManager.h"
-#include "worldmap/MapScrollerController.h"
-#include "worldmap/UIManager.h"
-#include "worldmap/WX_LobbyScene.h"
+#include "worldmap/lobby/LobbyPanels.h"
+#include "worldmap/lobby/MapDataManager.h"
+#include "worldmap/lobby/MapScrollerController.h"
+#include "worldmap/lobby/UIManager.h"
+#include "worldmap/lobby/WX_LobbyScene.h"
 
 namespace bot {
 

@@ -44,12 +44,12 @@
 #include "platform/toolkit/DragSurface.h"
 #include "stage/WX_GamePlay.h"
 #include "platform/core/Camera.h"
-#include "worldmap/KeyboxManager.h"
-#include "worldmap/WX_ChapterMover.h"
-#include "worldmap/WX_GatePopups.h"
-#include "worldmap/WX_MapRules.h"
-#include "worldmap/WX_Popup_RankAndStage.h"
-#include "worldmap/WX_Stage_X.h"
+#include "worldmap/gates/KeyboxManager.h"
+#include "worldmap/map/WX_ChapterMover.h"
+#include "worldmap/gates/WX_GatePopups.h"
+#include "worldmap/map/WX_MapRules.h"
+#include "worldmap/map/WX_Popup_RankAndStage.h"
+#include "worldmap/map/WX_Stage_X.h"
 
 namespace bot {
 

@@ -24,7 +24,7 @@
 #include "economy/HeartManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "stage/lessons/TutorialChecker.h"
-#include "worldmap/WX_ChapterMover.h"
+#include "worldmap/map/WX_ChapterMover.h"
 
 namespace bot {
 

@@ -19,10 +19,10 @@
 #include "social/MessageSlot.h"
 #include "social/WX_FriendPicker.h"
 #include "social/WX_Popup_MessageCenter.h"
-#include "worldmap/WX_ChapterMover.h"
-#include "worldmap/WX_GatePopups.h"
-#include "worldmap/WX_MapButtons.h"
-#include "worldmap/WX_MapSocialButtons.h"
+#include "worldmap/map/WX_ChapterMover.h"
+#include "worldmap/gates/WX_GatePopups.h"
+#include "worldmap/map/WX_MapButtons.h"
+#include "worldmap/friends/WX_MapSocialButtons.h"
 
 namespace bot {
 

@@ -30,7 +30,7 @@
 #include "platform/toolkit/TextMesh.h"
 #include "social/BT_Facebook.h"
 #include "social/FacebookManager.h"
-#include "worldmap/WorldMap_Friend_slot.h"
+#include "worldmap/friends/WorldMap_Friend_slot.h"
 
 namespace blockpuzzle {
 

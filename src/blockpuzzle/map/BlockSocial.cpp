@@ -11,7 +11,7 @@
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Layout.h"
 #include "platform/toolkit/ScrollArea.h"
-#include "worldmap/WorldMap_Friend_slot.h"
+#include "worldmap/friends/WorldMap_Friend_slot.h"
 #include "platform/toolkit/TextMesh.h"
 #include "social/FacebookManager.h"
 #include "social/WX_PictureSprite.h"

@@ -27,7 +27,7 @@
 #include "social/FacebookManager.h"
 #include "social/SocialFixture.h"
 #include "social/WX_PictureSprite.h"
-#include "worldmap/WorldMap_Friend_slot.h"
+#include "worldmap/friends/WorldMap_Friend_slot.h"
 
 namespace {
 

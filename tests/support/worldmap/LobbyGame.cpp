@@ -11,10 +11,10 @@
 #include "stage/WX_GameMoveManager.h"
 #include "stage/WX_GamePlay.h"
 #include "stage/slides/SlideContinue.h"
-#include "worldmap/LobbyPanels.h"
-#include "worldmap/MapDataManager.h"
-#include "worldmap/MapScrollerController.h"
-#include "worldmap/UIManager.h"
+#include "worldmap/lobby/LobbyPanels.h"
+#include "worldmap/lobby/MapDataManager.h"
+#include "worldmap/lobby/MapScrollerController.h"
+#include "worldmap/lobby/UIManager.h"
 
 namespace lobby_test {
 

@@ -29,12 +29,12 @@
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/slides/WX_Popup_Setting_Ingame.h"
-#include "worldmap/MapDataManager.h"
-#include "worldmap/WX_ChapterMover.h"
-#include "worldmap/WX_Popup_RankAndStage.h"
-#include "worldmap/WX_Stage_X.h"
-#include "worldmap/WX_WorldMap.h"
-#include "worldmap/WX_WorldMap_StartPoint.h"
+#include "worldmap/lobby/MapDataManager.h"
+#include "worldmap/map/WX_ChapterMover.h"
+#include "worldmap/map/WX_Popup_RankAndStage.h"
+#include "worldmap/map/WX_Stage_X.h"
+#include "worldmap/map/WX_WorldMap.h"
+#include "worldmap/map/WX_WorldMap_StartPoint.h"
 
 void MapGame::ResetAll() {
   // The stage's statics, the frame's, then the map's.
