@@ -5,7 +5,7 @@
 #include "app/StaticSet.h"
 #include "app/progress/SyncManager.h"
 #include "app/ui/WX_SoundManager.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "promotion/PromotionKit.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "economy/PopupBase.h"
+#include "economy/popups/PopupBase.h"
 #include "platform/core/Routine.h"
 #include "platform/net/HttpQueue.h"
 #include "platform/render/PictureDecode.h"

@@ -4,7 +4,7 @@
 
 #include "app/StaticSet.h"
 #include "app/ui/WX_SoundManager.h"
-#include "economy/LobbyButtons.h"
+#include "economy/lobby/LobbyButtons.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/core/Input.h"

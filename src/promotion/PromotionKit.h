@@ -2,8 +2,8 @@
 // A popup of the popup pattern on its frame, with its titled panel.
 #include <string>
 
-#include "economy/PopupBase.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupBase.h"
+#include "economy/popups/PopupKit.h"
 
 namespace PromotionKit {
 

@@ -1,6 +1,6 @@
 #include "promotion/PromotionScene.h"
 
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/base/Settings.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/services/VideoPlayer.h"

@@ -5,7 +5,7 @@
 #include "app/prefs/WX_DateTime.h"
 #include "app/prefs/WX_PreferenceManager.h"
 #include "app/ui/WX_SoundManager.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "promotion/PromotionKit.h"
 #include "platform/base/Log.h"
 #include "platform/core/Tween.h"

@@ -3,7 +3,7 @@
 // answer opens the optional update notice (once closed it waits a day) or
 // the forced-update popup; the map's entry queue opens the new-stages
 // notice once per device.
-#include "economy/PopupBase.h"
+#include "economy/popups/PopupBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
 #include "platform/toolkit/TextMesh.h"

@@ -5,7 +5,7 @@
 #include "app/ui/WX_NoticeBanner.h"
 #include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
-#include "economy/PopupLoginFacebook.h"
+#include "economy/popups/PopupLoginFacebook.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "protocol/ProtocolHost.h"

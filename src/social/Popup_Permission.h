@@ -2,7 +2,7 @@
 // Asks a logged-in player who has not granted the friend-list permissions to
 // grant them before a friend picker opens. Later and cancel close it; "add
 // friends now" runs the yes step, which closes it once they are granted.
-#include "economy/PopupLoginFacebook.h"
+#include "economy/popups/PopupLoginFacebook.h"
 
 class Popup_Permission : public PopupWithYesStep {
  public:

@@ -2,8 +2,8 @@
 
 #include "app/scenes/SceneKit.h"
 #include "app/progress/SyncManager.h"
-#include "economy/PopupKit.h"
-#include "economy/PopupLoginFacebook.h"
+#include "economy/popups/PopupKit.h"
+#include "economy/popups/PopupLoginFacebook.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"

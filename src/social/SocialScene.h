@@ -3,7 +3,7 @@
 // popup and, on the map, the message center; and what the shops ask of the
 // social side (the lives picker, or the login prompt for a guest).
 #include "economy/EconomyScene.h"
-#include "economy/LivesShop.h"
+#include "economy/lives/LivesShop.h"
 
 class WX_Popup_AskLives;
 class WX_Popup_AskKeys;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/PopupMapLock.h"
-#include "economy/WX_CallBackDelegate.h"
+#include "economy/popups/PopupMapLock.h"
+#include "economy/popups/WX_CallBackDelegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Routine.h"

@@ -1,6 +1,6 @@
 #include "social/WX_MessageCenterScene.h"
 
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"

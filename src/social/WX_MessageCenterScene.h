@@ -1,6 +1,6 @@
 #pragma once
 // The message center's popup and its row templates.
-#include "economy/PopupMapLock.h"
+#include "economy/popups/PopupMapLock.h"
 #include "platform/core/GameObject.h"
 
 class WX_Popup_MessageCenter;

@@ -13,7 +13,7 @@
 #include "app/ui/WX_MessageBadge.h"
 #include "app/records/SocialRecords.h"
 #include "board/WX_DefType.h"
-#include "economy/PopupBase.h"
+#include "economy/popups/PopupBase.h"
 #include "platform/toolkit/Layout.h"
 #include "platform/toolkit/ScrollArea.h"
 #include "social/FB_Friends.h"

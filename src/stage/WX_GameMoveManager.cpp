@@ -6,7 +6,7 @@
 #include "board/WX_BoardStage.h"
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "economy/JewelShop.h"
+#include "economy/shops/JewelShop.h"
 #include "platform/base/Log.h"
 #include "protocol/ExchangeRequests.h"
 #include "stage/WX_GameClearManager.h"

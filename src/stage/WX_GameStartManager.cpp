@@ -1,8 +1,8 @@
 #include "stage/WX_GameStartManager.h"
 
 #include "app/progress/SyncManager.h"
-#include "economy/HeartManager.h"
-#include "economy/LivesShop.h"
+#include "economy/lives/HeartManager.h"
+#include "economy/lives/LivesShop.h"
 #include "app/WX_AppNeighbours.h"
 #include "app/prefs/WX_PreferenceManager.h"
 #include "app/scenes/WX_SceneManager.h"

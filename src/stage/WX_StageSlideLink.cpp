@@ -3,7 +3,7 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "economy/JewelShop.h"
+#include "economy/shops/JewelShop.h"
 #include "obstacles/WX_ObstacleManagers.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"

@@ -11,7 +11,7 @@
 #include "app/records/RecordValue.h"
 #include "app/prefs/UserDataManager.h"
 #include "protocol/WebClient.h"
-#include "economy/LivesShop.h"
+#include "economy/lives/LivesShop.h"
 #include "social/Popup_Permission.h"
 #include "social/SocialMap.h"
 #include "social/WX_FriendPicker.h"

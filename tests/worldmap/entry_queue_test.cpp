@@ -8,7 +8,7 @@
 
 #include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
-#include "economy/PopupBase.h"
+#include "economy/popups/PopupBase.h"
 #include "platform/core/HeadlessEngine.h"
 #include "stage/WX_GameClearManager.h"
 #include "worldmap/map/WX_ChapterMover.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "app/prefs/UserDataManager.h"
-#include "economy/DailyBonus.h"
-#include "economy/LuckyJubbet.h"
-#include "economy/MagicSpin.h"
+#include "economy/rewards/DailyBonus.h"
+#include "economy/rewards/LuckyJubbet.h"
+#include "economy/rewards/MagicSpin.h"
 #include "platform/core/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Renderer.h"

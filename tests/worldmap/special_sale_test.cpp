@@ -11,7 +11,7 @@
 #include "app/prefs/UserDataManager.h"
 #include "app/prefs/WX_DateTime.h"
 #include "board/WX_GamePlayDatas.h"
-#include "economy/SpecialSale.h"
+#include "economy/shops/SpecialSale.h"
 #include "protocol/PurchaseRequests.h"
 #include "platform/services/StoreStandIn.h"
 #include "platform/core/PictureCheck.h"

@@ -14,7 +14,7 @@
 #include "clearing/BoostManager.h"
 #include "clearing/ButtonBoostItem.h"
 #include "clearing/Popup_BoostItem.h"
-#include "economy/Popup_NewDailyBonus.h"
+#include "economy/lobby/Popup_NewDailyBonus.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"

@@ -27,7 +27,7 @@
 #include "app/WX_Utils.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_JubbetTouchManager.h"
-#include "economy/HeartManager.h"
+#include "economy/lives/HeartManager.h"
 #include "platform/base/Random.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Engine.h"

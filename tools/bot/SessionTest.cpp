@@ -21,7 +21,7 @@
 #include "app/StaticSet.h"
 #include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
-#include "economy/HeartManager.h"
+#include "economy/lives/HeartManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "stage/lessons/TutorialChecker.h"
 #include "worldmap/map/WX_ChapterMover.h"

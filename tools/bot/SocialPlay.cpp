@@ -10,7 +10,7 @@
 #include "app/prefs/WX_PreferenceManager.h"
 #include "app/scenes/WX_SceneManager.h"
 #include "app/records/WOBBLIX.h"
-#include "economy/HeartManager.h"
+#include "economy/lives/HeartManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Tween.h"
 #include "platform/toolkit/TextMesh.h"

@@ -20,7 +20,7 @@
 #include "blockpuzzle/board/GameViewer.h"
 #include "blockpuzzle/ZRSceneManager.h"
 #include "blockpuzzle/ZRSoundManager.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/BoxCollider.h"

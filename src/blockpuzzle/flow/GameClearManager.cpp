@@ -20,7 +20,7 @@
 #include "blockpuzzle/flow/GameScoreManager.h"
 #include "blockpuzzle/records/ZRPreferenceManager.h"
 #include "blockpuzzle/ZRSoundManager.h"
-#include "economy/HeartManager.h"
+#include "economy/lives/HeartManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/stores/PlayerPrefs.h"

@@ -21,7 +21,7 @@
 #include "blockpuzzle/board/NetworkDataChecker.h"
 #include "blockpuzzle/ZRSceneManager.h"
 #include "blockpuzzle/ZRSoundManager.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"

@@ -6,7 +6,7 @@
 #include "blockpuzzle/board/BlockTouchManager.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/ZRSceneManager.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/TextMesh.h"

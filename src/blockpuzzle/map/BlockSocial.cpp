@@ -5,7 +5,7 @@
 #include "blockpuzzle/flow/BlockStagePopups.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/records/ZRPreferenceManager.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "app/records/StageRecords.h"
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"

@@ -6,7 +6,7 @@
 #include "app/ui/WX_SoundManager.h"
 #include "app/records/ExchangeAnswerRecords.h"
 #include "app/records/RecordValue.h"
-#include "economy/JewelShop.h"
+#include "economy/shops/JewelShop.h"
 #include "platform/base/Log.h"
 #include "protocol/ExchangeRequests.h"
 #include "protocol/GuestAnswers.h"

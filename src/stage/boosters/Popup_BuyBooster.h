@@ -7,7 +7,7 @@
 #include <any>
 
 #include "clearing/WX_BoosterRules.h"
-#include "economy/PopupBase.h"
+#include "economy/popups/PopupBase.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
 

@@ -6,7 +6,7 @@
 #include "app/prefs/UserDataManager.h"
 #include "clearing/WX_BoostPanelHost.h"
 #include "clearing/WX_BoostsBuyManager.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"

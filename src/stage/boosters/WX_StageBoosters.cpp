@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/WX_Jubbet_Mover.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/AnimClip.h"

@@ -5,7 +5,7 @@
 
 #include "app/WX_Utils.h"
 #include "board/WX_BoardStage.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"
 #include "platform/toolkit/Sprite.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "economy/PopupKit.h"
-#include "economy/WalletShops.h"
+#include "economy/popups/PopupKit.h"
+#include "economy/shops/WalletShops.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/AnimClip.h"
 #include "platform/toolkit/Animator.h"

@@ -1,6 +1,6 @@
 #include "worldmap/friends/WX_FriendScene.h"
 
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/ClipRect.h"
 #include "platform/toolkit/Clickable.h"

@@ -10,7 +10,7 @@
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/base/Log.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"

@@ -15,7 +15,7 @@
 #include "app/records/ExchangeAnswerRecords.h"
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
-#include "economy/WalletShops.h"
+#include "economy/shops/WalletShops.h"
 #include "platform/base/Log.h"
 #include "platform/core/Tween.h"
 #include "platform/toolkit/Animator.h"

@@ -5,8 +5,8 @@
 
 #include "app/scenes/SceneKit.h"
 #include "economy/EconomyScene.h"
-#include "economy/PopupKit.h"
-#include "economy/WalletShops.h"
+#include "economy/popups/PopupKit.h"
+#include "economy/shops/WalletShops.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"

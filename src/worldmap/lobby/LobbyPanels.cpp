@@ -9,7 +9,7 @@
 #include "app/WX_Utils.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
-#include "economy/LobbyButtons.h"
+#include "economy/lobby/LobbyButtons.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/lobby/MapDataManager.h"
 #include "worldmap/lobby/UIManager.h"

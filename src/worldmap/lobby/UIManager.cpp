@@ -1,7 +1,7 @@
 #include "worldmap/lobby/UIManager.h"
 
 #include "app/scenes/WX_SceneManager.h"
-#include "economy/LobbyButtons.h"
+#include "economy/lobby/LobbyButtons.h"
 #include "worldmap/lobby/LobbyPanels.h"
 
 UIManager* UIManager::FindInstance() {

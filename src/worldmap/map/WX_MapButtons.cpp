@@ -4,7 +4,7 @@
 #include "app/StaticSet.h"
 #include "app/progress/SyncManager.h"
 #include "app/records/WOBBLIX.h"
-#include "economy/PopupBase.h"
+#include "economy/popups/PopupBase.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/base/Log.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/ui/WX_SoundManager.h"
-#include "economy/PopupBase.h"
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupBase.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"

@@ -4,7 +4,7 @@
 // with the shops, the lives manager and the map's settings popup of the
 // economy, held still by the map's drag lock while open.
 #include "economy/EconomyScene.h"
-#include "economy/PopupMapLock.h"
+#include "economy/popups/PopupMapLock.h"
 #include "platform/core/GameObject.h"
 
 class PopUp_Coin;

@@ -1,6 +1,6 @@
 #include "worldmap/map/WX_MapLessonSteps.h"
 
-#include "economy/PopupKit.h"
+#include "economy/popups/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Templates.h"
 #include "stage/lessons/TutorialChecker.h"

@@ -5,7 +5,7 @@
 #include "app/StaticSet.h"
 #include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
-#include "economy/WalletShops.h"
+#include "economy/shops/WalletShops.h"
 #include "platform/base/Log.h"
 #include "platform/core/Tween.h"
 #include "worldmap/map/WX_ChapterMover.h"

@@ -3,7 +3,7 @@
 // coming") and a pre-stage boost that the last clear unlocked.
 #include <string>
 
-#include "economy/WX_CallBackDelegate.h"
+#include "economy/popups/WX_CallBackDelegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"

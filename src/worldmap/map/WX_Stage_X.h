@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "economy/WX_CallBackDelegate.h"
+#include "economy/popups/WX_CallBackDelegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/PopupBase.h"
-#include "economy/WX_CallBackDelegate.h"
+#include "economy/popups/PopupBase.h"
+#include "economy/popups/WX_CallBackDelegate.h"
 #include "platform/core/GameObject.h"
 #include "worldmap/map/WX_MapRules.h"
 

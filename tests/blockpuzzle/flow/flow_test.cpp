@@ -22,7 +22,7 @@
 #include "blockpuzzle/ZRSceneManager.h"
 #include "app/prefs/WX_DateTime.h"
 #include "app/prefs/WX_PreferenceManager.h"
-#include "economy/HeartManager.h"
+#include "economy/lives/HeartManager.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/core/GameObject.h"
 #include "platform/stores/TempDataDir.h"

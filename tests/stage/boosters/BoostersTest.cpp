@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "economy/WalletShops.h"
+#include "economy/shops/WalletShops.h"
 
 #include "app/progress/SyncManager.h"
 #include "app/prefs/UserDataManager.h"

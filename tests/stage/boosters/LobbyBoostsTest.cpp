@@ -11,7 +11,7 @@
 #include "clearing/BoostManager.h"
 #include "clearing/ButtonBoostItem.h"
 #include "clearing/Popup_BoostItem.h"
-#include "economy/LobbyButtons.h"
+#include "economy/lobby/LobbyButtons.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/stores/TempDataDir.h"
 #include "stage/boosters/WX_LobbyBoostsView.h"

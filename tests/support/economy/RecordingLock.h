@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/PopupMapLock.h"
+#include "economy/popups/PopupMapLock.h"
 
 struct RecordingLock : PopupMapLock {
   std::vector<std::string> held;

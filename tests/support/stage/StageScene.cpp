@@ -18,7 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Time.h"
-#include "economy/WalletShops.h"
+#include "economy/shops/WalletShops.h"
 #include "protocol/AppProtocolGame.h"
 #include "protocol/PlayRequests.h"
 #include "protocol/ProtocolHost.h"

@@ -15,7 +15,7 @@
 #include "app/prefs/WX_PreferenceManager.h"
 #include "app/progress/SyncManager.h"
 #include "app/records/WOBBLIX.h"
-#include "economy/WalletShops.h"
+#include "economy/shops/WalletShops.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/stores/PlayerPrefs.h"

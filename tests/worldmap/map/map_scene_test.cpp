@@ -6,7 +6,7 @@
 #include "app/prefs/UserDataManager.h"
 #include "app/prefs/WX_DateTime.h"
 #include "app/prefs/WX_PreferenceManager.h"
-#include "economy/HeartManager.h"
+#include "economy/lives/HeartManager.h"
 #include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/core/BackendRenderer.h"
