@@ -3,8 +3,8 @@
 #include "board/WX_BoardStage.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
-#include "obstacles/WX_CreatureTemplates.h"
-#include "obstacles/WX_ObstacleTemplates.h"
+#include "obstacles/creatures/WX_CreatureTemplates.h"
+#include "obstacles/blockers/WX_ObstacleTemplates.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 

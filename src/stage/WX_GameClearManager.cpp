@@ -12,7 +12,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
 #include "board/WX_JubbetDragManager.h"
-#include "obstacles/ButterFlyManager.h"
+#include "obstacles/creatures/ButterFlyManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_Jubbet_Destroyer.h"

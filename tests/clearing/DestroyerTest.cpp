@@ -6,7 +6,7 @@
 
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/ClearingStage.h"
-#include "obstacles/WX_GamePlay_BacteriaManager.h"
+#include "obstacles/creatures/WX_GamePlay_BacteriaManager.h"
 
 using clearing_test::ClearingStage;
 using JT = WX_DefType::JUBBET_TYPE;

@@ -16,7 +16,7 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "app/prefs/WX_PreferenceManager.h"
-#include "obstacles/TimeJubbetManager.h"
+#include "obstacles/creatures/TimeJubbetManager.h"
 #include "platform/base/Random.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/Camera.h"

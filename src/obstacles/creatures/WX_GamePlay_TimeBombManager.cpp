@@ -1,7 +1,7 @@
-#include "obstacles/WX_GamePlay_TimeBombManager.h"
+#include "obstacles/creatures/WX_GamePlay_TimeBombManager.h"
 
 #include "board/WX_GameJubbetSetter.h"
-#include "obstacles/WX_CreatureLooks.h"
+#include "obstacles/creatures/WX_CreatureLooks.h"
 #include "obstacles/WX_CreatureClearing.h"
 #include "platform/core/Pool.h"
 #include "platform/toolkit/Animator.h"

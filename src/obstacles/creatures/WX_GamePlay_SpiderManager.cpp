@@ -1,8 +1,8 @@
-#include "obstacles/WX_GamePlay_SpiderManager.h"
+#include "obstacles/creatures/WX_GamePlay_SpiderManager.h"
 
 #include "app/WX_Utils.h"
 #include "platform/core/GameObject.h"
-#include "obstacles/WX_CreatureLooks.h"
+#include "obstacles/creatures/WX_CreatureLooks.h"
 #include "platform/core/Pool.h"
 #include "platform/toolkit/Animator.h"
 

@@ -1,7 +1,7 @@
-#include "obstacles/ButterFlyManager.h"
+#include "obstacles/creatures/ButterFlyManager.h"
 
 #include "board/WX_GameJubbetSetter.h"
-#include "obstacles/WX_CreatureLooks.h"
+#include "obstacles/creatures/WX_CreatureLooks.h"
 #include "platform/base/Random.h"
 #include "platform/core/Tween.h"
 

@@ -1,4 +1,4 @@
-#include "obstacles/WX_GamePlay_ChameleonManager.h"
+#include "obstacles/creatures/WX_GamePlay_ChameleonManager.h"
 
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"

@@ -1,16 +1,16 @@
-#include "obstacles/CannonManager.h"
+#include "obstacles/creatures/CannonManager.h"
 
 #include "app/ui/WX_SoundManager.h"
 #include "board/WX_GameJubbetSetter.h"
-#include "obstacles/ButterFlyManager.h"
-#include "obstacles/GhostManager.h"
-#include "obstacles/SpiderManager.h"
-#include "obstacles/WX_CreatureLooks.h"
+#include "obstacles/creatures/ButterFlyManager.h"
+#include "obstacles/creatures/GhostManager.h"
+#include "obstacles/creatures/SpiderManager.h"
+#include "obstacles/creatures/WX_CreatureLooks.h"
 #include "obstacles/WX_CreatureClearing.h"
-#include "obstacles/WX_GamePlay_InkManager.h"
-#include "obstacles/WX_GamePlay_PumpkinManager.h"
-#include "obstacles/WX_GamePlay_SnowManager.h"
-#include "obstacles/WX_GamePlay_SpiderManager.h"
+#include "obstacles/blockers/WX_GamePlay_InkManager.h"
+#include "obstacles/blockers/WX_GamePlay_PumpkinManager.h"
+#include "obstacles/blockers/WX_GamePlay_SnowManager.h"
+#include "obstacles/creatures/WX_GamePlay_SpiderManager.h"
 
 using D = WX_GamePlayDatas;
 using JT = WX_DefType::JUBBET_TYPE;

@@ -3,7 +3,7 @@
 #include "CreatureBoard.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "board/WX_RotatorManager.h"
-#include "obstacles/SpiderManager.h"
+#include "obstacles/creatures/SpiderManager.h"
 #include "platform/toolkit/ClipPlayer.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "obstacles/WX_GamePlay_PumpkinManager.h"
+#include "obstacles/blockers/WX_GamePlay_PumpkinManager.h"
 
 #include "app/WX_Utils.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
-#include "obstacles/WX_GamePlay_InkManager.h"
+#include "obstacles/blockers/WX_GamePlay_InkManager.h"
 #include "obstacles/WX_CreatureClearing.h"
-#include "obstacles/WX_ObstacleTemplates.h"
+#include "obstacles/blockers/WX_ObstacleTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
 

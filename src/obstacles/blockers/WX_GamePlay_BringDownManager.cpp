@@ -1,4 +1,4 @@
-#include "obstacles/WX_GamePlay_BringDownManager.h"
+#include "obstacles/blockers/WX_GamePlay_BringDownManager.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "obstacles/WX_CreatureClearing.h"
 #include "obstacles/WX_ObstacleStage.h"
-#include "obstacles/WX_ObstacleTemplates.h"
+#include "obstacles/blockers/WX_ObstacleTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 

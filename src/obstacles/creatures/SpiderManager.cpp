@@ -1,9 +1,9 @@
-#include "obstacles/SpiderManager.h"
+#include "obstacles/creatures/SpiderManager.h"
 
 #include <cmath>
 
 #include "board/WX_Jubbet.h"
-#include "obstacles/WX_CreatureLooks.h"
+#include "obstacles/creatures/WX_CreatureLooks.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/core/Tween.h"

@@ -1,11 +1,11 @@
-#include "obstacles/WX_GamePlay_SnowManager.h"
+#include "obstacles/blockers/WX_GamePlay_SnowManager.h"
 
 #include "app/WX_Utils.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
 #include "obstacles/WX_CreatureClearing.h"
-#include "obstacles/WX_ObstacleTemplates.h"
+#include "obstacles/blockers/WX_ObstacleTemplates.h"
 
 using D = WX_GamePlayDatas;
 using JT = WX_DefType::JUBBET_TYPE;

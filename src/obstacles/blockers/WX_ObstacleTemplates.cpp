@@ -1,4 +1,4 @@
-#include "obstacles/WX_ObstacleTemplates.h"
+#include "obstacles/blockers/WX_ObstacleTemplates.h"
 
 #include <memory>
 #include <string>

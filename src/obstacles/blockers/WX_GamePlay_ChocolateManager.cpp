@@ -1,11 +1,11 @@
-#include "obstacles/WX_GamePlay_ChocolateManager.h"
+#include "obstacles/blockers/WX_GamePlay_ChocolateManager.h"
 
 #include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "board/Chocolate.h"
 #include "board/WX_GamePlayDatas.h"
 #include "obstacles/WX_ObstacleStage.h"
-#include "obstacles/WX_ObstacleTemplates.h"
+#include "obstacles/blockers/WX_ObstacleTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
 

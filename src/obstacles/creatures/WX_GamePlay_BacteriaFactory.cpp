@@ -1,8 +1,8 @@
-#include "obstacles/WX_GamePlay_BacteriaFactory.h"
+#include "obstacles/creatures/WX_GamePlay_BacteriaFactory.h"
 
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
-#include "obstacles/WX_GamePlay_BacteriaManager.h"
+#include "obstacles/creatures/WX_GamePlay_BacteriaManager.h"
 #include "platform/base/Random.h"
 
 using D = WX_GamePlayDatas;

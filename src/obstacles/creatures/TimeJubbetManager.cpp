@@ -1,4 +1,4 @@
-#include "obstacles/TimeJubbetManager.h"
+#include "obstacles/creatures/TimeJubbetManager.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "obstacles/WX_CreatureClearing.h"
 #include "obstacles/WX_ObstacleStage.h"
-#include "obstacles/WX_ObstacleTemplates.h"
+#include "obstacles/blockers/WX_ObstacleTemplates.h"
 #include "platform/toolkit/TextMesh.h"
 
 using D = WX_GamePlayDatas;

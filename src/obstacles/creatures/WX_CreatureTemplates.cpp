@@ -1,4 +1,4 @@
-#include "obstacles/WX_CreatureTemplates.h"
+#include "obstacles/creatures/WX_CreatureTemplates.h"
 
 #include <memory>
 #include <string>

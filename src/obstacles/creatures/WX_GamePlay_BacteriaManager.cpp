@@ -1,4 +1,4 @@
-#include "obstacles/WX_GamePlay_BacteriaManager.h"
+#include "obstacles/creatures/WX_GamePlay_BacteriaManager.h"
 
 #include <algorithm>
 #include <array>

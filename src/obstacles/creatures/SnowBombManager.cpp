@@ -1,7 +1,7 @@
-#include "obstacles/SnowBombManager.h"
+#include "obstacles/creatures/SnowBombManager.h"
 
 #include "app/ui/WX_SoundManager.h"
-#include "obstacles/WX_CreatureLooks.h"
+#include "obstacles/creatures/WX_CreatureLooks.h"
 #include "obstacles/WX_CreatureClearing.h"
 #include "platform/toolkit/Sprite.h"
 

@@ -1,11 +1,11 @@
-#include "obstacles/GhostManager.h"
+#include "obstacles/creatures/GhostManager.h"
 
 #include <array>
 
 #include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
 #include "board/WX_RotatorManager.h"
-#include "obstacles/WX_CreatureLooks.h"
+#include "obstacles/creatures/WX_CreatureLooks.h"
 #include "obstacles/WX_CreatureClearing.h"
 #include "platform/base/Random.h"
 #include "platform/core/Tween.h"

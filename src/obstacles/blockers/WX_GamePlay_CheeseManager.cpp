@@ -1,11 +1,11 @@
-#include "obstacles/WX_GamePlay_CheeseManager.h"
+#include "obstacles/blockers/WX_GamePlay_CheeseManager.h"
 
 #include "app/WX_Utils.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
 #include "obstacles/WX_CreatureClearing.h"
-#include "obstacles/WX_ObstacleTemplates.h"
+#include "obstacles/blockers/WX_ObstacleTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"
 

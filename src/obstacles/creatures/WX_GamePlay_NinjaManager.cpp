@@ -1,8 +1,8 @@
-#include "obstacles/WX_GamePlay_NinjaManager.h"
+#include "obstacles/creatures/WX_GamePlay_NinjaManager.h"
 
 #include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
-#include "obstacles/WX_CreatureLooks.h"
+#include "obstacles/creatures/WX_CreatureLooks.h"
 #include "obstacles/WX_CreatureClearing.h"
 #include "platform/base/Random.h"
 #include "platform/core/Pool.h"
