@@ -1,6 +1,6 @@
 #include "clearing/WX_ClearingForCreatures.h"
 
-#include "clearing/WX_GamePlay_EffectManager.h"
+#include "clearing/effects/WX_GamePlay_EffectManager.h"
 #include "clearing/WX_Jubbet_Destroyer.h"
 #include "clearing/WX_MagicJubbetManager.h"
 

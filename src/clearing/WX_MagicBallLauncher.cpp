@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "clearing/WX_ClearingNeighbours.h"
-#include "clearing/WX_GamePlay_EffectManager.h"
+#include "clearing/effects/WX_GamePlay_EffectManager.h"
 #include "clearing/WX_MagicJubbetManager.h"
 #include "clearing/WX_ScoreChain.h"
 #include "platform/core/Pool.h"

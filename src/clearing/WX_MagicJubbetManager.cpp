@@ -7,7 +7,7 @@
 #include "board/WX_Jubbet.h"
 #include "clearing/WX_ClearingNeighbours.h"
 #include "clearing/WX_ClearingRules.h"
-#include "clearing/WX_GamePlay_EffectManager.h"
+#include "clearing/effects/WX_GamePlay_EffectManager.h"
 #include "platform/base/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"

@@ -1,6 +1,6 @@
 #include "stage/WX_StageForBoard.h"
 
-#include "clearing/WX_ThrowAnimManager.h"
+#include "clearing/effects/WX_ThrowAnimManager.h"
 #include "platform/core/GameObject.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"

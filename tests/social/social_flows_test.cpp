@@ -13,7 +13,7 @@
 #include "app/records/WOBBLIX.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/lives/LivesShop.h"
-#include "clearing/WX_BoostsBuyManager.h"
+#include "clearing/boosts/WX_BoostsBuyManager.h"
 #include "economy/popups/PopupLoginFacebook.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"

@@ -13,7 +13,7 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "clearing/WX_PassiveItemManager.h"
+#include "clearing/boosts/WX_PassiveItemManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"

@@ -4,7 +4,7 @@
 
 #include "app/prefs/UserDataManager.h"
 #include "app/ui/WX_SoundManager.h"
-#include "clearing/WX_LobbyBoostHost.h"
+#include "clearing/boosts/WX_LobbyBoostHost.h"
 #include "economy/lobby/LobbyButtons.h"
 #include "economy/lobby/LobbyKit.h"
 #include "platform/base/Log.h"

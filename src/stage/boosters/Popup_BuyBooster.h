@@ -6,7 +6,7 @@
 // booster on: the player presses the button again.
 #include <any>
 
-#include "clearing/WX_BoosterRules.h"
+#include "clearing/boosts/WX_BoosterRules.h"
 #include "economy/popups/PopupBase.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"

@@ -7,7 +7,7 @@
 #include <any>
 #include <string>
 
-#include "clearing/WX_BoosterRules.h"
+#include "clearing/boosts/WX_BoosterRules.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/prefs/UserDataManager.h"
-#include "clearing/WX_BoostPanelHost.h"
-#include "clearing/WX_BoostsBuyManager.h"
+#include "clearing/boosts/WX_BoostPanelHost.h"
+#include "clearing/boosts/WX_BoostsBuyManager.h"
 #include "economy/popups/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/ui/GamePlay.h"
-#include "clearing/ButtonBoostItem.h"
-#include "clearing/Popup_BoostItem.h"
+#include "clearing/boosts/ButtonBoostItem.h"
+#include "clearing/boosts/Popup_BoostItem.h"
 #include "economy/lobby/LobbyButtons.h"
 #include "economy/lobby/LobbyKit.h"
 #include "economy/popups/PopupKit.h"

@@ -4,8 +4,8 @@
 // parent for the lobby that shows them. The lobby's own popup parts open and
 // close the popups. The scene "LobbyBoosts" shows them on their own (a
 // testing aid, --scene LobbyBoosts).
-#include "clearing/BoostManager.h"
-#include "clearing/WX_LobbyBoostHost.h"
+#include "clearing/boosts/BoostManager.h"
+#include "clearing/boosts/WX_LobbyBoostHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Messages.h"
 #include "platform/core/SceneManager.h"

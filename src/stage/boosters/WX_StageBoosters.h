@@ -7,7 +7,7 @@
 
 #include "app/prefs/UserData.h"
 #include "board/WX_BoardNeighbours.h"
-#include "clearing/WX_BoosterRules.h"
+#include "clearing/boosts/WX_BoosterRules.h"
 #include "economy/shops/JewelShop.h"
 #include "platform/core/GameObject.h"
 #include "stage/slides/SlideHooks.h"

@@ -3,7 +3,7 @@
 #include "app/scenes/WX_SceneManager.h"
 #include "app/ui/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"
-#include "clearing/BoostManager.h"
+#include "clearing/boosts/BoostManager.h"
 #include "platform/core/Time.h"
 #include "worldmap/lobby/UIManager.h"
 

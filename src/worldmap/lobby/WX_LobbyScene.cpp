@@ -6,7 +6,7 @@
 #include "app/scenes/ScreenComponents.h"
 #include "app/records/RecordValue.h"
 #include "app/WX_Utils.h"
-#include "clearing/ButtonBoostItem.h"
+#include "clearing/boosts/ButtonBoostItem.h"
 #include "economy/EconomyScene.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/lives/LivesShop.h"

@@ -4,7 +4,7 @@
 // boosts, result panels, coin and jewel shops, daily bonus, lives shop).
 // The game joins it the rewarded video that its boosts and bonus ask for.
 #include "app/WX_AppNeighbours.h"
-#include "clearing/WX_LobbyBoostHost.h"
+#include "clearing/boosts/WX_LobbyBoostHost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "stage/boosters/WX_LobbyBoostsView.h"

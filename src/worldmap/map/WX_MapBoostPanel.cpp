@@ -1,7 +1,7 @@
 #include "worldmap/map/WX_MapBoostPanel.h"
 
 #include "app/ui/WX_SoundManager.h"
-#include "clearing/WX_BoostsBuyManager.h"
+#include "clearing/boosts/WX_BoostsBuyManager.h"
 #include "economy/popups/PopupKit.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"

@@ -2,7 +2,7 @@
 // The pre-stage boost panel in the map's stage popup: the popup drives it
 // through its boosts interface, and the panel reaches the map's coin shop,
 // coin label and login prompt through its host.
-#include "clearing/WX_BoostPanelHost.h"
+#include "clearing/boosts/WX_BoostPanelHost.h"
 #include "economy/EconomyScene.h"
 #include "worldmap/map/WX_Popup_RankAndStage.h"
 

@@ -9,7 +9,7 @@
 #include "app/prefs/UserData.h"
 #include "app/prefs/UserDataManager.h"
 #include "app/prefs/WX_DateTime.h"
-#include "clearing/WX_LobbyBoostHost.h"
+#include "clearing/boosts/WX_LobbyBoostHost.h"
 #include "economy/lobby/LobbyButtons.h"
 #include "economy/lobby/Popup_NewDailyBonus.h"
 #include "platform/core/HeadlessEngine.h"

@@ -7,7 +7,7 @@
 #include "board/WX_BoardObstacles.h"
 #include "board/WX_GameJubbetSetter.h"
 #include "board/WX_GamePlayDatas.h"
-#include "clearing/WX_ClearingTemplates.h"
+#include "clearing/effects/WX_ClearingTemplates.h"
 #include "obstacles/creatures/ButterFlyManager.h"
 #include "obstacles/creatures/GhostManager.h"
 #include "obstacles/creatures/SnowBombManager.h"

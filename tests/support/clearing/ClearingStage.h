@@ -10,11 +10,11 @@
 #include "board/WX_BoardNeighbours.h"
 #include "board/WX_DefType.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "clearing/WX_GamePlay_EffectManager.h"
+#include "clearing/effects/WX_GamePlay_EffectManager.h"
 #include "clearing/WX_Jubbet_Destroyer.h"
 #include "clearing/WX_MagicJubbetManager.h"
 #include "clearing/WX_ScoreChain.h"
-#include "clearing/WX_ThrowAnimManager.h"
+#include "clearing/effects/WX_ThrowAnimManager.h"
 #include "platform/core/HeadlessEngine.h"
 
 namespace clearing_test {

@@ -16,7 +16,7 @@
 #include "app/prefs/WX_PreferenceManager.h"
 #include "app/prefs/UserDataManager.h"
 #include "board/WX_JubbetTouchManager.h"
-#include "clearing/BoostManager.h"
+#include "clearing/boosts/BoostManager.h"
 #include "economy/lobby/LobbyButtons.h"
 #include "economy/popups/PopupBase.h"
 #include "platform/base/Paths.h"

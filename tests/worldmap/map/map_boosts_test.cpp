@@ -5,7 +5,7 @@
 
 #include "app/prefs/UserDataManager.h"
 #include "app/prefs/WX_PreferenceManager.h"
-#include "clearing/WX_BoostsBuyManager.h"
+#include "clearing/boosts/WX_BoostsBuyManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 #include "stage/WX_StageLog.h"

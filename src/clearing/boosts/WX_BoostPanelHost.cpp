@@ -1,4 +1,4 @@
-#include "clearing/WX_BoostPanelHost.h"
+#include "clearing/boosts/WX_BoostPanelHost.h"
 
 #include "platform/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "clearing/WX_BoosterRules.h"
+#include "clearing/boosts/WX_BoosterRules.h"
 
 #include <utility>
 

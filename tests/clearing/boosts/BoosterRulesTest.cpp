@@ -4,7 +4,7 @@
 
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/ClearingStage.h"
-#include "clearing/WX_BoosterRules.h"
+#include "clearing/boosts/WX_BoosterRules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "clearing/WX_EffectLabel_Score.h"
+#include "clearing/effects/WX_EffectLabel_Score.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Tween.h"

@@ -1,8 +1,8 @@
-#include "clearing/Popup_BoostItem.h"
+#include "clearing/boosts/Popup_BoostItem.h"
 
 #include "app/ui/WX_SoundManager.h"
 #include "app/WX_Utils.h"
-#include "clearing/WX_LobbyBoostHost.h"
+#include "clearing/boosts/WX_LobbyBoostHost.h"
 
 void Popup_BoostItem::Start() {
   if (auto* t = _textCoin.get()) t->SetText(StringExt::NumToString(Price()));

@@ -3,9 +3,9 @@
 
 #include "board/WX_BoardTemplates.h"
 #include "clearing/ClearingStage.h"
-#include "clearing/WX_ClearingTemplates.h"
-#include "clearing/WX_EffectLabel_Score.h"
-#include "clearing/WX_ThrowAnimManager.h"
+#include "clearing/effects/WX_ClearingTemplates.h"
+#include "clearing/effects/WX_EffectLabel_Score.h"
+#include "clearing/effects/WX_ThrowAnimManager.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"

@@ -1,10 +1,10 @@
-#include "clearing/WX_GamePlay_EffectManager.h"
+#include "clearing/effects/WX_GamePlay_EffectManager.h"
 
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
 #include "clearing/WX_ClearingNeighbours.h"
 #include "clearing/WX_ClearingRules.h"
-#include "clearing/WX_EffectLabel_Score.h"
+#include "clearing/effects/WX_EffectLabel_Score.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
 #include "platform/toolkit/Animator.h"

@@ -1,4 +1,4 @@
-#include "clearing/BoostManager.h"
+#include "clearing/boosts/BoostManager.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,8 +1,8 @@
-#include "clearing/WX_ThrowAnimManager.h"
+#include "clearing/effects/WX_ThrowAnimManager.h"
 
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/WX_ClearingNeighbours.h"
-#include "clearing/WX_ClearingTemplates.h"
+#include "clearing/effects/WX_ClearingTemplates.h"
 #include "platform/core/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"

@@ -1,9 +1,9 @@
-#include "clearing/WX_ClearingTemplates.h"
+#include "clearing/effects/WX_ClearingTemplates.h"
 
 #include <memory>
 #include <string>
 
-#include "clearing/WX_EffectLabel_Score.h"
+#include "clearing/effects/WX_EffectLabel_Score.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/toolkit/Animator.h"

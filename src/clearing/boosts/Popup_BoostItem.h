@@ -2,7 +2,7 @@
 // The lobby's purchase popup of one boost: its coin price, a coin button and
 // a video button. While shown it closes itself as soon as the boost is bought
 // (at once, when it already is).
-#include "clearing/BoostManager.h"
+#include "clearing/boosts/BoostManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/ui/Button.h"
 #include "platform/toolkit/ui/Text.h"

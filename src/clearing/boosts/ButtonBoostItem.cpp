@@ -1,7 +1,7 @@
-#include "clearing/ButtonBoostItem.h"
+#include "clearing/boosts/ButtonBoostItem.h"
 
 #include "app/ui/WX_SoundManager.h"
-#include "clearing/WX_LobbyBoostHost.h"
+#include "clearing/boosts/WX_LobbyBoostHost.h"
 #include "platform/toolkit/ui/Button.h"
 
 void ButtonBoostItem::Start() {

@@ -1,4 +1,4 @@
-#include "clearing/WX_BoostsBuyManager.h"
+#include "clearing/boosts/WX_BoostsBuyManager.h"
 
 #include "app/progress/GamePlayDatasLink.h"
 #include "app/progress/SyncManager.h"
@@ -8,7 +8,7 @@
 #include "app/WX_Utils.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
-#include "clearing/WX_BoostPanelHost.h"
+#include "clearing/boosts/WX_BoostPanelHost.h"
 #include <cstdlib>
 
 #include "platform/base/Log.h"

@@ -1,4 +1,4 @@
-#include "clearing/WX_PassiveItemManager.h"
+#include "clearing/boosts/WX_PassiveItemManager.h"
 
 #include <memory>
 #include <string>

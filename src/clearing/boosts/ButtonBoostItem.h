@@ -1,7 +1,7 @@
 #pragma once
 // The lobby's button of one boost: shows whether it is bought and, while it
 // is not, opens the boost's purchase popup.
-#include "clearing/BoostManager.h"
+#include "clearing/boosts/BoostManager.h"
 #include "platform/core/GameObject.h"
 
 class WX_LobbyPopups;
