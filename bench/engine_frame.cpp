@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/draw/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"

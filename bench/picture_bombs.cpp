@@ -29,7 +29,7 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/sinks/base_sink.h>
 
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/draw/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TestPictures.h"

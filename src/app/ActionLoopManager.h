@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 class ActionLoopManager : public engine::Component {
  public:

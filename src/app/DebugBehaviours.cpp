@@ -2,9 +2,9 @@
 
 #include "app/ui/GamePlay.h"
 
-#include "platform/core/Input.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Time.h"
+#include "platform/core/input/Input.h"
+#include "platform/core/messages/Messages.h"
+#include "platform/core/time/Time.h"
 
 void FPSDisplay::Start() {
   timeA = engine::Time::time();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 namespace blockpuzzle {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "board/WX_Data_Jubbet.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 class WX_BoardObstacles;
 

@@ -2,7 +2,7 @@
 // What the board (piece set-up, the turn routine, undo) needs of the
 // obstacle and creature managers. The obstacles build on the board, so they
 // implement this and the stage scene hands it to WX_BoardStage::Join.
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 class WX_Jubbet;
 

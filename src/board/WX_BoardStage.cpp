@@ -16,7 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
-#include "platform/core/ClipRect.h"
+#include "platform/core/draw/ClipRect.h"
 #include "platform/toolkit/Sprite.h"
 
 using D = WX_GamePlayDatas;

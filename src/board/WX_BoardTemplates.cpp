@@ -6,7 +6,7 @@
 #include "board/WX_Jubbet.h"
 #include "board/WX_JubbetLineSetter.h"
 #include "board/Chocolate.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/toolkit/Animator.h"

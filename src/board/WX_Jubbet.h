@@ -8,7 +8,7 @@
 #include "board/WX_DefType.h"
 #include "board/WX_JubbetBlockPart.h"
 #include "platform/core/Component.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 namespace engine {
 class Animator;

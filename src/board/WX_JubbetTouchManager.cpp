@@ -6,9 +6,9 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "board/Chocolate.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
+#include "platform/core/input/Input.h"
 
 void WX_JubbetTouchManager::RemoveTouch(std::string_view name) {
   auto it = std::find(touchIDList.begin(), touchIDList.end(), name);

@@ -13,7 +13,7 @@
 #include "board/WX_Jubbet_Checker.h"
 #include "board/WX_RotatorManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 using D = WX_GamePlayDatas;
 using JT = WX_DefType::JUBBET_TYPE;

@@ -4,7 +4,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 using D = WX_GamePlayDatas;
 using JT = WX_DefType::JUBBET_TYPE;

@@ -72,7 +72,7 @@ std::optional<Data_Undo> WX_UndoManager::SetJubbetTileForUndo() {
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
+#include "platform/core/input/Input.h"
 
 void WX_UndoManager::SaveJubbetTileForUndo() { SaveJubbetTileForUndo(mJoin.Stage().GoalCounts()); }
 

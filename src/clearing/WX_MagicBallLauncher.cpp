@@ -7,7 +7,7 @@
 #include "clearing/WX_MagicJubbetManager.h"
 #include "clearing/WX_ScoreChain.h"
 #include "platform/core/Pool.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 void WX_MagicBallLauncher::AddBalls(int count, float z) {
   if (!mMagicJubbetManager) return;

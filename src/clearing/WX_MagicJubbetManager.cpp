@@ -11,7 +11,7 @@
 #include "platform/base/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Sprite.h"
 
 using JT = WX_DefType::JUBBET_TYPE;

@@ -22,7 +22,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/Engine.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/services/SocialNetwork.h"

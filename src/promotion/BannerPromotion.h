@@ -18,7 +18,7 @@
 
 #include "app/Singleton.h"
 #include "economy/popups/PopupBase.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 #include "platform/net/HttpQueue.h"
 #include "platform/render/PictureDecode.h"
 #include "platform/render/PictureDecoder.h"

@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/AsyncMessageBroker.h"
+#include "platform/core/messages/AsyncMessageBroker.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Routine.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/time/Routine.h"
 #include "platform/toolkit/Sprite.h"
 #include "services/moregame/MoreGameMng.h"
 

@@ -2,7 +2,7 @@
 
 #include "economy/popups/PopupKit.h"
 #include "platform/base/Settings.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/services/VideoPlayer.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Layout.h"

@@ -8,7 +8,7 @@
 #include "economy/popups/PopupKit.h"
 #include "promotion/PromotionKit.h"
 #include "platform/base/Log.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/services/AddressOpener.h"
 #include "services/AndroidNativeManager.h"
 #include "services/BrindleAnalytics.h"

@@ -5,7 +5,7 @@
 // notice once per device.
 #include "economy/popups/PopupBase.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 
 // The older popup layout: Switch on while open, Main slid in.

@@ -15,7 +15,7 @@
 #include "app/records/PlayAnswerRecords.h"
 #include "app/records/RecordDocument.h"
 #include "platform/base/Log.h"
-#include "platform/core/Clock.h"
+#include "platform/core/time/Clock.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "protocol/GuestAnswers.h"

@@ -7,7 +7,7 @@
 #include "app/prefs/XTea.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
-#include "platform/core/Clock.h"
+#include "platform/core/time/Clock.h"
 #include "platform/crypto/Crypto.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "app/WX_Utils.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "protocol/ProtocolHost.h"
 #include "protocol/WebClient.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 class WebClientComponent : public engine::Component {
  public:

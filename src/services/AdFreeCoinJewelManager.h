@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Reactive.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Clock.h"
+#include "platform/core/messages/Reactive.h"
+#include "platform/core/time/Routine.h"
 #include "platform/toolkit/TextMesh.h"
 
 class AdFreeCoinJewelManager : public Singleton<AdFreeCoinJewelManager> {

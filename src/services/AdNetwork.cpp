@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 #include "services/ServiceWaits.h"
 #include "platform/services/Toast.h"
 #include "services/OutsideAnalytics.h"

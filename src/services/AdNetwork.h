@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Reactive.h"
+#include "platform/core/messages/Reactive.h"
 #include "platform/services/AdStandIn.h"
 
 class IAdNetwork {

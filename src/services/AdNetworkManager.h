@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Reactive.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/messages/Reactive.h"
 #include "services/AdNetwork.h"
 
 class AdNetworkManager : public Singleton<AdNetworkManager> {

@@ -13,7 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/services/NativeBridge.h"
 
 class AndroidNativeManager : public engine::Component {

@@ -4,8 +4,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Routine.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/time/Routine.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "services/ServiceWaits.h"
 

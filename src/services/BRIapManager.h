@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "platform/core/Reactive.h"
+#include "platform/core/messages/Reactive.h"
 #include "platform/services/StoreStandIn.h"
 
 namespace BRLib::Iap {

@@ -12,7 +12,7 @@
 #include "app/prefs/WX_DateTime.h"
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
-#include "platform/core/Clock.h"
+#include "platform/core/time/Clock.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpQueue.h"

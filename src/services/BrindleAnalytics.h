@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 namespace engine {
 class HttpQueue;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Reactive.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/messages/Reactive.h"
 
 enum class eStoreType { Invalid = 0, jewel_30 = 1, jewel_50 = 2, jewel_110 = 3, jewel_235 = 4 };
 

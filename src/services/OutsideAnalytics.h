@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/Singleton.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Routine.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/time/Routine.h"
 
 class FBAnalytics {
  public:

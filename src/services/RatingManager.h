@@ -5,7 +5,7 @@
 // rating row.
 #include "app/ui/WX_MessageBadge.h"
 #include "platform/core/Component.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 class RatingManager : public engine::Component {
  public:

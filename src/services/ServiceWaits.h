@@ -5,7 +5,7 @@
 // ("Cannot represent a difference across sections").
 #include <functional>
 
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 class ServiceWaits {
  public:

@@ -5,7 +5,7 @@
 // settings popup pass their clicks to it: the login button as a play click,
 // the logout button as a login-or-logout click, so that it does log out.
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 class BT_Facebook : public engine::Component {
  public:

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/services/SocialNetwork.h"
 
 // How the scene on screen tells the player a login's result; the map hands

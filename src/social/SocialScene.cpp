@@ -4,7 +4,7 @@
 #include "app/progress/SyncManager.h"
 #include "economy/popups/PopupKit.h"
 #include "economy/popups/PopupLoginFacebook.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 #include "social/FacebookManager.h"

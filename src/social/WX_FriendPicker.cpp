@@ -9,7 +9,7 @@
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "social/FacebookManager.h"
 #include "social/WX_FriendNameCheck_Item.h"
 

@@ -1,7 +1,7 @@
 #include "social/WX_MessageCenterScene.h"
 
 #include "economy/popups/PopupKit.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 #include "social/FriendImageFrame.h"

@@ -1,7 +1,7 @@
 #include "stage/WX_Depth_0_1_Moving.h"
 
 #include "app/StaticSet.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 void WX_Depth_0_1_Moving::Managed_Start() {
   if (auto* m = Main.get()) {

@@ -11,7 +11,7 @@
 #include "app/records/PlayAnswerRecords.h"
 #include "board/WX_NetworkDataChecker.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 #include "stage/WX_StageRules.h"
 

@@ -23,7 +23,7 @@
 #include "economy/popups/PopupMapLock.h"
 #include "economy/shops/WalletShops.h"
 #include "obstacles/WX_ObstacleManagers.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/sound/Sound.h"
 #include "platform/toolkit/ScreenAnchor.h"
 #include "platform/toolkit/Sprite.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 class HeartManager;
 class PopUp_Heart;

@@ -21,7 +21,7 @@
 #include "board/WX_Jubbet.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LogCapture.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/core/SceneManager.h"
 #include "platform/stores/TempDataDir.h"
 #include "worldmap/MapGame.h"

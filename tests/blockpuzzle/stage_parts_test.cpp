@@ -27,7 +27,7 @@
 #include "blockpuzzle/flow/GameScoreManager.h"
 #include "blockpuzzle/board/GameViewer.h"
 #include "blockpuzzle/records/ZRPreferenceManager.h"
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"

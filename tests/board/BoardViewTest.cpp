@@ -16,7 +16,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet.h"
 #include "board/WX_JubbetLineSetter.h"
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/draw/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/core/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include "platform/base/Settings.h"
 #include "platform/core/HeadlessEngine.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/core/SceneManager.h"
 #include "protocol/ExchangeRequests.h"
 #include "protocol/FakeGame.h"

@@ -7,7 +7,7 @@
 #include "app/prefs/UserDataManager.h"
 #include "platform/base/Settings.h"
 #include "platform/core/HeadlessEngine.h"
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 #include "platform/services/AdStandIn.h"
 #include "platform/services/RemoteSettings.h"
 #include "platform/services/Toast.h"

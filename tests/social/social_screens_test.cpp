@@ -10,7 +10,7 @@
 #include "app/progress/GamePlayDatasLink.h"
 #include "app/prefs/UserDataManager.h"
 #include "app/records/WOBBLIX.h"
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/draw/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/stores/TempDataDir.h"

@@ -13,7 +13,7 @@
 #include "board/WX_JubbetTouchManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_MagicBallLauncher.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "stage/StageScene.h"
 #include "stage/WX_GameClearManager.h"
 #include "stage/WX_GameMoveManager.h"

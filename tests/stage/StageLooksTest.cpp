@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/WX_GamePlayDatas.h"
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/draw/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/DrawnExtent.h"
 #include "stage/StageScene.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Renderer.h"
+#include "platform/core/draw/Renderer.h"
 #include "platform/render/RenderBackend.h"
 #include "stage/StageScene.h"
 

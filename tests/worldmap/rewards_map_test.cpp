@@ -19,7 +19,7 @@
 #include "economy/rewards/MagicSpin.h"
 #include "economy/shops/WalletShops.h"
 #include "economy/PlayerBalances.h"
-#include "platform/core/Clock.h"
+#include "platform/core/time/Clock.h"
 #include "platform/stores/StoreDatabase.h"
 #include "platform/stores/TempDataDir.h"
 #include "social/MessageSlot.h"

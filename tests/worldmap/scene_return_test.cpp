@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/prefs/WX_PreferenceManager.h"
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/draw/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Routine.h"
-#include "platform/core/Tween.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/time/Routine.h"
+#include "platform/core/time/Tween.h"
 #include "platform/core/World.h"
 #include "platform/render/RuntimeImages.h"
 #include "platform/stores/TempDataDir.h"

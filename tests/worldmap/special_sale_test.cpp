@@ -15,7 +15,7 @@
 #include "protocol/PurchaseRequests.h"
 #include "platform/services/StoreStandIn.h"
 #include "platform/core/PictureCheck.h"
-#include "platform/core/Clock.h"
+#include "platform/core/time/Clock.h"
 #include "platform/core/LogCapture.h"
 #include "platform/stores/TempDataDir.h"
 #include "worldmap/MapGame.h"

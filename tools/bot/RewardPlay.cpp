@@ -18,7 +18,7 @@
 #include "economy/rewards/DailyBonus.h"
 #include "economy/rewards/MagicSpin.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "social/MessageSlot.h"
 #include "social/WX_Popup_MessageCenter.h"
 

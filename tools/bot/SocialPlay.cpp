@@ -12,7 +12,7 @@
 #include "app/records/WOBBLIX.h"
 #include "economy/lives/HeartManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/TextMesh.h"
 #include "protocol/LocalServer.h"
 #include "social/FacebookManager.h"

@@ -8,7 +8,7 @@
 #include "app/progress/GuestProgress.h"
 #include "app/prefs/WX_PreferenceManager.h"
 #include "platform/base/Log.h"
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 #include "platform/stores/PlayerPrefs.h"
 
 namespace {

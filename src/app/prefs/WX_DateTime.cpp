@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/base/Numbers.h"
-#include "platform/core/Clock.h"
+#include "platform/core/time/Clock.h"
 
 namespace {
 constexpr std::int64_t kTicksPerMinute = 60 * WX_DateTime::kTicksPerSecond;

@@ -4,7 +4,7 @@
 // that the transport sends it.
 #include <any>
 
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 class SyncManagerComponent : public engine::Component {
  public:

@@ -3,8 +3,8 @@
 // second after it is switched on and after each layout message, the last
 // message winning.
 #include "platform/core/Component.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Routine.h"
+#include "platform/core/messages/Messages.h"
+#include "platform/core/time/Routine.h"
 
 class Lock_Position : public engine::Component {
  public:

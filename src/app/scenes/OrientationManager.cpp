@@ -2,7 +2,7 @@
 
 #include "app/WX_AppNeighbours.h"
 #include "app/scenes/WX_SceneManager.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 void OrientationManager::FixedOrientation() {
   IsChange = false;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/Singleton.h"
-#include "platform/core/Camera.h"
-#include "platform/core/Routine.h"
+#include "platform/core/draw/Camera.h"
+#include "platform/core/time/Routine.h"
 
 class OrientationManager : public Singleton<OrientationManager> {
  public:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/ScreenAnchor.h"

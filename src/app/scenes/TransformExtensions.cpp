@@ -1,7 +1,7 @@
 #include "app/scenes/TransformExtensions.h"
 
 #include "platform/base/Log.h"
-#include "platform/core/Tinted.h"
+#include "platform/core/draw/Tinted.h"
 
 using engine::Vec3;
 

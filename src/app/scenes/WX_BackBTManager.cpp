@@ -2,8 +2,8 @@
 
 #include "app/WX_AppNeighbours.h"
 #include "app/scenes/WX_SceneManager.h"
-#include "platform/core/Input.h"
-#include "platform/core/Messages.h"
+#include "platform/core/input/Input.h"
+#include "platform/core/messages/Messages.h"
 
 void WX_BackBTManager::Update() {
   // The map stays loaded under the stage; there the key is the stage's (its

@@ -4,7 +4,7 @@
 // the layout message reaches it by name on the scene's root object.
 #include <string_view>
 
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 class WX_SceneController : public engine::Component {
  public:

@@ -7,7 +7,7 @@
 #include "app/WX_AppNeighbours.h"
 #include "app/scenes/WX_SceneController.h"
 #include "platform/base/Log.h"
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 #include "platform/core/SceneManager.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "services/Advertisement.h"

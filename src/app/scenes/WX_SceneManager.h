@@ -13,8 +13,8 @@
 #include <any>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Routine.h"
+#include "platform/core/messages/Messages.h"
+#include "platform/core/time/Routine.h"
 #include "platform/toolkit/Sprite.h"
 
 // Names a scene; kept for scene set-up, no move reads it.

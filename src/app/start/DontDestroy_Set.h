@@ -3,7 +3,7 @@
 // it) across scene loads, sets the sound volumes from the switches, may wipe
 // the local state, and writes the start flags.
 #include "app/progress/SyncManagerComponent.h"
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/core/GameObject.h"
 
 class DontDestroy_Set : public engine::Component {

@@ -8,7 +8,7 @@
 
 #include "app/records/ExchangeAnswerRecords.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/ScreenAnchor.h"
 
 class BT_Setting;

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Routine.h"
+#include "platform/core/messages/Messages.h"
+#include "platform/core/time/Routine.h"
 
 class SyncManagerComponent;
 

@@ -17,7 +17,7 @@
 #include "app/ui/WX_NoticeBanner.h"
 #include "app/scenes/WX_SceneManager.h"
 #include "platform/base/Log.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/Engine.h"
 #include "platform/stores/StoreDatabase.h"
 #include "platform/toolkit/Sprite.h"

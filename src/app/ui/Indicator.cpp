@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Input.h"
-#include "platform/core/Time.h"
+#include "platform/core/input/Input.h"
+#include "platform/core/time/Time.h"
 
 engine::detail::SubscriberList<Indicator::Msg>& Indicator::indicatorBroker() {
   static engine::detail::SubscriberList<Msg> broker;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Reactive.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/messages/Reactive.h"
 
 class Indicator : public engine::Component {
  public:

@@ -4,8 +4,8 @@
 
 #include "app/prefs/UserDataManager.h"
 #include "platform/base/Log.h"
-#include "platform/core/BoxCollider.h"
-#include "platform/core/Time.h"
+#include "platform/core/input/BoxCollider.h"
+#include "platform/core/time/Time.h"
 #include "platform/toolkit/ScreenAnchor.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"

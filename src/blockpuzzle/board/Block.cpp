@@ -14,7 +14,7 @@
 #include "blockpuzzle/GamePlayDatas.h"
 #include "blockpuzzle/board/GameViewer.h"
 #include "blockpuzzle/ZRSoundManager.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"

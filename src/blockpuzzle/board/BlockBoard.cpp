@@ -16,10 +16,10 @@
 #include "blockpuzzle/board/GameViewer.h"
 #include "blockpuzzle/board/NetworkDataChecker.h"
 #include "platform/base/Log.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
-#include "platform/core/ClipRect.h"
+#include "platform/core/draw/ClipRect.h"
 #include "platform/toolkit/Sprite.h"
 
 namespace blockpuzzle {

@@ -4,7 +4,7 @@
 #include "blockpuzzle/board/BlockTouchManager.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 namespace blockpuzzle {
 

@@ -5,7 +5,7 @@
 #include "blockpuzzle/board/Block.h"
 #include "blockpuzzle/GamePlayDatas.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
+#include "platform/core/input/Input.h"
 
 namespace blockpuzzle {
 

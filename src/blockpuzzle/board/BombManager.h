@@ -3,7 +3,7 @@
 // neighbours in the view 0.2 s later, and bombs among them explode in turn.
 // The last bomb of a chain completes the chain's score and starts a settle.
 #include "platform/core/Component.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 namespace blockpuzzle {
 

@@ -5,7 +5,7 @@
 #include "blockpuzzle/board/BlockRules.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 namespace engine {
 class GameObject;

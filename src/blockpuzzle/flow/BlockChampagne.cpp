@@ -13,11 +13,11 @@
 #include "blockpuzzle/board/GameViewer.h"
 #include "blockpuzzle/ZRSoundManager.h"
 #include "platform/base/Log.h"
-#include "platform/core/BoxCollider.h"
-#include "platform/core/Camera.h"
+#include "platform/core/input/BoxCollider.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
-#include "platform/core/Time.h"
+#include "platform/core/input/Input.h"
+#include "platform/core/time/Time.h"
 
 namespace blockpuzzle {
 

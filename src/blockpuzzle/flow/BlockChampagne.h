@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 namespace engine {
 class GameObject;

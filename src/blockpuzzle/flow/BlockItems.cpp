@@ -23,9 +23,9 @@
 #include "economy/popups/PopupKit.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
+#include "platform/core/input/Input.h"
 #include "platform/toolkit/TextMesh.h"
 
 namespace blockpuzzle {

@@ -13,7 +13,7 @@
 #include "blockpuzzle/board/Data_Block.h"
 #include "blockpuzzle/board/DefType.h"
 #include "platform/core/Component.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 namespace engine {
 class GameObject;

@@ -14,7 +14,7 @@
 #include "blockpuzzle/ZRSceneManager.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/popups/PopupKit.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"

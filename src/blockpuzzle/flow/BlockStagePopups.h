@@ -12,7 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 
 #include "blockpuzzle/board/BlockBoardLinks.h"
 #include "platform/core/Component.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 namespace engine {
 class GameObject;

@@ -23,7 +23,7 @@
 #include "blockpuzzle/ZRSoundManager.h"
 #include "economy/popups/PopupKit.h"
 #include "platform/base/Log.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/toolkit/Clickable.h"

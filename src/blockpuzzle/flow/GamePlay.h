@@ -4,7 +4,7 @@
 // frame behind the hold "GameStart" while the goals popup shows for three
 // seconds, and a replay rebuilds the same stage in place.
 #include "platform/core/Component.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 namespace engine {
 class Scene;

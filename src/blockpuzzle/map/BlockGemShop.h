@@ -11,7 +11,7 @@
 
 #include "blockpuzzle/flow/BlockItems.h"
 #include "platform/core/Component.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "services/IapManager.h"
 
 namespace engine {

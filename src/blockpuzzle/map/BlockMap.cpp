@@ -20,7 +20,7 @@
 #include "economy/lives/HeartManager.h"
 #include "economy/popups/PopupKit.h"
 #include "platform/base/Log.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/toolkit/Clickable.h"

@@ -8,7 +8,7 @@
 #include "economy/popups/PopupKit.h"
 #include "app/records/StageRecords.h"
 #include "platform/base/Log.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Layout.h"
 #include "platform/toolkit/ScrollArea.h"
 #include "worldmap/friends/WorldMap_Friend_slot.h"

@@ -3,8 +3,8 @@
 // points, bought for a fixed coin price or for a rewarded video and kept
 // until the lobby is shown again. Each is a reactive value whose every
 // change is written to its stage flag, which the stage start consumes.
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Reactive.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/messages/Reactive.h"
 
 enum class eBoost { MagicJubbet = 0, Moves5 = 1, Multiplier = 2 };
 enum class eBoostBuy { Coin = 0, Ads = 1 };

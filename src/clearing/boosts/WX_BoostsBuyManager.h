@@ -6,7 +6,7 @@
 // again when the popup next opens; leaving for the map refunds them. The
 // picks reach the stage as the four flags of WX_GamePlayDatas.
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 
 class WX_BoostPanelHost;

@@ -1,7 +1,7 @@
 #include "clearing/effects/WX_EffectLabel_Score.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/TextMesh.h"
 

@@ -3,11 +3,11 @@
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/WX_ClearingNeighbours.h"
 #include "clearing/effects/WX_ClearingTemplates.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
 #include "platform/core/Templates.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Sprite.h"
 

@@ -9,7 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
+#include "platform/core/input/Input.h"
 #include "platform/base/Numbers.h"
 
 HeartRefill HeartRefill::Step(WX_DateTime now, WX_DateTime lastFeed, int count, int maxCount, int period) {

@@ -9,7 +9,7 @@
 #include "app/prefs/WX_DateTime.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 
 // The refill arithmetic, apart from time and labels so it can be checked on

@@ -4,7 +4,7 @@
 #include <any>
 
 #include "economy/shops/ShopPopup.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 
 class HeartManager;

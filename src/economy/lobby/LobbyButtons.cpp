@@ -8,8 +8,8 @@
 #include "app/WX_Utils.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Input.h"
-#include "platform/core/Tween.h"
+#include "platform/core/input/Input.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/ui/Button.h"
 #include "platform/base/Numbers.h"
 

@@ -10,7 +10,7 @@
 #include "app/prefs/UserDataManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 #include "platform/toolkit/ui/Text.h"
 #include "services/IapManager.h"
 

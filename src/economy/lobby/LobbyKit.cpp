@@ -1,7 +1,7 @@
 #include "economy/lobby/LobbyKit.h"
 
 #include "economy/lobby/LobbyButtons.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 
 using engine::GameObject;
 using engine::Vec2;

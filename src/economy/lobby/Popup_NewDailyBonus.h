@@ -7,7 +7,7 @@
 
 #include "app/prefs/WX_DateTime.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 #include "platform/toolkit/ui/Text.h"
 
 class WX_RewardVideo;

@@ -5,7 +5,7 @@
 #include "app/WX_Utils.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/TextMesh.h"
 
 namespace PopupPanel {

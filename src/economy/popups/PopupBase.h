@@ -9,7 +9,7 @@
 #include "economy/popups/PopupMapLock.h"
 #include "economy/popups/WX_CallBackDelegate.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 class PopupBase;
 

@@ -1,6 +1,6 @@
 #include "economy/popups/PopupKit.h"
 
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 

@@ -3,7 +3,7 @@
 // local notification switches and quit. Each switch is a preference, read
 // as on only when it holds 1.
 #include "economy/shops/ShopPopup.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 
 class SettingsPopup : public ShopPopup {

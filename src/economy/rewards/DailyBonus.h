@@ -13,8 +13,8 @@
 #include "app/records/BonusRecords.h"
 #include "economy/popups/PopupBase.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Routine.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
 

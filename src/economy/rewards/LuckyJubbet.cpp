@@ -13,7 +13,7 @@
 #include "economy/shops/JewelShop.h"
 #include "economy/shops/WalletShops.h"
 #include "platform/base/Log.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Clickable.h"
 #include "protocol/InfoRequests.h"
 

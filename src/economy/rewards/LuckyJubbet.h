@@ -12,8 +12,8 @@
 
 #include "economy/popups/PopupBase.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Routine.h"
+#include "platform/core/messages/Messages.h"
+#include "platform/core/time/Routine.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/TextMesh.h"
 

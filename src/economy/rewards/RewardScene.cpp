@@ -14,7 +14,7 @@
 #include "economy/popups/PopupKit.h"
 #include "economy/rewards/TimedEvents.h"
 #include "economy/shops/WalletShops.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/AnimClip.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/ClipPlayer.h"

@@ -10,7 +10,7 @@
 
 #include "app/EventWindow.h"
 #include "economy/popups/PopupBase.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 #include "platform/toolkit/TextMesh.h"
 
 class PopupEventBase;

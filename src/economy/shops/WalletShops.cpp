@@ -15,8 +15,8 @@
 #include "app/records/RecordValue.h"
 #include "app/records/WOBBLIX.h"
 #include "platform/base/Log.h"
-#include "platform/core/Time.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Time.h"
+#include "platform/core/time/Tween.h"
 #include "protocol/ExchangeRequests.h"
 #include "services/IapManager.h"
 

@@ -7,8 +7,8 @@
 
 #include "economy/shops/JewelShop.h"
 #include "economy/shops/ShopPopup.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 
 class IapManager;

@@ -2,7 +2,7 @@
 // The chocolate layer under the pieces: one to three layers a cell, one off
 // a hit, the picture following the level. When a cell's last layer goes the
 // goal counts the chocolate cells again.
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 namespace engine {
 class GameObject;

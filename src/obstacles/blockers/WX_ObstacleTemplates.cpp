@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
 #include "platform/core/Templates.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Sprite.h"
 

@@ -3,7 +3,7 @@
 #include "board/WX_GameJubbetSetter.h"
 #include "obstacles/creatures/WX_CreatureLooks.h"
 #include "platform/base/Random.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 using D = WX_GamePlayDatas;
 using JT = WX_DefType::JUBBET_TYPE;

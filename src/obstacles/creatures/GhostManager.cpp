@@ -8,7 +8,7 @@
 #include "obstacles/creatures/WX_CreatureLooks.h"
 #include "obstacles/WX_CreatureClearing.h"
 #include "platform/base/Random.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 using D = WX_GamePlayDatas;
 using JT = WX_DefType::JUBBET_TYPE;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/WX_Data_Jubbet.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 namespace engine {
 class Component;

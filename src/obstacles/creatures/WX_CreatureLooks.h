@@ -6,7 +6,7 @@
 #include "board/WX_Jubbet.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 #include "platform/toolkit/ClipPlayer.h"
 
 namespace creature_looks {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "board/WX_Data_Jubbet.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 class WX_GameJubbetSetter;
 

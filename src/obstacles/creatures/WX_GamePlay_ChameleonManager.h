@@ -1,7 +1,7 @@
 #pragma once
 // Chameleons: at the end of every ordinary turn each chameleon on the board
 // takes a new colour from the stage's pool (it may draw its old one).
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 class WX_GameJubbetSetter;
 class WX_CreatureClearing;

@@ -6,7 +6,7 @@
 #include "obstacles/WX_CreatureClearing.h"
 #include "platform/base/Random.h"
 #include "platform/core/Pool.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Animator.h"
 
 using D = WX_GamePlayDatas;

@@ -8,7 +8,7 @@
 
 #include "board/WX_Data_Jubbet.h"
 #include "board/WX_DefType.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 namespace engine {
 class Component;

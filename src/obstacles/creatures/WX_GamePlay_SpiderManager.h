@@ -1,7 +1,7 @@
 #pragma once
 // The web-break effect, played when a webbed piece is cleared or a cannon's
 // ray tears its web.
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 namespace engine {
 class Component;

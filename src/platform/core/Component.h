@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 namespace engine {
 

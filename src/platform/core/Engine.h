@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Renderer.h"
+#include "platform/core/draw/Renderer.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/base/Log.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 

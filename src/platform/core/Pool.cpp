@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
-#include "platform/core/Tinted.h"
-#include "platform/core/Tween.h"
+#include "platform/core/draw/Tinted.h"
+#include "platform/core/time/Tween.h"
 #include "platform/core/World.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/core/Component.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 #include "platform/services/StandInPanel.h"
 #include "platform/toolkit/Sprite.h"
 

@@ -6,7 +6,7 @@
 #include "platform/base/Settings.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 namespace engine {
 

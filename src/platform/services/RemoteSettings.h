@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 
 namespace engine {
 

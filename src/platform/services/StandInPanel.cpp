@@ -1,6 +1,6 @@
 #include "platform/services/StandInPanel.h"
 
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 

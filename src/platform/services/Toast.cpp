@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 #include "platform/services/StandInPanel.h"
 #include "platform/toolkit/Sprite.h"
 

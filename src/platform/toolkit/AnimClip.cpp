@@ -4,7 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Tinted.h"
+#include "platform/core/draw/Tinted.h"
 #include "platform/toolkit/Sprite.h"
 
 namespace engine {

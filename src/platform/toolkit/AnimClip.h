@@ -12,7 +12,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 namespace engine {
 

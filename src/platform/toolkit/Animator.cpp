@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Time.h"
+#include "platform/core/messages/Messages.h"
+#include "platform/core/time/Time.h"
 
 namespace engine {
 

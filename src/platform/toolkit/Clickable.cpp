@@ -1,6 +1,6 @@
 #include "platform/toolkit/Clickable.h"
 
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 namespace engine {
 

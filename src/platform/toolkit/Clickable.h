@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 #include "platform/toolkit/Sprite.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
+#include "platform/core/input/Input.h"
 #include "platform/toolkit/Clickable.h"
 
 namespace engine {

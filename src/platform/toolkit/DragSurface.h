@@ -6,7 +6,7 @@
 // the threshold; that cancels the press of the button below.
 #include <functional>
 
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 

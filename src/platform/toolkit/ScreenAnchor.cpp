@@ -1,6 +1,6 @@
 #include "platform/toolkit/ScreenAnchor.h"
 
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/render/Letterbox.h"
 #include "platform/toolkit/Screen.h"
 

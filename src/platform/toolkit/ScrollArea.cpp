@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Time.h"
-#include "platform/core/Tween.h"
-#include "platform/core/ClipRect.h"
+#include "platform/core/time/Time.h"
+#include "platform/core/time/Tween.h"
+#include "platform/core/draw/ClipRect.h"
 
 namespace engine {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/core/ClipRect.h"
+#include "platform/core/draw/ClipRect.h"
 
 namespace engine {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/base/Utf8.h"
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/core/ClipRect.h"
+#include "platform/core/draw/ClipRect.h"
 
 namespace engine {
 

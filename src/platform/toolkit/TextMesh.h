@@ -8,7 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/core/Tinted.h"
+#include "platform/core/draw/Tinted.h"
 #include "platform/toolkit/Anchor.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "platform/toolkit/TouchKeyboard.h"
 
 #include "platform/base/Utf8.h"
-#include "platform/core/Input.h"
+#include "platform/core/input/Input.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
 

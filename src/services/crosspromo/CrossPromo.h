@@ -10,8 +10,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Routine.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/time/Routine.h"
 #include "platform/services/VideoPlayer.h"
 #include "platform/toolkit/Sprite.h"
 #include "services/crosspromo/CrossPromoInfo.h"

@@ -5,7 +5,7 @@
 
 #include "platform/base/Settings.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 #include "services/crosspromo/CacheManager.h"
 
 namespace Brindleplay::CrossPromo {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 #include "platform/net/HttpQueue.h"
 #include "services/crosspromo/BrindleplayCrossPromo.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/Singleton.h"
-#include "platform/core/Reactive.h"
-#include "platform/core/Routine.h"
+#include "platform/core/messages/Reactive.h"
+#include "platform/core/time/Routine.h"
 #include "platform/net/HttpQueue.h"
 #include "platform/render/PictureDecode.h"
 #include "platform/render/PictureDecoder.h"

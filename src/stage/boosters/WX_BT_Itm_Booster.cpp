@@ -14,7 +14,7 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "platform/base/Log.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/Animator.h"
 #include "protocol/GuestAnswers.h"
 #include "protocol/PlayRequests.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "clearing/boosts/WX_BoosterRules.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 
 class WX_Jubbet_Mover;

@@ -9,7 +9,7 @@
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_FriendHelpRules.h"
 #include "clearing/WX_MagicBallLauncher.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "social/WX_BufferManager.h"
 
 class WX_Jubbet_Mover;

@@ -7,7 +7,7 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "platform/base/Log.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Animator.h"
 #include "protocol/ProtocolGame.h"
 

@@ -7,7 +7,7 @@
 #include "clearing/boosts/WX_BoostPanelHost.h"
 #include "clearing/boosts/WX_BoostsBuyManager.h"
 #include "economy/popups/PopupKit.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 

@@ -9,7 +9,7 @@
 #include "economy/lobby/LobbyButtons.h"
 #include "economy/lobby/LobbyKit.h"
 #include "economy/popups/PopupKit.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/ui/Button.h"
 #include "platform/toolkit/ui/Image.h"
 #include "platform/toolkit/ui/Text.h"

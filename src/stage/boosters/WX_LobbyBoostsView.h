@@ -7,7 +7,7 @@
 #include "clearing/boosts/BoostManager.h"
 #include "clearing/boosts/WX_LobbyBoostHost.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/core/SceneManager.h"
 
 class ButtonBoostItem;

@@ -6,7 +6,7 @@
 #include "board/WX_Jubbet_Mover.h"
 #include "economy/popups/PopupKit.h"
 #include "platform/base/Log.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/AnimClip.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Clickable.h"

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 class TutorialChecker : public engine::Component {
  public:

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/Clickable.h"
 
 namespace TutorialSteps {

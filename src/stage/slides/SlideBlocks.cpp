@@ -7,7 +7,7 @@
 #include "app/prefs/UserDataManager.h"
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "protocol/GuestAnswers.h"
 
 namespace {

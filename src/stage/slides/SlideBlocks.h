@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/TextMesh.h"
 #include "stage/slides/SlideHooks.h"

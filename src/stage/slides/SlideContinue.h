@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 #include "stage/slides/SlideBlocks.h"
 

@@ -6,7 +6,7 @@
 #include "app/records/RecordValue.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "protocol/GuestAnswers.h"
 #include "protocol/ProtocolGame.h"
 #include "stage/slides/SlideHooks.h"

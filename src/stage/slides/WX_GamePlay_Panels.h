@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
 #include "stage/slides/TopFriendRankBoards.h"

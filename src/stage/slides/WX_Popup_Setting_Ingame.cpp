@@ -4,9 +4,9 @@
 #include "app/prefs/WX_PreferenceManager.h"
 #include "app/scenes/WX_SceneManager.h"
 #include "app/ui/WX_SoundManager.h"
-#include "platform/core/Input.h"
-#include "platform/core/Time.h"
-#include "platform/core/Tween.h"
+#include "platform/core/input/Input.h"
+#include "platform/core/time/Time.h"
+#include "platform/core/time/Tween.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "stage/slides/SlideHooks.h"
 

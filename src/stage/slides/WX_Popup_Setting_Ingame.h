@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 class WX_Popup_Setting_Ingame : public engine::Component {
  public:

@@ -3,7 +3,7 @@
 // Unlike the other slides it comes in from the left and leaves to the
 // right. The purchase and its answer are the move counter's.
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "stage/slides/SlideBlocks.h"
 
 class WX_Slide_BuyExtraMoves : public engine::Component {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "stage/slides/SlideBlocks.h"
 
 class WX_Slide_GameFailed : public engine::Component {

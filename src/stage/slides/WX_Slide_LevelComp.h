@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/TextMesh.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Sprite.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 namespace strip_slide {
 

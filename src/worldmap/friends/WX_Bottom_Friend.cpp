@@ -4,7 +4,7 @@
 #include "app/progress/SyncManager.h"
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Sprite.h"
 #include "worldmap/friends/StripSlide.h"
 #include "worldmap/friends/WX_RankingRules.h"

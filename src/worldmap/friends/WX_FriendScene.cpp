@@ -1,8 +1,8 @@
 #include "worldmap/friends/WX_FriendScene.h"
 
 #include "economy/popups/PopupKit.h"
-#include "platform/core/BoxCollider.h"
-#include "platform/core/ClipRect.h"
+#include "platform/core/input/BoxCollider.h"
+#include "platform/core/draw/ClipRect.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Layout.h"
 #include "platform/toolkit/RecyclingList.h"

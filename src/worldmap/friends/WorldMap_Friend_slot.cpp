@@ -12,7 +12,7 @@
 #include "board/WX_GamePlayDatas.h"
 #include "economy/popups/PopupKit.h"
 #include "platform/base/Log.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "protocol/SocialRequests.h"
 #include "social/FacebookManager.h"

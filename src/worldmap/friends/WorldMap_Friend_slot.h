@@ -11,7 +11,7 @@
 #include "app/records/SocialRecords.h"
 #include "app/records/StageRecords.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"
 #include "social/WX_BufferManager.h"

@@ -17,7 +17,7 @@
 #include "app/records/WOBBLIX.h"
 #include "economy/shops/WalletShops.h"
 #include "platform/base/Log.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Animator.h"
 #include "protocol/ExchangeRequests.h"
 #include "platform/stores/PlayerPrefs.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/TextMesh.h"
 #include "social/WX_BufferManager.h"
 

@@ -7,7 +7,7 @@
 #include "economy/EconomyScene.h"
 #include "economy/popups/PopupKit.h"
 #include "economy/shops/WalletShops.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 #include "worldmap/gates/KeyboxManager.h"

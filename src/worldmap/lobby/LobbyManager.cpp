@@ -4,7 +4,7 @@
 #include "app/ui/WX_SoundManager.h"
 #include "board/WX_GamePlayDatas.h"
 #include "clearing/boosts/BoostManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "worldmap/lobby/UIManager.h"
 
 using D = WX_GamePlayDatas;

@@ -3,7 +3,7 @@
 // speed again, the lobby boosts start unbought, and a frame later the result
 // of the stage just played opens its panel before the lobby music starts.
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 class LobbyManager : public engine::Component {
  public:

@@ -3,7 +3,7 @@
 // two result panels, each opened as a lobby popup. Sits on the object
 // "UIManager", by which the rest of the game finds the lobby.
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 class RankAndStage;
 

@@ -14,7 +14,7 @@
 #include "economy/lobby/LobbyKit.h"
 #include "economy/popups/PopupMapLock.h"
 #include "economy/lobby/Popup_NewDailyBonus.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/ScreenAnchor.h"
 #include "services/IapManager.h"
 #include "stage/WX_GameStartManager.h"

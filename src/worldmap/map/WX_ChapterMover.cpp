@@ -9,7 +9,7 @@
 #include "app/WX_AppNeighbours.h"
 #include "app/scenes/WX_SceneManager.h"
 #include "app/ui/WX_SoundManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/map/WX_MapRules.h"
 #include "worldmap/map/WorldMapLoader.h"

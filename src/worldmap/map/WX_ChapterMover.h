@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/DragSurface.h"
 
 class WorldMapLoader;

@@ -3,7 +3,7 @@
 #include "app/ui/WX_SoundManager.h"
 #include "clearing/boosts/WX_BoostsBuyManager.h"
 #include "economy/popups/PopupKit.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "economy/popups/PopupLoginFacebook.h"
 #include "economy/shops/WalletShops.h"

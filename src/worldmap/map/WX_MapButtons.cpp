@@ -5,7 +5,7 @@
 #include "app/progress/SyncManager.h"
 #include "app/records/WOBBLIX.h"
 #include "economy/popups/PopupBase.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/base/Log.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // that close the social-login result popups, with the boxes those close.
 // Some switch their own object off when made, so they do not show in guest
 // play or out of season.
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Sprite.h"

@@ -5,7 +5,7 @@
 #include "app/ui/WX_SoundManager.h"
 #include "economy/popups/PopupBase.h"
 #include "economy/popups/PopupKit.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 #include "social/FacebookManager.h"

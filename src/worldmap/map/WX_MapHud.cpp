@@ -6,7 +6,7 @@
 #include "economy/popups/PopupKit.h"
 #include "economy/popups/SettingsPopups.h"
 #include "economy/shops/WalletShops.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/ScreenAnchor.h"
 #include "platform/toolkit/Sprite.h"

@@ -1,7 +1,7 @@
 #include "worldmap/map/WX_MapLessonSteps.h"
 
 #include "economy/popups/PopupKit.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/Templates.h"
 #include "stage/lessons/TutorialChecker.h"
 #include "worldmap/map/WX_ChapterMover.h"

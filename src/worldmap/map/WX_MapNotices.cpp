@@ -7,7 +7,7 @@
 #include "app/WX_Utils.h"
 #include "economy/shops/WalletShops.h"
 #include "platform/base/Log.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "worldmap/map/WX_ChapterMover.h"
 #include "worldmap/map/WX_ShareCheck.h"
 

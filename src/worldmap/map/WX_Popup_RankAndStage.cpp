@@ -14,7 +14,7 @@
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "stage/lessons/TutorialChecker.h"
 #include "stage/WX_GameStartManager.h"
 #include "worldmap/friends/WX_Bottom_Friend.h"

@@ -14,7 +14,7 @@
 #include "app/records/WOBBLIX.h"
 #include "board/WX_GamePlayDatas.h"
 #include "platform/base/Log.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "social/WX_PictureSprite.h"
 #include "worldmap/map/WX_ChapterMover.h"
 #include "worldmap/map/WX_MapRules.h"

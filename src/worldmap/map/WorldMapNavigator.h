@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/toolkit/ScrollArea.h"
 #include "platform/toolkit/Sprite.h"

@@ -8,7 +8,7 @@
 #include "app/prefs/UserDataManager.h"
 #include "platform/base/Numbers.h"
 #include "platform/core/LogCapture.h"
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 #include "platform/stores/PlayerPrefs.h"
 #include "platform/stores/TempDataDir.h"
 

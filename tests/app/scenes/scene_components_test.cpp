@@ -9,7 +9,7 @@
 #include "app/ui/GamePlay.h"
 #include "app/scenes/Lock_Position.h"
 #include "app/start/VersionLabels.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/toolkit/Clickable.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/TextMesh.h"

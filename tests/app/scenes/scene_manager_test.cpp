@@ -6,8 +6,8 @@
 
 #include "FrameFixture.h"
 #include "platform/core/LogCapture.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Time.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/time/Time.h"
 #include "services/Advertisement.h"
 
 using frame_test::Events;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "FrameFixture.h"
-#include "platform/core/Input.h"
-#include "platform/core/Time.h"
+#include "platform/core/input/Input.h"
+#include "platform/core/time/Time.h"
 
 using frame_test::FrameTest;
 

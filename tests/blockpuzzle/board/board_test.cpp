@@ -15,7 +15,7 @@
 #include "blockpuzzle/board/BombManager.h"
 #include "blockpuzzle/board/GameBlockSetter.h"
 #include "blockpuzzle/board/GameViewer.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PictureCheck.h"
 #include "platform/core/Pool.h"

@@ -9,7 +9,7 @@
 #include "board/BoardPlay.h"
 #include "board/WX_GamePlayDatas.h"
 #include "board/WX_Jubbet_Mover.h"
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 namespace creature_test {
 

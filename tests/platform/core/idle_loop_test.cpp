@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
-#include "platform/core/Routine.h"
-#include "platform/core/Time.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Routine.h"
+#include "platform/core/time/Time.h"
+#include "platform/core/time/Tween.h"
 
 using namespace engine;
 

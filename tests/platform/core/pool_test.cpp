@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/Pool.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Templates.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Sprite.h"
 
 using namespace engine;

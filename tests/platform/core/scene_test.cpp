@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 #include "platform/core/SceneManager.h"
 
 using namespace engine;

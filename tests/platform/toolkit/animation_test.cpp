@@ -5,8 +5,8 @@
 
 #include "ToolkitFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Tween.h"
+#include "platform/core/messages/Messages.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/ClipPlayer.h"
 #include "platform/toolkit/Sprite.h"

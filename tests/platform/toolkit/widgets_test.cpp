@@ -3,11 +3,11 @@
 
 #include "ToolkitFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 #include "platform/core/SceneManager.h"
 #include "platform/toolkit/ToolkitDemo.h"
 #include "platform/toolkit/Clickable.h"
-#include "platform/core/ClipRect.h"
+#include "platform/core/draw/ClipRect.h"
 #include "platform/toolkit/ScreenAnchor.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Sprite.h"

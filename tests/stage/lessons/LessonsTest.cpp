@@ -13,7 +13,7 @@
 #include "board/WX_JubbetDragManager.h"
 #include "board/WX_Jubbet_Mover.h"
 #include "clearing/WX_MagicJubbetManager.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Templates.h"
 #include "platform/stores/PlayerPrefs.h"

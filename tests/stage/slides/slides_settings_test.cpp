@@ -1,7 +1,7 @@
 #include "slides_fixture.h"
 
 #include "app/prefs/WX_PreferenceManager.h"
-#include "platform/core/Input.h"
+#include "platform/core/input/Input.h"
 #include "platform/sound/Sound.h"
 
 namespace slides_test {

@@ -7,7 +7,7 @@
 #include "app/WX_AppNeighbours.h"
 #include "app/records/ExchangeAnswerRecords.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 namespace app_test {
 

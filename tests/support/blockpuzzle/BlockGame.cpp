@@ -12,7 +12,7 @@
 #include "game/WX_GameApp.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Settings.h"
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/stores/StoreDatabase.h"
 #include "worldmap/MapGame.h"

@@ -10,7 +10,7 @@
 #include "blockpuzzle/board/GameBlockSetter.h"
 #include "blockpuzzle/board/GameViewer.h"
 #include "platform/base/Random.h"
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Pool.h"
 

@@ -20,7 +20,7 @@
 #include "clearing/boosts/Popup_BoostItem.h"
 #include "economy/lobby/LobbyButtons.h"
 #include "economy/lobby/Popup_NewDailyBonus.h"
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/draw/BackendRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogCapture.h"
 #include "platform/core/SceneManager.h"

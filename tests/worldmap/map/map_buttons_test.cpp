@@ -4,7 +4,7 @@
 #include "app/progress/GamePlayDatasLink.h"
 #include "app/progress/SyncManager.h"
 #include "app/records/WOBBLIX.h"
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/toolkit/AnimClip.h"
 #include "worldmap/map/WX_MapButtons.h"

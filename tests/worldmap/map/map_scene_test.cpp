@@ -9,7 +9,7 @@
 #include "economy/lives/HeartManager.h"
 #include "app/scenes/WX_SceneManager.h"
 #include "board/WX_GamePlayDatas.h"
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/draw/BackendRenderer.h"
 #include "platform/core/DrawnExtent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"

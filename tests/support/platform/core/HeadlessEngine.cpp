@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/core/Camera.h"
-#include "platform/core/Input.h"
+#include "platform/core/draw/Camera.h"
+#include "platform/core/input/Input.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 
 namespace engine::test {
 

@@ -4,7 +4,7 @@
 // (origin at the screen centre, y up).
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Renderer.h"
+#include "platform/core/draw/Renderer.h"
 
 namespace engine::test {
 

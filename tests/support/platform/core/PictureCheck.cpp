@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/draw/BackendRenderer.h"
 #include "platform/core/Engine.h"
 
 namespace engine::test {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/BoxCollider.h"
-#include "platform/core/Camera.h"
-#include "platform/core/ClipRect.h"
+#include "platform/core/input/BoxCollider.h"
+#include "platform/core/draw/Camera.h"
+#include "platform/core/draw/ClipRect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
-#include "platform/core/Input.h"
-#include "platform/core/InputScript.h"
+#include "platform/core/input/Input.h"
+#include "platform/core/input/InputScript.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 
 namespace engine {
 

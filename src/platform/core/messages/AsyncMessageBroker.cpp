@@ -1,4 +1,4 @@
-#include "platform/core/AsyncMessageBroker.h"
+#include "platform/core/messages/AsyncMessageBroker.h"
 
 #include <algorithm>
 

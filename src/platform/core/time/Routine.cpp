@@ -1,4 +1,4 @@
-#include "platform/core/Routine.h"
+#include "platform/core/time/Routine.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -7,7 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
-#include "platform/core/Time.h"
-#include "platform/core/Tween.h"
+#include "platform/core/time/Time.h"
+#include "platform/core/time/Tween.h"
 #include "platform/toolkit/Sprite.h"
 
 using namespace engine;

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Routine.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/time/Routine.h"
 #include "platform/core/SceneManager.h"
 
 namespace engine {

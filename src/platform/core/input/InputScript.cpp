@@ -1,4 +1,4 @@
-#include "platform/core/InputScript.h"
+#include "platform/core/input/InputScript.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Input.h"
+#include "platform/core/input/Input.h"
 
 namespace engine {
 

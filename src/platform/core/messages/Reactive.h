@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/core/MessageBroker.h"
+#include "platform/core/messages/MessageBroker.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // The SDL render backend as the engine's renderer.
 #include <memory>
 
-#include "platform/core/Renderer.h"
+#include "platform/core/draw/Renderer.h"
 #include "platform/render/RenderBackend.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "platform/core/BoxCollider.h"
+#include "platform/core/input/BoxCollider.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/core/Tween.h"
+#include "platform/core/time/Tween.h"
 
 #include <tweeny/tweeny.h>
 
@@ -8,7 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Tinted.h"
+#include "platform/core/draw/Tinted.h"
 #include "platform/core/World.h"
 
 namespace engine {

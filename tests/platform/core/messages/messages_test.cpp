@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/AsyncMessageBroker.h"
+#include "platform/core/messages/AsyncMessageBroker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeadlessEngine.h"
 #include "platform/core/LogCapture.h"
-#include "platform/core/MessageBroker.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Reactive.h"
+#include "platform/core/messages/MessageBroker.h"
+#include "platform/core/messages/Messages.h"
+#include "platform/core/messages/Reactive.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "platform/core/BackendRenderer.h"
+#include "platform/core/draw/BackendRenderer.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "platform/core/Clock.h"
+#include "platform/core/time/Clock.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "platform/core/Input.h"
+#include "platform/core/input/Input.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-#include "platform/core/BoxCollider.h"
-#include "platform/core/Camera.h"
-#include "platform/core/ClipRect.h"
+#include "platform/core/input/BoxCollider.h"
+#include "platform/core/draw/Camera.h"
+#include "platform/core/draw/ClipRect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"

@@ -1,4 +1,4 @@
-#include "platform/core/Tinted.h"
+#include "platform/core/draw/Tinted.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

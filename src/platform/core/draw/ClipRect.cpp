@@ -1,9 +1,9 @@
-#include "platform/core/ClipRect.h"
+#include "platform/core/draw/ClipRect.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 

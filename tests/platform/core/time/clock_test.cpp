@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/core/Clock.h"
+#include "platform/core/time/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/HeadlessEngine.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/Camera.h"
+#include "platform/core/draw/Camera.h"
 
 #include <algorithm>
 #include <vector>

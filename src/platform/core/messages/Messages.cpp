@@ -1,4 +1,4 @@
-#include "platform/core/Messages.h"
+#include "platform/core/messages/Messages.h"
 
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
